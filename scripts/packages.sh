@@ -1,0 +1,24 @@
+# Sourced by scripts/run and scripts/test: the Debian packages the project needs, and one way to get them.
+
+# Building the library, the command-line program, the window program and the service.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic
+                libcpp-httplib-dev libmecab-dev mecab mecab-ipadic-utf8 edict)
+# Only the tests and benchmarks need these.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light curl)
+
+# Installs the packages that are missing; does nothing (and needs no network) when all are present.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}" >&2
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
