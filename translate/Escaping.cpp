@@ -1,7 +1,7 @@
 #include "Escaping.h"
 
 #include <array>
-#include <utility>
+#include <cstring>
 
 namespace {
 
@@ -26,11 +26,93 @@ constexpr std::array EntityTable{
     TReplacement{"&lt;", "<"},
 };
 
+// True when `pattern` stands at `pos`; the patterns are short, so a plain loop beats a library call.
+bool MatchesAt(std::string_view text, std::size_t pos, std::string_view pattern)
+{
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (text[pos + i] != pattern[i])
+            return false;
+    return true;
+}
+
+char* CopyBytes(char* out, const char* from, std::size_t count)
+{
+    if (count >= 16)
+        return static_cast<char*>(std::memcpy(out, from, count)) + count;
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = from[i];
+    return out + count;
+}
+
+// Calls onMatch(position) for every occurrence of a non-empty pattern that starts at a character
+// boundary, left to right, resuming behind each match. Linear: every byte is looked at a bounded number
+// of times.
+template <typename OnMatch>
+void ForEachMatch(std::string_view text, std::string_view pattern, OnMatch onMatch)
+{
+    if (pattern.empty() || text.size() < pattern.size())
+        return;
+    const TLeadByteSet& leadBytes = LeadBytes();
+    const auto isLead = [&](std::size_t pos) { return leadBytes[static_cast<unsigned char>(text[pos])]; };
+    const std::size_t lastStart = text.size() - pattern.size();
+    std::size_t boundary = 0; // a position known to begin a character; nothing before it is looked at again
+    std::size_t pos = 0;
+    while (pos <= lastStart) {
+        std::size_t candidate = pos;
+        if (text[pos] != pattern[0]) { // dense matches skip the library call
+            const void* hit = std::memchr(text.data() + pos, pattern[0], lastStart + 1 - pos);
+            if (hit == nullptr)
+                return;
+            candidate = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+        }
+        // A byte is the second of a pair exactly when an odd run of lead bytes, starting at a character
+        // boundary, stands right before it.
+        std::size_t runStart = candidate;
+        while (runStart > boundary && isLead(runStart - 1))
+            --runStart;
+        if ((candidate - runStart) % 2 == 1) {
+            pos = boundary = candidate + 1;
+        } else if (!MatchesAt(text, candidate, pattern)) {
+            boundary = candidate;
+            pos = candidate + 1;
+        } else {
+            onMatch(candidate);
+            pos = boundary = candidate + pattern.size();
+        }
+    }
+}
+
+std::size_t CountMatches(std::string_view text, std::string_view pattern)
+{
+    std::size_t matches = 0;
+    ForEachMatch(text, pattern, [&](std::size_t) { ++matches; });
+    return matches;
+}
+
+// The text with its `matches` occurrences of `pattern` replaced, written into a result of the exact size.
+Text ReplaceCounted(std::string_view text, std::string_view pattern, std::string_view replacement,
+                    std::size_t matches)
+{
+    Text result(text.size() - matches * pattern.size() + matches * replacement.size(), '\0');
+    char* out = result.data();
+    std::size_t copiedUpTo = 0;
+    ForEachMatch(text, pattern, [&](std::size_t match) {
+        out = CopyBytes(out, text.data() + copiedUpTo, match - copiedUpTo);
+        out = CopyBytes(out, replacement.data(), replacement.size());
+        copiedUpTo = match + pattern.size();
+    });
+    CopyBytes(out, text.data() + copiedUpTo, text.size() - copiedUpTo);
+    return result;
+}
+
 template <std::size_t N>
 Text ApplyTable(Text text, const std::array<TReplacement, N>& table)
 {
-    for (const auto& row : table)
-        text = ReplaceAll(text, row.searched, row.replacement);
+    for (const auto& row : table) {
+        // A row that finds nothing leaves the text as it is, without a copy.
+        if (const std::size_t matches = CountMatches(text, row.searched); matches > 0)
+            text = ReplaceCounted(text, row.searched, row.replacement, matches);
+    }
     return text;
 }
 
@@ -38,28 +120,8 @@ Text ApplyTable(Text text, const std::array<TReplacement, N>& table)
 
 Text ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement)
 {
-    Text result;
-    if (pattern.empty() || text.size() < pattern.size())
-        return Text(text);
-    result.reserve(text.size());
-    const TLeadByteSet& leadBytes = LeadBytes();
-    const std::size_t lastStart = text.size() - pattern.size();
-    std::size_t copiedUpTo = 0;
-    std::size_t pos = 0;
-    while (pos <= lastStart) {
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        if (text[pos] == pattern[0] && text.compare(pos, pattern.size(), pattern) == 0) {
-            result.append(text, copiedUpTo, pos - copiedUpTo);
-            result.append(replacement);
-            pos += pattern.size();
-            copiedUpTo = pos;
-        } else {
-            // A lead byte and its trail byte are stepped over together, so no match starts on a trail byte.
-            pos += leadBytes.test(byte) ? 2 : 1;
-        }
-    }
-    result.append(text, copiedUpTo);
-    return result;
+    const std::size_t matches = CountMatches(text, pattern);
+    return matches == 0 ? Text(text) : ReplaceCounted(text, pattern, replacement, matches);
 }
 
 Text EscapeSourceText(const Text& source) { return ApplyTable(source, EscapingTable); }
