@@ -1,10 +1,10 @@
 # Sourced by scripts/run and scripts/test: the Debian packages the project needs, and one way to get them.
 
 # Building the library, the command-line program, the window program and the service.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic libxcb1-dev
                 libcpp-httplib-dev libmecab-dev mecab mecab-ipadic-utf8 edict)
 # Only the tests and benchmarks need these.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light curl)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light curl xclip)
 
 # Installs the packages that are missing; does nothing (and needs no network) when all are present.
 ensure_packages() {

@@ -1,0 +1,210 @@
+// The window's edge rules that need no display: box text conversion, the fixed texts, the error box's
+// closing full stop, the application title and the layout.
+#include "AppTexts.h"
+#include "ApplicationTitle.h"
+#include "BoxText.h"
+#include "ErrorBox.h"
+#include "Extraction.h"
+#include "FormLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const TFormLayout& layout, std::ostream* out)
+{
+    for (const QRect& r : {layout.Panel1, layout.Memo1, layout.honyaku, layout.clipboardin, layout.Memo2})
+        *out << '(' << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height() << ") ";
+}
+
+namespace {
+
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct TEncodeCase {
+    const char* name;
+    QString shown;
+    Text expected;
+};
+
+TEST(BoxTextTest, EncodeGivesShiftJisWithCrLfLineEnds)
+{
+    const TEncodeCase cases[] = {
+        {"empty",                QString(),                         ""},
+        {"ascii",                U("Hello, world!"),                "Hello, world!"},
+        {"initial source text",  U("原文\n"),                        "\x8C\xB4\x95\xB6\r\n"},
+        {"lines joined",         U("a\nb"),                         "a\r\nb"},
+        {"empty lines",          U("\n\n"),                         "\r\n\r\n"},
+        {"CR LF stays one end",  U("a\r\nb"),                       "a\r\nb"},
+        {"lone CR",              U("a\rb"),                         "a\r\nb"},
+        {"LF CR is two ends",    U("a\n\rb"),                       "a\r\n\r\nb"},
+        {"line separators",      U("a\u2028b\u2029c"),              "a\r\nb\r\nc"},
+        {"tab kept",             U("a\tb"),                         "a\tb"},
+        {"half-width katakana",  U("ｱｲ"),                           "\xB1\xB2"},
+        {"circled digit",        U("①"),                           "\x87\x40"},
+        {"fullwidth tilde",      U("～"),                           "\x81\x60"},
+        {"backslash",            U("\\"),                           "\x5C"},
+        {"caption",              U("翻訳Remuto - ver.1.00"),         "\x96\x7C\x96\xF3Remuto - ver.1.00"},
+        {"emoji is one ?",       U("a😀b"),                          "a?b"},
+        {"euro sign",            U("5€"),                           "5?"},
+        {"unmappable then kanji", U("€訳"),                          "?\x96\xF3"},
+        {"lone surrogate",       QString(QChar(0xD800)),            "?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodeBoxText(c.shown), c.expected) << c.name;
+}
+
+struct TDecodeCase {
+    const char* name;
+    Text text;
+    QString expected;
+};
+
+TEST(BoxTextTest, DecodeStartsALineAtEveryLineEndAndMarksBadBytes)
+{
+    const TDecodeCase cases[] = {
+        {"empty",                 "",                        QString()},
+        {"initial result text",   "\x96\xF3\x95\xB6\r\n",    U("訳文\n")},
+        {"CR LF",                 "a\r\nb",                  U("a\nb")},
+        {"lone CR",               "a\rb",                    U("a\nb")},
+        {"lone LF",               "a\nb",                    U("a\nb")},
+        {"CR then CR LF",         "a\r\r\nb",                U("a\n\nb")},
+        {"LF then CR",            "a\n\rb",                  U("a\n\nb")},
+        {"two line ends",         "\r\n\r\n",                U("\n\n")},
+        {"half-width katakana",   "\xB1",                    U("ｱ")},
+        {"backslash byte",        "\x5C",                    U("\\")},
+        {"undefined byte 0x80",   "a\x80z",                  U("a\uFFFDz")},
+        {"undefined byte 0xA0",   "\xA0",                    U("\uFFFD")},
+        {"lead byte, bad trail",  "\x82\x20",                U("\uFFFD ")},
+        {"lead byte before CR LF", "\x82\r\n",               U("\uFFFD\n")},
+        {"lead byte at the end",  "ab\x82",                  U("ab\uFFFD")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeBoxText(c.text), c.expected) << c.name;
+}
+
+TEST(BoxTextTest, ValidTextWithCrLfLineEndsSurvivesTheBox)
+{
+    const Text texts[] = {
+        "", "Hello world", "\x8C\xB4\x95\xB6\r\n", "a\r\n\r\nb\r\n", FailureText(),
+        "\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD\x81\x41\x90\xA2\x8A\x45\r\n\xB1\xB2\t!",
+    };
+    for (const Text& text : texts)
+        EXPECT_EQ(EncodeBoxText(DecodeBoxText(text)), text);
+}
+
+TEST(AppTextsTest, FixedTextsHoldTheIntendedCharacters)
+{
+    const struct {
+        std::string_view bytes;
+        const char* expected;
+    } cases[] = {
+        {AppTexts::FormCaption,                "翻訳Remuto - ver.1.00"},
+        {AppTexts::BusySuffix,                 " : 翻 訳 中..."},
+        {AppTexts::SourceBoxInitialText,       "原文\n"},
+        {AppTexts::ResultBoxInitialText,       "訳文\n"},
+        {AppTexts::TranslateButtonCaption,     "翻訳"},
+        {AppTexts::CopyCaption,                "copy"},
+        {AppTexts::CopyHint,                   "チェックすると、訳文がクリップボードにコピーされます"},
+        {AppTexts::ClipboardOpenFailedMessage, "クリップボードを開くことができません"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeBoxText(Text(c.bytes)), U(c.expected)) << c.expected;
+    EXPECT_EQ(AppTexts::BusySuffix.size(), 14u);
+}
+
+struct TFullStopCase {
+    const char* name;
+    Text message;
+    Text expected;
+};
+
+TEST(ErrorBoxTextTest, AppendsAFullStopAfterALastCharacterAbove0x2E)
+{
+    const Text clipboardMessage(AppTexts::ClipboardOpenFailedMessage);
+    const TFullStopCase cases[] = {
+        {"empty stays empty",          "",                                   ""},
+        {"letter",                     "Socket Error # 10061\r\nConnection refused",
+                                       "Socket Error # 10061\r\nConnection refused."},
+        {"digit",                      "HTTP/1.1 500",                       "HTTP/1.1 500."},
+        {"question mark",              "Why?",                               "Why?."},
+        {"slash 0x2F",                 "a/",                                 "a/."},
+        {"full stop",                  "Max line length exceeded.",          "Max line length exceeded."},
+        {"exclamation mark",           "Stop!",                              "Stop!"},
+        {"closing parenthesis",        "(x)",                                "(x)"},
+        {"space",                      "a ",                                 "a "},
+        {"comma",                      "a,",                                 "a,"},
+        {"hyphen 0x2D",                "a-",                                 "a-"},
+        {"line end",                   "Socket Error # 11002\r\n",           "Socket Error # 11002\r\n"},
+        {"double-byte character",      clipboardMessage,                     clipboardMessage + "."},
+        {"half-width katakana",        "\xB1",                               "\xB1."},
+        {"lead byte with '.' as trail", "ab\x82.",                           "ab\x82.."},
+        {"lead byte with '!' as trail", "ab\x82!",                           "ab\x82!."},
+        {"lead byte at the very end",  "ab\x82",                             "ab\x82."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorBoxText(c.message), c.expected) << c.name;
+}
+
+TEST(ApplicationTitleTest, FileNameCutAtTheFirstDotWithTheRestLowerCased)
+{
+    const struct {
+        const char* name;
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"installed program",        "/usr/bin/remuto",                 "remuto"},
+        {"two dots",                 "/opt/MyTool.Beta.exe",            "Mytool"},
+        {"capitals",                 "REMUTO",                          "Remuto"},
+        {"dot in a folder",          "/opt/my.tools/bin/Remuto",        "Remuto"},
+        {"leading dot",              "/usr/bin/.hidden",                ""},
+        {"folder only",              "/usr/bin/",                       ""},
+        {"empty",                    "",                                ""},
+        {"non-ASCII capitals",       "/usr/bin/ÜBERSICHT.AppImage",     "Übersicht"},
+        {"kanji first",              "/usr/local/bin/翻訳TOOL",          "翻訳tool"},
+        {"first character outside the BMP", "/tmp/😀ABC.x",            "😀abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ApplicationTitle(U(c.path)), U(c.expected)) << c.name;
+}
+
+struct TLayoutCase {
+    const char* name;
+    QSize client;
+    TFormLayout expected;
+};
+
+TEST(FormLayoutTest, LeftColumnKeepsItsWidthAndTheResultBoxTakesTheRest)
+{
+    const TLayoutCase cases[] = {
+        {"initial size", {381, 117},
+         {{0, 0, 137, 117}, {0, 0, 137, 89},  {0, 92, 57, 25},  {64, 96, 49, 17},  {137, 0, 244, 117}}},
+        {"larger",       {800, 600},
+         {{0, 0, 137, 600}, {0, 0, 137, 572}, {0, 575, 57, 25}, {64, 579, 49, 17}, {137, 0, 663, 600}}},
+        {"left column only", {137, 117},
+         {{0, 0, 137, 117}, {0, 0, 137, 89},  {0, 92, 57, 25},  {64, 96, 49, 17},  {137, 0, 0, 117}}},
+        {"narrower than the column", {100, 60},
+         {{0, 0, 137, 60},  {0, 0, 137, 32},  {0, 35, 57, 25},  {64, 39, 49, 17},  {137, 0, 0, 60}}},
+        {"lower than the controls", {381, 20},
+         {{0, 0, 137, 20},  {0, 0, 137, 0},   {0, -5, 57, 25},  {64, -1, 49, 17},  {137, 0, 244, 20}}},
+        {"nothing", {0, 0},
+         {{0, 0, 137, 0},   {0, 0, 137, 0},   {0, -25, 57, 25}, {64, -21, 49, 17}, {137, 0, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        const TFormLayout layout = FormLayoutFor(c.client);
+        EXPECT_EQ(layout, c.expected) << c.name;
+        // The button and the check box share one horizontal centre line.
+        EXPECT_EQ(2 * layout.honyaku.y() + layout.honyaku.height(),
+                  2 * layout.clipboardin.y() + layout.clipboardin.height()) << c.name;
+    }
+}
+
+} // namespace
