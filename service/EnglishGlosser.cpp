@@ -1,0 +1,345 @@
+#include "EnglishGlosser.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+struct TWordPair {
+    std::string_view english;
+    std::string_view other;
+};
+
+// Pronouns, articles, "be" and a few little words: the reverse index gives odd or archaic choices for
+// them ("I" has twenty headwords), so they are fixed here. An empty Japanese text leaves the word out.
+constexpr std::array FunctionWordTable{
+    TWordPair{"a", ""},          TWordPair{"an", ""},        TWordPair{"the", ""},
+    TWordPair{"i", "私"},        TWordPair{"me", "私"},      TWordPair{"my", "私の"},
+    TWordPair{"you", "あなた"},  TWordPair{"your", "あなたの"}, TWordPair{"he", "彼"},
+    TWordPair{"him", "彼"},      TWordPair{"his", "彼の"},   TWordPair{"she", "彼女"},
+    TWordPair{"her", "彼女"},    TWordPair{"we", "私たち"},  TWordPair{"us", "私たち"},
+    TWordPair{"our", "私たちの"}, TWordPair{"they", "彼ら"}, TWordPair{"them", "彼ら"},
+    TWordPair{"their", "彼らの"}, TWordPair{"it", "それ"},   TWordPair{"its", "その"},
+    TWordPair{"this", "これ"},   TWordPair{"that", "それ"},  TWordPair{"is", "です"},
+    TWordPair{"am", "です"},     TWordPair{"are", "です"},   TWordPair{"was", "でした"},
+    TWordPair{"were", "でした"}, TWordPair{"be", "です"},    TWordPair{"and", "と"},
+    TWordPair{"or", "または"},   TWordPair{"of", "の"},      TWordPair{"to", "に"},
+    TWordPair{"in", "に"},       TWordPair{"on", "に"},      TWordPair{"at", "で"},
+    TWordPair{"with", "と"},     TWordPair{"not", "ない"},   TWordPair{"yes", "はい"},
+    TWordPair{"no", "いいえ"},
+};
+
+// Irregular forms and their base forms.
+constexpr std::array IrregularTable{
+    TWordPair{"went", "go"},      TWordPair{"gone", "go"},       TWordPair{"goes", "go"},
+    TWordPair{"did", "do"},       TWordPair{"done", "do"},       TWordPair{"does", "do"},
+    TWordPair{"had", "have"},     TWordPair{"has", "have"},      TWordPair{"made", "make"},
+    TWordPair{"said", "say"},     TWordPair{"saw", "see"},       TWordPair{"seen", "see"},
+    TWordPair{"came", "come"},    TWordPair{"took", "take"},     TWordPair{"taken", "take"},
+    TWordPair{"gave", "give"},    TWordPair{"given", "give"},    TWordPair{"got", "get"},
+    TWordPair{"ate", "eat"},      TWordPair{"eaten", "eat"},     TWordPair{"drank", "drink"},
+    TWordPair{"wrote", "write"},  TWordPair{"written", "write"}, TWordPair{"spoke", "speak"},
+    TWordPair{"spoken", "speak"}, TWordPair{"knew", "know"},     TWordPair{"known", "know"},
+    TWordPair{"thought", "think"}, TWordPair{"bought", "buy"},   TWordPair{"brought", "bring"},
+    TWordPair{"found", "find"},   TWordPair{"told", "tell"},     TWordPair{"felt", "feel"},
+    TWordPair{"left", "leave"},   TWordPair{"kept", "keep"},     TWordPair{"slept", "sleep"},
+    TWordPair{"ran", "run"},      TWordPair{"began", "begin"},   TWordPair{"sang", "sing"},
+    TWordPair{"swam", "swim"},    TWordPair{"read", "read"},     TWordPair{"heard", "hear"},
+    TWordPair{"stood", "stand"},  TWordPair{"understood", "understand"}, TWordPair{"met", "meet"},
+    TWordPair{"sat", "sit"},      TWordPair{"sent", "send"},     TWordPair{"built", "build"},
+    TWordPair{"lost", "lose"},    TWordPair{"paid", "pay"},      TWordPair{"sold", "sell"},
+    TWordPair{"taught", "teach"}, TWordPair{"caught", "catch"},  TWordPair{"fought", "fight"},
+    TWordPair{"flew", "fly"},     TWordPair{"drove", "drive"},   TWordPair{"rode", "ride"},
+    TWordPair{"fell", "fall"},    TWordPair{"held", "hold"},     TWordPair{"won", "win"},
+    TWordPair{"children", "child"}, TWordPair{"men", "man"},     TWordPair{"women", "woman"},
+    TWordPair{"people", "person"}, TWordPair{"feet", "foot"},    TWordPair{"teeth", "tooth"},
+    TWordPair{"mice", "mouse"},   TWordPair{"geese", "goose"},   TWordPair{"better", "good"},
+    TWordPair{"best", "good"},    TWordPair{"worse", "bad"},     TWordPair{"worst", "bad"},
+};
+
+constexpr std::array ArticlePrefixes{std::string_view("to "), std::string_view("a "),
+                                     std::string_view("an "), std::string_view("the ")};
+
+std::optional<std::string_view> FindPair(const auto& table, std::string_view english)
+{
+    for (const TWordPair& pair : table) {
+        if (pair.english == english) {
+            return pair.other;
+        }
+    }
+    return std::nullopt;
+}
+
+bool EndsWith(std::string_view word, std::string_view suffix)
+{
+    return word.size() > suffix.size() && word.substr(word.size() - suffix.size()) == suffix;
+}
+
+bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+std::string ToLower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+// The index key of a gloss: plain, lower-case, without a leading "to " or article; empty when more than
+// one word is left, since lookups are one word at a time.
+std::string GlossKey(std::string_view gloss)
+{
+    std::string key = ToLower(PlainGloss(gloss));
+    for (const std::string_view prefix : ArticlePrefixes) {
+        if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0) {
+            key.erase(0, prefix.size());
+            break;
+        }
+    }
+    return key.find(' ') == std::string::npos ? key : std::string();
+}
+
+std::size_t CharacterCount(std::string_view utf8)
+{
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The form to write for an entry: the kana reading for a word usually written in kana ("(uk)"),
+// otherwise the headword.
+std::string_view WrittenForm(const TEdictEntry& entry)
+{
+    const bool usuallyKana = !entry.glosses.empty() && entry.glosses.front().find("(uk)") != std::string_view::npos;
+    return usuallyKana && !entry.reading.empty() ? entry.reading : entry.headword;
+}
+
+enum class TTokenKind { Word, Number, Punctuation, Space, Other };
+
+struct TToken {
+    std::string_view text;
+    TTokenKind kind;
+};
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Words (letters with inner apostrophes), numbers (digits with inner "." or ","), single ASCII
+// punctuation marks, runs of blanks, and runs of other (non-ASCII) bytes.
+std::vector<TToken> Tokenize(std::string_view line)
+{
+    std::vector<TToken> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const std::size_t start = i;
+        const char c = line[i];
+        TTokenKind kind;
+        if (IsAsciiLetter(c)) {
+            kind = TTokenKind::Word;
+            while (i < line.size() && (IsAsciiLetter(line[i]) ||
+                                       (line[i] == '\'' && i + 1 < line.size() && IsAsciiLetter(line[i + 1])))) {
+                ++i;
+            }
+        } else if (IsDigit(c)) {
+            kind = TTokenKind::Number;
+            while (i < line.size() && (IsDigit(line[i]) || ((line[i] == '.' || line[i] == ',') &&
+                                                            i + 1 < line.size() && IsDigit(line[i + 1])))) {
+                ++i;
+            }
+        } else if (c == ' ' || c == '\t') {
+            kind = TTokenKind::Space;
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+                ++i;
+            }
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            kind = TTokenKind::Other;
+            while (i < line.size() && static_cast<unsigned char>(line[i]) >= 0x80) {
+                ++i;
+            }
+        } else {
+            kind = TTokenKind::Punctuation;
+            ++i;
+        }
+        tokens.push_back({line.substr(start, i - start), kind});
+    }
+    return tokens;
+}
+
+constexpr std::array PunctuationTable{
+    TWordPair{".", "。"}, TWordPair{",", "、"}, TWordPair{"!", "！"}, TWordPair{"?", "？"},
+};
+
+constexpr std::string_view SecondSenseMarker = "(2)";
+constexpr std::uint32_t UncommonRank = 1u << 31;
+
+std::uint32_t Capped(std::size_t value, std::uint32_t limit)
+{
+    return static_cast<std::uint32_t>(std::min<std::size_t>(value, limit));
+}
+
+// Whether a note in brackets follows the gloss's text, narrowing its sense; the notes before the text
+// ("(n)", "(1)") are tags and do not count.
+bool IsQualified(std::string_view gloss)
+{
+    int depth = 0;
+    bool textSeen = false;
+    for (const char c : gloss) {
+        if (c == '(' || c == '{') {
+            if (textSeen) {
+                return true;
+            }
+            ++depth;
+        } else if ((c == ')' || c == '}') && depth > 0) {
+            --depth;
+        } else if (depth == 0 && c != ' ') {
+            textSeen = true;
+        }
+    }
+    return false;
+}
+
+constexpr std::string_view PossessiveSuffix = "'s";
+constexpr std::string_view PossessiveParticle = "の";
+
+} // namespace
+
+std::vector<std::string> BaseFormCandidates(std::string_view word)
+{
+    std::vector<std::string> candidates;
+    if (const auto irregular = FindPair(IrregularTable, word)) {
+        candidates.emplace_back(*irregular);
+    }
+    const auto stem = [&](std::size_t cut) { return std::string(word.substr(0, word.size() - cut)); };
+    const auto addDoubledConsonantStem = [&](std::size_t cut) {
+        // "stopped", "running": the last consonant was doubled before the ending.
+        const std::string base = stem(cut);
+        if (base.size() >= 3 && base[base.size() - 1] == base[base.size() - 2] && !IsVowel(base.back())) {
+            candidates.push_back(base.substr(0, base.size() - 1));
+        }
+    };
+    if (EndsWith(word, "ies")) {
+        candidates.push_back(stem(3) + "y");
+    }
+    if (EndsWith(word, "es")) {
+        candidates.push_back(stem(2));
+    }
+    if (EndsWith(word, "s") && !EndsWith(word, "ss")) {
+        candidates.push_back(stem(1));
+    }
+    if (EndsWith(word, "ied")) {
+        candidates.push_back(stem(3) + "y");
+    }
+    if (EndsWith(word, "ed")) {
+        addDoubledConsonantStem(2);
+        candidates.push_back(stem(2));
+        candidates.push_back(stem(1));
+    }
+    if (EndsWith(word, "ing") && word.size() > 4) {
+        addDoubledConsonantStem(3);
+        candidates.push_back(stem(3));
+        candidates.push_back(stem(3) + "e");
+    }
+    return candidates;
+}
+
+TEnglishGlosser::TEnglishGlosser(const TEdict& edict)
+    : edict_(edict)
+{
+    const auto& entries = edict.Entries();
+    byGloss_.reserve(entries.size());
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+        const TEdictEntry& entry = entries[i];
+        const std::uint32_t headwordLength = Capped(CharacterCount(entry.headword), 0x3FFF);
+        bool firstSense = true;
+        for (std::size_t position = 0; position < entry.glosses.size(); ++position) {
+            const std::string_view gloss = entry.glosses[position];
+            firstSense = firstSense && gloss.find(SecondSenseMarker) == std::string_view::npos;
+            std::string key = GlossKey(gloss);
+            if (key.empty()) {
+                continue;
+            }
+            // Smaller is better: common entries first, then the word's main sense, then a gloss without
+            // a narrowing note ("running (for election)"), then the shorter headword, then the earlier
+            // gloss. Entries come in file order, so on a tie the first one stays.
+            const std::uint32_t rank = (entry.common ? 0u : 1u << 31) | (firstSense ? 0u : 1u << 30) |
+                                       (IsQualified(gloss) ? 1u << 29 : 0u) | headwordLength << 15 |
+                                       Capped(position, 0x7FFF);
+            const auto [slot, inserted] = byGloss_.try_emplace(std::move(key), TIndexed{i, rank});
+            if (!inserted && rank < slot->second.rank) {
+                slot->second = {i, rank};
+            }
+        }
+    }
+}
+
+const TEdictEntry* TEnglishGlosser::Lookup(std::string_view word) const
+{
+    // The word as it stands wins when it names a common entry; otherwise the best-ranked of it and its
+    // possible base forms ("cats" is the name of a musical, "cat" a common word), the earlier on a tie.
+    const TIndexed* best = nullptr;
+    const auto offer = [&](const std::string& form) {
+        const auto found = byGloss_.find(form);
+        if (found != byGloss_.end() && (best == nullptr || found->second.rank < best->rank)) {
+            best = &found->second;
+        }
+    };
+    offer(std::string(word));
+    if (best == nullptr || best->rank >= UncommonRank) {
+        for (const std::string& candidate : BaseFormCandidates(word)) {
+            offer(candidate);
+        }
+    }
+    return best == nullptr ? nullptr : &edict_.Entries()[best->entry];
+}
+
+std::string TEnglishGlosser::Gloss(std::string_view line) const
+{
+    std::string result;
+    bool lastWasAsciiWord = false; // a kept English word or a number: the next one needs a blank
+    for (const TToken& token : Tokenize(line)) {
+        std::string piece;
+        bool asciiWord = false;
+        switch (token.kind) {
+        case TTokenKind::Space:
+            continue;
+        case TTokenKind::Number:
+            piece = token.text;
+            asciiWord = true;
+            break;
+        case TTokenKind::Other:
+            piece = token.text;
+            break;
+        case TTokenKind::Punctuation:
+            piece = FindPair(PunctuationTable, token.text).value_or(token.text);
+            break;
+        case TTokenKind::Word: {
+            std::string lower = ToLower(token.text);
+            std::string suffix;
+            if (EndsWith(lower, PossessiveSuffix)) {
+                lower.resize(lower.size() - PossessiveSuffix.size());
+                suffix = PossessiveParticle;
+            }
+            if (const auto fixed = FindPair(FunctionWordTable, lower)) {
+                piece = *fixed;
+            } else if (const TEdictEntry* entry = Lookup(lower)) {
+                piece = WrittenForm(*entry);
+            } else {
+                piece = token.text.substr(0, token.text.size() - (suffix.empty() ? 0 : PossessiveSuffix.size()));
+                asciiWord = true;
+            }
+            piece += suffix;
+            asciiWord = asciiWord && suffix.empty();
+            break;
+        }
+        }
+        if (piece.empty()) {
+            continue;
+        }
+        if (asciiWord && lastWasAsciiWord) {
+            result.push_back(' ');
+        }
+        result += piece;
+        lastWasAsciiWord = asciiWord;
+    }
+    return result;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Edict.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// English to Japanese, word by word: the line is split into words and punctuation, each word lower-cased
+// and, failing a match, stripped of its regular inflection (or mapped by a short irregular table), then
+// looked up in a reverse index of the EDICT glosses; the Japanese headword is written. Unknown words are
+// kept as they are.
+class TEnglishGlosser {
+public:
+    // Builds the reverse index: for each one-word gloss, the entry that is common before uncommon, then
+    // has the shorter headword, then gives that gloss earlier, then comes first. The dictionary must
+    // outlive the glosser.
+    explicit TEnglishGlosser(const TEdict& edict);
+
+    // The Japanese gloss of one line of UTF-8 text (no line break in it). Safe to call from many threads.
+    std::string Gloss(std::string_view line) const;
+
+    // The entry a lower-case word stands for, or null: the word itself when it names a common entry,
+    // otherwise the best-ranked of the word and its possible base forms.
+    const TEdictEntry* Lookup(std::string_view lowerCaseWord) const;
+
+private:
+    struct TIndexed {
+        std::uint32_t entry; // position in the dictionary
+        std::uint32_t rank;  // smaller is the better choice for this gloss
+    };
+    const TEdict& edict_;
+    std::unordered_map<std::string, TIndexed> byGloss_;
+};
+
+// The forms a lower-case English word may come from, most likely first, the word itself not included:
+// an irregular form's base ("went" gives "go"), then the regular ones ("cats" gives "cat", "boxes" gives
+// "box", "liked" gives "like", "running" gives "run").
+std::vector<std::string> BaseFormCandidates(std::string_view lowerCaseWord);

@@ -1,0 +1,226 @@
+#include "JapaneseGlosser.h"
+
+#include "Messages.h"
+#include "ServiceError.h"
+
+#include <mecab.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// How a piece of the gloss joins its neighbours: a word gets a blank before it, a closing mark sticks to
+// the word before it, an opening mark to the word after it.
+enum class TPieceKind { Word, Opening, Closing };
+
+struct TPiece {
+    std::string text;
+    TPieceKind kind;
+};
+
+struct TPunctuation {
+    std::string_view japanese;
+    std::string_view english;
+    TPieceKind kind;
+};
+
+constexpr std::array PunctuationTable{
+    TPunctuation{"。", ".", TPieceKind::Closing}, TPunctuation{"．", ".", TPieceKind::Closing},
+    TPunctuation{"、", ",", TPieceKind::Closing}, TPunctuation{"，", ",", TPieceKind::Closing},
+    TPunctuation{"！", "!", TPieceKind::Closing}, TPunctuation{"？", "?", TPieceKind::Closing},
+    TPunctuation{"：", ":", TPieceKind::Closing}, TPunctuation{"；", ";", TPieceKind::Closing},
+    TPunctuation{"「", "\"", TPieceKind::Opening}, TPunctuation{"」", "\"", TPieceKind::Closing},
+    TPunctuation{"『", "\"", TPieceKind::Opening}, TPunctuation{"』", "\"", TPieceKind::Closing},
+    TPunctuation{"（", "(", TPieceKind::Opening}, TPunctuation{"）", ")", TPieceKind::Closing},
+    TPunctuation{".", ".", TPieceKind::Closing}, TPunctuation{",", ",", TPieceKind::Closing},
+    TPunctuation{"!", "!", TPieceKind::Closing}, TPunctuation{"?", "?", TPieceKind::Closing},
+    TPunctuation{":", ":", TPieceKind::Closing}, TPunctuation{";", ";", TPieceKind::Closing},
+    TPunctuation{"(", "(", TPieceKind::Opening}, TPunctuation{")", ")", TPieceKind::Closing},
+    TPunctuation{"・", "", TPieceKind::Word},
+};
+
+// Particles and auxiliary verbs carry grammar rather than meaning; the few with a plain English
+// counterpart are written, the others left out. Keyed by base form; `partOfSpeech2` narrows a form
+// that means different things ("が" marks the subject, but joins clauses as "but").
+struct TFunctionWord {
+    std::string_view baseForm;
+    std::string_view partOfSpeech2; // empty: any
+    std::string_view english;       // empty: left out
+};
+
+constexpr std::array FunctionWordTable{
+    TFunctionWord{"の", "", "of"},          TFunctionWord{"に", "", "to"},
+    TFunctionWord{"へ", "", "to"},          TFunctionWord{"で", "格助詞", "at"},
+    TFunctionWord{"と", "", "and"},         TFunctionWord{"から", "", "from"},
+    TFunctionWord{"まで", "", "until"},     TFunctionWord{"より", "", "than"},
+    TFunctionWord{"も", "", "also"},        TFunctionWord{"や", "", "and"},
+    TFunctionWord{"が", "接続助詞", "but"}, TFunctionWord{"けど", "", "but"},
+    TFunctionWord{"けれど", "", "but"},     TFunctionWord{"けれども", "", "but"},
+    TFunctionWord{"です", "", "is"},        TFunctionWord{"だ", "", "is"},
+    TFunctionWord{"ない", "", "not"},       TFunctionWord{"ぬ", "", "not"},
+    TFunctionWord{"たい", "", "want"},      TFunctionWord{"まい", "", "will not"},
+};
+
+constexpr std::string_view DefaultField = "*";
+constexpr std::string_view VerbMarker = "to ";
+
+std::vector<std::string_view> SplitFeature(std::string_view feature)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = feature.find(',', start);
+        fields.push_back(feature.substr(start, comma - start));
+        if (comma == std::string_view::npos) {
+            return fields;
+        }
+        start = comma + 1;
+    }
+}
+
+// Full-width ASCII (U+FF01-U+FF5E, as in "３" or "ＯＫ") written as plain ASCII; anything else as it is.
+std::string NarrowFullWidth(std::string_view word)
+{
+    std::string narrow;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(word[at]); };
+        if (i + 2 < word.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD) &&
+            byte(i + 2) >= 0x80 && byte(i + 2) <= 0xBF) {
+            const unsigned codePoint = 0xFF00u + ((byte(i + 1) & 0x3Fu) << 6) + (byte(i + 2) & 0x3Fu);
+            if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
+                narrow.push_back(static_cast<char>(codePoint - 0xFF01 + 0x21));
+                i += 2;
+                continue;
+            }
+        }
+        narrow.push_back(word[i]);
+    }
+    return narrow;
+}
+
+// Katakana (U+30A1-U+30F6, as MeCab writes readings) as hiragana, the way EDICT writes them.
+std::string KatakanaToHiragana(std::string_view katakana)
+{
+    constexpr unsigned FirstKatakana = 0x30A1;
+    constexpr unsigned LastKatakana = 0x30F6;
+    constexpr unsigned KatakanaToHiraganaOffset = 0x60;
+    std::string hiragana;
+    for (std::size_t i = 0; i < katakana.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(katakana[at])); };
+        if (i + 2 < katakana.size() && (byte(i) & 0xF0) == 0xE0) {
+            const unsigned codePoint = (byte(i) & 0x0F) << 12 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F);
+            if (codePoint >= FirstKatakana && codePoint <= LastKatakana) {
+                const unsigned shifted = codePoint - KatakanaToHiraganaOffset;
+                hiragana.push_back(static_cast<char>(0xE0 | shifted >> 12));
+                hiragana.push_back(static_cast<char>(0x80 | (shifted >> 6 & 0x3F)));
+                hiragana.push_back(static_cast<char>(0x80 | (shifted & 0x3F)));
+                i += 2;
+                continue;
+            }
+        }
+        hiragana.push_back(katakana[i]);
+    }
+    return hiragana;
+}
+
+std::string JoinPieces(const std::vector<TPiece>& pieces)
+{
+    std::string line;
+    TPieceKind previous = TPieceKind::Opening;
+    for (const TPiece& piece : pieces) {
+        if (piece.text.empty()) {
+            continue;
+        }
+        if (piece.kind != TPieceKind::Closing && previous != TPieceKind::Opening) {
+            line.push_back(' ');
+        }
+        line += piece.text;
+        previous = piece.kind;
+    }
+    return line;
+}
+
+} // namespace
+
+std::string EnglishHeadGloss(const TEdictEntry& entry)
+{
+    for (const std::string_view gloss : entry.glosses) {
+        std::string plain = PlainGloss(gloss);
+        if (plain.size() > VerbMarker.size() && plain.compare(0, VerbMarker.size(), VerbMarker) == 0) {
+            plain.erase(0, VerbMarker.size());
+        }
+        if (!plain.empty()) {
+            return plain;
+        }
+    }
+    return std::string(entry.headword);
+}
+
+TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir)
+    : edict_(edict)
+{
+    std::string program(ServiceMessages::ProgramName);
+    std::string dictionaryOption = "-d";
+    std::string dictionaryDir = mecabDictionaryDir;
+    std::array<char*, 3> arguments{program.data(), dictionaryOption.data(), dictionaryDir.data()};
+    model_.reset(MeCab::createModel(static_cast<int>(arguments.size()), arguments.data()));
+    if (model_) {
+        tagger_.reset(model_->createTagger());
+    }
+    if (!tagger_) {
+        throw EServiceError(
+            ServiceMessages::Fill(ServiceMessages::MecabMissing, {{"path", mecabDictionaryDir}}));
+    }
+}
+
+TJapaneseGlosser::~TJapaneseGlosser() = default;
+
+std::string TJapaneseGlosser::Gloss(std::string_view line) const
+{
+    const std::unique_ptr<MeCab::Lattice> lattice(model_->createLattice());
+    lattice->set_sentence(line.data(), line.size());
+    if (!tagger_->parse(lattice.get())) {
+        return std::string(line);
+    }
+    std::vector<TPiece> pieces;
+    for (const MeCab::Node* node = lattice->bos_node(); node != nullptr; node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
+            continue;
+        }
+        const std::string_view surface(node->surface, node->length);
+        const std::vector<std::string_view> fields = SplitFeature(node->feature);
+        const std::string_view partOfSpeech = fields[0];
+        const std::string_view partOfSpeech2 = fields.size() > 1 ? fields[1] : DefaultField;
+        const std::string_view baseForm =
+            fields.size() > 6 && fields[6] != DefaultField ? fields[6] : surface;
+
+        if (partOfSpeech == "助詞" || partOfSpeech == "助動詞") {
+            for (const TFunctionWord& word : FunctionWordTable) {
+                if (word.baseForm == baseForm &&
+                    (word.partOfSpeech2.empty() || word.partOfSpeech2 == partOfSpeech2)) {
+                    pieces.push_back({std::string(word.english), TPieceKind::Word});
+                    break;
+                }
+            }
+            continue;
+        }
+        const auto* punctuation = std::find_if(PunctuationTable.begin(), PunctuationTable.end(),
+                                               [&](const TPunctuation& p) { return p.japanese == surface; });
+        if (punctuation != PunctuationTable.end()) {
+            pieces.push_back({std::string(punctuation->english), punctuation->kind});
+            continue;
+        }
+        // The reading tells homographs apart (彼 is "he" as かれ, "that" as あれ); it is the reading of the
+        // surface, so it only helps a word that is not inflected.
+        const TEdictEntry* entry = fields.size() > 7 && baseForm == surface
+                                       ? edict_.Find(baseForm, KatakanaToHiragana(fields[7]))
+                                       : edict_.Find(baseForm);
+        if (entry == nullptr && baseForm != surface) {
+            entry = edict_.Find(surface);
+        }
+        pieces.push_back({entry != nullptr ? EnglishHeadGloss(*entry) : NarrowFullWidth(surface), TPieceKind::Word});
+    }
+    return JoinPieces(pieces);
+}

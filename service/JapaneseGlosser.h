@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Edict.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace MeCab {
+class Model;
+class Tagger;
+} // namespace MeCab
+
+// Japanese to English, word by word: MeCab splits the line into words, each word's base form is looked up
+// in EDICT and its first gloss written; particles and auxiliaries come from a small table of our own,
+// punctuation is mapped, and unknown words are kept as they are.
+class TJapaneseGlosser {
+public:
+    // Loads the MeCab system dictionary (UTF-8) from the folder; throws EServiceError naming the Debian
+    // packages when it cannot. The dictionary must outlive the glosser.
+    TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir);
+    ~TJapaneseGlosser();
+    TJapaneseGlosser(const TJapaneseGlosser&) = delete;
+    TJapaneseGlosser& operator=(const TJapaneseGlosser&) = delete;
+
+    // The English gloss of one line of UTF-8 text (no line break in it). Safe to call from many threads.
+    std::string Gloss(std::string_view line) const;
+
+private:
+    const TEdict& edict_;
+    std::unique_ptr<MeCab::Model> model_;
+    std::unique_ptr<MeCab::Tagger> tagger_;
+};
+
+// The gloss that stands for a whole EDICT entry in English: its first gloss without notes and without
+// the leading "to " of a verb ("(v1,vt) (1) to eat" gives "eat").
+std::string EnglishHeadGloss(const TEdictEntry& entry);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Every fixed text that remuto-service shows to a person: start-up, errors, and the pages it serves.
+namespace ServiceMessages {
+
+constexpr std::string_view ProgramName = "remuto-service";
+
+constexpr std::string_view EdictMissing =
+    "cannot read the EDICT dictionary {path}: install the Debian package edict "
+    "(or name another file with --edict)";
+constexpr std::string_view EdictEmpty = "the EDICT dictionary {path} holds no entries";
+constexpr std::string_view MecabMissing =
+    "cannot load the MeCab dictionary {path}: install the Debian packages mecab and mecab-ipadic-utf8 "
+    "(or name another dictionary folder with --mecab-dic)";
+constexpr std::string_view CannotListen = "cannot listen on {address}: {reason}";
+constexpr std::string_view Listening = "listening on {address}, {count} dictionary entries loaded";
+
+constexpr std::string_view UsageError = "{reason}\nTry 'remuto-service --help'.";
+constexpr std::string_view UnknownOption = "unknown option {option}";
+constexpr std::string_view MissingValue = "option {option} needs a value";
+constexpr std::string_view BadAddress = "{value} is not HOST:PORT with a port from 0 to 65535";
+constexpr std::string_view BadCount = "{value} is not a whole number from 1 to 1024";
+
+constexpr std::string_view HelpText =
+    "Usage: remuto-service [OPTION]...\n"
+    "Offline English<->Japanese dictionary service for Remuto.\n"
+    "It answers GET /world/english/?before=TEXT&wb_lp=ENJA|JAEN with a Shift_JIS page whose\n"
+    "text area named \"after\" holds a word-by-word gloss of TEXT made from EDICT and MeCab.\n"
+    "\n"
+    "  --listen HOST:PORT    address to listen on (default 127.0.0.1:8047); port 0 picks a free one\n"
+    "  --edict PATH          EDICT dictionary file, EUC-JP (default /usr/share/edict/edict)\n"
+    "  --mecab-dic DIR       MeCab system dictionary folder, UTF-8\n"
+    "                        (default /var/lib/mecab/dic/ipadic-utf8)\n"
+    "  --threads N           worker threads, one per open connection (default 32)\n"
+    "  --idle-timeout SEC    close a connection that sends nothing for SEC seconds (default 5)\n"
+    "  --log                 write one line per request to standard error\n"
+    "  --help                show this help and exit\n"
+    "\n"
+    "The start-up line on standard error says where it listens once it accepts connections.\n"
+    "Exit status: 0 after SIGINT or SIGTERM, 1 when it cannot start, 2 on a wrong command line.\n";
+
+// Short texts of the error pages.
+constexpr std::string_view PageNotFound = "Not found: the only page here is /world/english/.";
+constexpr std::string_view PageMissingBefore = "Bad request: the query needs before=TEXT.";
+constexpr std::string_view PageBadDirection = "Bad request: the query needs wb_lp=ENJA or wb_lp=JAEN.";
+constexpr std::string_view PageTooLong = "Text too long: the service translates at most 64 KiB at a time.";
+constexpr std::string_view PageBadRequest = "Bad request: the request could not be read.";
+constexpr std::string_view PageTitle = "Remuto offline dictionary";
+constexpr std::string_view PageNote =
+    "Word-by-word dictionary gloss made offline from EDICT and MeCab; not a machine translation.";
+
+} // namespace ServiceMessages
+
+namespace ServiceMessages {
+
+// The pattern with every "{name}" replaced by its value; names not given stay as they are.
+std::string Fill(std::string_view pattern,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+
+} // namespace ServiceMessages

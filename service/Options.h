@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Server.h"
+
+#include <string>
+#include <vector>
+
+constexpr std::string_view DefaultEdictPath = "/usr/share/edict/edict";
+constexpr std::string_view DefaultMecabDictionaryDir = "/var/lib/mecab/dic/ipadic-utf8";
+
+struct TServiceOptions {
+    TServerSettings server;
+    std::string edictPath{DefaultEdictPath};
+    std::string mecabDictionaryDir{DefaultMecabDictionaryDir};
+    bool logRequests = false;
+    bool showHelp = false;
+};
+
+// The options of a command line (program name excluded); "--name value" and "--name=value" both work.
+// Throws EUsageError with the reason and a hint at --help.
+TServiceOptions ParseOptions(const std::vector<std::string>& arguments);
