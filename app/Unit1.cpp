@@ -1,0 +1,164 @@
+#include "Unit1.h"
+
+#include "AppTexts.h"
+#include "BoxText.h"
+#include "ErrorBox.h"
+#include "Errors.h"
+#include "FormLayout.h"
+#include "TranslateText.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Only the hint's wake-up delay differs from the platform's look.
+class THintDelayStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return FormLook::HintShowDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, std::string_view initialText)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setTabChangesFocus(true);
+    box->setPlainText(DecodeBoxText(Text(initialText)));
+    return box;
+}
+
+Text BoxText(const QPlainTextEdit& box)
+{
+    return EncodeBoxText(box.toPlainText());
+}
+
+void SetBoxText(QPlainTextEdit& box, const Text& text)
+{
+    box.setPlainText(DecodeBoxText(text));
+}
+
+// Sends what is queued for the display server, so that a change made right before a blocking call is
+// seen during it.
+void FlushToDisplay()
+{
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_flush(x11->connection());
+        return;
+    }
+    // Other platforms flush their connection while handling events; no input is taken meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<TClipboard> resultClipboard)
+    : Panel1(new QWidget(this)),
+      honyaku(new QPushButton(DecodeBoxText(Text(AppTexts::TranslateButtonCaption)), Panel1)),
+      Memo1(MakeTextBox(Panel1, "Memo1", AppTexts::SourceBoxInitialText)),
+      Memo2(MakeTextBox(this, "Memo2", AppTexts::ResultBoxInitialText)),
+      clipboardin(new QCheckBox(DecodeBoxText(Text(AppTexts::CopyCaption)), Panel1)),
+      clipboard(std::move(resultClipboard))
+{
+    setObjectName(QStringLiteral("Form1"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    honyaku->setObjectName(QStringLiteral("honyaku"));
+    clipboardin->setObjectName(QStringLiteral("clipboardin"));
+
+    SetCaption(Text(AppTexts::FormCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/remuto/remuto.png")));
+    QFont font(QString::fromLatin1(FormLook::FontFamily));
+    font.setPixelSize(FormLook::FontPixelSize);
+    setFont(font);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, look.color(QPalette::Button));
+    setPalette(look);
+    setAutoFillBackground(true);
+
+    clipboardin->setChecked(true);
+    clipboardin->setFocusPolicy(Qt::ClickFocus);
+    clipboardin->setToolTip(DecodeBoxText(Text(AppTexts::CopyHint)));
+    clipboardin->setToolTipDuration(FormLook::HintShowTimeMs);
+    // Made after the check box, so that it is destroyed after it.
+    auto* hintStyle = new THintDelayStyle;
+    hintStyle->setParent(this);
+    clipboardin->setStyle(hintStyle);
+
+    setTabOrder(Memo1, honyaku);
+    setTabOrder(honyaku, Memo2);
+    Memo1->setFocus();
+
+    connect(honyaku, &QPushButton::clicked, this, &TForm1::honyakuClick);
+
+    move(FormLook::Position);
+    resize(FormLook::ClientSize);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::honyakuClick()
+{
+    const Text source = BoxText(*Memo1);
+    if (source.empty())
+        return;
+    const Text savedCaption = Caption();
+    SetCaption(savedCaption + Text(AppTexts::BusySuffix));
+    Text failure;
+    try {
+        const Text result = TranslateText(IdHTTP1, source);
+        SetBoxText(*Memo2, result);
+        if (clipboardin->isChecked())
+            PutOnClipboard(*clipboard, Memo2->toPlainText());
+        SetCaption(savedCaption);
+        SetBoxText(*Memo1, Text());
+        return;
+    } catch (const EIdException& error) {
+        failure = error.Message();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    // The caption is back before the box opens; Memo1 keeps the text for another try.
+    SetCaption(savedCaption);
+    ShowErrorBox(this, failure);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    const TFormLayout layout = FormLayoutFor(event->size());
+    Panel1->setGeometry(layout.Panel1);
+    Memo1->setGeometry(layout.Memo1);
+    honyaku->setGeometry(layout.honyaku);
+    clipboardin->setGeometry(layout.clipboardin);
+    Memo2->setGeometry(layout.Memo2);
+    QWidget::resizeEvent(event);
+}
+
+Text TForm1::Caption() const
+{
+    return EncodeBoxText(windowTitle());
+}
+
+void TForm1::SetCaption(const Text& caption)
+{
+    setWindowTitle(DecodeBoxText(caption));
+    FlushToDisplay();
+}
