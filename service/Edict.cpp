@@ -1,19 +1,24 @@
 #include "Edict.h"
 
 #include "Charset.h"
+#include "KeyIndex.h"
 #include "Messages.h"
 #include "ServiceError.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
 constexpr std::string_view CommonMarker = "(P)";
+// The Debian file begins with a header line in entry form: "　？？？ /EDICT, ...".
+constexpr std::string_view HeaderLineStart = "　？？？";
 
-// Parses one UTF-8 line; false for a line that is no entry (the header line has no reading and a
-// headword of blanks and question marks, and so parses but is dropped by the caller's check).
-bool ParseLine(std::string_view line, TEdictEntry& entry)
+// Parses one UTF-8 line, appending its glosses to `glosses` (the caller points the entry at them);
+// false for a line that is no entry.
+bool ParseLine(std::string_view line, TEdictEntry& entry, std::vector<std::string_view>& glosses)
+
 {
     const std::size_t headwordEnd = line.find(' ');
     if (headwordEnd == 0 || headwordEnd == std::string_view::npos) {
@@ -36,7 +41,7 @@ bool ParseLine(std::string_view line, TEdictEntry& entry)
     if (pos >= line.size() || line[pos] != '/') {
         return false;
     }
-    entry.glosses.clear();
+    const std::size_t firstGloss = glosses.size();
     entry.common = false;
     for (std::size_t start = pos + 1; start < line.size();) {
         const std::size_t slash = line.find('/', start);
@@ -47,30 +52,79 @@ bool ParseLine(std::string_view line, TEdictEntry& entry)
         if (gloss == CommonMarker) {
             entry.common = true;
         } else if (!gloss.empty() && gloss.substr(0, 4) != "EntL") {
-            entry.glosses.push_back(gloss);
+            glosses.push_back(gloss);
         }
         start = slash + 1;
     }
-    return !entry.glosses.empty();
+    if (glosses.size() == firstGloss) {
+        return false;
+    }
+    return true;
 }
 
-// Keeps the better entry for a key: a common one beats an uncommon one, otherwise the first stays.
-template <typename TIndex, typename TKey>
-void Offer(TIndex& index, const TKey& key, std::uint32_t candidate, const std::vector<TEdictEntry>& entries)
-{
-    const auto [slot, inserted] = index.try_emplace(key, candidate);
-    if (!inserted && !entries[slot->second].common && entries[candidate].common) {
-        slot->second = candidate;
-    }
-}
+struct THeadwordOf {
+    const std::vector<TEdictEntry>* entries;
+    std::string_view operator()(std::uint32_t item) const { return (*entries)[item].headword; }
+};
+
+struct TReadingOf {
+    const std::vector<TEdictEntry>* entries;
+    std::string_view operator()(std::uint32_t item) const { return (*entries)[item].reading; }
+};
 
 } // namespace
 
+struct TEdict::TData {
+    std::string text; // the entries' views point into it
+    std::vector<TEdictEntry> entries;
+    std::vector<std::string_view> glosses; // the entries' glosses, one after another
+    TKeyIndex<THeadwordOf> byHeadword{0, THeadwordOf{nullptr}};
+    TKeyIndex<TReadingOf> byReading{0, TReadingOf{nullptr}};
+
+    // Along a chain of entries sharing a key: the first common one that `fits`, else the first that fits.
+    template <typename TIndex, typename TFits>
+    const TEdictEntry* Best(const TIndex& index, std::string_view key, TFits fits) const
+    {
+        const TEdictEntry* first = nullptr;
+        for (std::uint32_t item = index.First(key); item != TIndex::NoItem; item = index.Next(item)) {
+            const TEdictEntry& entry = entries[item];
+            if (fits(entry)) {
+                if (entry.common) {
+                    return &entry;
+                }
+                if (first == nullptr) {
+                    first = &entry;
+                }
+            }
+        }
+        return first;
+    }
+};
+
+TEdict::TEdict(std::unique_ptr<TData> data)
+    : data_(std::move(data))
+{
+}
+
+TEdict::TEdict(TEdict&&) noexcept = default;
+TEdict& TEdict::operator=(TEdict&&) noexcept = default;
+TEdict::~TEdict() = default;
+
+std::size_t TEdict::Size() const { return data_->entries.size(); }
+
+const std::vector<TEdictEntry>& TEdict::Entries() const { return data_->entries; }
+
 TEdict TEdict::FromUtf8(std::string text)
 {
-    TEdict edict;
-    edict.text_ = std::make_unique<std::string>(std::move(text));
-    const std::string_view all = *edict.text_;
+    auto data = std::make_unique<TData>();
+    data->text = std::move(text);
+    const std::string_view all = data->text;
+    // The glosses go into one vector; each entry's span is made once that vector has stopped growing.
+    std::vector<std::size_t> firstGlosses;
+    const auto lineCount = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
+    data->entries.reserve(lineCount);
+    firstGlosses.reserve(lineCount);
+    data->glosses.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '/')));
     TEdictEntry entry;
     for (std::size_t start = 0; start < all.size();) {
         std::size_t end = all.find('\n', start);
@@ -81,24 +135,24 @@ TEdict TEdict::FromUtf8(std::string text)
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        // The first line of the Debian file is a header in entry form whose headword is "　？？？".
-        if (ParseLine(line, entry) && entry.headword.find("？？？") == std::string_view::npos) {
-            edict.entries_.push_back(entry);
+        const std::size_t firstGloss = data->glosses.size();
+        if (!line.starts_with(HeaderLineStart) && ParseLine(line, entry, data->glosses)) {
+            data->entries.push_back(entry);
+            firstGlosses.push_back(firstGloss);
+        } else {
+            data->glosses.resize(firstGloss);
         }
         start = end + 1;
     }
-    edict.byHeadword_.reserve(edict.entries_.size());
-    edict.byReading_.reserve(edict.entries_.size());
-    edict.byHeadwordAndReading_.reserve(edict.entries_.size());
-    for (std::uint32_t i = 0; i < edict.entries_.size(); ++i) {
-        Offer(edict.byHeadword_, edict.entries_[i].headword, i, edict.entries_);
-        if (!edict.entries_[i].reading.empty()) {
-            Offer(edict.byReading_, edict.entries_[i].reading, i, edict.entries_);
-            Offer(edict.byHeadwordAndReading_, std::pair(edict.entries_[i].headword, edict.entries_[i].reading), i,
-                  edict.entries_);
-        }
+    for (std::size_t i = 0; i < data->entries.size(); ++i) {
+        const std::size_t next = i + 1 < firstGlosses.size() ? firstGlosses[i + 1] : data->glosses.size();
+        data->entries[i].glosses =
+            std::span<const std::string_view>(data->glosses).subspan(firstGlosses[i], next - firstGlosses[i]);
     }
-    return edict;
+    const auto count = static_cast<std::uint32_t>(data->entries.size());
+    data->byHeadword = TKeyIndex<THeadwordOf>(count, THeadwordOf{&data->entries});
+    data->byReading = TKeyIndex<TReadingOf>(count, TReadingOf{&data->entries});
+    return TEdict(std::move(data));
 }
 
 TEdict TEdict::LoadFile(const std::string& path)
@@ -119,19 +173,18 @@ TEdict TEdict::LoadFile(const std::string& path)
 
 const TEdictEntry* TEdict::Find(std::string_view word) const
 {
-    if (const auto found = byHeadword_.find(word); found != byHeadword_.end()) {
-        return &entries_[found->second];
+    const auto any = [](const TEdictEntry&) { return true; };
+    if (const TEdictEntry* entry = data_->Best(data_->byHeadword, word, any)) {
+        return entry;
     }
-    if (const auto found = byReading_.find(word); found != byReading_.end()) {
-        return &entries_[found->second];
-    }
-    return nullptr;
+    return data_->Best(data_->byReading, word, any);
 }
 
 const TEdictEntry* TEdict::Find(std::string_view word, std::string_view reading) const
 {
-    if (const auto found = byHeadwordAndReading_.find({word, reading}); found != byHeadwordAndReading_.end()) {
-        return &entries_[found->second];
+    const auto readAs = [reading](const TEdictEntry& entry) { return entry.reading == reading; };
+    if (const TEdictEntry* entry = data_->Best(data_->byHeadword, word, readAs)) {
+        return entry;
     }
     return Find(word);
 }
@@ -139,6 +192,13 @@ const TEdictEntry* TEdict::Find(std::string_view word, std::string_view reading)
 std::string PlainGloss(std::string_view gloss)
 {
     std::string plain;
+    AppendPlainGloss(gloss, plain);
+    return plain;
+}
+
+void AppendPlainGloss(std::string_view gloss, std::string& out)
+{
+    const std::size_t start = out.size();
     int depth = 0;
     for (const char c : gloss) {
         if (c == '(' || c == '{') {
@@ -146,14 +206,13 @@ std::string PlainGloss(std::string_view gloss)
         } else if ((c == ')' || c == '}') && depth > 0) {
             --depth;
         } else if (depth == 0) {
-            if (c == ' ' && (plain.empty() || plain.back() == ' ')) {
+            if (c == ' ' && (out.size() == start || out.back() == ' ')) {
                 continue;
             }
-            plain.push_back(c);
+            out.push_back(c);
         }
     }
-    while (!plain.empty() && plain.back() == ' ') {
-        plain.pop_back();
+    while (out.size() > start && out.back() == ' ') {
+        out.pop_back();
     }
-    return plain;
 }

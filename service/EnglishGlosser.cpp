@@ -86,18 +86,23 @@ std::string ToLower(std::string_view text)
     return lower;
 }
 
-// The index key of a gloss: plain, lower-case, without a leading "to " or article; empty when more than
-// one word is left, since lookups are one word at a time.
-std::string GlossKey(std::string_view gloss)
+// Appends the index key of a gloss to `keys`: plain, lower-case, without a leading "to " or article.
+// Appends nothing when more than one word is left, since lookups are one word at a time.
+void AppendGlossKey(std::string_view gloss, std::string& keys)
 {
-    std::string key = ToLower(PlainGloss(gloss));
+    const std::size_t start = keys.size();
+    AppendPlainGloss(gloss, keys);
+    std::transform(keys.begin() + static_cast<std::ptrdiff_t>(start), keys.end(), keys.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     for (const std::string_view prefix : ArticlePrefixes) {
-        if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0) {
-            key.erase(0, prefix.size());
+        if (keys.size() - start > prefix.size() && std::string_view(keys).substr(start, prefix.size()) == prefix) {
+            keys.erase(start, prefix.size());
             break;
         }
     }
-    return key.find(' ') == std::string::npos ? key : std::string();
+    if (keys.find(' ', start) != std::string::npos) {
+        keys.resize(start);
+    }
 }
 
 std::size_t CharacterCount(std::string_view utf8)
@@ -242,11 +247,17 @@ std::vector<std::string> BaseFormCandidates(std::string_view word)
     return candidates;
 }
 
+std::string_view TEnglishGlosser::TCandidateKeyOf::operator()(std::uint32_t candidate) const
+{
+    const TCandidate& c = glosser->candidates_[candidate];
+    return std::string_view(glosser->keys_).substr(c.keyOffset, c.keyLength);
+}
+
 TEnglishGlosser::TEnglishGlosser(const TEdict& edict)
     : edict_(edict)
+    , byKey_(0, TCandidateKeyOf{this})
 {
     const auto& entries = edict.Entries();
-    byGloss_.reserve(entries.size());
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
         const TEdictEntry& entry = entries[i];
         const std::uint32_t headwordLength = Capped(CharacterCount(entry.headword), 0x3FFF);
@@ -254,39 +265,46 @@ TEnglishGlosser::TEnglishGlosser(const TEdict& edict)
         for (std::size_t position = 0; position < entry.glosses.size(); ++position) {
             const std::string_view gloss = entry.glosses[position];
             firstSense = firstSense && gloss.find(SecondSenseMarker) == std::string_view::npos;
-            std::string key = GlossKey(gloss);
-            if (key.empty()) {
+            const std::size_t keyOffset = keys_.size();
+            AppendGlossKey(gloss, keys_);
+            if (keys_.size() == keyOffset) {
                 continue;
             }
             // Smaller is better: common entries first, then the word's main sense, then a gloss without
             // a narrowing note ("running (for election)"), then the shorter headword, then the earlier
-            // gloss. Entries come in file order, so on a tie the first one stays.
+            // gloss; on a tie the entry that comes first in the file.
             const std::uint32_t rank = (entry.common ? 0u : 1u << 31) | (firstSense ? 0u : 1u << 30) |
                                        (IsQualified(gloss) ? 1u << 29 : 0u) | headwordLength << 15 |
                                        Capped(position, 0x7FFF);
-            const auto [slot, inserted] = byGloss_.try_emplace(std::move(key), TIndexed{i, rank});
-            if (!inserted && rank < slot->second.rank) {
-                slot->second = {i, rank};
-            }
+            candidates_.push_back({static_cast<std::uint32_t>(keyOffset),
+                                   static_cast<std::uint32_t>(keys_.size() - keyOffset), i, rank});
         }
     }
+    byKey_ = TKeyIndex<TCandidateKeyOf>(static_cast<std::uint32_t>(candidates_.size()), TCandidateKeyOf{this});
+}
+
+const TEnglishGlosser::TCandidate* TEnglishGlosser::Best(std::string_view key) const
+{
+    const TCandidate* best = nullptr;
+    for (std::uint32_t item = byKey_.First(key); item != decltype(byKey_)::NoItem; item = byKey_.Next(item)) {
+        if (best == nullptr || candidates_[item].rank < best->rank) {
+            best = &candidates_[item];
+        }
+    }
+    return best;
 }
 
 const TEdictEntry* TEnglishGlosser::Lookup(std::string_view word) const
 {
     // The word as it stands wins when it names a common entry; otherwise the best-ranked of it and its
     // possible base forms ("cats" is the name of a musical, "cat" a common word), the earlier on a tie.
-    const TIndexed* best = nullptr;
-    const auto offer = [&](const std::string& form) {
-        const auto found = byGloss_.find(form);
-        if (found != byGloss_.end() && (best == nullptr || found->second.rank < best->rank)) {
-            best = &found->second;
-        }
-    };
-    offer(std::string(word));
+    const TCandidate* best = Best(word);
     if (best == nullptr || best->rank >= UncommonRank) {
-        for (const std::string& candidate : BaseFormCandidates(word)) {
-            offer(candidate);
+        for (const std::string& form : BaseFormCandidates(word)) {
+            const TCandidate* candidate = Best(form);
+            if (candidate != nullptr && (best == nullptr || candidate->rank < best->rank)) {
+                best = candidate;
+            }
         }
     }
     return best == nullptr ? nullptr : &edict_.Entries()[best->entry];

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Edict.h"
+#include "KeyIndex.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // English to Japanese, word by word: the line is split into words and punctuation, each word lower-cased
@@ -18,6 +18,8 @@ public:
     // has the shorter headword, then gives that gloss earlier, then comes first. The dictionary must
     // outlive the glosser.
     explicit TEnglishGlosser(const TEdict& edict);
+    TEnglishGlosser(const TEnglishGlosser&) = delete;
+    TEnglishGlosser& operator=(const TEnglishGlosser&) = delete;
 
     // The Japanese gloss of one line of UTF-8 text (no line break in it). Safe to call from many threads.
     std::string Gloss(std::string_view line) const;
@@ -27,12 +29,24 @@ public:
     const TEdictEntry* Lookup(std::string_view lowerCaseWord) const;
 
 private:
-    struct TIndexed {
+    // One one-word gloss of one entry: its key (in keys_) and how good a choice the entry is for it.
+    struct TCandidate {
+        std::uint32_t keyOffset;
+        std::uint32_t keyLength;
         std::uint32_t entry; // position in the dictionary
-        std::uint32_t rank;  // smaller is the better choice for this gloss
+        std::uint32_t rank;  // smaller is the better choice for this key
     };
+    struct TCandidateKeyOf {
+        const TEnglishGlosser* glosser;
+        std::string_view operator()(std::uint32_t candidate) const;
+    };
+    // The best candidate for a key, or null.
+    const TCandidate* Best(std::string_view key) const;
+
     const TEdict& edict_;
-    std::unordered_map<std::string, TIndexed> byGloss_;
+    std::string keys_; // every candidate's key, one after another
+    std::vector<TCandidate> candidates_;
+    TKeyIndex<TCandidateKeyOf> byKey_;
 };
 
 // The forms a lower-case English word may come from, most likely first, the word itself not included:
