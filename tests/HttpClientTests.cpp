@@ -1,9 +1,5 @@
-#include <arpa/inet.h>
 #include <future>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "IdHTTP.h"
 #include "support/GetOutcome.h"
@@ -390,19 +386,6 @@ TEST_P(HttpTargetTest, RequestLineCarriesTheTarget)
     EXPECT_EQ(server.ReceivedBytes(0), StandardRequest(GetParam().expectedTarget, server.HostAndPort()));
 }
 
-int PortWithNoListener()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 TEST(HttpConnectFailures, ExactMessages)
 {
     struct TRow {
@@ -413,7 +396,7 @@ TEST(HttpConnectFailures, ExactMessages)
     const TRow rows[] = {
         {"UnknownHost", "http://remuto-no-such-host.invalid/world/english/?before=x",
          Failed("EIdSocketError", "Socket Error # 11001\r\nHost not found.", 11001)},
-        {"Refused", "http://127.0.0.1:" + std::to_string(PortWithNoListener()) + "/world/english/?before=x",
+        {"Refused", "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/world/english/?before=x",
          Failed("EIdSocketError", "Socket Error # 10061\r\nConnection refused.", 10061)},
         {"PortOutOfRange", "http://127.0.0.1:65536/world/english/?before=x",
          Failed("EIdSocketError", "Socket Error # 10049\r\nCannot assign requested address.", 10049)},

@@ -103,3 +103,6 @@ private:
     std::vector<std::thread> connectionThreads; // touched by the accept thread only, joined after it
     std::thread acceptThread;
 };
+
+// A loopback port on which nothing listens (bound once, then released), for "connection refused" cases.
+std::uint16_t UnusedLoopbackPort();
