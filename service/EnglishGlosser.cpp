@@ -175,7 +175,14 @@ constexpr std::array PunctuationTable{
 };
 
 constexpr std::string_view SecondSenseMarker = "(2)";
-constexpr std::uint32_t UncommonRank = 1u << 31;
+// The flags of a candidate's rank (see the index constructor); the headword length and gloss position
+// fill the bits below.
+constexpr std::uint32_t UncommonBit = 1u << 31;
+constexpr std::uint32_t LaterSenseBit = 1u << 30;
+constexpr std::uint32_t QualifiedBit = 1u << 15;
+
+// A plain gloss of a common entry's main sense: good enough to take the word as it stands.
+bool IsPlainMainSense(std::uint32_t rank) { return (rank & (UncommonBit | LaterSenseBit | QualifiedBit)) == 0; }
 
 std::uint32_t Capped(std::size_t value, std::uint32_t limit)
 {
@@ -270,11 +277,11 @@ TEnglishGlosser::TEnglishGlosser(const TEdict& edict)
             if (keys_.size() == keyOffset) {
                 continue;
             }
-            // Smaller is better: common entries first, then the word's main sense, then a gloss without
-            // a narrowing note ("running (for election)"), then the shorter headword, then the earlier
-            // gloss; on a tie the entry that comes first in the file.
-            const std::uint32_t rank = (entry.common ? 0u : 1u << 31) | (firstSense ? 0u : 1u << 30) |
-                                       (IsQualified(gloss) ? 1u << 29 : 0u) | headwordLength << 15 |
+            // Smaller is better: common entries first, then the word's main sense, then the shorter
+            // headword, then a gloss without a note after it ("running (for election)"), then the
+            // earlier gloss; on a tie the entry that comes first in the file.
+            const std::uint32_t rank = (entry.common ? 0u : UncommonBit) | (firstSense ? 0u : LaterSenseBit) |
+                                       headwordLength << 16 | (IsQualified(gloss) ? QualifiedBit : 0u) |
                                        Capped(position, 0x7FFF);
             candidates_.push_back({static_cast<std::uint32_t>(keyOffset),
                                    static_cast<std::uint32_t>(keys_.size() - keyOffset), i, rank});
@@ -296,10 +303,11 @@ const TEnglishGlosser::TCandidate* TEnglishGlosser::Best(std::string_view key) c
 
 const TEdictEntry* TEnglishGlosser::Lookup(std::string_view word) const
 {
-    // The word as it stands wins when it names a common entry; otherwise the best-ranked of it and its
-    // possible base forms ("cats" is the name of a musical, "cat" a common word), the earlier on a tie.
+    // The word as it stands wins when it is the plain main sense of a common entry; otherwise the
+    // best-ranked of it and its possible base forms ("cats" is the name of a musical, "cat" a common
+    // word; "running" is a narrowed sense of 出馬, "run" the plain one of 走る), the earlier on a tie.
     const TCandidate* best = Best(word);
-    if (best == nullptr || best->rank >= UncommonRank) {
+    if (best == nullptr || !IsPlainMainSense(best->rank)) {
         for (const std::string& form : BaseFormCandidates(word)) {
             const TCandidate* candidate = Best(form);
             if (candidate != nullptr && (best == nullptr || candidate->rank < best->rank)) {

@@ -14,9 +14,9 @@
 // kept as they are.
 class TEnglishGlosser {
 public:
-    // Builds the reverse index: for each one-word gloss, the entry that is common before uncommon, then
-    // has the shorter headword, then gives that gloss earlier, then comes first. The dictionary must
-    // outlive the glosser.
+    // Builds the reverse index of one-word glosses. For a gloss the best entry is a common one, then one
+    // that gives it in its main sense, then the shorter headword, then one without a note after the
+    // gloss, then the earlier gloss, then the first in the file. The dictionary must outlive the glosser.
     explicit TEnglishGlosser(const TEdict& edict);
     TEnglishGlosser(const TEnglishGlosser&) = delete;
     TEnglishGlosser& operator=(const TEnglishGlosser&) = delete;
@@ -24,8 +24,8 @@ public:
     // The Japanese gloss of one line of UTF-8 text (no line break in it). Safe to call from many threads.
     std::string Gloss(std::string_view line) const;
 
-    // The entry a lower-case word stands for, or null: the word itself when it names a common entry,
-    // otherwise the best-ranked of the word and its possible base forms.
+    // The entry a lower-case word stands for, or null: the word itself when it is the plain main sense
+    // of a common entry, otherwise the best-ranked of the word and its possible base forms.
     const TEdictEntry* Lookup(std::string_view lowerCaseWord) const;
 
 private:

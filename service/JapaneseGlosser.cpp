@@ -88,7 +88,7 @@ std::string NarrowFullWidth(std::string_view word)
         const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(word[at]); };
         if (i + 2 < word.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD) &&
             byte(i + 2) >= 0x80 && byte(i + 2) <= 0xBF) {
-            const unsigned codePoint = 0xFF00u + ((byte(i + 1) & 0x3Fu) << 6) + (byte(i + 2) & 0x3Fu);
+            const unsigned codePoint = (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
             if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
                 narrow.push_back(static_cast<char>(codePoint - 0xFF01 + 0x21));
                 i += 2;
