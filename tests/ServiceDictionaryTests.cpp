@@ -49,7 +49,7 @@ TEST_F(EdictFixtureTest, FindFallsBackToTheReading)
     const TEdictEntry* entry = edict.Find("ねこ");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->headword, "猫");
-    EXPECT_EQ(edict.Find("いぬ"), nullptr);
+    EXPECT_EQ(edict.Find("とり"), nullptr);
 }
 
 TEST_F(EdictFixtureTest, ReadingTellsHomographsApart)
