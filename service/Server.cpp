@@ -63,6 +63,12 @@ TServiceServer::TServiceServer(const TTranslator& translator, TServerSettings se
 {
     const auto threads = static_cast<std::size_t>(settings_.threads);
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // The library's default options add SO_REUSEPORT, which would let a second service share the port
+    // silently; only SO_REUSEADDR is wanted, so that a restart need not wait for old connections.
+    server_->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server_->set_keep_alive_max_count(KeepAliveMaxRequests);
     server_->set_keep_alive_timeout(settings_.idleTimeoutSeconds);
     server_->set_read_timeout(settings_.idleTimeoutSeconds, 0);

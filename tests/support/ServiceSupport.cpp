@@ -377,6 +377,12 @@ int TRawConnection::LocalPort() const
     return ntohs(address.sin_port);
 }
 
+void TRawConnection::ResetOnClose()
+{
+    const linger reset{1, 0};
+    setsockopt(socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+}
+
 std::string ClientRequest(std::string_view target, std::string_view cookie)
 {
     std::string request = "GET ";

@@ -106,6 +106,8 @@ public:
     bool ClosedByPeer(std::chrono::milliseconds limit);
     // The local port of the connection.
     int LocalPort() const;
+    // Makes the close at destruction a reset (RST) instead of an orderly end.
+    void ResetOnClose();
 
 private:
     int socket_ = -1;
