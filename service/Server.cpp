@@ -5,7 +5,7 @@
 #include "Routing.h"
 #include "ServiceError.h"
 
-#include <httplib.h>
+#include "HttpTransport.h"
 
 #include <cstring>
 #include <mutex>
@@ -59,7 +59,7 @@ TServiceServer::TServiceServer(const TTranslator& translator, TServerSettings se
     : translator_(translator)
     , settings_(std::move(settings))
     , observer_(std::move(observer))
-    , server_(std::make_unique<httplib::Server>())
+    , server_(std::make_unique<THttpServer>())
 {
     const auto threads = static_cast<std::size_t>(settings_.threads);
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };

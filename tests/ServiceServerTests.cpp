@@ -106,6 +106,25 @@ TEST_F(ServiceProgramTest, AnswersTheClientRequestWithAShiftJisPageAndASessionCo
     EXPECT_FALSE(second->Header("Set-Cookie").has_value());
 }
 
+TEST_F(ServiceProgramTest, QuestionMarksInTheTextArriveAsQuestionMarks)
+{
+    // The client sends "?" unescaped: a target may hold several.
+    TServiceProcess service(Arguments());
+    TRawConnection connection(service.Port());
+    ASSERT_TRUE(connection.Send(ClientRequest("/world/english/?before=Why?%20cat?%20?&wb_lp=ENJA")));
+    const auto reply = connection.ReadReply();
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, TranslationPage(ToShiftJis("Why？猫？？")));
+    // The next request on the connection is read from its own first byte.
+    ASSERT_TRUE(connection.Send(ClientRequest("/world/english/?before=cat?&wb_lp=ENJA") + ClientRequest(TranslationTarget)));
+    const auto second = connection.ReadReply();
+    const auto third = connection.ReadReply();
+    ASSERT_TRUE(second.has_value() && third.has_value());
+    EXPECT_EQ(second->body, TranslationPage(ToShiftJis("猫？")));
+    EXPECT_EQ(third->body, TranslationPage("cat"));
+}
+
 struct TWireErrorCase {
     const char* name;
     std::string target;
