@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -183,6 +184,10 @@ private:
 
 bool THttpServer::process_and_close_socket(socket_t sock)
 {
+    // The library writes a reply's head and body separately; without this the body would wait for the
+    // client's delayed acknowledgement of the head (some 40 ms).
+    const int noDelay = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     TRequestLineStream stream(sock, ToMilliseconds(read_timeout_sec_, read_timeout_usec_),
                               ToMilliseconds(write_timeout_sec_, write_timeout_usec_));
     const auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };

@@ -209,7 +209,7 @@ TEST_P(ServiceHostileTest, NextGoodRequestIsAnswered)
         hostile.ClosedByPeer(3s);
     }
     ExpectServiceAnswers(service.Port());
-    EXPECT_TRUE(service.Running());
+    EXPECT_EQ(service.Stop(), 0); // still running, and ends cleanly (no sanitizer report at exit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ServiceHostileTest, testing::ValuesIn(HostileCases),
@@ -228,7 +228,7 @@ TEST_F(ServiceProgramTest, ConnectionsHeldOpenDoNotStopTheService)
         }
     }
     ExpectServiceAnswers(service.Port());
-    EXPECT_TRUE(service.Running());
+    EXPECT_EQ(service.Stop(), 0);
 }
 
 TEST_F(ServiceProgramTest, PeerThatResetsMidRequestDoesNotStopTheService)
@@ -240,7 +240,7 @@ TEST_F(ServiceProgramTest, PeerThatResetsMidRequestDoesNotStopTheService)
         connection.ResetOnClose();
     }
     ExpectServiceAnswers(service.Port());
-    EXPECT_TRUE(service.Running());
+    EXPECT_EQ(service.Stop(), 0);
 }
 
 TEST_F(ServiceProgramTest, ServesManyClientsAtOnce)
