@@ -4,10 +4,13 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,10 +18,40 @@
 
 namespace {
 
-// Size of one read for lines; bodies are read straight into the caller's Text in steps of up to BodyStep.
+// Size of the line buffer's reads; bodies are read straight into the caller's Text, at least BodyStep at a time.
 constexpr std::size_t LineReadChunk = 64 * 1024;
 constexpr std::size_t BodyStep = 1024 * 1024;
+constexpr std::size_t LargestReservation = 256 * 1024 * 1024;
+constexpr std::size_t UnknownLength = std::numeric_limits<std::size_t>::max();
 constexpr int HostNotFound = 11001;
+
+constexpr std::size_t HugePageAdviceFrom = 2 * 1024 * 1024;
+constexpr std::uintptr_t PageSize = 4096;
+
+// Asks for huge pages behind a large body: touching fresh memory page by page costs more than the copy.
+void AdviseHugePages(Text& text)
+{
+    if (text.capacity() < HugePageAdviceFrom)
+        return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t first = (begin + PageSize - 1) & ~(PageSize - 1);
+    const std::uintptr_t last = (begin + text.capacity()) & ~(PageSize - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+// Makes room for size bytes in text, growing it geometrically; a large new block gets huge pages.
+void ReserveRoom(Text& text, std::size_t size)
+{
+    if (size <= text.capacity())
+        return;
+    // The new block gets its advice before the old bytes are copied in, so the copy lands on huge pages.
+    Text grown;
+    grown.reserve(std::max(size, text.capacity() * 2));
+    AdviseHugePages(grown);
+    grown.append(text);
+    text.swap(grown);
+}
 
 [[noreturn]] void ThrowErrno(int errnoValue) { throw EIdSocketError(SocketErrorNumberFromErrno(errnoValue)); }
 
@@ -82,7 +115,7 @@ void TTcpConnection::Close()
     socketFd = -1;
     peerClosed = false;
     buffer.clear();
-    bufferStart = 0;
+    bufferStart = bufferEnd = 0;
 }
 
 bool TTcpConnection::IsOpen() const { return socketFd >= 0; }
@@ -150,20 +183,17 @@ std::size_t TTcpConnection::Receive(char* dest, std::size_t capacity, int waitMs
 
 bool TTcpConnection::Fill(int waitMs)
 {
-    if (bufferStart > 0) {
-        buffer.erase(0, bufferStart);
+    if (bufferStart == bufferEnd) {
+        bufferStart = bufferEnd = 0;
+    } else if (bufferEnd == buffer.size() && bufferStart > 0) {
+        std::memmove(buffer.data(), buffer.data() + bufferStart, bufferEnd - bufferStart);
+        bufferEnd -= bufferStart;
         bufferStart = 0;
     }
-    const std::size_t kept = buffer.size();
-    buffer.resize(kept + LineReadChunk);
-    std::size_t received = 0;
-    try {
-        received = Receive(buffer.data() + kept, LineReadChunk, waitMs);
-    } catch (...) {
-        buffer.resize(kept);
-        throw;
-    }
-    buffer.resize(kept + received);
+    if (bufferEnd == buffer.size())
+        buffer.resize(std::max(LineReadChunk, buffer.size() * 2));
+    const std::size_t received = Receive(buffer.data() + bufferEnd, buffer.size() - bufferEnd, waitMs);
+    bufferEnd += received;
     return received > 0;
 }
 
@@ -172,7 +202,7 @@ std::optional<Text> TTcpConnection::ReadLine(std::size_t maxLineLength, int wait
     std::size_t searchedUpTo = 0; // bytes after bufferStart known to hold no LF
     for (;;) {
         const char* lineStart = buffer.data() + bufferStart;
-        const std::size_t available = buffer.size() - bufferStart;
+        const std::size_t available = bufferEnd - bufferStart;
         if (const void* lf = std::memchr(lineStart + searchedUpTo, '\n', available - searchedUpTo)) {
             const auto lineLength = static_cast<std::size_t>(static_cast<const char*>(lf) - lineStart);
             if (lineLength > maxLineLength)
@@ -191,38 +221,53 @@ std::optional<Text> TTcpConnection::ReadLine(std::size_t maxLineLength, int wait
     }
 }
 
-std::size_t TTcpConnection::ReadBytes(std::size_t count, Text& out, int waitMs)
+std::size_t TTcpConnection::AppendReceived(Text& out, std::size_t limit, int waitMs)
 {
-    const std::size_t fromBuffer = std::min(count, buffer.size() - bufferStart);
+    // A known length is reserved at once (up to a bound, as it comes from the peer), so nothing is copied
+    // on the way; the memory is only touched as the bytes arrive.
+    if (limit != UnknownLength)
+        ReserveRoom(out, out.size() + std::min(limit, LargestReservation));
+
+    const std::size_t fromBuffer = std::min(limit, bufferEnd - bufferStart);
+    ReserveRoom(out, out.size() + fromBuffer);
     out.append(buffer, bufferStart, fromBuffer);
     bufferStart += fromBuffer;
     std::size_t taken = fromBuffer;
 
-    while (taken < count) {
-        const std::size_t step = std::min(count - taken, BodyStep);
-        const std::size_t before = out.size();
-        out.resize(before + step);
-        std::size_t received = 0;
-        try {
-            received = Receive(out.data() + before, step, waitMs);
-        } catch (...) {
-            out.resize(before);
-            throw;
+    // Received bytes go straight into out; its spare room is zeroed once, a step at a time.
+    std::size_t used = out.size();
+    try {
+        while (taken < limit) {
+            if (out.size() == used) {
+                const std::size_t step = std::min(limit - taken, std::max(BodyStep, used));
+                ReserveRoom(out, used + step);
+                out.resize(used + step);
+            }
+            const std::size_t room = std::min(out.size() - used, limit - taken);
+            const std::size_t received = Receive(out.data() + used, room, waitMs);
+            if (received == 0)
+                break;
+            used += received;
+            taken += received;
         }
-        out.resize(before + received);
-        if (received == 0)
-            break;
-        taken += received;
+    } catch (...) {
+        out.resize(used);
+        throw;
     }
+    out.resize(used);
     return taken;
+}
+
+std::size_t TTcpConnection::ReadBytes(std::size_t count, Text& out, int waitMs)
+{
+    return AppendReceived(out, count, waitMs);
 }
 
 void TTcpConnection::ReadUntilClosed(Text& out, int waitMs)
 {
-    while (ReadBytes(BodyStep, out, waitMs) == BodyStep) {
-    }
+    AppendReceived(out, UnknownLength, waitMs);
 }
 
 bool TTcpConnection::PeerClosed() const { return peerClosed; }
 
-bool TTcpConnection::HasUnreadData() const { return bufferStart < buffer.size(); }
+bool TTcpConnection::HasUnreadData() const { return bufferStart < bufferEnd; }

@@ -50,12 +50,15 @@ public:
 private:
     // Reads more data into the buffer; false when the peer closed the connection.
     bool Fill(int waitMs);
+    // Appends up to limit received bytes to out, buffered ones first; fewer only when the peer closed.
+    std::size_t AppendReceived(Text& out, std::size_t limit, int waitMs);
     // One recv() into dest after waiting for data; 0 when the peer closed the connection.
     std::size_t Receive(char* dest, std::size_t capacity, int waitMs);
     void WaitReadable(int waitMs);
 
     int socketFd = -1;
     bool peerClosed = false;
-    Text buffer;            // received, not yet taken
-    std::size_t bufferStart = 0; // bytes before this offset were taken already
+    Text buffer;                 // storage for received bytes; only [bufferStart, bufferEnd) is unread
+    std::size_t bufferStart = 0;
+    std::size_t bufferEnd = 0;
 };
