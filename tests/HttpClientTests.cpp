@@ -355,6 +355,38 @@ TEST_P(HttpClientTest, CookiesOfErrorAndInterimResponsesAreKept)
     EXPECT_EQ(NthRequest(0, 1), StandardRequest(HelloQuery, server.HostAndPort(), "Cookie: i=1; e=2"));
 }
 
+TEST_P(HttpClientTest, CookieExpiryFollowsTheClientsClock)
+{
+    auto now = std::chrono::system_clock::now();
+    TIdHTTP clockedClient([&now] { return now; });
+    server.AddConnection()
+        .Respond(Ok200("one", "Set-Cookie: short=1; max-age=60\r\nSet-Cookie: long=2; max-age=3600\r\n"))
+        .Respond(Ok200("two"))
+        .Respond(Ok200("three"));
+    const auto fetch = [&] { return CaptureOutcome([&] { return clockedClient.Get(Url()); }); };
+    ASSERT_EQ(fetch(), Ok("one"));
+    now += std::chrono::seconds(59);
+    ASSERT_EQ(fetch(), Ok("two"));
+    now += std::chrono::seconds(1);
+    ASSERT_EQ(fetch(), Ok("three"));
+    EXPECT_EQ(NthRequest(0, 1), StandardRequest(HelloQuery, server.HostAndPort(), "Cookie: short=1; long=2"));
+    EXPECT_EQ(NthRequest(0, 2), StandardRequest(HelloQuery, server.HostAndPort(), "Cookie: long=2"));
+}
+
+TEST_P(HttpClientTest, AnotherHostOrPortGetsItsOwnConnection)
+{
+    TScriptedServer other;
+    other.SetOneBytePerSend(GetParam());
+    server.AddConnection().Respond(Ok200("here"));
+    server.AddConnection().Respond(Ok200("here again"));
+    other.AddConnection().Respond(Ok200("there"));
+    EXPECT_EQ(Fetch(), Ok("here"));
+    EXPECT_EQ(CaptureOutcome([&] { return client.Get("http://" + other.HostAndPort() + HelloQuery); }), Ok("there"));
+    EXPECT_EQ(Fetch(), Ok("here again"));
+    EXPECT_EQ(server.AcceptedConnections(), 2);
+    EXPECT_EQ(other.AcceptedConnections(), 1);
+}
+
 struct TTargetCase {
     const char* name;
     std::string urlTail; // after "http://127.0.0.1:<port>"

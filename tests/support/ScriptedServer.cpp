@@ -383,16 +383,21 @@ void TScriptedServer::RunConnection(std::size_t index, int fd, std::shared_ptr<c
     }
     changed.notify_all();
 
-    if (failed) {
+    if (!script && !fallback) {
+        // Nothing was planned for this connection: end it at once rather than leave a client waiting.
+        AddFault(name + "accepted, but no script and no fallback response were set for it");
+        CloseQuietly(fd);
+    } else if (failed) {
         // A script that could not go on ends its connection, so that a client waiting on it gets an error.
         CloseQuietly(fd);
-    } else if (open && !script && fallback) {
+    } else if (open && !script) {
         while (readRequest(std::nullopt, false) && sendBytes(*fallback)) {
         }
     } else if (open) {
-        // Keep the connection as the client left it, recording what it sends, until it closes.
-        while (readSome(std::nullopt) == TReadResult::Data) {
-        }
+        // Keep the connection as the script left it, recording what comes, until the client closes it; a
+        // request that no step answers ends it, so that the client gets an error instead of waiting.
+        if (readRequest(std::nullopt, false))
+            AddFault(name + "a request came after the script had ended");
     }
     CloseQuietly(fd);
 }

@@ -61,7 +61,9 @@ public:
     // Changes the bound of every scripted wait.
     void SetWaitLimit(std::chrono::milliseconds limit);
 
-    // The script of the next connection to be accepted (the first call is for the first connection).
+    // The script of the next connection to be accepted (the first call is for the first connection). When
+    // the steps are done the connection stays open until the client closes it; a further request closes it
+    // (a fault). A connection with neither a script nor a fallback response is closed at once (a fault).
     TConnectionScript& AddConnection();
     // For connections beyond the scripted ones: answer every request with these bytes until the client closes.
     void SetFallbackResponse(std::string response);
