@@ -46,8 +46,10 @@ void ReserveRoom(Text& text, std::size_t size)
     if (size <= text.capacity())
         return;
     // The new block gets its advice before the old bytes are copied in, so the copy lands on huge pages.
+    // Large blocks grow fourfold: reserved memory that is never touched costs nothing, copying does.
+    const std::size_t factor = text.capacity() >= BodyStep ? 4 : 2;
     Text grown;
-    grown.reserve(std::max(size, text.capacity() * 2));
+    grown.reserve(std::max(size, text.capacity() * factor));
     AdviseHugePages(grown);
     grown.append(text);
     text.swap(grown);
