@@ -10,16 +10,6 @@ namespace {
 
 using TTimePoint = std::chrono::system_clock::time_point;
 
-constexpr std::string_view Blanks = " \t";
-
-std::string_view Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(Blanks);
-    return text.substr(first, last - first + 1);
-}
 
 std::string_view Unquote(std::string_view text)
 {
@@ -28,20 +18,11 @@ std::string_view Unquote(std::string_view text)
     return text;
 }
 
-char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
 Text LowerCase(std::string_view text)
 {
     Text lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
     return lower;
-}
-
-bool EqualsIgnoringCase(std::string_view left, std::string_view right)
-{
-    return left.size() == right.size() &&
-           std::equal(left.begin(), left.end(), right.begin(),
-                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
 }
 
 bool IsIpv4Address(const Text& host)

@@ -10,24 +10,6 @@ constexpr std::string_view Blanks = " \t";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr int MaxStatusDigits = 9;
 
-std::string_view Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(Blanks);
-    return text.substr(first, last - first + 1);
-}
-
-char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool EqualsIgnoringCase(std::string_view left, std::string_view right)
-{
-    return left.size() == right.size() &&
-           std::equal(left.begin(), left.end(), right.begin(),
-                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
-}
-
 bool IsFoldPoint(char ch) { return ch == ' ' || ch == '\t' || ch == ','; }
 
 // Where to break a line that is too long: the position of the last fold point outside double quotes that

@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include <algorithm>
+
 namespace {
 
 TLeadByteSet& CurrentLeadBytes()
@@ -30,4 +32,21 @@ std::size_t CharCount(std::string_view text)
     for (std::size_t pos = 0; pos < text.size(); pos += CharLengthAt(text, pos))
         ++count;
     return count;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view left, std::string_view right)
+{
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(),
+                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
 }

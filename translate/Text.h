@@ -33,3 +33,12 @@ inline std::size_t CharLengthAt(std::string_view text, std::size_t pos)
 
 // Number of characters of the text.
 std::size_t CharCount(std::string_view text);
+
+// The text without the spaces and TABs around it.
+std::string_view Trim(std::string_view text);
+
+// The byte with A-Z lowered; every other byte, those of double-byte characters included, unchanged.
+inline char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// True when both texts are equal but for the letter case of A-Z.
+bool EqualsIgnoringCase(std::string_view left, std::string_view right);
