@@ -80,11 +80,8 @@ TRequestTarget SplitRequestUrl(const Text& url)
         result.host = Text(authority);
     }
     result.hostHeader = result.host;
-    if (result.port != DefaultHttpPort) {
-        // Appended in two steps: g++ 12 at -O3 warns wrongly (-Wrestrict) about ":" + std::to_string().
-        result.hostHeader += ':';
-        result.hostHeader += std::to_string(result.port);
-    }
+    if (result.port != DefaultHttpPort)
+        result.hostHeader += ":" + std::to_string(result.port);
 
     // A fragment is never sent: it starts at the first "#" of the query, or of the path when there is no query.
     const auto queryStart = rest.find('?');
