@@ -76,7 +76,8 @@ Text EncodeBoxText(const QString& shown)
     const std::wstring wide = shown.toStdWString();
     std::wstring joined;
     joined.reserve(wide.size() + wide.size() / 8);
-    for (std::size_t i = 0; i < wide.size(); ++i) {
+    // A box cannot hold a NUL: its text ends there.
+    for (std::size_t i = 0; i < wide.size() && wide[i] != L'\0'; ++i) {
         if (!IsLineEnd(wide[i])) {
             joined.push_back(wide[i]);
             continue;
@@ -92,9 +93,11 @@ Text EncodeBoxText(const QString& shown)
 
 QString DecodeBoxText(const Text& text)
 {
+    // A box cannot hold a NUL: what it shows ends there.
+    const std::size_t shownBytes = std::min(text.find('\0'), text.size());
     TConverter converter(WideCharset, ShiftJisCharset);
     const std::wstring wide = converter.Convert<std::wstring>(
-        text.data(), text.size(), 1, [](std::wstring& out) { out.push_back(ReplacementCharacter); });
+        text.data(), shownBytes, 1, [](std::wstring& out) { out.push_back(ReplacementCharacter); });
     std::wstring lines;
     lines.reserve(wide.size());
     for (std::size_t i = 0; i < wide.size(); ++i) {

@@ -57,6 +57,7 @@ TEST(BoxTextTest, EncodeGivesShiftJisWithCrLfLineEnds)
         {"euro sign",            U("5€"),                           "5?"},
         {"unmappable then kanji", U("€訳"),                          "?\x96\xF3"},
         {"lone surrogate",       QString(QChar(0xD800)),            "?"},
+        {"NUL ends the text",    QString::fromUtf16(u"a\0b\n", 4), "a"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EncodeBoxText(c.shown), c.expected) << c.name;
@@ -86,6 +87,7 @@ TEST(BoxTextTest, DecodeStartsALineAtEveryLineEndAndMarksBadBytes)
         {"lead byte, bad trail",  "\x82\x20",                U("\uFFFD ")},
         {"lead byte before CR LF", "\x82\r\n",               U("\uFFFD\n")},
         {"lead byte at the end",  "ab\x82",                  U("ab\uFFFD")},
+        {"NUL ends what is shown", Text("&\0b\r\n", 5),       U("&")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeBoxText(c.text), c.expected) << c.name;
