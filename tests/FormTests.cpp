@@ -73,10 +73,12 @@ std::string OkResponse(const std::string& page)
            std::to_string(page.size()) + "\r\n\r\n" + page;
 }
 
-std::string ExpectedRequest(const std::string& target, const std::string& hostAndPort)
+std::string ExpectedRequest(const std::string& target, const std::string& hostAndPort,
+                            const std::string& cookieLine = "")
 {
     return "GET " + target + " HTTP/1.1\r\nHost: " + hostAndPort +
-           "\r\nAccept: text/html, */*\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n\r\n";
+           "\r\nAccept: text/html, */*\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n" +
+           (cookieLine.empty() ? "" : cookieLine + "\r\n") + "\r\n";
 }
 
 // A property of a window as the X server holds it, read over a connection of its own (so it works
@@ -347,6 +349,31 @@ TEST_F(FormTest, ClickTranslatesIntoTheResultBoxAndOntoTheClipboard)
         EXPECT_FALSE(targets.contains("image/png")) << "the clipboard kept what it held before";
         EXPECT_TRUE(service.Faults().empty());
     }
+}
+
+TEST_F(FormTest, TwoClicksShareTheWindowsConnectionAndCookies)
+{
+    const std::string firstPage = TranslationPage("one");
+    server.AddConnection()
+        .Respond("HTTP/1.1 200 OK\r\nSet-Cookie: session=42\r\nContent-Length: " + std::to_string(firstPage.size()) +
+                 "\r\n\r\n" + firstPage)
+        .Respond(OkResponse(TranslationPage("two")));
+    const auto form = OpenForm();
+    TErrorBoxWatcher boxes(*form);
+
+    form->Memo1->setPlainText(QStringLiteral("first"));
+    Click(*form);
+    EXPECT_EQ(form->Memo2->toPlainText(), QStringLiteral("one"));
+    form->Memo1->setPlainText(QStringLiteral("second"));
+    Click(*form);
+    EXPECT_EQ(form->Memo2->toPlainText(), QStringLiteral("two"));
+
+    EXPECT_TRUE(boxes.Seen().empty());
+    EXPECT_EQ(server.AcceptedConnections(), 1);
+    EXPECT_EQ(server.ReceivedBytes(0),
+              ExpectedRequest("/world/english/?before=first&wb_lp=ENJA", server.HostAndPort()) +
+                  ExpectedRequest("/world/english/?before=second&wb_lp=ENJA", server.HostAndPort(),
+                                  "Cookie: session=42"));
 }
 
 TEST_F(FormTest, PageWithoutTranslationShowsAndCopiesTheFailureText)
