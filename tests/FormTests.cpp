@@ -320,6 +320,7 @@ TEST_F(FormTest, ClickTranslatesIntoTheResultBoxAndOntoTheClipboard)
         {"entities and lines", "a < b", "a &lt; b\r\n&quot;c&quot;",
          "/world/english/?before=a%20<%20b&wb_lp=ENJA", "a < b\n\"c\""},
         {"line break only", "\n", "-", "/world/english/?before=%0D%0A&wb_lp=ENJA", "-"},
+        {"spaces only", "  ", "-", "/world/english/?before=%20%20&wb_lp=ENJA", "-"},
         {"empty translation", "x", "", "/world/english/?before=x&wb_lp=ENJA", ""},
         // A box cannot hold a NUL byte: what the page put after one is neither shown nor copied.
         {"NUL in the translation", "x", Text("&lt;\0&lt;", 9), "/world/english/?before=x&wb_lp=ENJA", "<"},
