@@ -81,6 +81,7 @@ const TResponseCase ResponseCases[] = {
     {"NotFound",              "HTTP/1.1 404 Not Found\r\nContent-Length: 7\r\n\r\nmissing",    false, Failed("EIdHTTPProtocolException", "HTTP/1.1 404 Not Found", 404, "missing")},
     {"Redirect302",           "HTTP/1.1 302 Found\r\nLocation: http://elsewhere/\r\nContent-Length: 5\r\n\r\nmoved", false, Failed("EIdHTTPProtocolException", "HTTP/1.1 302 Found", 302, "moved")},
     {"SuccessWithLocation",   Ok200("body", "Location: /other\r\n"),                           false, Failed("EIdHTTPProtocolException", "HTTP/1.1 200 OK", 200, "body")},
+    {"SecondLocationNotEmpty", Ok200("body", "Location: \r\nLocation: /other\r\n"),         false, Failed("EIdHTTPProtocolException", "HTTP/1.1 200 OK", 200, "body")},
     {"NotModifiedHasNoBody",  "HTTP/1.1 304 Not Modified\r\n\r\n",                             false, Failed("EIdHTTPProtocolException", "HTTP/1.1 304 Not Modified", 304)},
     {"SwitchingHasNoBody",    "HTTP/1.1 101 Switching Protocols\r\n\r\n",                      false, Failed("EIdHTTPProtocolException", "HTTP/1.1 101 Switching Protocols", 101)},
     {"Unauthorized",          "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic\r\nContent-Length: 0\r\n\r\n", false, Failed("EIdHTTPProtocolException", "HTTP/1.1 401 Unauthorized", 401)},

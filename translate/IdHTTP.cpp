@@ -39,8 +39,11 @@ TResponseHead ReadHead(TTcpConnection& connection)
 
 bool IsSuccess(const TResponseHead& head)
 {
-    const auto location = head.headers.Value("Location");
-    return head.statusCode >= 200 && head.statusCode <= 299 && (!location || location->empty());
+    // Any Location header with a value makes it an error, not only the first.
+    for (const Text& location : head.headers.Values("Location"))
+        if (!location.empty())
+            return false;
+    return head.statusCode >= 200 && head.statusCode <= 299;
 }
 
 bool AllowsKeepingConnection(const THeaderList& headers)
