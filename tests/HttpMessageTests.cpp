@@ -15,7 +15,7 @@ TEST(HttpMessage, StatusCodes)
         {"HTTP/1.1 204", 204},        {"HTTP/1.1 abc", -1},            {"HTTP/1.1 20x OK", -1},
         {"HTTP/1.1", -1},             {"HTTP/1.1 ", -1},               {"", -1},
         {"HTTP/1.1 -200 OK", -1},     {"HTTP/1.1 9999999999 Big", -1}, {"X 100 Continue", 100},
-        {"HTTP/1.1 200\tOK", -1},
+        {"HTTP/1.1 200\tOK", -1},    {"HTTP/1.1 \t200 OK", 200},     {"HTTP/1.1\t200 OK", -1},
     };
     for (const auto& row : rows)
         EXPECT_EQ(ParseStatusCode(row.statusLine), row.code) << row.statusLine;

@@ -73,7 +73,7 @@ int ParseStatusCode(const Text& statusLine)
     const auto firstSpace = line.find(' ');
     if (firstSpace == std::string_view::npos)
         return -1;
-    const auto numberStart = line.find_first_not_of(' ', firstSpace);
+    const auto numberStart = line.find_first_not_of(Blanks, firstSpace);
     if (numberStart == std::string_view::npos)
         return -1;
     const std::string_view number = line.substr(numberStart, line.find(' ', numberStart) - numberStart);
