@@ -47,8 +47,9 @@ public:
             char* out = buffer.data();
             std::size_t outLeft = buffer.size();
             const std::size_t result = iconv(descriptor, &in, &inLeft, &out, &outLeft);
+            const int error = errno; // taken before flush(), whose allocation may change it
             flush(out);
-            if (result != static_cast<std::size_t>(-1) || errno == E2BIG)
+            if (result != static_cast<std::size_t>(-1) || error == E2BIG)
                 continue;
             // EILSEQ (no such character) or EINVAL (cut off at the end): replace one unit and go on.
             onInvalid(output);
