@@ -46,6 +46,15 @@ TEST_F(CookieStoreTest, ExpiresIsAnAbsoluteTimeAndBeatsMaxAge)
     EXPECT_EQ(HeaderAfterPruning(), "b=2");
 }
 
+// Dates beyond what the clock can count (year 9999 is a common "never") must not wrap into the past.
+TEST_F(CookieStoreTest, ExpiryBeyondTheClocksRangeIsFarFuture)
+{
+    Set("a=1; expires=Fri, 31 Dec 9999 23:59:59 GMT");
+    Set("b=2; expires=Sat, 01 Jan 2300 00:00:00 GMT");
+    now += 24h * 365 * 100;
+    EXPECT_EQ(HeaderAfterPruning(), "a=1; b=2");
+}
+
 TEST_F(CookieStoreTest, WithoutExpiryACookieLastsForTheRun)
 {
     Set("a=1");
@@ -158,6 +167,8 @@ const TDateCase DateCases[] = {
     {"Netscape",       "Sun, 06-Nov-1994 08:49:37 GMT",   784111777},
     {"TwoDigitYear2000s", "Thu, 01-Jan-37 00:00:00 GMT",  2114380800},
     {"Epoch",          "Thu, 01 Jan 1970 00:00:00 GMT",   0},
+    {"BeforeTheClocksRange", "Thu, 01 Jan 1600 00:00:00 GMT", std::chrono::duration_cast<std::chrono::seconds>(TTimePoint::min().time_since_epoch()).count()},
+    {"BeyondTheClocksRange", "Fri, 31 Dec 9999 23:59:59 GMT", std::chrono::duration_cast<std::chrono::seconds>(TTimePoint::max().time_since_epoch()).count()},
     {"NoTime",         "Sun, 06 Nov 1994",                std::nullopt},
     {"NoMonth",        "Sun, 06 1994 08:49:37 GMT",       std::nullopt},
     {"ImpossibleDay",  "Fri, 31 Feb 2025 00:00:00 GMT",   std::nullopt},

@@ -154,8 +154,16 @@ std::optional<TTimePoint> ParseCookieDate(const Text& date)
                                                   std::chrono::day(static_cast<unsigned>(*day))};
     if (!calendarDay.ok())
         return std::nullopt;
-    return std::chrono::sys_days(calendarDay) + std::chrono::hours(clockTime->hours) +
-           std::chrono::minutes(clockTime->minutes) + std::chrono::seconds(clockTime->seconds);
+    const std::chrono::sys_seconds moment = std::chrono::sys_days(calendarDay) + std::chrono::hours(clockTime->hours) +
+                                            std::chrono::minutes(clockTime->minutes) +
+                                            std::chrono::seconds(clockTime->seconds);
+    // The clock counts in fine steps and so spans only some centuries around 1970; a date outside that span
+    // (the common "31 Dec 9999") would wrap around, so it becomes the span's end instead.
+    if (moment <= std::chrono::ceil<std::chrono::seconds>(TTimePoint::min()))
+        return TTimePoint::min();
+    if (moment >= std::chrono::floor<std::chrono::seconds>(TTimePoint::max()))
+        return TTimePoint::max();
+    return std::chrono::time_point_cast<TTimePoint::duration>(moment);
 }
 
 TCookieStore::TCookieStore() : TCookieStore([] { return std::chrono::system_clock::now(); }) {}
