@@ -356,6 +356,21 @@ TEST_P(HttpClientTest, CookiesOfErrorAndInterimResponsesAreKept)
     EXPECT_EQ(NthRequest(0, 1), StandardRequest(HelloQuery, server.HostAndPort(), "Cookie: i=1; e=2"));
 }
 
+// Cookies count as soon as the header lines are read, even when the exchange then fails another way.
+TEST_P(HttpClientTest, CookiesOfFailedExchangesAreKept)
+{
+    server.AddConnection().Respond("HTTP/1.1 200 OK\r\nSet-Cookie: cut=1\r\n").Close();
+    server.AddConnection()
+        .Respond("HTTP/1.1 404 Not Found\r\nSet-Cookie: slow=2\r\nContent-Length: 10\r\n\r\nabc")
+        .Hold();
+    server.AddConnection().Respond(Ok200("three"));
+    EXPECT_EQ(Fetch(), Failed("EIdException", "Undefined situation"));
+    EXPECT_EQ(Fetch(), Failed("EIdReadTimeout", "Read Timeout"));
+    server.Release();
+    EXPECT_EQ(Fetch(), Ok("three"));
+    EXPECT_EQ(server.ReceivedBytes(2), StandardRequest(HelloQuery, server.HostAndPort(), "Cookie: cut=1; slow=2"));
+}
+
 TEST_P(HttpClientTest, CookieExpiryFollowsTheClientsClock)
 {
     auto now = std::chrono::system_clock::now();
