@@ -16,6 +16,12 @@ using TClock = std::chrono::steady_clock;
 // How often a connection waiting for its next request checks whether the server is stopping.
 constexpr int StopCheckIntervalMs = 50;
 constexpr std::string_view EscapedQuestionMark = "%3F";
+// The library holds a whole line, and a whole request, in memory before it judges its length. A request
+// line is handed on only up to this length, past the library's own 8 KiB limit so that it still refuses
+// the line (413 for a text of any size); the rest of the line is dropped unread.
+constexpr size_t MaxRequestLineBytes = 16 * 1024;
+// No request of the client comes near this; past it the connection is given up.
+constexpr size_t MaxRequestBytes = 1024 * 1024;
 
 int ToMilliseconds(time_t seconds, time_t microseconds)
 {
@@ -62,6 +68,9 @@ public:
     template <typename TStopping>
     bool WaitForRequest(int idleTimeoutMs, TStopping stopping)
     {
+        if (tooLong_) {
+            return false;
+        }
         const auto deadline = TClock::now() + std::chrono::milliseconds(idleTimeoutMs);
         while (start_ == end_ && !stopping()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now()).count();
@@ -80,6 +89,8 @@ public:
     {
         inRequestLine_ = true;
         questionMarkSeen_ = false;
+        requestLineBytes_ = 0;
+        requestBytes_ = 0;
     }
 
     bool is_readable() const override
@@ -94,32 +105,22 @@ public:
         if (size == 0) {
             return 0;
         }
-        if (start_ == end_ && pendingEscape_.empty()) {
-            if (!WaitFor(socket_, POLLIN, readTimeoutMs_)) {
+        size_t written = 0;
+        // Bytes dropped from an overlong request line may use up what has come: then wait for more.
+        while (written == 0) {
+            if (tooLong_) {
                 return -1;
             }
-            const ssize_t got = Fill();
-            if (got <= 0) {
-                return got;
+            if (start_ == end_ && pendingEscape_.empty()) {
+                if (!WaitFor(socket_, POLLIN, readTimeoutMs_)) {
+                    return -1;
+                }
+                const ssize_t got = Fill();
+                if (got <= 0) {
+                    return got;
+                }
             }
-        }
-        size_t written = 0;
-        while (written < size && (!pendingEscape_.empty() || start_ != end_)) {
-            if (!pendingEscape_.empty()) {
-                ptr[written++] = pendingEscape_.front();
-                pendingEscape_.remove_prefix(1);
-                continue;
-            }
-            const char byte = buffer_[start_++];
-            if (inRequestLine_ && byte == '?' && questionMarkSeen_) {
-                pendingEscape_ = EscapedQuestionMark;
-                continue;
-            }
-            if (inRequestLine_) {
-                questionMarkSeen_ = questionMarkSeen_ || byte == '?';
-                inRequestLine_ = byte != '\n';
-            }
-            ptr[written++] = byte;
+            written = Take(ptr, size);
         }
         return static_cast<ssize_t>(written);
     }
@@ -157,6 +158,41 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
+    // Hands on up to `size` buffered bytes, escaping and dropping as the request line needs; the count.
+    size_t Take(char* ptr, size_t size)
+    {
+        size_t written = 0;
+        while (written < size && (!pendingEscape_.empty() || start_ != end_)) {
+            if (requestBytes_ == MaxRequestBytes) {
+                tooLong_ = true;
+                break;
+            }
+            if (!pendingEscape_.empty()) {
+                ptr[written++] = pendingEscape_.front();
+                pendingEscape_.remove_prefix(1);
+                ++requestBytes_;
+                ++requestLineBytes_;
+                continue;
+            }
+            const char byte = buffer_[start_++];
+            if (inRequestLine_ && byte != '\n' && requestLineBytes_ >= MaxRequestLineBytes) {
+                continue;
+            }
+            if (inRequestLine_ && byte == '?' && questionMarkSeen_) {
+                pendingEscape_ = EscapedQuestionMark;
+                continue;
+            }
+            if (inRequestLine_) {
+                questionMarkSeen_ = questionMarkSeen_ || byte == '?';
+                inRequestLine_ = byte != '\n';
+                ++requestLineBytes_;
+            }
+            ptr[written++] = byte;
+            ++requestBytes_;
+        }
+        return written;
+    }
+
     // Reads what the socket has into the empty buffer: the count, 0 at the peer's end, -1 on error.
     ssize_t Fill()
     {
@@ -178,6 +214,9 @@ private:
     std::string_view pendingEscape_; // the rest of an escape being handed out
     bool inRequestLine_ = false;
     bool questionMarkSeen_ = false;
+    size_t requestLineBytes_ = 0; // handed on of the current request line
+    size_t requestBytes_ = 0;     // handed on of the current request
+    bool tooLong_ = false;        // the request passed MaxRequestBytes: the connection is given up
 };
 
 } // namespace

@@ -215,6 +215,70 @@ TEST_P(ServiceHostileTest, NextGoodRequestIsAnswered)
 INSTANTIATE_TEST_SUITE_P(Table, ServiceHostileTest, testing::ValuesIn(HostileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A peer that streams far more than any request needs, in one place of the request. The service must
+// take it in bounded memory: a pasted text of any size still gets its 413, and the next client is served.
+constexpr int HugeInputMiB = 64;
+constexpr std::size_t MaxMemoryGrowthKiB = 16 * 1024;
+
+struct THugeInputCase {
+    const char* name;
+    std::string head;   // sent once
+    std::string filler; // one MiB, sent HugeInputMiB times
+    std::string tail;   // sent once at the end
+    std::optional<int> status; // the reply, where one is owed
+};
+
+std::string HeaderLinesMiB()
+{
+    std::string lines;
+    while (lines.size() < 1024 * 1024) {
+        lines += "X-Filler: " + std::string(1000, 'x') + "\r\n";
+    }
+    return lines;
+}
+
+const THugeInputCase HugeInputCases[] = {
+    {"RequestLine",     "GET /world/english/?before=", std::string(1024 * 1024, 'a'), "&wb_lp=ENJA HTTP/1.1\r\n\r\n", 413},
+    {"HeaderLine",      "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\nX-Filler: ", std::string(1024 * 1024, 'x'),
+                        "\r\n\r\n", std::nullopt},
+    {"ManyHeaderLines", "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\n", HeaderLinesMiB(), "\r\n", std::nullopt},
+    {"BodyOfGet",       "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\nContent-Length: " +
+                        std::to_string(HugeInputMiB * 1024 * 1024) + "\r\n\r\n", std::string(1024 * 1024, 'b'), "", 200},
+    {"BodyOfPost",      "POST /world/english/ HTTP/1.1\r\nContent-Length: " +
+                        std::to_string(HugeInputMiB * 1024 * 1024) + "\r\n\r\n", std::string(1024 * 1024, 'b'), "", std::nullopt},
+    {"ChunkedBody",     "POST /world/english/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+                        "100000\r\n" + std::string(1024 * 1024, 'c') + "\r\n", "0\r\n\r\n", std::nullopt},
+};
+
+void PrintTo(const THugeInputCase& hugeInput, std::ostream* out) { *out << hugeInput.name; }
+
+class ServiceHugeInputTest : public ServiceProgramTest, public testing::WithParamInterface<THugeInputCase> {};
+
+TEST_P(ServiceHugeInputTest, TakesItInBoundedMemoryAndKeepsServing)
+{
+    TServiceProcess service(Arguments());
+    const std::size_t peakBefore = service.PeakMemoryKiB();
+    {
+        TRawConnection hostile(service.Port());
+        // The service may hang up before it has taken everything.
+        bool open = hostile.Send(GetParam().head);
+        for (int i = 0; open && i < HugeInputMiB; ++i) {
+            open = hostile.Send(GetParam().filler);
+        }
+        open = open && hostile.Send(GetParam().tail);
+        const auto reply = hostile.ReadReply();
+        if (GetParam().status) {
+            ASSERT_TRUE(open && reply.has_value()) << "no reply";
+            EXPECT_EQ(reply->status, *GetParam().status);
+        }
+    }
+    EXPECT_LT(service.PeakMemoryKiB() - peakBefore, MaxMemoryGrowthKiB);
+    ExpectServiceAnswers(service.Port());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ServiceHugeInputTest, testing::ValuesIn(HugeInputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ServiceProgramTest, ConnectionsHeldOpenDoNotStopTheService)
 {
     // Four workers, so that the sixteen idle or half-sent connections outnumber them; the service drops

@@ -279,6 +279,19 @@ std::string TServiceProcess::StandardError()
     return errorText_;
 }
 
+std::size_t TServiceProcess::PeakMemoryKiB() const
+{
+    constexpr std::string_view PeakField = "VmHWM:";
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(PeakField)) {
+            return std::stoul(line.substr(PeakField.size()));
+        }
+    }
+    throw std::runtime_error("cannot read the memory peak of remuto-service");
+}
+
 std::optional<std::string> THttpReply::Header(std::string_view name) const
 {
     std::size_t start = head.find("\r\n");

@@ -70,6 +70,8 @@ public:
     int Stop();
     // Everything it has written to standard error so far (read without waiting).
     std::string StandardError();
+    // The most memory the process has held at once so far (VmHWM, in KiB); throws when it cannot be read.
+    std::size_t PeakMemoryKiB() const;
 
 private:
     pid_t pid_ = -1;
