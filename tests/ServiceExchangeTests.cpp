@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -33,9 +35,12 @@ protected:
         serving.join();
     }
 
-    std::vector<TExchangeRecord> Records()
+    // The records of the exchanges so far, once there are at least `count` of them (waiting at most 5 s):
+    // the server records an exchange after its reply has gone out, so the client may have it first.
+    std::vector<TExchangeRecord> Records(std::size_t count = 0)
     {
-        const std::lock_guard lock(recordsMutex);
+        std::unique_lock lock(recordsMutex);
+        recordAdded.wait_for(lock, std::chrono::seconds(5), [&] { return records.size() >= count; });
         return records;
     }
 
@@ -43,10 +48,12 @@ protected:
     TTranslator translator{TEdict::LoadFile(WriteEdictFixture(dir, SmallEdictLines())),
                            std::string(DefaultMecabDictionaryDir)};
     std::mutex recordsMutex;
+    std::condition_variable recordAdded;
     std::vector<TExchangeRecord> records;
     TServiceServer server{translator, TServerSettings{"127.0.0.1", 0, 4, 5}, [this](const TExchangeRecord& record) {
                               const std::lock_guard lock(recordsMutex);
                               records.push_back(record);
+                              recordAdded.notify_all();
                           }};
     int port = 0;
     std::thread serving;
@@ -58,7 +65,7 @@ TEST_F(ServiceExchangeTest, TranslatesBothWaysOverOneConnectionWithTheSessionCoo
     EXPECT_EQ(TranslateText(client, "I like cats."), ToShiftJis("私好む猫。"));
     EXPECT_EQ(TranslateText(client, ToShiftJis("猫が好きです。")), "cat liked is.");
 
-    const std::vector<TExchangeRecord> exchanges = Records();
+    const std::vector<TExchangeRecord> exchanges = Records(2);
     ASSERT_EQ(exchanges.size(), 2u);
     EXPECT_EQ(exchanges[0].status, 200);
     EXPECT_FALSE(exchanges[0].sessionCookieReceived);
@@ -87,7 +94,7 @@ TEST_F(ServiceExchangeTest, WhatTheClientEscapesArrivesIntact)
     for (const TCase& c : cases) {
         EXPECT_EQ(TranslateText(client, c.source), c.translation) << testing::PrintToString(c.source);
     }
-    for (const TExchangeRecord& record : Records()) {
+    for (const TExchangeRecord& record : Records(std::size(cases))) {
         EXPECT_EQ(record.status, 200);
     }
 }
