@@ -1,5 +1,6 @@
 #include "IdHTTP.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Errors.h"
@@ -60,9 +61,7 @@ bool HasNoBody(int statusCode) { return (statusCode >= 101 && statusCode <= 199)
 bool IsChunked(const THeaderList& headers)
 {
     for (Text value : headers.Values("Transfer-Encoding")) {
-        for (char& ch : value)
-            if (ch >= 'A' && ch <= 'Z')
-                ch = static_cast<char>(ch - 'A' + 'a');
+        std::transform(value.begin(), value.end(), value.begin(), LowerAscii);
         if (value.find("chunked") != Text::npos)
             return true;
     }
