@@ -1,22 +1,14 @@
 #pragma once
 
-#include <initializer_list>
-#include <string>
+#include "engine/EngineMessages.h"
+
 #include <string_view>
-#include <utility>
 
 // Every fixed text that remuto-service shows to a person: start-up, errors, and the pages it serves.
 namespace ServiceMessages {
 
 constexpr std::string_view ProgramName = "remuto-service";
 
-constexpr std::string_view EdictMissing =
-    "cannot read the EDICT dictionary {path}: install the Debian package edict "
-    "(or name another file with --edict)";
-constexpr std::string_view EdictEmpty = "the EDICT dictionary {path} holds no entries";
-constexpr std::string_view MecabMissing =
-    "cannot load the MeCab dictionary {path}: install the Debian packages mecab and mecab-ipadic-utf8 "
-    "(or name another dictionary folder with --mecab-dic)";
 constexpr std::string_view CannotListen = "cannot listen on {address}: {reason}";
 constexpr std::string_view Listening = "listening on {address}, {count} dictionary entries loaded";
 
@@ -59,7 +51,6 @@ constexpr std::string_view PageNote =
 namespace ServiceMessages {
 
 // The pattern with every "{name}" replaced by its value; names not given stay as they are.
-std::string Fill(std::string_view pattern,
-                 std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+using EngineMessages::Fill;
 
 } // namespace ServiceMessages

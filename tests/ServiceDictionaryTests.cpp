@@ -1,7 +1,7 @@
-#include "service/Charset.h"
-#include "service/Edict.h"
-#include "service/EnglishGlosser.h"
-#include "service/ServiceError.h"
+#include "engine/Charset.h"
+#include "engine/Edict.h"
+#include "engine/EnglishGlosser.h"
+#include "engine/EngineError.h"
 #include "support/ServiceSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST(EdictLoadTest, MissingFileNamesThePackage)
     try {
         TEdict::LoadFile(path);
         FAIL() << "no error for a missing dictionary";
-    } catch (const EServiceError& error) {
+    } catch (const EEngineError& error) {
         EXPECT_EQ(std::string(error.what()), "cannot read the EDICT dictionary " + path +
                                                  ": install the Debian package edict (or name another file with --edict)");
     }
@@ -80,7 +80,7 @@ TEST(EdictLoadTest, MissingFileNamesThePackage)
 TEST(EdictLoadTest, FolderIsNoDictionary)
 {
     const TTempDir dir;
-    EXPECT_THROW(TEdict::LoadFile(dir.Path()), EServiceError);
+    EXPECT_THROW(TEdict::LoadFile(dir.Path()), EEngineError);
 }
 
 TEST(EdictLoadTest, FileWithoutEntriesIsRefused)
@@ -90,7 +90,7 @@ TEST(EdictLoadTest, FileWithoutEntriesIsRefused)
     try {
         TEdict::LoadFile(path);
         FAIL() << "no error for an empty dictionary";
-    } catch (const EServiceError& error) {
+    } catch (const EEngineError& error) {
         EXPECT_EQ(std::string(error.what()), "the EDICT dictionary " + path + " holds no entries");
     }
 }

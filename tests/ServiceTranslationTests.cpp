@@ -1,7 +1,7 @@
-#include "service/EnglishGlosser.h"
-#include "service/JapaneseGlosser.h"
+#include "engine/EnglishGlosser.h"
+#include "engine/JapaneseGlosser.h"
 #include "service/Options.h"
-#include "service/ServiceError.h"
+#include "engine/EngineError.h"
 #include "service/Translator.h"
 #include "support/ServiceSupport.h"
 
@@ -118,7 +118,7 @@ TEST(JapaneseGlosserTest, MissingMecabDictionaryNamesThePackages)
     try {
         TJapaneseGlosser glosser(edict, dir.Path() + "/nothing");
         FAIL() << "no error for a missing MeCab dictionary";
-    } catch (const EServiceError& error) {
+    } catch (const EEngineError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "cannot load the MeCab dictionary " + dir.Path() +
                       "/nothing: install the Debian packages mecab and mecab-ipadic-utf8 "

@@ -19,7 +19,7 @@ struct TEdictEntry {
 
 class TEdict {
 public:
-    // Reads an EUC-JP EDICT file; throws EServiceError (naming the Debian package edict) when it cannot
+    // Reads an EUC-JP EDICT file; throws EEngineError (naming the Debian package edict) when it cannot
     // be read, and when it holds no entry.
     static TEdict LoadFile(const std::string& path);
 

@@ -2,8 +2,8 @@
 
 #include "Charset.h"
 #include "KeyIndex.h"
-#include "Messages.h"
-#include "ServiceError.h"
+#include "EngineError.h"
+#include "EngineMessages.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -162,11 +162,11 @@ TEdict TEdict::LoadFile(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     std::string raw(error ? 0 : size, '\0');
     if (error || !file || !file.read(raw.data(), static_cast<std::streamsize>(raw.size()))) {
-        throw EServiceError(ServiceMessages::Fill(ServiceMessages::EdictMissing, {{"path", path}}));
+        throw EEngineError(EngineMessages::Fill(EngineMessages::EdictMissing, {{"path", path}}));
     }
     TEdict edict = FromUtf8(EucJpToUtf8(raw));
     if (edict.Size() == 0) {
-        throw EServiceError(ServiceMessages::Fill(ServiceMessages::EdictEmpty, {{"path", path}}));
+        throw EEngineError(EngineMessages::Fill(EngineMessages::EdictEmpty, {{"path", path}}));
     }
     return edict;
 }

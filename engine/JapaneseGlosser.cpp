@@ -1,7 +1,7 @@
 #include "JapaneseGlosser.h"
 
-#include "Messages.h"
-#include "ServiceError.h"
+#include "EngineError.h"
+#include "EngineMessages.h"
 
 #include <mecab.h>
 
@@ -161,7 +161,7 @@ std::string EnglishHeadGloss(const TEdictEntry& entry)
 TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir)
     : edict_(edict)
 {
-    std::string program(ServiceMessages::ProgramName);
+    std::string program = "mecab";
     std::string dictionaryOption = "-d";
     std::string dictionaryDir = mecabDictionaryDir;
     std::array<char*, 3> arguments{program.data(), dictionaryOption.data(), dictionaryDir.data()};
@@ -170,8 +170,8 @@ TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecab
         tagger_.reset(model_->createTagger());
     }
     if (!tagger_) {
-        throw EServiceError(
-            ServiceMessages::Fill(ServiceMessages::MecabMissing, {{"path", mecabDictionaryDir}}));
+        throw EEngineError(
+            EngineMessages::Fill(EngineMessages::MecabMissing, {{"path", mecabDictionaryDir}}));
     }
 }
 

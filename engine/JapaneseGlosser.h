@@ -16,7 +16,7 @@ class Tagger;
 // punctuation is mapped, and unknown words are kept as they are.
 class TJapaneseGlosser {
 public:
-    // Loads the MeCab system dictionary (UTF-8) from the folder; throws EServiceError naming the Debian
+    // Loads the MeCab system dictionary (UTF-8) from the folder; throws EEngineError naming the Debian
     // packages when it cannot. The dictionary must outlive the glosser.
     TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir);
     ~TJapaneseGlosser();

@@ -1,6 +1,6 @@
-#include "Messages.h"
+#include "EngineMessages.h"
 
-namespace ServiceMessages {
+namespace EngineMessages {
 
 std::string Fill(std::string_view pattern,
                  std::initializer_list<std::pair<std::string_view, std::string_view>> values)
@@ -26,4 +26,4 @@ std::string Fill(std::string_view pattern,
     return result;
 }
 
-} // namespace ServiceMessages
+} // namespace EngineMessages

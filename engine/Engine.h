@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Edict.h"
+#include "EnglishGlosser.h"
+#include "JapaneseGlosser.h"
+
+#include <string>
+#include <string_view>
+
+enum class TDirection { EnglishToJapanese, JapaneseToEnglish };
+
+// The offline English<->Japanese translator on UTF-8 text. Loaded once; safe to use from many threads.
+class TEngine {
+public:
+    // Takes the dictionary and loads MeCab from the folder; throws EEngineError when MeCab cannot load.
+    TEngine(TEdict edict, const std::string& mecabDictionaryDir);
+    TEngine(const TEngine&) = delete;
+    TEngine& operator=(const TEngine&) = delete;
+
+    // The UTF-8 translation of a UTF-8 text. Every line break of the source (CR LF, a lone CR or a lone
+    // LF) is a CR LF in the result.
+    std::string Translate(std::string_view source, TDirection direction) const;
+
+    // Number of dictionary entries loaded.
+    std::size_t DictionarySize() const { return edict_.Size(); }
+
+private:
+    // The translation of one line (no line break in it).
+    std::string TranslateLine(std::string_view line, TDirection direction) const;
+
+    TEdict edict_;
+    TJapaneseGlosser japanese_;
+    TEnglishGlosser english_;
+};
