@@ -28,6 +28,31 @@ struct TRunResult {
     std::string err;
 };
 
+// Blocks SIGPIPE in the calling thread while it lives; one raised meanwhile is taken, not delivered. A write
+// to a closed pipe then fails with EPIPE instead of killing the process.
+class TPipeSignalBlock {
+public:
+    TPipeSignalBlock()
+    {
+        sigemptyset(&pipeSignal_);
+        sigaddset(&pipeSignal_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &previous_);
+    }
+    ~TPipeSignalBlock()
+    {
+        const timespec noWait{};
+        while (sigtimedwait(&pipeSignal_, nullptr, &noWait) == SIGPIPE) {
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    TPipeSignalBlock(const TPipeSignalBlock&) = delete;
+    TPipeSignalBlock& operator=(const TPipeSignalBlock&) = delete;
+
+private:
+    sigset_t pipeSignal_{};
+    sigset_t previous_{};
+};
+
 // Runs remuto-translate with the arguments, the input on its standard input and REMUTO_SERVICE_HOST set to
 // serviceHost; kills it if it runs longer than RunLimit.
 TRunResult RunProgram(const std::vector<std::string>& arguments, const std::string& input, const std::string& serviceHost)
@@ -68,19 +93,35 @@ TRunResult RunProgram(const std::vector<std::string>& arguments, const std::stri
     if (spawned != 0)
         throw std::runtime_error("cannot start " REMUTO_TRANSLATE_PROGRAM);
 
-    // The inputs are small: a pipe takes them whole.
-    [[maybe_unused]] const auto written = write(inPipe[1], input.data(), input.size());
-    close(inPipe[1]);
-
     TRunResult result;
     const auto deadline = std::chrono::steady_clock::now() + RunLimit;
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    // The input is fed while the output is read, so that neither side waits on a full pipe. SIGPIPE is
+    // blocked in this thread for the run: a program that exits without reading its input must end the
+    // feeding, not the whole test program.
+    const TPipeSignalBlock pipeSignalBlock;
+    fcntl(inPipe[1], F_SETFL, O_NONBLOCK);
+    std::string_view unsent = input;
+    pollfd fds[3] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}, {inPipe[1], POLLOUT, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
+    if (unsent.empty()) {
+        close(fds[2].fd);
+        fds[2].fd = -1;
+    }
+    // The feeding goes on after the outputs have closed, until the input is taken or refused.
     int openStreams = 2;
-    while (openStreams > 0) {
+    while (openStreams > 0 || fds[2].fd >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left <= 0ms || poll(fds, 2, static_cast<int>(left.count())) == 0)
+        if (left <= 0ms || poll(fds, 3, static_cast<int>(left.count())) == 0)
             break;
+        if (fds[2].fd >= 0 && fds[2].revents != 0) {
+            const ssize_t count = write(fds[2].fd, unsent.data(), unsent.size());
+            if (count > 0)
+                unsent.remove_prefix(static_cast<std::size_t>(count));
+            if (unsent.empty() || (count < 0 && errno != EAGAIN && errno != EINTR)) {
+                close(fds[2].fd);
+                fds[2].fd = -1;
+            }
+        }
         for (int index = 0; index < 2; ++index) {
             if (fds[index].fd < 0 || fds[index].revents == 0)
                 continue;
@@ -214,9 +255,22 @@ TEST(Cli, HelpNamesTheOptionAndTheServiceHostVariable)
     EXPECT_NE(run.out.find("127.0.0.1:8047"), std::string::npos);
 }
 
-TEST(Cli, UnknownOptionIsAUsageError)
+struct TUnreadInputCase {
+    const char* name;
+    std::string input;
+};
+
+// The program exits before it reads its input; a large input is still being fed when the pipe closes.
+class CliUnreadInputTest : public testing::TestWithParam<TUnreadInputCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Input, CliUnreadInputTest,
+                         testing::Values(TUnreadInputCase{"OneLine", "Hello\n"},
+                                         TUnreadInputCase{"FourMebibytes", std::string(4 << 20, 'a')}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(CliUnreadInputTest, UnknownOptionIsAUsageError)
 {
-    const TRunResult run = RunProgram({"--bogus"}, "Hello\n", "unused");
+    const TRunResult run = RunProgram({"--bogus"}, GetParam().input, "unused");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "remuto-translate: unknown option '--bogus'\nTry 'remuto-translate --help'.\n");
