@@ -34,17 +34,19 @@ inline std::string HelpText()
                "              empty line stays empty and sends nothing, a CR before the LF is dropped; a\n"
                "              line that fails is reported as \"remuto-translate: line N: MESSAGE\" on\n"
                "              standard error and gives an empty output line; on a terminal, standard error\n"
-               "              shows the progress; with --sjis, lines are Shift-JIS and end in LF\n"
+               "              shows the progress (\"N/M lines\"); with --sjis, lines are Shift-JIS and\n"
+               "              end in LF\n"
                "  --help      show this text\n"
                "  --version   show the version\n"
                "\n"
+               "Exit status:\n"
+               "  0   success\n"
+               "  1   the translation (with --lines: any line) failed; the error's message is on standard error\n"
+               "  2   an unknown option\n"
+               "\n"
                "Environment:\n"
                "  REMUTO_SERVICE_HOST   host[:port] of the translation service (default ") +
-           DefaultServiceHost +
-           ")\n"
-           "\n"
-           "Exit status: 0 on success; 1 when the translation (with --lines: any line) failed, with the\n"
-           "error's message on standard error; 2 for an unknown option.\n";
+           DefaultServiceHost + ")\n";
 }
 
 inline std::string UnknownOption(std::string_view option)

@@ -32,6 +32,7 @@ constexpr std::string_view HelpText =
     "  --idle-timeout SEC    close a connection that sends nothing for SEC seconds (default 5)\n"
     "  --log                 write one line per request to standard error\n"
     "  --help                show this help and exit\n"
+    "  --version             show the version and exit\n"
     "\n"
     "The start-up line on standard error says where it listens once it accepts connections.\n"
     "Exit status: 0 after SIGINT or SIGTERM, 1 when it cannot start, 2 on a wrong command line.\n";

@@ -74,6 +74,8 @@ TServiceOptions ParseOptions(const std::vector<std::string>& arguments)
         };
         if (name == "--help" && !inlineValue) {
             options.showHelp = true;
+        } else if (name == "--version" && !inlineValue) {
+            options.showVersion = true;
         } else if (name == "--log" && !inlineValue) {
             options.logRequests = true;
         } else if (name == "--listen") {

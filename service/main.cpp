@@ -50,6 +50,10 @@ int main(int argc, char** argv)
             std::cout << ServiceMessages::HelpText;
             return 0;
         }
+        if (options.showVersion) {
+            std::cout << ServiceMessages::ProgramName << ' ' << REMUTO_VERSION << '\n';
+            return 0;
+        }
         std::signal(SIGPIPE, SIG_IGN);
         const sigset_t stopSignals = StopSignals();
         pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);

@@ -335,4 +335,11 @@ TEST_F(ServiceProgramTest, ServesManyClientsAtOnce)
     EXPECT_EQ(answered, std::vector<int>(clients, requestsEach));
 }
 
+TEST_F(ServiceProgramTest, VersionNamesTheProgramAndTheProjectVersion)
+{
+    const TProgramResult version = RunServiceProgram({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.standardOutput, "remuto-service " REMUTO_VERSION "\n");
+}
+
 } // namespace
