@@ -28,7 +28,9 @@ public:
     {
         if (!shown || width == 0)
             return;
-        Write(stream, "\r" + std::string(width, ' ') + "\r");
+        std::string blank(width + 2, ' ');
+        blank.front() = blank.back() = '\r';
+        Write(stream, blank);
         width = 0;
     }
 
