@@ -295,18 +295,26 @@ std::string TServiceProcess::StandardError()
     return errorText_;
 }
 
-std::size_t TServiceProcess::PeakMemoryKiB() const
+namespace {
+
+// A field of the process's status file, in KiB.
+std::size_t StatusFieldKiB(pid_t pid, std::string_view field)
 {
-    constexpr std::string_view PeakField = "VmHWM:";
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.starts_with(PeakField)) {
-            return std::stoul(line.substr(PeakField.size()));
+        if (line.starts_with(field)) {
+            return std::stoul(line.substr(field.size()));
         }
     }
-    throw std::runtime_error("cannot read the memory peak of remuto-service");
+    throw std::runtime_error("cannot read " + std::string(field) + " of remuto-service");
 }
+
+} // namespace
+
+std::size_t TServiceProcess::PeakMemoryKiB() const { return StatusFieldKiB(pid_, "VmHWM:"); }
+
+std::size_t TServiceProcess::ResidentMemoryKiB() const { return StatusFieldKiB(pid_, "VmRSS:"); }
 
 std::optional<std::string> THttpReply::Header(std::string_view name) const
 {

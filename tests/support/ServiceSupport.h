@@ -76,6 +76,8 @@ public:
     std::string StandardError();
     // The most memory the process has held at once so far (VmHWM, in KiB); throws when it cannot be read.
     std::size_t PeakMemoryKiB() const;
+    // The memory the process holds now (VmRSS, in KiB); throws when it cannot be read.
+    std::size_t ResidentMemoryKiB() const;
 
 private:
     pid_t pid_ = -1;
