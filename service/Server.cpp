@@ -318,7 +318,8 @@ private:
 
     void DropIncoming()
     {
-        stream_.async_read_some(buffer_.prepare(FirstReadBytes), [self = shared_from_this()](const TErrorCode& error, std::size_t) {
+        // Reads as large as the buffer allows: every read costs a small allocation of the library's.
+        stream_.async_read_some(buffer_.prepare(ReadBufferBytes), [self = shared_from_this()](const TErrorCode& error, std::size_t) {
             if (error || self->stopping_) {
                 self->Close();
                 return;
