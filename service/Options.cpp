@@ -88,6 +88,10 @@ TServiceOptions ParseOptions(const std::vector<std::string>& arguments)
             options.server.threads = ParseCount(value());
         } else if (name == "--idle-timeout") {
             options.server.idleTimeoutSeconds = ParseCount(value());
+        } else if (name == "--head-timeout") {
+            options.server.headTimeoutSeconds = ParseCount(value());
+        } else if (name == "--write-timeout") {
+            options.server.writeTimeoutSeconds = ParseCount(value());
         } else {
             Refuse(ServiceMessages::Fill(ServiceMessages::UnknownOption, {{"option", arguments[i]}}));
         }
