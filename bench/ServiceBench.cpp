@@ -1,5 +1,7 @@
 // remuto-service with the full Debian EDICT: time from start to listening, and request latency (median
-// and 99th percentile) for a 200-character text each way, one client at a time and 16 at once.
+// and 99th percentile) for a 200-character text each way, one client at a time and 16 at once; and one
+// client next to 1000 idle and 64 slow connections, against the same service idle, with the memory each
+// idle connection costs.
 
 #include "Escaping.h"
 #include "support/ServiceSupport.h"
@@ -7,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -20,6 +24,10 @@ constexpr int SequentialRequests = 400;
 constexpr int ConcurrentClients = 16;
 constexpr int RequestsPerConcurrentClient = 50;
 constexpr std::size_t TextCharacters = 200;
+constexpr int IdleConnections = 1000;
+constexpr int SlowConnections = 64;
+// A slow peer sends one byte of a request this often.
+constexpr std::chrono::seconds SlowByteInterval{1};
 
 // A text of exactly `characters` characters, made by repeating the sample (given in UTF-8, converted to
 // Shift-JIS as the client holds it); `doubleByte` says whether every character of the sample is two bytes.
@@ -130,6 +138,114 @@ void BM_Concurrent(benchmark::State& state, std::string_view direction)
 }
 BENCHMARK_CAPTURE(BM_Concurrent, ENJA_16_clients, "ENJA")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Concurrent, JAEN_16_clients, "JAEN")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Peers that each send a request one byte per interval, from one thread; a peer that the service cuts
+// off starts over on a new connection, so that the count stays the same.
+class TSlowPeers {
+public:
+    TSlowPeers(int port, int count, std::string request)
+        : port_(port)
+        , request_(std::move(request))
+    {
+        for (int i = 0; i < count; ++i) {
+            peers_.push_back({std::make_unique<TRawConnection>(port_), 0});
+        }
+        sender_ = std::thread([this] { Send(); });
+    }
+
+    ~TSlowPeers()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        sender_.join();
+    }
+
+    // How many times the service cut a slow peer off.
+    int CutOff() const { return cutOff_; }
+
+private:
+    struct TPeer {
+        std::unique_ptr<TRawConnection> connection;
+        std::size_t sent;
+    };
+
+    void Send()
+    {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, SlowByteInterval, [this] { return stopping_; })) {
+            for (TPeer& peer : peers_) {
+                if (!peer.connection->Send(std::string_view(request_).substr(peer.sent % request_.size(), 1))) {
+                    ++cutOff_;
+                    peer = {std::make_unique<TRawConnection>(port_), 0};
+                    continue;
+                }
+                ++peer.sent;
+            }
+        }
+    }
+
+    int port_;
+    std::string request_;
+    std::vector<TPeer> peers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::atomic<int> cutOff_ = 0;
+    std::thread sender_;
+};
+
+std::vector<double> SequentialLatencies(int port, const std::string& request)
+{
+    TRawConnection connection(port);
+    std::vector<double> latencies;
+    for (int i = 0; i < SequentialRequests; ++i) {
+        latencies.push_back(TimedRequest(connection, request));
+    }
+    std::sort(latencies.begin(), latencies.end());
+    return latencies;
+}
+
+double Percentile(const std::vector<double>& sorted, double share)
+{
+    return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
+}
+
+// One client's latency on an idle service, then with the idle and slow connections held open, in one run.
+void BM_IdleThenLoaded(benchmark::State& state)
+{
+    RaiseOwnOpenFileLimit(IdleConnections + SlowConnections + 256);
+    // The idle connections stay open for the whole run; the slow ones still meet the request deadline.
+    TServiceProcess service({"--idle-timeout", "120"});
+    const std::string request = RequestFor("ENJA");
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        const std::vector<double> idle = SequentialLatencies(service.Port(), request);
+
+        const std::size_t residentBefore = service.ResidentMemoryKiB();
+        std::vector<std::unique_ptr<TRawConnection>> held;
+        for (int i = 0; i < IdleConnections; ++i) {
+            held.push_back(std::make_unique<TRawConnection>(service.Port()));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // all accepted
+        const std::size_t residentAfter = service.ResidentMemoryKiB();
+        const TSlowPeers slow(service.Port(), SlowConnections, request);
+        std::this_thread::sleep_for(2 * SlowByteInterval); // every slow peer has begun its request
+        const std::vector<double> loaded = SequentialLatencies(service.Port(), request);
+
+        state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+        state.counters["idle_median_us"] = Percentile(idle, 0.5);
+        state.counters["idle_p99_us"] = Percentile(idle, 0.99);
+        state.counters["loaded_median_us"] = Percentile(loaded, 0.5);
+        state.counters["loaded_p99_us"] = Percentile(loaded, 0.99);
+        state.counters["loaded_per_idle_median"] = Percentile(loaded, 0.5) / Percentile(idle, 0.5);
+        state.counters["KiB_per_idle_connection"] =
+            (static_cast<double>(residentAfter) - static_cast<double>(residentBefore)) / IdleConnections;
+    }
+}
+BENCHMARK(BM_IdleThenLoaded)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

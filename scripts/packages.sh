@@ -2,9 +2,12 @@
 
 # Building the library, the command-line program, the window program and the service.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic libxcb1-dev
-                libcpp-httplib-dev libmecab-dev mecab mecab-ipadic-utf8 edict)
+                libboost-dev libsystemd-dev libmecab-dev mecab mecab-ipadic-utf8 edict)
 # Only the tests and benchmarks need these.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light curl xclip)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light curl xclip systemd)
+# Building the Debian package (scripts/package) and checking it (scripts/check-package, part of the tests).
+PACKAGING_PACKAGES=(help2man dpkg-dev file lintian desktop-file-utils appstream)
+TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}")
 
 # Installs the packages that are missing; does nothing (and needs no network) when all are present.
 ensure_packages() {

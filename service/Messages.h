@@ -11,6 +11,9 @@ constexpr std::string_view ProgramName = "remuto-service";
 
 constexpr std::string_view CannotListen = "cannot listen on {address}: {reason}";
 constexpr std::string_view Listening = "listening on {address}, {count} dictionary entries loaded";
+constexpr std::string_view CannotAdopt = "cannot use the listening socket passed by systemd: {reason}";
+constexpr std::string_view FewerConnections =
+    "the open-file limit leaves room for {count} connections at once, not {wanted}";
 
 constexpr std::string_view UsageError = "{reason}\nTry 'remuto-service --help'.";
 constexpr std::string_view UnknownOption = "unknown option {option}";
@@ -28,12 +31,20 @@ constexpr std::string_view HelpText =
     "  --edict PATH          EDICT dictionary file, EUC-JP (default /usr/share/edict/edict)\n"
     "  --mecab-dic DIR       MeCab system dictionary folder, UTF-8\n"
     "                        (default /var/lib/mecab/dic/ipadic-utf8)\n"
-    "  --threads N           worker threads, one per open connection (default 32)\n"
+    "  --threads N           I/O threads, which also translate; any number of connections\n"
+    "                        share them (default 4)\n"
     "  --idle-timeout SEC    close a connection that sends nothing for SEC seconds (default 5)\n"
+    "  --head-timeout SEC    close a connection whose request is not whole SEC seconds after\n"
+    "                        its first byte (default 10)\n"
+    "  --write-timeout SEC   close a connection that has not taken its reply within SEC\n"
+    "                        seconds (default 10)\n"
     "  --log                 write one line per request to standard error\n"
     "  --help                show this help and exit\n"
+    "  --version             show the version and exit\n"
     "\n"
     "The start-up line on standard error says where it listens once it accepts connections.\n"
+    "Started by systemd with a listening socket (socket activation), it serves that socket\n"
+    "and --listen is not used.\n"
     "Exit status: 0 after SIGINT or SIGTERM, 1 when it cannot start, 2 on a wrong command line.\n";
 
 // Short texts of the error pages.
@@ -42,6 +53,8 @@ constexpr std::string_view PageMissingBefore = "Bad request: the query needs bef
 constexpr std::string_view PageBadDirection = "Bad request: the query needs wb_lp=ENJA or wb_lp=JAEN.";
 constexpr std::string_view PageTooLong = "Text too long: the service translates at most 64 KiB at a time.";
 constexpr std::string_view PageBadRequest = "Bad request: the request could not be read.";
+constexpr std::string_view PageHeadTooLarge = "Request too large: its line and headers may take at most 16 KiB.";
+constexpr std::string_view PageBodyTooLarge = "Request too large: its body may take at most 64 KiB.";
 constexpr std::string_view PageTitle = "Remuto offline dictionary";
 constexpr std::string_view PageNote =
     "Word-by-word dictionary gloss made offline from EDICT and MeCab; not a machine translation.";

@@ -74,6 +74,8 @@ TServiceOptions ParseOptions(const std::vector<std::string>& arguments)
         };
         if (name == "--help" && !inlineValue) {
             options.showHelp = true;
+        } else if (name == "--version" && !inlineValue) {
+            options.showVersion = true;
         } else if (name == "--log" && !inlineValue) {
             options.logRequests = true;
         } else if (name == "--listen") {
@@ -86,6 +88,10 @@ TServiceOptions ParseOptions(const std::vector<std::string>& arguments)
             options.server.threads = ParseCount(value());
         } else if (name == "--idle-timeout") {
             options.server.idleTimeoutSeconds = ParseCount(value());
+        } else if (name == "--head-timeout") {
+            options.server.headTimeoutSeconds = ParseCount(value());
+        } else if (name == "--write-timeout") {
+            options.server.writeTimeoutSeconds = ParseCount(value());
         } else {
             Refuse(ServiceMessages::Fill(ServiceMessages::UnknownOption, {{"option", arguments[i]}}));
         }

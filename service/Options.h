@@ -14,6 +14,7 @@ struct TServiceOptions {
     std::string mecabDictionaryDir{DefaultMecabDictionaryDir};
     bool logRequests = false;
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 // The options of a command line (program name excluded); "--name value" and "--name=value" both work.

@@ -17,7 +17,6 @@ constexpr int StatusOk = 200;
 constexpr int StatusBadRequest = 400;
 constexpr int StatusNotFound = 404;
 constexpr int StatusPayloadTooLarge = 413;
-constexpr int StatusUriTooLong = 414;
 
 struct TReply {
     int status;       // 200, 400, 404 or 413

@@ -5,28 +5,52 @@
 #include "Routing.h"
 #include "ServiceError.h"
 
-#include "HttpTransport.h"
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
 
-#include <cstring>
+#include <chrono>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <random>
+#include <sys/resource.h>
+#include <thread>
+#include <unordered_map>
+
+namespace net = boost::asio;
+namespace http = boost::beast::http;
+using TTcp = net::ip::tcp;
+using TErrorCode = boost::system::error_code;
 
 namespace {
 
 constexpr std::string_view ContentType = "text/html; charset=Shift_JIS";
-// A desktop client sends one request per translation over a kept connection; let it keep it long.
-constexpr std::size_t KeepAliveMaxRequests = 1000;
+constexpr int StatusHeadTooLarge = 431;
+// File descriptors kept free for everything but connections: standard streams, the dictionaries, the
+// listening socket and the event loop's own.
+constexpr int ReservedFileDescriptors = 64;
+// The first read of a request, sized for the client's usual request in one go.
+constexpr std::size_t FirstReadBytes = 4096;
+// Room for a whole head plus the start of what follows it.
+constexpr std::size_t ReadBufferBytes = MaxRequestHeadBytes + FirstReadBytes;
+// After a stop, replies still being written get this long before their connections are closed anyway.
+constexpr std::chrono::milliseconds StopGrace{800};
+// When accepting fails for want of file descriptors, the next try waits this long.
+constexpr std::chrono::milliseconds AcceptRetryDelay{50};
 
-bool CarriesSessionCookie(const std::string& cookieHeader)
+bool CarriesSessionCookie(std::string_view cookieHeader)
 {
     std::size_t start = 0;
     while (start < cookieHeader.size()) {
         std::size_t end = cookieHeader.find(';', start);
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
             end = cookieHeader.size();
         }
-        std::string_view pair = std::string_view(cookieHeader).substr(start, end - start);
+        std::string_view pair = cookieHeader.substr(start, end - start);
         while (!pair.empty() && pair.front() == ' ') {
             pair.remove_prefix(1);
         }
@@ -53,116 +77,474 @@ std::string NewSessionCookie()
     return cookie;
 }
 
+std::string_view ToStringView(boost::beast::string_view text) { return {text.data(), text.size()}; }
+
 } // namespace
 
-TServiceServer::TServiceServer(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer)
-    : translator_(translator)
-    , settings_(std::move(settings))
-    , observer_(std::move(observer))
-    , server_(std::make_unique<THttpServer>())
-{
-    const auto threads = static_cast<std::size_t>(settings_.threads);
-    server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    // The library's default options add SO_REUSEPORT, which would let a second service share the port
-    // silently; only SO_REUSEADDR is wanted, so that a restart need not wait for old connections.
-    server_->set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    server_->set_keep_alive_max_count(KeepAliveMaxRequests);
-    server_->set_keep_alive_timeout(settings_.idleTimeoutSeconds);
-    server_->set_read_timeout(settings_.idleTimeoutSeconds, 0);
-    server_->set_write_timeout(settings_.idleTimeoutSeconds, 0);
+class TConnection;
 
-    // The library's own query parsing would decode "+" and escapes differently from our client, so the
-    // handler matches every path and reads the raw target itself.
-    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        const TReply reply = AnswerTarget(request.target, translator_);
-        response.status = reply.status;
-        response.set_content(reply.body, std::string(ContentType));
-        if (!CarriesSessionCookie(request.get_header_value("Cookie"))) {
-            response.set_header("Set-Cookie", NewSessionCookie());
-        }
-    });
+// What the acceptor and every connection share.
+struct TServerCore {
+    TServerCore(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer)
+        : translator(translator)
+        , settings(std::move(settings))
+        , observer(std::move(observer))
+        , context(std::max(this->settings.threads, 1))
+        , control(net::make_strand(context))
+        , acceptor(control)
+        , acceptRetry(control)
+        , stopGrace(control)
+    {
+    }
 
-    // Replies the library makes itself (an unreadable request, a target over its length limit, another
-    // method) get a page too; a target too long to read is a text too long to translate: 413.
-    server_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
-        if (!response.body.empty()) {
-            return httplib::Server::HandlerResponse::Unhandled;
-        }
-        std::string_view message = ServiceMessages::PageBadRequest;
-        if (response.status == StatusUriTooLong) {
-            response.status = StatusPayloadTooLarge;
-            message = ServiceMessages::PageTooLong;
-        } else if (response.status == StatusNotFound) {
-            message = ServiceMessages::PageNotFound;
-        }
-        response.set_content(ErrorPage(message), std::string(ContentType));
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+    void Accept();
+    void OnAccepted(const TErrorCode& error, TTcp::socket socket);
+    void BeginStop();
+    // Called by a connection as it ends.
+    void Forget(TConnection* connection);
+    std::vector<std::shared_ptr<TConnection>> OpenConnections();
 
-    if (observer_) {
-        server_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-            TExchangeRecord record;
-            record.remoteAddress = request.remote_addr;
-            record.remotePort = request.remote_port;
-            record.method = request.method;
-            record.targetLength = request.target.size();
-            record.status = response.status;
-            record.sessionCookieReceived = CarriesSessionCookie(request.get_header_value("Cookie"));
-            record.sessionCookieSet = response.has_header("Set-Cookie");
-            observer_(record);
+    const TTranslator& translator;
+    const TServerSettings settings;
+    const TExchangeObserver observer;
+    net::io_context context;
+    net::strand<net::io_context::executor_type> control; // the acceptor and the stop run here
+    TTcp::acceptor acceptor;
+    net::steady_timer acceptRetry;
+    net::steady_timer stopGrace;
+
+    std::mutex stateMutex;
+    bool stopRequested = false;
+    bool running = false;
+    std::unordered_map<TConnection*, std::weak_ptr<TConnection>> connections;
+};
+
+// One accepted connection: reads requests one after another, answers each, and closes when the peer
+// goes, a deadline passes, a request cannot be read, or the server stops. All its work runs on its strand.
+class TConnection : public std::enable_shared_from_this<TConnection> {
+public:
+    TConnection(TServerCore& core, TTcp::socket socket)
+        : core_(core)
+        , stream_(std::move(socket))
+        , buffer_(ReadBufferBytes)
+    {
+        TErrorCode ignored;
+        const TTcp::endpoint peer = stream_.socket().remote_endpoint(ignored);
+        remoteAddress_ = peer.address().to_string(ignored);
+        remotePort_ = peer.port();
+        // A reply goes out in one write, but the client's next request should not wait for an
+        // acknowledgement either.
+        stream_.socket().set_option(TTcp::no_delay(true), ignored);
+    }
+
+    ~TConnection() { core_.Forget(this); }
+
+    void Start() { WaitForRequest(); }
+
+    auto get_executor() { return stream_.get_executor(); }
+
+    // The server stops: a connection with no request begun closes now; one with a request begun gets it
+    // answered, then closes.
+    void OnStop()
+    {
+        stopping_ = true;
+        if (phase_ == TPhase::Idle || phase_ == TPhase::Lingering) {
+            Close();
+        }
+    }
+
+    // The stop's grace has run out.
+    void Close()
+    {
+        TErrorCode ignored;
+        stream_.socket().shutdown(TTcp::socket::shutdown_both, ignored);
+        stream_.close();
+    }
+
+private:
+    void WaitForRequest()
+    {
+        if (stopping_) {
+            Close();
+            return;
+        }
+        parser_.emplace();
+        parser_->header_limit(static_cast<std::uint32_t>(MaxRequestHeadBytes));
+        parser_->body_limit(MaxRequestBodyBytes);
+        if (buffer_.size() > 0) {
+            ReadRequest(); // the peer sent its next request early
+            return;
+        }
+        // An idle connection holds no more than its socket, a timer and a small buffer.
+        phase_ = TPhase::Idle;
+        buffer_.shrink_to_fit();
+        stream_.expires_after(std::chrono::seconds(core_.settings.idleTimeoutSeconds));
+        stream_.async_read_some(buffer_.prepare(FirstReadBytes),
+                                [self = shared_from_this()](const TErrorCode& error, std::size_t bytes) {
+                                    if (error) {
+                                        self->Close();
+                                        return;
+                                    }
+                                    self->buffer_.commit(bytes);
+                                    self->ReadRequest();
+                                });
+    }
+
+    void ReadRequest()
+    {
+        // The deadline counts from the request's first byte, not from each read.
+        phase_ = TPhase::Reading;
+        stream_.expires_after(std::chrono::seconds(core_.settings.headTimeoutSeconds));
+        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](const TErrorCode& error, std::size_t) {
+            self->OnRequest(error);
         });
     }
+
+    void OnRequest(const TErrorCode& error)
+    {
+        if (!error) {
+            Answer(parser_->get());
+        } else if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+            // The client carries its text in the request line: a line too long is a text too long. A
+            // request line that has ended is either still in the buffer or parsed into the message.
+            const auto* buffered = static_cast<const char*>(buffer_.data().data());
+            const bool lineEnded = !parser_->get().target().empty() ||
+                                   std::string_view(buffered, buffer_.size()).find('\n') != std::string_view::npos;
+            AnswerError(lineEnded ? StatusHeadTooLarge : StatusPayloadTooLarge,
+                        lineEnded ? ServiceMessages::PageHeadTooLarge : ServiceMessages::PageTooLong);
+        } else if (error == http::error::body_limit) {
+            AnswerError(StatusPayloadTooLarge, ServiceMessages::PageBodyTooLarge);
+        } else if (error.category() == http::make_error_code(http::error::bad_target).category() &&
+                   error != http::error::end_of_stream && error != http::error::partial_message) {
+            AnswerError(StatusBadRequest, ServiceMessages::PageBadRequest);
+        } else {
+            Close(); // the peer went, reset, or passed a deadline
+        }
+    }
+
+    void Answer(const http::request<http::string_body>& request)
+    {
+        const bool head = request.method() == http::verb::head;
+        if (request.version() != 10 && request.version() != 11) {
+            AnswerError(StatusBadRequest, ServiceMessages::PageBadRequest);
+            return;
+        }
+        if (request.method() == http::verb::unknown) {
+            AnswerError(StatusBadRequest, ServiceMessages::PageBadRequest);
+            return;
+        }
+        record_.emplace();
+        record_->method = std::string(ToStringView(request.method_string()));
+        record_->targetLength = request.target().size();
+        record_->sessionCookieReceived = CarriesSessionCookie(ToStringView(request[http::field::cookie]));
+        // Only the translation page is served, and only to GET (and HEAD); another method is told there is
+        // nothing for it here.
+        TReply reply{StatusNotFound, ErrorPage(ServiceMessages::PageNotFound)};
+        const bool served = request.method() == http::verb::get || head;
+        if (served) {
+            reply = AnswerTarget(ToStringView(request.target()), core_.translator);
+        }
+        response_.emplace(static_cast<http::status>(reply.status), 11);
+        response_->set(http::field::content_type, boost::beast::string_view(ContentType.data(), ContentType.size()));
+        if (served && !record_->sessionCookieReceived) {
+            response_->set(http::field::set_cookie, NewSessionCookie());
+        }
+        const bool keepAlive = request.keep_alive() && !stopping_;
+        response_->keep_alive(keepAlive);
+        response_->content_length(reply.body.size());
+        if (!head) {
+            response_->body() = std::move(reply.body);
+        }
+        Write(keepAlive);
+    }
+
+    void AnswerError(int status, std::string_view message)
+    {
+        response_.emplace(static_cast<http::status>(status), 11);
+        response_->set(http::field::content_type, boost::beast::string_view(ContentType.data(), ContentType.size()));
+        response_->keep_alive(false);
+        response_->body() = ErrorPage(message);
+        response_->prepare_payload();
+        record_.emplace();
+        if (parser_->is_header_done()) {
+            record_->method = std::string(ToStringView(parser_->get().method_string()));
+            record_->targetLength = parser_->get().target().size();
+        }
+        Write(false);
+    }
+
+    void Write(bool keepAlive)
+    {
+        phase_ = TPhase::Answering;
+        stream_.expires_after(std::chrono::seconds(core_.settings.writeTimeoutSeconds));
+        http::async_write(stream_, *response_, [self = shared_from_this(), keepAlive](const TErrorCode& error, std::size_t) {
+            self->OnWritten(error, keepAlive);
+        });
+    }
+
+    void OnWritten(const TErrorCode& error, bool keepAlive)
+    {
+        if (core_.observer && record_) {
+            record_->remoteAddress = remoteAddress_;
+            record_->remotePort = remotePort_;
+            record_->status = static_cast<int>(response_->result_int());
+            record_->sessionCookieSet = response_->find(http::field::set_cookie) != response_->end();
+            core_.observer(*record_);
+        }
+        record_.reset();
+        response_.reset();
+        if (error || stopping_) {
+            Close();
+        } else if (keepAlive) {
+            WaitForRequest();
+        } else {
+            Linger();
+        }
+    }
+
+    // Ends the connection after its last reply: our side first, then what the peer still sends is dropped
+    // until it closes too, for a bounded time.
+    void Linger()
+    {
+        phase_ = TPhase::Lingering;
+        TErrorCode ignored;
+        stream_.socket().shutdown(TTcp::socket::shutdown_send, ignored);
+        buffer_.clear();
+        // What the peer still sends is dropped for as long as a request may take, so that it reads the reply
+        // instead of a reset; then the connection is closed.
+        stream_.expires_after(std::chrono::seconds(core_.settings.headTimeoutSeconds));
+        DropIncoming();
+    }
+
+    void DropIncoming()
+    {
+        // Reads as large as the buffer allows: every read costs a small allocation of the library's.
+        stream_.async_read_some(buffer_.prepare(ReadBufferBytes), [self = shared_from_this()](const TErrorCode& error, std::size_t) {
+            if (error || self->stopping_) {
+                self->Close();
+                return;
+            }
+            self->DropIncoming();
+        });
+    }
+
+    TServerCore& core_;
+    boost::beast::tcp_stream stream_;
+    boost::beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::optional<http::response<http::string_body>> response_;
+    std::optional<TExchangeRecord> record_;
+    std::string remoteAddress_;
+    int remotePort_ = 0;
+    enum class TPhase { Idle, Reading, Answering, Lingering };
+    TPhase phase_ = TPhase::Idle;
+    bool stopping_ = false;
+};
+
+void TServerCore::Accept()
+{
+    acceptor.async_accept(net::make_strand(context), [this](const TErrorCode& error, TTcp::socket socket) {
+        OnAccepted(error, std::move(socket));
+    });
+}
+
+void TServerCore::OnAccepted(const TErrorCode& error, TTcp::socket socket)
+{
+    if (!acceptor.is_open()) {
+        return; // stopped
+    }
+    if (error) {
+        // Out of file descriptors, or the peer gave up while queued: try again, a little later.
+        acceptRetry.expires_after(AcceptRetryDelay);
+        acceptRetry.async_wait([this](const TErrorCode& waitError) {
+            if (!waitError) {
+                Accept();
+            }
+        });
+        return;
+    }
+    std::shared_ptr<TConnection> connection;
+    {
+        const std::lock_guard lock(stateMutex);
+        if (connections.size() < static_cast<std::size_t>(settings.maxConnections)) {
+            connection = std::make_shared<TConnection>(*this, std::move(socket));
+            connections.emplace(connection.get(), connection);
+        }
+    }
+    if (connection) {
+        net::post(connection->get_executor(), [connection] { connection->Start(); });
+    }
+    // Past the cap the socket closes here: the peer learns at once instead of waiting in the queue.
+    Accept();
+}
+
+void TServerCore::BeginStop()
+{
+    TErrorCode ignored;
+    acceptor.close(ignored);
+    acceptRetry.cancel();
+    const std::vector<std::shared_ptr<TConnection>> open = OpenConnections();
+    if (open.empty()) {
+        return;
+    }
+    for (const auto& connection : open) {
+        net::post(connection->get_executor(), [connection] { connection->OnStop(); });
+    }
+    stopGrace.expires_after(StopGrace);
+    stopGrace.async_wait([this](const TErrorCode& error) {
+        if (error) {
+            return; // every connection ended in time
+        }
+        for (const auto& connection : OpenConnections()) {
+            net::post(connection->get_executor(), [connection] { connection->Close(); });
+        }
+    });
+}
+
+std::vector<std::shared_ptr<TConnection>> TServerCore::OpenConnections()
+{
+    std::vector<std::shared_ptr<TConnection>> open;
+    const std::lock_guard lock(stateMutex);
+    for (const auto& [pointer, connection] : connections) {
+        if (auto alive = connection.lock()) {
+            open.push_back(std::move(alive));
+        }
+    }
+    // Released after the lock: the last owner of a connection ends it, which takes the lock to forget it.
+    return open;
+}
+
+void TServerCore::Forget(TConnection* connection)
+{
+    const std::lock_guard lock(stateMutex);
+    connections.erase(connection);
+    if (connections.empty() && stopRequested) {
+        net::post(control, [this] { stopGrace.cancel(); });
+    }
+}
+
+int RaiseOpenFileLimit(int wantedConnections)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return wantedConnections;
+    }
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            limit = raised;
+        }
+    }
+    if (limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur >= static_cast<rlim_t>(wantedConnections) + ReservedFileDescriptors) {
+        return wantedConnections;
+    }
+    return std::max(1, static_cast<int>(limit.rlim_cur) - ReservedFileDescriptors);
+}
+
+TServiceServer::TServiceServer(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer)
+    : core_(std::make_shared<TServerCore>(translator, std::move(settings), std::move(observer)))
+{
 }
 
 TServiceServer::~TServiceServer() = default;
 
 int TServiceServer::Bind()
 {
-    const std::string address = settings_.host + ":" + std::to_string(settings_.port);
-    errno = 0;
-    int port = settings_.port;
-    bool bound = false;
-    if (port == 0) {
-        port = server_->bind_to_any_port(settings_.host);
-        bound = port > 0;
+    const TServerSettings& settings = core_->settings;
+    TTcp::acceptor& acceptor = core_->acceptor;
+    TErrorCode error;
+    if (settings.listeningSocket >= 0) {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        const bool v6 = getsockname(settings.listeningSocket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+                        address.ss_family == AF_INET6;
+        acceptor.assign(v6 ? TTcp::v6() : TTcp::v4(), settings.listeningSocket, error);
+        if (error) {
+            throw EServiceError(ServiceMessages::Fill(ServiceMessages::CannotAdopt, {{"reason", error.message()}}));
+        }
+        return acceptor.local_endpoint().port();
+    }
+    const std::string address = settings.host + ":" + std::to_string(settings.port);
+    const auto fail = [&](const TErrorCode& reason) {
+        throw EServiceError(ServiceMessages::Fill(ServiceMessages::CannotListen, {{"address", address}, {"reason", reason.message()}}));
+    };
+    const net::ip::address host = net::ip::make_address(settings.host, error);
+    if (error) {
+        // Not a numeric address: a host name, such as localhost, resolved once.
+        TTcp::resolver resolver(core_->context);
+        const auto results = resolver.resolve(settings.host, std::to_string(settings.port), error);
+        if (error || results.empty()) {
+            fail(error);
+        }
+        const TTcp::endpoint endpoint = results.begin()->endpoint();
+        acceptor.open(endpoint.protocol(), error);
+        if (!error) {
+            acceptor.set_option(TTcp::acceptor::reuse_address(true), error);
+        }
+        if (!error) {
+            acceptor.bind(endpoint, error);
+        }
     } else {
-        bound = server_->bind_to_port(settings_.host, port);
+        const TTcp::endpoint endpoint(host, static_cast<unsigned short>(settings.port));
+        acceptor.open(endpoint.protocol(), error);
+        // Only SO_REUSEADDR, so that a restart need not wait for old connections; never SO_REUSEPORT,
+        // which would let a second service share the port silently.
+        if (!error) {
+            acceptor.set_option(TTcp::acceptor::reuse_address(true), error);
+        }
+        if (!error) {
+            acceptor.bind(endpoint, error);
+        }
     }
-    if (!bound) {
-        const std::string reason = errno != 0 ? std::strerror(errno) : "the address cannot be used";
-        throw EServiceError(ServiceMessages::Fill(ServiceMessages::CannotListen, {{"address", address}, {"reason", reason}}));
+    if (!error) {
+        acceptor.listen(net::socket_base::max_listen_connections, error);
     }
-    return port;
+    if (error) {
+        fail(error);
+    }
+    return acceptor.local_endpoint().port();
+}
+
+std::string TServiceServer::Address() const
+{
+    TErrorCode ignored;
+    const TTcp::endpoint endpoint = core_->acceptor.local_endpoint(ignored);
+    return endpoint.address().to_string(ignored) + ":" + std::to_string(endpoint.port());
 }
 
 void TServiceServer::Run()
 {
     {
-        const std::lock_guard lock(stateMutex_);
-        if (stopRequested_) {
+        const std::lock_guard lock(core_->stateMutex);
+        if (core_->stopRequested) {
             return;
         }
-        running_ = true;
+        core_->running = true;
     }
-    server_->listen_after_bind();
-    finished_ = true;
+    net::post(core_->control, [core = core_.get()] { core->Accept(); });
+    std::vector<std::thread> threads;
+    for (int i = 1; i < core_->settings.threads; ++i) {
+        threads.emplace_back([this] { core_->context.run(); });
+    }
+    core_->context.run();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
 }
 
 void TServiceServer::Stop()
 {
     {
-        const std::lock_guard lock(stateMutex_);
-        stopRequested_ = true;
-        if (!running_) {
+        const std::lock_guard lock(core_->stateMutex);
+        if (core_->stopRequested) {
+            return;
+        }
+        core_->stopRequested = true;
+        if (!core_->running) {
             return;
         }
     }
-    // The library ignores a stop that comes before its accept loop has started: wait for the loop.
-    while (!server_->is_running() && !finished_) {
-        std::this_thread::yield();
-    }
-    server_->stop();
+    net::post(core_->control, [core = core_.get()] { core->BeginStop(); });
 }

@@ -2,21 +2,19 @@
 
 #include "Translator.h"
 
-#include <atomic>
 #include <functional>
-#include <mutex>
 #include <memory>
 #include <string>
-
-namespace httplib {
-class Server;
-}
 
 struct TServerSettings {
     std::string host = "127.0.0.1";
     int port = 8047;             // 0: any free port
-    int threads = 32;            // one per open connection
-    int idleTimeoutSeconds = 5;  // a connection that sends nothing for this long is closed
+    int threads = 4;             // I/O threads; each also translates the requests it has read
+    int idleTimeoutSeconds = 5;  // a kept connection that sends nothing for this long is closed
+    int headTimeoutSeconds = 10; // a request must arrive whole this long after its first byte
+    int writeTimeoutSeconds = 10; // a reply must be taken by the peer within this long
+    int maxConnections = 4096;   // connections open at once; more are accepted and closed at once
+    int listeningSocket = -1;    // a socket already listening (handed over by systemd), used instead of host:port
 };
 
 // One request as it was answered, for the optional request log.
@@ -35,33 +33,45 @@ using TExchangeObserver = std::function<void(const TExchangeRecord&)>;
 // Name of the session cookie that the first reply to a client sets, with path=/.
 constexpr std::string_view SessionCookieName = "remuto_session";
 
-// The HTTP/1.1 server (cpp-httplib, keep-alive, a thread pool) answering translation requests.
+// The request line plus header lines of a request may take at most this many bytes (431, or 413 when the
+// request line alone is longer: it carries the text).
+constexpr std::size_t MaxRequestHeadBytes = 16 * 1024;
+// A request body may take at most this many bytes (413).
+constexpr std::size_t MaxRequestBodyBytes = 64 * 1024;
+
+// Raises this process's open-file soft limit to its hard limit; returns how many connections the limit
+// leaves room for, at most `wantedConnections`.
+int RaiseOpenFileLimit(int wantedConnections);
+
+struct TServerCore;
+
+// The HTTP/1.1 server (Boost.Beast on Boost.Asio: asynchronous, keep-alive, deadlines on every wait)
+// answering translation requests.
 class TServiceServer {
 public:
     // The translator must outlive the server. The observer, when given, is called once per answered
-    // request, from the worker threads.
+    // request, from the I/O threads.
     TServiceServer(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer = {});
     ~TServiceServer();
     TServiceServer(const TServiceServer&) = delete;
     TServiceServer& operator=(const TServiceServer&) = delete;
 
-    // Binds and listens on the configured address; returns the port (the chosen one for port 0).
-    // Connections made from now on wait for Run(). Throws EServiceError when it cannot.
+    // Binds and listens on the configured address, or takes over the configured listening socket; returns
+    // the port (the chosen one for port 0). Connections made from now on wait for Run(). Throws
+    // EServiceError when it cannot.
     int Bind();
 
-    // Serves connections until Stop(); call after Bind().
+    // The address listened on, "HOST:PORT"; call after Bind().
+    std::string Address() const;
+
+    // Serves connections until Stop(); call after Bind(). Returns once the replies in flight at the stop
+    // are written (or cut off about a second after it).
     void Run();
 
-    // Makes Run() return; callable from any thread, before or during Run().
+    // Stops accepting, closes connections waiting for a request and makes Run() return once the replies in
+    // flight are done; callable from any thread, before or during Run().
     void Stop();
 
 private:
-    const TTranslator& translator_;
-    TServerSettings settings_;
-    TExchangeObserver observer_;
-    std::unique_ptr<httplib::Server> server_;
-    std::mutex stateMutex_;
-    bool stopRequested_ = false;
-    bool running_ = false;
-    std::atomic<bool> finished_ = false;
+    std::shared_ptr<TServerCore> core_;
 };

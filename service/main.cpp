@@ -9,6 +9,7 @@
 #include <csignal>
 #include <iostream>
 #include <pthread.h>
+#include <systemd/sd-daemon.h>
 #include <thread>
 
 namespace {
@@ -40,6 +41,22 @@ sigset_t StopSignals()
     return signals;
 }
 
+// The listening socket that systemd passed (socket activation), or -1 when it passed none. Throws
+// EServiceError when what it passed is not one listening TCP socket.
+int PassedListeningSocket()
+{
+    const int count = sd_listen_fds(1);
+    if (count <= 0) {
+        return -1;
+    }
+    const int socket = SD_LISTEN_FDS_START;
+    if (count != 1 || sd_is_socket_inet(socket, AF_UNSPEC, SOCK_STREAM, 1, 0) <= 0) {
+        throw EServiceError(ServiceMessages::Fill(ServiceMessages::CannotAdopt,
+                                                  {{"reason", "expected one listening TCP socket"}}));
+    }
+    return socket;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,14 +67,28 @@ int main(int argc, char** argv)
             std::cout << ServiceMessages::HelpText;
             return 0;
         }
+        if (options.showVersion) {
+            std::cout << ServiceMessages::ProgramName << ' ' << REMUTO_VERSION << '\n';
+            return 0;
+        }
         std::signal(SIGPIPE, SIG_IGN);
         const sigset_t stopSignals = StopSignals();
         pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+        TServerSettings settings = options.server;
+        settings.listeningSocket = PassedListeningSocket();
+        settings.maxConnections = RaiseOpenFileLimit(options.server.maxConnections);
+        if (settings.maxConnections < options.server.maxConnections) {
+            PrintError(ServiceMessages::Fill(ServiceMessages::FewerConnections,
+                                             {{"count", std::to_string(settings.maxConnections)},
+                                              {"wanted", std::to_string(options.server.maxConnections)}}));
+        }
+
         const TTranslator translator(TEdict::LoadFile(options.edictPath), options.mecabDictionaryDir);
-        TServiceServer server(translator, options.server, options.logRequests ? LogExchange : TExchangeObserver());
+        TServiceServer server(translator, settings, options.logRequests ? LogExchange : TExchangeObserver());
         const int port = server.Bind();
-        const std::string address = options.server.host + ":" + std::to_string(port);
+        const std::string address =
+            settings.listeningSocket >= 0 ? server.Address() : options.server.host + ":" + std::to_string(port);
         std::cerr << ServiceMessages::ProgramName << ": "
                   << ServiceMessages::Fill(ServiceMessages::Listening,
                                            {{"address", address}, {"count", std::to_string(translator.DictionarySize())}})

@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -53,13 +55,28 @@ private:
     sigset_t previous_{};
 };
 
+enum class TErrorStream { Pipe, Terminal };
+
 // Runs remuto-translate with the arguments, the input on its standard input and REMUTO_SERVICE_HOST set to
-// serviceHost; kills it if it runs longer than RunLimit.
-TRunResult RunProgram(const std::vector<std::string>& arguments, const std::string& input, const std::string& serviceHost)
+// serviceHost; kills it if it runs longer than RunLimit. Standard error is a pipe, or a pseudo-terminal in
+// raw mode, so that what the program writes there arrives unchanged.
+TRunResult RunProgram(const std::vector<std::string>& arguments, const std::string& input, const std::string& serviceHost,
+                      TErrorStream errorStream = TErrorStream::Pipe)
 {
     int inPipe[2], outPipe[2], errPipe[2];
-    if (pipe2(inPipe, O_CLOEXEC) < 0 || pipe2(outPipe, O_CLOEXEC) < 0 || pipe2(errPipe, O_CLOEXEC) < 0)
+    if (pipe2(inPipe, O_CLOEXEC) < 0 || pipe2(outPipe, O_CLOEXEC) < 0)
         throw std::runtime_error("pipe2 failed");
+    if (errorStream == TErrorStream::Pipe) {
+        if (pipe2(errPipe, O_CLOEXEC) < 0)
+            throw std::runtime_error("pipe2 failed");
+    } else {
+        termios raw{};
+        cfmakeraw(&raw);
+        // errPipe[0] is the terminal's controller side, errPipe[1] the side the program writes to.
+        if (openpty(&errPipe[0], &errPipe[1], nullptr, &raw, nullptr) < 0 || fcntl(errPipe[0], F_SETFD, FD_CLOEXEC) < 0 ||
+            fcntl(errPipe[1], F_SETFD, FD_CLOEXEC) < 0)
+            throw std::runtime_error("openpty failed");
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -274,6 +291,146 @@ TEST_P(CliUnreadInputTest, UnknownOptionIsAUsageError)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "remuto-translate: unknown option '--bogus'\nTry 'remuto-translate --help'.\n");
+}
+
+TEST(Cli, VersionNamesTheProgramAndTheProjectVersion)
+{
+    const TRunResult run = RunProgram({"--version"}, "", "unused");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "remuto-translate " REMUTO_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+// The first line of each request that came on the connection, in order.
+std::vector<std::string> RequestLines(const TScriptedServer& server, int connection)
+{
+    std::vector<std::string> lines;
+    const std::string bytes = server.ReceivedBytes(connection);
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t headEnd = bytes.find("\r\n\r\n", start);
+        lines.push_back(bytes.substr(start, bytes.find("\r\n", start) - start));
+        if (headEnd == std::string::npos)
+            break;
+        start = headEnd + 4;
+    }
+    return lines;
+}
+
+std::string ErrorResponse(const std::string& statusLine) { return statusLine + "\r\nContent-Length: 0\r\n\r\n"; }
+
+std::string Target(const std::string& escapedText, const std::string& direction)
+{
+    return "GET /world/english/?before=" + escapedText + "&wb_lp=" + direction + " HTTP/1.1";
+}
+
+struct TLinesCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::vector<std::string> responses; // in order, all on one connection
+    std::vector<std::string> requests;  // request lines expected, in order
+    std::string out;
+    std::string err;
+    int exitCode;
+};
+
+const TLinesCase LinesCases[] = {
+    {"MixedDirectionsLineByLine", {"--lines"}, "Hello\n日本語\nBye\n",
+     {Page("\x82\xB1\x82\xF1"), Page("Japanese"), Page("\x82\xB3")},
+     {Target("Hello", "ENJA"), Target("\x93\xFA\x96\x7B\x8C\xEA", "JAEN"), Target("Bye", "ENJA")},
+     "こん\nJapanese\nさ\n", "", 0},
+    {"EmptyLinesSendNothing", {"--lines"}, "\nHello\n\n\n",
+     {Page("A")}, {Target("Hello", "ENJA")}, "\nA\n\n\n", "", 0},
+    {"CrBeforeLfIsNoPartOfTheLine", {"--lines"}, "One\r\nTwo\r\n\r\n",
+     {Page("1"), Page("2")}, {Target("One", "ENJA"), Target("Two", "ENJA")}, "1\n2\n\n", "", 0},
+    {"LoneCrStaysInTheLine", {"--lines"}, "a\rb\n",
+     {Page("ab")}, {Target("a%0Db", "ENJA")}, "ab\n", "", 0},
+    {"LastLineWithoutLineEnd", {"--lines"}, "One\nTwo",
+     {Page("1"), Page("2")}, {Target("One", "ENJA"), Target("Two", "ENJA")}, "1\n2\n", "", 0},
+    {"LineBreaksInATranslationBecomeSpaces", {"--lines"}, "Hi\n",
+     {Page("a\r\nb\nc\rd\r\n\r\ne")}, {Target("Hi", "ENJA")}, "a b c d  e\n", "", 0},
+    {"FailureTextIsATranslation", {"--lines"}, "Hi\n",
+     {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nnope"}, {Target("Hi", "ENJA")},
+     "翻訳したけどわからんかった！でもがんばった＞＜\n", "", 0},
+    {"FailingLineInTheMiddle", {"--lines"}, "One\nTwo\nThree\n",
+     {Page("1"), ErrorResponse("HTTP/1.1 500 Internal Server Error"), Page("3")},
+     {Target("One", "ENJA"), Target("Two", "ENJA"), Target("Three", "ENJA")},
+     "1\n\n3\n", "remuto-translate: line 2: HTTP/1.1 500 Internal Server Error\n", 1},
+    {"ShiftJisLinesBothWays", {"--sjis", "--lines"}, "\x93\xFA\x96\x7B\r\n\nabc",
+     {Page("Japan\r\nese"), Page("\x82\xA0\r\n\x82\xA2")}, {Target("\x93\xFA\x96\x7B", "JAEN"), Target("abc", "ENJA")},
+     "Japan ese\n\n\x82\xA0 \x82\xA2\n", "", 0},
+    {"ShiftJisErrorStaysShiftJis", {"--lines", "--sjis"}, "abc\n",
+     {ErrorResponse("HTTP/1.1 404 \x96\xB3\x82\xA2")}, {Target("abc", "ENJA")},
+     "\n", "remuto-translate: line 1: HTTP/1.1 404 \x96\xB3\x82\xA2\n", 1},
+    {"Utf8ErrorIsUtf8", {"--lines"}, "abc\n",
+     {ErrorResponse("HTTP/1.1 404 \x96\xB3\x82\xA2")}, {Target("abc", "ENJA")},
+     "\n", "remuto-translate: line 1: HTTP/1.1 404 無い\n", 1},
+    {"EmptyInputWritesNothing", {"--lines"}, "", {}, {}, "", "", 0},
+};
+
+class CliLinesTest : public testing::TestWithParam<std::tuple<TLinesCase, bool>> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliLinesTest, testing::Combine(testing::ValuesIn(LinesCases), testing::Values(false, true)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_OneBytePerSend" : "_Whole");
+                         });
+
+TEST_P(CliLinesTest, TranslatesEachLineOverOneConnection)
+{
+    const auto& [row, oneBytePerSend] = GetParam();
+    TScriptedServer server;
+    server.SetOneBytePerSend(oneBytePerSend);
+    if (!row.responses.empty()) {
+        TConnectionScript& script = server.AddConnection();
+        for (const std::string& response : row.responses)
+            script.Respond(response);
+    }
+    const TRunResult run = RunProgram(row.arguments, row.input, server.HostAndPort());
+    EXPECT_EQ(run.exitCode, row.exitCode);
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(server.AcceptedConnections(), row.responses.empty() ? 0 : 1);
+    EXPECT_EQ(RequestLines(server, 0), row.requests);
+    EXPECT_EQ(server.Faults(), std::vector<std::string>());
+}
+
+TEST(CliLines, CookiesOfOneReplyGoWithTheNextRequest)
+{
+    TScriptedServer server;
+    const std::string page = Page("1");
+    server.AddConnection()
+        .Respond("HTTP/1.1 200 OK\r\nSet-Cookie: session=abc; path=/\r\n" + page.substr(page.find("\r\n") + 2))
+        .Respond(Page("2"));
+    const TRunResult run = RunProgram({"--lines"}, "One\nTwo\n", server.HostAndPort());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "1\n2\n");
+    EXPECT_EQ(server.AcceptedConnections(), 1);
+    const std::string received = server.ReceivedBytes(0);
+    const std::size_t second = received.find("\r\n\r\n") + 4;
+    EXPECT_EQ(received.substr(0, second).find("Cookie:"), std::string::npos);
+    EXPECT_NE(received.find("\r\nCookie: session=abc\r\n", second), std::string::npos);
+}
+
+TEST(CliLines, SocketErrorOnEveryLineIsReportedOnOneLineEach)
+{
+    const TRunResult run = RunProgram({"--lines"}, "One\n\nTwo\n", "127.0.0.1:" + std::to_string(UnusedLoopbackPort()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "\n\n\n");
+    EXPECT_EQ(run.err, "remuto-translate: line 1: Socket Error # 10061 Connection refused.\n"
+                       "remuto-translate: line 3: Socket Error # 10061 Connection refused.\n");
+}
+
+TEST(CliLines, ProgressOnATerminalIsRewrittenInPlaceAndWipedAtTheEnd)
+{
+    TScriptedServer server;
+    server.AddConnection().Respond(Page("1")).Respond(ErrorResponse("HTTP/1.1 404 Not Found"));
+    const TRunResult run = RunProgram({"--lines"}, "One\nTwo\n", server.HostAndPort(), TErrorStream::Terminal);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "1\n\n");
+    const std::string wipe = "\r         \r";
+    EXPECT_EQ(run.err, "\r0/2 lines" + wipe + "\r1/2 lines" + wipe +
+                           "remuto-translate: line 2: HTTP/1.1 404 Not Found\n\r2/2 lines" + wipe);
 }
 
 } // namespace

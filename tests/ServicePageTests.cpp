@@ -198,18 +198,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseOptionsTest, testing::ValuesIn(OptionsCases
 TEST(ParseOptionsTest, ReadsEveryOtherOption)
 {
     const TServiceOptions options = ParseOptions({"--edict", "/tmp/e", "--mecab-dic=/tmp/m", "--threads", "4",
-                                                  "--idle-timeout", "2", "--log", "--help"});
+                                                  "--idle-timeout", "2", "--log", "--help", "--version"});
     EXPECT_EQ(options.edictPath, "/tmp/e");
     EXPECT_EQ(options.mecabDictionaryDir, "/tmp/m");
     EXPECT_EQ(options.server.threads, 4);
     EXPECT_EQ(options.server.idleTimeoutSeconds, 2);
     EXPECT_TRUE(options.logRequests);
     EXPECT_TRUE(options.showHelp);
+    EXPECT_TRUE(options.showVersion);
     const TServiceOptions defaults = ParseOptions({});
     EXPECT_EQ(defaults.edictPath, "/usr/share/edict/edict");
     EXPECT_EQ(defaults.mecabDictionaryDir, "/var/lib/mecab/dic/ipadic-utf8");
     EXPECT_FALSE(defaults.logRequests);
     EXPECT_FALSE(defaults.showHelp);
+    EXPECT_FALSE(defaults.showVersion);
 }
 
 } // namespace

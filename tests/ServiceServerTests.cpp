@@ -1,5 +1,6 @@
 #include "service/Messages.h"
 #include "service/Page.h"
+#include "service/Server.h"
 #include "support/ServiceSupport.h"
 
 #include <gtest/gtest.h>
@@ -127,18 +128,30 @@ TEST_F(ServiceProgramTest, QuestionMarksInTheTextArriveAsQuestionMarks)
 
 struct TWireErrorCase {
     const char* name;
-    std::string target;
+    std::string request;
     int status;
     std::string_view message;
 };
 
+const std::string TooManyHeaderBytes = "X-Filler: " + std::string(MaxRequestHeadBytes, 'x') + "\r\n";
+
 const TWireErrorCase WireErrorCases[] = {
-    {"WrongPath",          "/world/french/?before=cat&wb_lp=ENJA",  404, ServiceMessages::PageNotFound},
-    {"MissingDirection",   "/world/english/?before=cat",            400, ServiceMessages::PageBadDirection},
-    {"MissingText",        "/world/english/?wb_lp=ENJA",            400, ServiceMessages::PageMissingBefore},
-    // Past the HTTP library's own limit on the request line, long before the service's 64 KiB.
-    {"RequestLineTooLong", "/world/english/?before=" + std::string(70 * 1024, 'a') + "&wb_lp=ENJA", 413, ServiceMessages::PageTooLong},
-    {"TextOverLibraryLimit", "/world/english/?before=" + std::string(9000, 'a') + "&wb_lp=ENJA", 413, ServiceMessages::PageTooLong},
+    {"WrongPath",          ClientRequest("/world/french/?before=cat&wb_lp=ENJA"), 404, ServiceMessages::PageNotFound},
+    {"MissingDirection",   ClientRequest("/world/english/?before=cat"),           400, ServiceMessages::PageBadDirection},
+    {"MissingText",        ClientRequest("/world/english/?wb_lp=ENJA"),           400, ServiceMessages::PageMissingBefore},
+    // The client carries its text in the request line: a line past the head limit is a text too long.
+    {"RequestLineTooLong", ClientRequest("/world/english/?before=" + std::string(70 * 1024, 'a') + "&wb_lp=ENJA"),
+                           413, ServiceMessages::PageTooLong},
+    {"HeadersTooLarge",    "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\n" + TooManyHeaderBytes + "\r\n",
+                           431, ServiceMessages::PageHeadTooLarge},
+    {"BodyTooLarge",       "POST /world/english/ HTTP/1.1\r\nContent-Length: 65537\r\n\r\n" + std::string(65537, 'b'),
+                           413, ServiceMessages::PageBodyTooLarge},
+    {"ChunkedBodyTooLarge", "POST /world/english/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n10001\r\n" +
+                           std::string(65537, 'b') + "\r\n0\r\n\r\n", 413, ServiceMessages::PageBodyTooLarge},
+    {"OtherMethod",        "POST /world/english/?before=cat&wb_lp=ENJA HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello",
+                           404, ServiceMessages::PageNotFound},
+    {"UnknownMethod",      "FETCH /world/english/?before=cat&wb_lp=ENJA HTTP/1.1\r\n\r\n", 400, ServiceMessages::PageBadRequest},
+    {"WrongVersion",       "GET /world/english/?before=a&wb_lp=ENJA HTTP/9.9\r\n\r\n",     400, ServiceMessages::PageBadRequest},
 };
 
 class ServiceWireErrorTest : public ServiceProgramTest, public testing::WithParamInterface<TWireErrorCase> {};
@@ -147,7 +160,7 @@ TEST_P(ServiceWireErrorTest, AnswersWithAShortPageAndKeepsServing)
 {
     TServiceProcess service(Arguments());
     TRawConnection connection(service.Port());
-    ASSERT_TRUE(connection.Send(ClientRequest(GetParam().target)));
+    ASSERT_TRUE(connection.Send(GetParam().request));
     const auto reply = connection.ReadReply();
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->status, GetParam().status);
@@ -159,61 +172,138 @@ TEST_P(ServiceWireErrorTest, AnswersWithAShortPageAndKeepsServing)
 INSTANTIATE_TEST_SUITE_P(Table, ServiceWireErrorTest, testing::ValuesIn(WireErrorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ServiceProgramTest, LongestRequestLineTheLibraryTakesIsTranslated)
+// A client request whose whole head (request line, the client's header lines, the empty line) takes
+// exactly `headBytes` bytes, its text all "a".
+std::string RequestWithHeadOf(std::size_t headBytes)
 {
-    TServiceProcess service(Arguments());
-    // The library takes request lines of 8192 bytes with their CR LF: "GET ", the target, " HTTP/1.1".
     const std::string prefix = "/world/english/?before=";
     const std::string suffix = "&wb_lp=ENJA";
-    const std::string text(8192 - 2 - 4 - prefix.size() - suffix.size() - 9, 'a');
-    TRawConnection connection(service.Port());
-    ASSERT_TRUE(connection.Send(ClientRequest(prefix + text + suffix)));
-    const auto reply = connection.ReadReply();
-    ASSERT_TRUE(reply.has_value());
-    EXPECT_EQ(reply->status, 200);
-    EXPECT_TRUE(reply->body == TranslationPage(text)) << "the page does not hold the long text";
+    const std::size_t frame = ClientRequest(prefix + suffix).size();
+    return ClientRequest(prefix + std::string(headBytes - frame, 'a') + suffix);
 }
 
+TEST_F(ServiceProgramTest, HeadLimitIsSixteenKiBToTheByte)
+{
+    TServiceProcess service(Arguments());
+    const std::string atLimit = RequestWithHeadOf(MaxRequestHeadBytes);
+    const std::string overLimit = RequestWithHeadOf(MaxRequestHeadBytes + 1);
+    ASSERT_EQ(atLimit.size(), MaxRequestHeadBytes);
+    {
+        TRawConnection connection(service.Port());
+        ASSERT_TRUE(connection.Send(atLimit));
+        const auto reply = connection.ReadReply();
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->status, 200);
+        const std::size_t textBytes = MaxRequestHeadBytes - ClientRequest("/world/english/?before=&wb_lp=ENJA").size();
+        EXPECT_TRUE(reply->body == TranslationPage(std::string(textBytes, 'a'))) << "the page does not hold the long text";
+    }
+    TRawConnection connection(service.Port());
+    ASSERT_TRUE(connection.Send(overLimit));
+    const auto reply = connection.ReadReply();
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->status, 431);
+    EXPECT_EQ(reply->body, ErrorPage(ServiceMessages::PageHeadTooLarge));
+}
+
+// Peers that send what no client would, or stop half-way. Each is answered (where a reply is owed) and
+// cut off by a deadline, while a good client is served all the time; memory stays small.
 struct THostileCase {
     const char* name;
     std::string bytes;
+    std::optional<int> status; // the reply owed before the service hangs up
 };
 
 const THostileCase HostileCases[] = {
-    {"BinaryJunk",          std::string("\x00\x01\x02\xff\xfe\r\n\x80\x81\r\n\r\n", 13)},
-    {"JunkWithoutLineEnd",  std::string(4096, '\xAB')},
-    {"HugeLineNoLineEnd",   std::string(1024 * 1024, 'A')},
-    {"HugeHeaderLine",      "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\nX-Filler: " + std::string(200 * 1024, 'x') + "\r\n\r\n"},
-    {"ManyHeaderLines",     "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\n" + [] {
+    {"BinaryJunk",          std::string("\x00\x01\x02\xff\xfe\r\n\x80\x81\r\n\r\n", 13), 400},
+    {"JunkWithoutLineEnd",  std::string(4096, '\xAB'), 400},
+    {"EndlessRequestLine",  "GET /" + std::string(1024 * 1024, 'A'), 413},
+    {"EndlessMethod",       std::string(1024 * 1024, 'A'), 413},
+    {"EndlessHeaderLine",   "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\nX-Filler: " + std::string(1024 * 1024, 'x'), 431},
+    {"EndlessHeaderLines",  "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\n" + [] {
                                 std::string lines;
-                                for (int i = 0; i < 5000; ++i) {
+                                for (int i = 0; i < 50000; ++i) {
                                     lines += "X-" + std::to_string(i) + ": y\r\n";
                                 }
-                                return lines + "\r\n";
-                            }()},
-    {"NotHttp",             "HELLO there\r\n\r\n"},
-    {"WrongVersion",        "GET /world/english/?before=a&wb_lp=ENJA HTTP/9.9\r\n\r\n"},
-    {"PostWithBody",        "POST /world/english/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello"},
-    {"HalfARequest",        "GET /world/english/?before=a&wb_lp=EN"},
-    {"BodyLengthLie",       "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\nContent-Length: 99999999\r\n\r\nabc"},
+                                return lines;
+                            }(), 431},
+    {"HugeBody",            "POST /world/english/ HTTP/1.1\r\nContent-Length: 67108864\r\n\r\n" + std::string(1024 * 1024, 'b'), 413},
+    {"BodyLengthLie",       "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\nContent-Length: 99999999\r\n\r\nabc", 413},
+    {"NotHttp",             "HELLO there\r\n\r\n", 400},
+    {"StopsMidRequestLine", "GET /world/english/?before=a&wb_lp=EN", std::nullopt},
+    {"StopsMidHeaders",     "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\nHost: 127.0.0.1\r\n", std::nullopt},
+    {"StopsMidBody",        "POST /world/english/ HTTP/1.1\r\nContent-Length: 100\r\n\r\nabc", std::nullopt},
 };
+
+void PrintTo(const THostileCase& hostile, std::ostream* out) { *out << hostile.name; }
 
 class ServiceHostileTest : public ServiceProgramTest, public testing::WithParamInterface<THostileCase> {};
 
-TEST_P(ServiceHostileTest, NextGoodRequestIsAnswered)
+TEST_P(ServiceHostileTest, IsCutOffWhileAGoodClientIsServed)
 {
-    TServiceProcess service(Arguments({"--idle-timeout", "1"}));
-    {
-        TRawConnection hostile(service.Port());
-        hostile.Send(GetParam().bytes); // the service may hang up before it has taken everything
-        hostile.ClosedByPeer(3s);
+    // A long idle timeout, so that only the request deadline can close a peer that stopped half-way.
+    TServiceProcess service(Arguments({"--idle-timeout", "60", "--head-timeout", "1"}));
+    const std::size_t peakBefore = service.PeakMemoryKiB();
+    TRawConnection hostile(service.Port());
+    hostile.Send(GetParam().bytes); // the service may hang up before it has taken everything
+    ExpectServiceAnswers(service.Port());
+    if (GetParam().status) {
+        const auto reply = hostile.ReadReply();
+        ASSERT_TRUE(reply.has_value()) << "no reply";
+        EXPECT_EQ(reply->status, *GetParam().status);
     }
+    EXPECT_TRUE(hostile.ClosedByPeer(5s)) << "the connection was left open";
+    EXPECT_LT(service.PeakMemoryKiB() - peakBefore, 8u * 1024);
     ExpectServiceAnswers(service.Port());
     EXPECT_EQ(service.Stop(), 0); // still running, and ends cleanly (no sanitizer report at exit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ServiceHostileTest, testing::ValuesIn(HostileCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServiceProgramTest, PeerThatNeverReadsItsRepliesIsCutOff)
+{
+    // Replies pile up unread until the service can write no more; the write deadline then ends the
+    // connection. The long idle timeout would keep it open otherwise.
+    TServiceProcess service(Arguments({"--idle-timeout", "60", "--write-timeout", "1"}));
+    constexpr int TinyReceiveBuffer = 4096;
+    TRawConnection hostile(service.Port(), TinyReceiveBuffer);
+    const std::string request = ClientRequest("/world/english/?before=" + std::string(12000, 'a') + "&wb_lp=ENJA");
+    std::string requests;
+    for (int i = 0; i < 200; ++i) {
+        requests += request;
+    }
+    std::thread sender([&] {
+        // Ends when everything is sent or when the service cuts the connection.
+        for (int i = 0; i < 10 && hostile.Send(requests); ++i) {
+        }
+    });
+    ExpectServiceAnswers(service.Port());
+    sender.join();
+    EXPECT_TRUE(hostile.ClosedByPeer(3s)) << "the peer that does not read was not cut off";
+    ExpectServiceAnswers(service.Port());
+    EXPECT_EQ(service.Stop(), 0);
+}
+
+TEST_F(ServiceProgramTest, ThousandIdleConnectionsCostLittleAndAreClosedWhenIdle)
+{
+    constexpr int IdleConnections = 1000;
+    RaiseOwnOpenFileLimit(IdleConnections + 256);
+    TServiceProcess service(Arguments({"--idle-timeout", "2"}));
+    const std::size_t peakBefore = service.PeakMemoryKiB();
+    std::vector<std::unique_ptr<TRawConnection>> idle;
+    for (int i = 0; i < IdleConnections; ++i) {
+        idle.push_back(std::make_unique<TRawConnection>(service.Port()));
+    }
+    ExpectServiceAnswers(service.Port());
+    EXPECT_LT(service.PeakMemoryKiB() - peakBefore, 16u * 1024);
+    int closed = 0;
+    for (const auto& connection : idle) {
+        closed += connection->ClosedByPeer(5s) ? 1 : 0;
+    }
+    EXPECT_EQ(closed, IdleConnections);
+    ExpectServiceAnswers(service.Port());
+    EXPECT_EQ(service.Stop(), 0);
+}
 
 // A peer that streams far more than any request needs, in one place of the request. The service must
 // take it in bounded memory: a pasted text of any size still gets its 413, and the next client is served.
@@ -240,14 +330,14 @@ std::string HeaderLinesMiB()
 const THugeInputCase HugeInputCases[] = {
     {"RequestLine",     "GET /world/english/?before=", std::string(1024 * 1024, 'a'), "&wb_lp=ENJA HTTP/1.1\r\n\r\n", 413},
     {"HeaderLine",      "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\nX-Filler: ", std::string(1024 * 1024, 'x'),
-                        "\r\n\r\n", std::nullopt},
-    {"ManyHeaderLines", "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\n", HeaderLinesMiB(), "\r\n", std::nullopt},
+                        "\r\n\r\n", 431},
+    {"ManyHeaderLines", "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\n", HeaderLinesMiB(), "\r\n", 431},
     {"BodyOfGet",       "GET /world/english/?before=a&wb_lp=ENJA HTTP/1.1\r\nContent-Length: " +
-                        std::to_string(HugeInputMiB * 1024 * 1024) + "\r\n\r\n", std::string(1024 * 1024, 'b'), "", 200},
+                        std::to_string(HugeInputMiB * 1024 * 1024) + "\r\n\r\n", std::string(1024 * 1024, 'b'), "", 413},
     {"BodyOfPost",      "POST /world/english/ HTTP/1.1\r\nContent-Length: " +
-                        std::to_string(HugeInputMiB * 1024 * 1024) + "\r\n\r\n", std::string(1024 * 1024, 'b'), "", std::nullopt},
+                        std::to_string(HugeInputMiB * 1024 * 1024) + "\r\n\r\n", std::string(1024 * 1024, 'b'), "", 413},
     {"ChunkedBody",     "POST /world/english/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
-                        "100000\r\n" + std::string(1024 * 1024, 'c') + "\r\n", "0\r\n\r\n", std::nullopt},
+                        "100000\r\n" + std::string(1024 * 1024, 'c') + "\r\n", "0\r\n\r\n", 413},
 };
 
 void PrintTo(const THugeInputCase& hugeInput, std::ostream* out) { *out << hugeInput.name; }
@@ -333,6 +423,64 @@ TEST_F(ServiceProgramTest, ServesManyClientsAtOnce)
         thread.join();
     }
     EXPECT_EQ(answered, std::vector<int>(clients, requestsEach));
+}
+
+TEST_F(ServiceProgramTest, StopFinishesTheRequestInFlightAndExitsWithZero)
+{
+    TServiceProcess service(Arguments());
+    TRawConnection idle(service.Port());
+    TRawConnection inFlight(service.Port());
+    const std::string request = ClientRequest(TranslationTarget);
+    ASSERT_TRUE(inFlight.Send(request.substr(0, 20)));
+    // The request's first bytes are in before the stop; the rest comes after it.
+    std::this_thread::sleep_for(200ms);
+    service.Terminate();
+    EXPECT_TRUE(idle.ClosedByPeer(3s)) << "a connection without a request was kept";
+    ASSERT_TRUE(inFlight.Send(request.substr(20)));
+    const auto reply = inFlight.ReadReply();
+    ASSERT_TRUE(reply.has_value()) << "the request in flight was not answered";
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, TranslationPage("cat"));
+    EXPECT_EQ(reply->Header("Connection"), "close");
+    EXPECT_TRUE(inFlight.ClosedByPeer(3s));
+    EXPECT_EQ(service.Stop(), 0);
+}
+
+TEST_F(ServiceProgramTest, StopCutsOffAPeerThatNeverFinishesItsRequest)
+{
+    TServiceProcess service(Arguments());
+    TRawConnection stalled(service.Port());
+    ASSERT_TRUE(stalled.Send(ClientRequest(TranslationTarget).substr(0, 20)));
+    std::this_thread::sleep_for(200ms);
+    // The stop waits for the request a little, not for the 10 s request deadline.
+    service.Terminate();
+    EXPECT_TRUE(stalled.ClosedByPeer(3s));
+    EXPECT_EQ(service.Stop(), 0);
+}
+
+TEST_F(ServiceProgramTest, SocketPassedBySystemdIsServedFromTheFirstRequest)
+{
+    const int port = FreeLoopbackPort();
+    TServiceProcess service(Arguments(), port);
+    // Nothing has started the service yet: the first connection does.
+    EXPECT_EQ(service.StandardError().find("remuto-service:"), std::string::npos);
+    TRawConnection connection(port);
+    ASSERT_TRUE(connection.Send(ClientRequest(TranslationTarget)));
+    const auto reply = connection.ReadReply();
+    ASSERT_TRUE(reply.has_value()) << service.StandardError();
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, TranslationPage("cat"));
+    EXPECT_NE(service.StandardError().find("remuto-service: listening on 127.0.0.1:" + std::to_string(port) + ", "),
+              std::string::npos)
+        << service.StandardError();
+    EXPECT_EQ(service.Stop(), 0);
+}
+
+TEST_F(ServiceProgramTest, VersionNamesTheProgramAndTheProjectVersion)
+{
+    const TProgramResult version = RunServiceProgram({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.standardOutput, "remuto-service " REMUTO_VERSION "\n");
 }
 
 } // namespace

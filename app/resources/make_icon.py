@@ -2,7 +2,9 @@
 """Draws the program's icon: a 32 x 32 picture in 16 colours (a 4-bit indexed PNG).
 
 Two speech bubbles, an English "A" turning into a Japanese "あ". Run it to write remuto.png beside this
-script; the picture is committed, so the build does not need Python.
+script, and remuto-64.png, remuto-128.png and remuto-256.png, the same picture with each pixel grown to a
+square, for desktops and software centres that want larger icons. The pictures are committed, so the build
+does not need Python.
 """
 import pathlib
 import struct
@@ -81,12 +83,14 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def png():
+def png(scale=1):
+    size = SIZE * scale
     raw = b""
     for row in pixels:
-        packed = bytes((row[x] << 4) | row[x + 1] for x in range(0, SIZE, 2))
-        raw += b"\x00" + packed
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0)
+        wide = [cell for cell in row for _ in range(scale)]
+        packed = bytes((wide[x] << 4) | wide[x + 1] for x in range(0, size, 2))
+        raw += (b"\x00" + packed) * scale
+    header = struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0)
     palette = b"".join(struct.pack("BBB", *rgb) for rgb in PALETTE)
     alpha = b"\x00"
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette) + chunk(b"tRNS", alpha)
@@ -94,4 +98,7 @@ def png():
 
 
 if __name__ == "__main__":
-    (pathlib.Path(__file__).resolve().parent / "remuto.png").write_bytes(png())
+    folder = pathlib.Path(__file__).resolve().parent
+    (folder / "remuto.png").write_bytes(png())
+    for scale in (2, 4, 8):
+        (folder / f"remuto-{SIZE * scale}.png").write_bytes(png(scale))

@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -65,10 +66,12 @@ bool ReadAvailable(int fd, std::string& into, TClock::time_point deadline)
     return true;
 }
 
-// Spawns the program with stdout and stderr to the given pipe ends (-1: /dev/null).
-pid_t Spawn(const std::vector<std::string>& arguments, int outFd, int errFd)
+// Spawns the program, after the launcher's words when given, with stdout and stderr to the given pipe
+// ends (-1: /dev/null).
+pid_t Spawn(const std::vector<std::string>& arguments, int outFd, int errFd, std::vector<std::string> launcher = {})
 {
-    std::vector<std::string> all{ServiceProgramPath()};
+    std::vector<std::string> all = std::move(launcher);
+    all.push_back(ServiceProgramPath());
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : all) {
@@ -85,10 +88,10 @@ pid_t Spawn(const std::vector<std::string>& arguments, int outFd, int errFd)
     }
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        throw std::runtime_error(std::string("cannot start remuto-service: ") + std::strerror(error));
+        throw std::runtime_error("cannot start " + all.front() + ": " + std::strerror(error));
     }
     return pid;
 }
@@ -211,17 +214,23 @@ TProgramResult RunServiceProgram(const std::vector<std::string>& arguments)
     return result;
 }
 
-TServiceProcess::TServiceProcess(const std::vector<std::string>& arguments)
+TServiceProcess::TServiceProcess(const std::vector<std::string>& arguments, std::optional<int> activationPort)
 {
     const auto [errRead, errWrite] = MakePipe();
     std::vector<std::string> all = arguments;
-    all.insert(all.end(), {"--listen", "127.0.0.1:0"});
-    pid_ = Spawn(all, -1, errWrite);
+    std::vector<std::string> launcher;
+    if (activationPort) {
+        launcher = {"systemd-socket-activate", "--listen", "127.0.0.1:" + std::to_string(*activationPort)};
+    } else {
+        all.insert(all.end(), {"--listen", "127.0.0.1:0"});
+    }
+    pid_ = Spawn(all, -1, errWrite, launcher);
     close(errWrite);
     errorPipe_ = errRead;
     fcntl(errorPipe_, F_SETFL, O_NONBLOCK);
     const auto deadline = TClock::now() + ServiceWaitLimit;
-    constexpr std::string_view Marker = "listening on 127.0.0.1:";
+    // systemd-socket-activate says "Listening on 127.0.0.1:PORT as 3." once its socket listens.
+    const std::string_view Marker = activationPort ? "Listening on 127.0.0.1:" : "listening on 127.0.0.1:";
     while (TClock::now() < deadline) {
         const bool open = ReadAvailable(errorPipe_, errorText_, deadline);
         const std::size_t marker = errorText_.find(Marker);
@@ -263,6 +272,13 @@ bool TServiceProcess::Running()
     return true;
 }
 
+void TServiceProcess::Terminate()
+{
+    if (pid_ >= 0) {
+        kill(pid_, SIGTERM);
+    }
+}
+
 int TServiceProcess::Stop()
 {
     if (pid_ >= 0) {
@@ -279,18 +295,26 @@ std::string TServiceProcess::StandardError()
     return errorText_;
 }
 
-std::size_t TServiceProcess::PeakMemoryKiB() const
+namespace {
+
+// A field of the process's status file, in KiB.
+std::size_t StatusFieldKiB(pid_t pid, std::string_view field)
 {
-    constexpr std::string_view PeakField = "VmHWM:";
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.starts_with(PeakField)) {
-            return std::stoul(line.substr(PeakField.size()));
+        if (line.starts_with(field)) {
+            return std::stoul(line.substr(field.size()));
         }
     }
-    throw std::runtime_error("cannot read the memory peak of remuto-service");
+    throw std::runtime_error("cannot read " + std::string(field) + " of remuto-service");
 }
+
+} // namespace
+
+std::size_t TServiceProcess::PeakMemoryKiB() const { return StatusFieldKiB(pid_, "VmHWM:"); }
+
+std::size_t TServiceProcess::ResidentMemoryKiB() const { return StatusFieldKiB(pid_, "VmRSS:"); }
 
 std::optional<std::string> THttpReply::Header(std::string_view name) const
 {
@@ -312,9 +336,12 @@ std::optional<std::string> THttpReply::Header(std::string_view name) const
     return std::nullopt;
 }
 
-TRawConnection::TRawConnection(int port)
+TRawConnection::TRawConnection(int port, int receiveBufferBytes)
 {
     socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket_ >= 0 && receiveBufferBytes > 0) {
+        setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -394,6 +421,31 @@ void TRawConnection::ResetOnClose()
 {
     const linger reset{1, 0};
     setsockopt(socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+}
+
+int FreeLoopbackPort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (probe < 0 || bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        throw std::runtime_error("no free loopback port");
+    }
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+void RaiseOwnOpenFileLimit(std::size_t wanted)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < wanted) {
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, wanted);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 std::string ClientRequest(std::string_view target, std::string_view cookie)

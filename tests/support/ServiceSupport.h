@@ -55,7 +55,9 @@ class TServiceProcess {
 public:
     // Starts it with the arguments and "--listen 127.0.0.1:0", and waits for its start-up line; throws
     // std::runtime_error with what it wrote when the line does not come within ServiceWaitLimit.
-    explicit TServiceProcess(const std::vector<std::string>& arguments);
+    // With an activation port, it is started instead by systemd-socket-activate listening on that port,
+    // which passes its socket on as systemd does at the first connection; the wait is for that listener.
+    explicit TServiceProcess(const std::vector<std::string>& arguments, std::optional<int> activationPort = {});
     // Stops it (SIGTERM, then SIGKILL if it does not end in time).
     ~TServiceProcess();
     TServiceProcess(const TServiceProcess&) = delete;
@@ -66,12 +68,16 @@ public:
     const std::string& StartupLine() const { return startupLine_; }
     // Whether the process is still running.
     bool Running();
+    // Sends SIGTERM without waiting for the end.
+    void Terminate();
     // Sends SIGTERM and returns the exit status (-1 when it had to be killed).
     int Stop();
     // Everything it has written to standard error so far (read without waiting).
     std::string StandardError();
     // The most memory the process has held at once so far (VmHWM, in KiB); throws when it cannot be read.
     std::size_t PeakMemoryKiB() const;
+    // The memory the process holds now (VmRSS, in KiB); throws when it cannot be read.
+    std::size_t ResidentMemoryKiB() const;
 
 private:
     pid_t pid_ = -1;
@@ -93,8 +99,8 @@ struct THttpReply {
 // A plain TCP connection to 127.0.0.1:port for writing requests byte by byte as a client would.
 class TRawConnection {
 public:
-    // Connects; throws std::runtime_error when it cannot.
-    explicit TRawConnection(int port);
+    // Connects, with a receive buffer of that size when given; throws std::runtime_error when it cannot.
+    explicit TRawConnection(int port, int receiveBufferBytes = 0);
     ~TRawConnection();
     TRawConnection(const TRawConnection&) = delete;
     TRawConnection& operator=(const TRawConnection&) = delete;
@@ -115,6 +121,12 @@ private:
     int socket_ = -1;
     std::string pending_; // bytes read beyond the last reply
 };
+
+// A loopback port that was free a moment ago.
+int FreeLoopbackPort();
+
+// Raises this process's open-file soft limit to at least `wanted`, as far as its hard limit allows.
+void RaiseOwnOpenFileLimit(std::size_t wanted);
 
 // The request that the Remuto client sends for a target, with its usual header lines.
 std::string ClientRequest(std::string_view target, std::string_view cookie = {});
