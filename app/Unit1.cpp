@@ -61,8 +61,10 @@ void SetBoxText(QPlainTextEdit& box, const Text& text)
 // seen during it.
 void FlushToDisplay()
 {
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_flush(x11->connection());
+    // The X11 interface can be there without a connection (the offscreen platform has one of its own).
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr) {
+        xcb_flush(connection);
         return;
     }
     // Other platforms flush their connection while handling events; no input is taken meanwhile.
