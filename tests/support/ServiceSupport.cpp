@@ -364,7 +364,11 @@ bool TRawConnection::Send(std::string_view bytes)
         if (poll(&poller, 1, static_cast<int>(ServiceWaitLimit.count())) <= 0) {
             return false;
         }
-        const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        // Only what fits now, so that the poll above bounds every wait.
+        const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            continue;
+        }
         if (sent <= 0) {
             return false;
         }
