@@ -107,16 +107,17 @@ struct TServerCore {
     const TTranslator& translator;
     const TServerSettings settings;
     const TExchangeObserver observer;
+    // Before the context: connections that it still holds end with it, and forget themselves here.
+    std::mutex stateMutex;
+    bool stopRequested = false;
+    bool running = false;
+    std::unordered_map<TConnection*, std::weak_ptr<TConnection>> connections;
+
     net::io_context context;
     net::strand<net::io_context::executor_type> control; // the acceptor and the stop run here
     TTcp::acceptor acceptor;
     net::steady_timer acceptRetry;
     net::steady_timer stopGrace;
-
-    std::mutex stateMutex;
-    bool stopRequested = false;
-    bool running = false;
-    std::unordered_map<TConnection*, std::weak_ptr<TConnection>> connections;
 };
 
 // One accepted connection: reads requests one after another, answers each, and closes when the peer
@@ -153,7 +154,7 @@ public:
         }
     }
 
-    // The stop's grace has run out.
+    // Ends the connection now.
     void Close()
     {
         TErrorCode ignored;

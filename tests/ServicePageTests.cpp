@@ -214,4 +214,18 @@ TEST(ParseOptionsTest, ReadsEveryOtherOption)
     EXPECT_FALSE(defaults.showVersion);
 }
 
+TEST(ParseOptionsTest, ReadsTheDeadlinesAndKeepsTheirDefaults)
+{
+    const TServiceOptions options = ParseOptions({"--head-timeout", "3", "--write-timeout=4"});
+    EXPECT_EQ(options.server.headTimeoutSeconds, 3);
+    EXPECT_EQ(options.server.writeTimeoutSeconds, 4);
+    const TServiceOptions defaults = ParseOptions({});
+    EXPECT_EQ(defaults.server.threads, 4);
+    EXPECT_EQ(defaults.server.idleTimeoutSeconds, 5);
+    EXPECT_EQ(defaults.server.headTimeoutSeconds, 10);
+    EXPECT_EQ(defaults.server.writeTimeoutSeconds, 10);
+    EXPECT_EQ(defaults.server.maxConnections, 4096);
+    EXPECT_THROW(ParseOptions({"--write-timeout", "0"}), EUsageError);
+}
+
 } // namespace

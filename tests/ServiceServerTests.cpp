@@ -483,4 +483,33 @@ TEST_F(ServiceProgramTest, VersionNamesTheProgramAndTheProjectVersion)
     EXPECT_EQ(version.standardOutput, "remuto-service " REMUTO_VERSION "\n");
 }
 
+TEST_F(ServiceProgramTest, LowOpenFileLimitLowersTheConnectionCapAndSaysSo)
+{
+    // 512 file descriptors leave room for 448 connections next to the service's own files.
+    constexpr int Cap = 448;
+    RaiseOwnOpenFileLimit(Cap + 256);
+    TServiceProcess service(Arguments(), std::nullopt, {"prlimit", "--nofile=512:512", "--"});
+    EXPECT_NE(service.StandardError().find("remuto-service: the open-file limit leaves room for 448 connections at once, not 4096\n"),
+              std::string::npos)
+        << service.StandardError();
+    std::vector<std::unique_ptr<TRawConnection>> held;
+    for (int i = 0; i < Cap; ++i) {
+        held.push_back(std::make_unique<TRawConnection>(service.Port()));
+    }
+    TRawConnection overCap(service.Port());
+    EXPECT_TRUE(overCap.ClosedByPeer(3s)) << "a connection past the cap was kept";
+    held.pop_back();
+    // The freed place goes to the next client; it may take a moment for the service to notice.
+    std::optional<THttpReply> reply;
+    for (int attempt = 0; attempt < 50 && !reply; ++attempt) {
+        TRawConnection connection(service.Port());
+        if (connection.Send(ClientRequest(TranslationTarget))) {
+            reply = connection.ReadReply(1s);
+        }
+    }
+    ASSERT_TRUE(reply.has_value()) << "no place for a client after one left";
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(service.Stop(), 0);
+}
+
 } // namespace

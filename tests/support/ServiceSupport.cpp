@@ -214,13 +214,13 @@ TProgramResult RunServiceProgram(const std::vector<std::string>& arguments)
     return result;
 }
 
-TServiceProcess::TServiceProcess(const std::vector<std::string>& arguments, std::optional<int> activationPort)
+TServiceProcess::TServiceProcess(const std::vector<std::string>& arguments, std::optional<int> activationPort,
+                                 std::vector<std::string> launcher)
 {
     const auto [errRead, errWrite] = MakePipe();
     std::vector<std::string> all = arguments;
-    std::vector<std::string> launcher;
     if (activationPort) {
-        launcher = {"systemd-socket-activate", "--listen", "127.0.0.1:" + std::to_string(*activationPort)};
+        launcher.insert(launcher.end(), {"systemd-socket-activate", "--listen", "127.0.0.1:" + std::to_string(*activationPort)});
     } else {
         all.insert(all.end(), {"--listen", "127.0.0.1:0"});
     }
@@ -364,7 +364,11 @@ bool TRawConnection::Send(std::string_view bytes)
         if (poll(&poller, 1, static_cast<int>(ServiceWaitLimit.count())) <= 0) {
             return false;
         }
-        const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        // Only what fits now, so that the poll above bounds every wait.
+        const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            continue;
+        }
         if (sent <= 0) {
             return false;
         }

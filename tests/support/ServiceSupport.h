@@ -57,7 +57,9 @@ public:
     // std::runtime_error with what it wrote when the line does not come within ServiceWaitLimit.
     // With an activation port, it is started instead by systemd-socket-activate listening on that port,
     // which passes its socket on as systemd does at the first connection; the wait is for that listener.
-    explicit TServiceProcess(const std::vector<std::string>& arguments, std::optional<int> activationPort = {});
+    // A launcher's words (such as prlimit and its options) come before the program's path.
+    explicit TServiceProcess(const std::vector<std::string>& arguments, std::optional<int> activationPort = {},
+                             std::vector<std::string> launcher = {});
     // Stops it (SIGTERM, then SIGKILL if it does not end in time).
     ~TServiceProcess();
     TServiceProcess(const TServiceProcess&) = delete;
