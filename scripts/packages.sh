@@ -5,6 +5,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ip
                 libcpp-httplib-dev libmecab-dev mecab mecab-ipadic-utf8 edict)
 # Only the tests and benchmarks need these.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light curl xclip)
+# The libFuzzer targets (scripts/fuzz, and the short runs in scripts/test) are built with clang.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # Installs the packages that are missing; does nothing (and needs no network) when all are present.
 ensure_packages() {
