@@ -195,14 +195,18 @@ public:
     {
         const std::size_t size = text.size();
         Text result;
-        char* out = Grow(result, nullptr, size + size / 2 + WindowRoom);
+        // Room for twice the text: mixed text grows by about half, only long runs of patterns need more.
+        char* out = Grow(result, nullptr, 2 * size + WindowRoom);
         char* outLimit = result.data() + result.size();
         // The text goes by windows of 16 bytes, each starting where a character begins: a sparse window
         // copies the stretches between its patterns, a dense one goes byte by byte.
         std::size_t pos = 0;
         while (pos < size) {
             if (static_cast<std::size_t>(outLimit - out) < WindowRoom) {
-                out = Grow(result, out, WindowRoom);
+                // The rest of the text is taken to grow as the part done so far did, with a margin.
+                const auto used = static_cast<std::size_t>(out - result.data());
+                const std::size_t rest = (used / std::max<std::size_t>(pos, 1) + 1) * (size - pos);
+                out = Grow(result, out, std::max(rest, used / 2) + WindowRoom);
                 outLimit = result.data() + result.size();
             }
             if (size - pos < Window) {
@@ -242,13 +246,13 @@ private:
         std::bitset<256> followers; // second bytes of this row's and the later rows' patterns; all for one byte
     };
 
-    // Makes room for `more` bytes after `out` (at least doubling the result), keeping what is written before
-    // it; returns where `out` now points.
+    // Makes room for `more` bytes after `out`, keeping what is written before it; returns where `out` now
+    // points.
     static char* Grow(Text& result, const char* out, std::size_t more)
     {
         const std::size_t used = out == nullptr ? 0 : static_cast<std::size_t>(out - result.data());
         result.resize(used);
-        result.resize(std::max(used + more, 2 * used));
+        result.resize(used + more);
         return result.data() + used;
     }
 
@@ -318,9 +322,11 @@ private:
         const std::size_t windowEnd = pos + Window;
         std::size_t copiedUpTo = pos;
         std::size_t boundary = pos; // a position known to begin a character
+        // Every stretch copied below starts before windowEnd; where 16 more bytes follow the window, a short
+        // stretch can move a fixed 16 bytes (the room allows it).
+        const bool readAhead = windowEnd + Window <= text.size();
         const auto copyUpTo = [&](std::size_t to) {
-            // Short stretches move a fixed 16 bytes where the input has them; the room allows it.
-            if (copiedUpTo + CopySize <= text.size())
+            if (readAhead || copiedUpTo + CopySize <= text.size())
                 std::memcpy(out, in + copiedUpTo, CopySize);
             else
                 std::memcpy(out, in + copiedUpTo, to - copiedUpTo);
