@@ -56,21 +56,29 @@ std::optional<std::string_view> Attribute(std::string_view attribute, std::strin
     return value;
 }
 
-// True when a cookie set for `setter` may go to `host`: the same host, or both below one domain that has
-// an inner dot (or is the setter itself), never across dotted addresses.
+// True when a cookie set for `setter` may go to `host`: the same host, or both in one domain that has an
+// inner dot (or is the setter itself); a dotted address receives only its own cookies.
 bool HostMayReceive(const Text& host, const Text& setter)
 {
     if (host == setter)
         return true;
-    if (IsDottedAddress(host) || IsDottedAddress(setter))
+    if (IsDottedAddress(host))
         return false;
-    for (std::size_t dot = host.find('.'); dot != Text::npos; dot = host.find('.', dot + 1)) {
-        const Text domain = host.substr(dot + 1);
+    // A dotted address can only name itself as the domain; names below it still lie in it.
+    if (IsDottedAddress(setter))
+        return host.ends_with("." + setter);
+    // The domain is the host itself or a name above it.
+    std::size_t start = 0;
+    for (;;) {
+        const Text domain = host.substr(start);
         const bool setterIn = setter == domain || (setter.ends_with("." + domain));
         if (setterIn && (domain == setter || domain.find('.') != Text::npos))
             return true;
+        const auto dot = host.find('.', start);
+        if (dot == Text::npos)
+            return false;
+        start = dot + 1;
     }
-    return false;
 }
 
 // True when `path` lies under a path the cookie may have: its path attribute, or the setter's path up to
