@@ -1,5 +1,6 @@
 // Page extraction on any page: ExciteSorceProcess gives the failure text or a piece of the page that holds
-// no ">" and no "</textarea"; RemoveToken and GetTokenIndex agree with each other on any separator and n.
+// no ">" and no "</textarea"; RemoveToken and GetTokenIndex agree with each other and with a plain search on
+// any separator and n.
 #include <climits>
 #include <cstring>
 
@@ -15,6 +16,22 @@ Text TokenByRemoval(Text text, const Text& separator, int n)
     for (int i = 0; i <= n; ++i)
         result = RemoveToken(text, separator);
     return result;
+}
+
+// Token n by the plain library search, as the extraction did before it used memmem.
+Text TokenByPlainSearch(const Text& text, const Text& separator, int n)
+{
+    if (n < 0)
+        return Text();
+    std::size_t start = 0;
+    for (int index = 0;; ++index) {
+        const std::size_t found = separator.empty() ? Text::npos : text.find(separator, start);
+        if (found == Text::npos)
+            return FailureText();
+        if (index == n)
+            return text.substr(start, found - start);
+        start = found + separator.size();
+    }
 }
 
 } // namespace
@@ -41,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text text(bytes.substr(2 + separatorSize));
     const Text token = GetTokenIndex(text, separator, n);
     FUZZ_CHECK(token == TokenByRemoval(text, separator, n));
+    FUZZ_CHECK(token == TokenByPlainSearch(text, separator, n));
     if (n < 0)
         FUZZ_CHECK(token.empty());
     FUZZ_CHECK(GetTokenIndex(text, separator, INT_MIN).empty());
