@@ -161,6 +161,7 @@ public:
             entry.pattern = replacement.searched;
             entry.outputSize = output.size();
             std::copy_n(output.data(), output.size(), entry.output.data());
+            maxGrowth_ = std::max(maxGrowth_, (output.size() + entry.pattern.size() - 1) / entry.pattern.size());
             // Rows are linked first to last for each first byte, so that table order decides.
             const auto first = static_cast<unsigned char>(entry.pattern[0]);
             entry.next = firstRow_[first];
@@ -195,19 +196,23 @@ public:
     {
         const std::size_t size = text.size();
         Text result;
-        // Room for twice the text: mixed text grows by about half, only long runs of patterns need more.
-        char* out = Grow(result, nullptr, 2 * size + WindowRoom);
-        char* outLimit = result.data() + result.size();
+        // The result never outgrows its worst case. Reserving that costs address space only: a page is
+        // touched when the output reaches it, as it would be in a result of the exact size. Beyond
+        // LargestReservation the result grows as it goes instead.
+        result.reserve(size <= LargestReservation / maxGrowth_ ? size * maxGrowth_ : 2 * size);
+        AdviseHugePages(result);
+        // The output is gathered in a small buffer that stays in the cache and goes to the result in
+        // large appends; writes into the buffer may move a fixed 16 bytes whatever their length.
+        std::array<char, BufferSize> buffer;
+        char* out = buffer.data();
+        const char* const flushFrom = buffer.data() + BufferSize - WindowRoom;
         // The text goes by windows of 16 bytes, each starting where a character begins: a sparse window
         // copies the stretches between its patterns, a dense one goes byte by byte.
         std::size_t pos = 0;
         while (pos < size) {
-            if (static_cast<std::size_t>(outLimit - out) < WindowRoom) {
-                // The rest of the text is taken to grow as the part done so far did, with a margin.
-                const auto used = static_cast<std::size_t>(out - result.data());
-                const std::size_t rest = (used / std::max<std::size_t>(pos, 1) + 1) * (size - pos);
-                out = Grow(result, out, std::max(rest, used / 2) + WindowRoom);
-                outLimit = result.data() + result.size();
+            if (out > flushFrom) {
+                result.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+                out = buffer.data();
             }
             if (size - pos < Window) {
                 pos = ByteByByte(text, pos, size, out);
@@ -219,7 +224,7 @@ public:
             else
                 pos = BetweenPatterns(text, pos, starts, out);
         }
-        result.resize(static_cast<std::size_t>(out - result.data()));
+        result.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
         return result;
     }
 
@@ -230,6 +235,8 @@ private:
     // Room for a window's worst case: each byte writing a fixed 16 bytes, a match running past the window's
     // end, and a pair that it cuts.
     static constexpr std::size_t WindowRoom = (Window + 2) * CopySize;
+    static constexpr std::size_t BufferSize = 16 * 1024;
+    static constexpr std::size_t LargestReservation = 256 * 1024 * 1024;
     // More pattern starts than this in a window make going byte by byte the cheaper way.
     static constexpr int DenseWindow = 8;
 
@@ -245,16 +252,6 @@ private:
         std::size_t next = NoRow;   // the next row whose pattern begins with the same byte
         std::bitset<256> followers; // second bytes of this row's and the later rows' patterns; all for one byte
     };
-
-    // Makes room for `more` bytes after `out`, keeping what is written before it; returns where `out` now
-    // points.
-    static char* Grow(Text& result, const char* out, std::size_t more)
-    {
-        const std::size_t used = out == nullptr ? 0 : static_cast<std::size_t>(out - result.data());
-        result.resize(used);
-        result.resize(used + more);
-        return result.data() + used;
-    }
 
     // Bit i set when a pattern begins at window[i], for the 16 bytes from window on.
     std::uint32_t PatternStarts(const char* window) const
@@ -404,6 +401,7 @@ private:
     __m128i firstByteVectors_[N]{}; // each first byte of a pattern, in all 16 lanes
 #endif
     std::size_t firstByteCount_ = 0;
+    std::size_t maxGrowth_ = 1; // most output bytes per input byte
     bool fits_ = true;
 };
 
