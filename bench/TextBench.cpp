@@ -1,5 +1,6 @@
 // Throughput of the text pipeline on large inputs, worst cases included, with a plain memcpy of the same
-// input as the reference. Every benchmark reports bytes per second of input.
+// input as the reference, and the row-by-row escaping and decoding beside the one-pass forms. Every
+// benchmark reports bytes per second of input.
 #include <cstring>
 
 #include <benchmark/benchmark.h>
@@ -76,6 +77,31 @@ void EscapeMixed(benchmark::State& state)
     Measure(state, MixedSource(static_cast<std::size_t>(state.range(0))), EscapeSourceText);
 }
 
+void EscapeSpacesRowByRow(benchmark::State& state)
+{
+    Measure(state, Text(static_cast<std::size_t>(state.range(0)), ' '), EscapeSourceTextRowByRow);
+}
+
+void EscapeAmpersandsRowByRow(benchmark::State& state)
+{
+    Measure(state, Text(static_cast<std::size_t>(state.range(0)), '&'), EscapeSourceTextRowByRow);
+}
+
+void EscapeMixedRowByRow(benchmark::State& state)
+{
+    Measure(state, MixedSource(static_cast<std::size_t>(state.range(0))), EscapeSourceTextRowByRow);
+}
+
+void DecodeMixedRowByRow(benchmark::State& state)
+{
+    Measure(state, EntitySource(static_cast<std::size_t>(state.range(0))), DecodeEntitiesRowByRow);
+}
+
+void DecodeAmpersandsRowByRow(benchmark::State& state)
+{
+    Measure(state, Text(static_cast<std::size_t>(state.range(0)), '&'), DecodeEntitiesRowByRow);
+}
+
 void DecodeMixed(benchmark::State& state)
 {
     Measure(state, EntitySource(static_cast<std::size_t>(state.range(0))), DecodeEntities);
@@ -110,6 +136,11 @@ BENCHMARK(EscapeAmpersands) REMUTO_SIZES;
 BENCHMARK(EscapeMixed) REMUTO_SIZES;
 BENCHMARK(DecodeMixed) REMUTO_SIZES;
 BENCHMARK(DecodeAmpersands) REMUTO_SIZES;
+BENCHMARK(EscapeSpacesRowByRow) REMUTO_SIZES;
+BENCHMARK(EscapeAmpersandsRowByRow) REMUTO_SIZES;
+BENCHMARK(EscapeMixedRowByRow) REMUTO_SIZES;
+BENCHMARK(DecodeMixedRowByRow) REMUTO_SIZES;
+BENCHMARK(DecodeAmpersandsRowByRow) REMUTO_SIZES;
 BENCHMARK(ExtractAtTheEnd) REMUTO_SIZES;
 BENCHMARK(ExtractMarkerTrap) REMUTO_SIZES;
 

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,14 @@
 namespace {
 
 using namespace std::string_literals;
+
+Text Repeat(const Text& piece, int times)
+{
+    Text result;
+    for (int i = 0; i < times; ++i)
+        result += piece;
+    return result;
+}
 
 struct TCase {
     const char* name;
@@ -94,6 +103,113 @@ TEST(DecodeEntities, ThreeEntitiesOnly)
     for (const auto& c : cases)
         EXPECT_EQ(DecodeEntities(c.input), c.expected) << c.name;
     EXPECT_EQ(DecodeEntities(FailureText()), FailureText());
+}
+
+// Restores the run's lead-byte set after a test that changes it.
+class TLeadByteGuard {
+public:
+    TLeadByteGuard() : saved(LeadBytes()) {}
+    ~TLeadByteGuard() { SetLeadBytes(saved); }
+
+private:
+    TLeadByteSet saved;
+};
+
+TLeadByteSet LeadBytesOf(std::string_view bytes)
+{
+    TLeadByteSet set;
+    for (const char byte : bytes)
+        set.set(static_cast<unsigned char>(byte));
+    return set;
+}
+
+// Texts where a one-pass form could go wrong: lead bytes before, inside and at the end of patterns, rows
+// that feed later rows, patterns cut off by the end of the text or by a NUL.
+const Text OnePassEdgeTexts[] = {
+    "",
+    "&",
+    "\x82&&",
+    "\x82\x82&",
+    "\x82\x82\x82&",
+    "a\x82",
+    "\x82",
+    "\r\n\r\r\n\n",
+    "\r\t\n",
+    "\r",
+    "\x82\r\n",
+    "\x82\t \t",
+    "& # % \t\r\n",
+    "&quot;&gt;&lt;",
+    "&quot",
+    "&&quot;",
+    "\x82&quot;&lt;",
+    "\x82\x82&gt;",
+    "&lt;\0&lt;"s,
+    "\x82\0&gt;"s,
+    "&g\0t;"s,
+    "&amp;quot;",
+    "\x81\x94\x81\x93#%",
+};
+
+TEST(OnePass, EqualsRowByRowOnEdgeTexts)
+{
+    const TLeadByteGuard guard;
+    const struct {
+        const char* name;
+        TLeadByteSet leadBytes;
+    } sets[] = {
+        {"Shift-JIS", ShiftJisLeadBytes()},
+        {"western (empty)", TLeadByteSet()},
+        // Sets that take bytes of the tables: the one pass must still give what the rows give.
+        {"space and ampersand are lead bytes", LeadBytesOf(" &\x82")},
+        {"letters of the replacements are lead bytes", LeadBytesOf("adn0\x82")},
+        {"0x94 lead without 0x81", LeadBytesOf("\x94")},
+        {"every byte", LeadBytesOf(std::string(1, '\0') + "\x01\x09\x0D\x20\x22\x23\x25\x26\x3B\x3C\x3E\x67\x6C\x74")},
+    };
+    for (const auto& set : sets) {
+        SetLeadBytes(set.leadBytes);
+        for (const Text& text : OnePassEdgeTexts) {
+            EXPECT_EQ(EscapeSourceText(text), EscapeSourceTextRowByRow(text)) << set.name << ": " << testing::PrintToString(text);
+            EXPECT_EQ(DecodeEntities(text), DecodeEntitiesRowByRow(text)) << set.name << ": " << testing::PrintToString(text);
+        }
+    }
+}
+
+TEST(OnePass, EqualsRowByRowOnRandomTexts)
+{
+    const TLeadByteGuard guard;
+    // Bytes of the patterns and replacements, lead bytes, a trail byte below 0x40 and NUL, in any order.
+    const Text alphabet = "&#%\r\n\t aqoutgl;\"<>\x81\x82\x93\x94\xE0\xA1\x40\0"s;
+    std::mt19937 random(8);
+    for (const TLeadByteSet& set : {ShiftJisLeadBytes(), TLeadByteSet()}) {
+        SetLeadBytes(set);
+        for (int round = 0; round < 20000; ++round) {
+            Text text(random() % 40, ' ');
+            for (char& byte : text)
+                byte = alphabet[random() % alphabet.size()];
+            ASSERT_EQ(EscapeSourceText(text), EscapeSourceTextRowByRow(text)) << testing::PrintToString(text);
+            ASSERT_EQ(DecodeEntities(text), DecodeEntitiesRowByRow(text)) << testing::PrintToString(text);
+        }
+    }
+}
+
+TEST(OnePass, LongTextsCrossTheOutputBlocks)
+{
+    // A lead byte as the last byte of a block of the output, and outputs that outgrow every estimate.
+    const struct {
+        const char* name;
+        Text text;
+    } cases[] = {
+        {"lead bytes shifted by one", "a" + Repeat("\x82&", 5000)},
+        {"pairs only", Repeat("\x82\x82", 5000) + "&"},
+        {"all ampersands", Text(20000, '&')},
+        {"all spaces then entities", Text(9000, ' ') + Repeat("&quot;&lt;", 900)},
+        {"CR LF across a block edge", Text(4095, 'x') + "\r\n" + Text(4095, 'x') + "\r\t\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeSourceText(c.text), EscapeSourceTextRowByRow(c.text)) << c.name;
+        EXPECT_EQ(DecodeEntities(c.text), DecodeEntitiesRowByRow(c.text)) << c.name;
+    }
 }
 
 TEST(ServiceHost, DefaultUnlessTheVariableIsSetAndNotEmpty)

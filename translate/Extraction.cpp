@@ -1,15 +1,18 @@
 #include "Extraction.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace {
 
-// Position of the first `separator` in `text` at or after `from`, by plain byte comparison.
+// Position of the first `separator` in `text` at or after `from`, by plain byte comparison. glibc's memmem
+// stays fast where a first-byte scan stalls, on a page full of partial markers.
 std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from)
 {
-    if (separator.empty())
+    if (separator.empty() || from > text.size())
         return Text::npos;
-    return text.find(separator, from);
+    const void* found = memmem(text.data() + from, text.size() - from, separator.data(), separator.size());
+    return found == nullptr ? Text::npos : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
 }
 
 } // namespace

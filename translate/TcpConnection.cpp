@@ -25,21 +25,6 @@ constexpr std::size_t LargestReservation = 256 * 1024 * 1024;
 constexpr std::size_t UnknownLength = std::numeric_limits<std::size_t>::max();
 constexpr int HostNotFound = 11001;
 
-constexpr std::size_t HugePageAdviceFrom = 2 * 1024 * 1024;
-constexpr std::uintptr_t PageSize = 4096;
-
-// Asks for huge pages behind a large body: touching fresh memory page by page costs more than the copy.
-void AdviseHugePages(Text& text)
-{
-    if (text.capacity() < HugePageAdviceFrom)
-        return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
-    const std::uintptr_t first = (begin + PageSize - 1) & ~(PageSize - 1);
-    const std::uintptr_t last = (begin + text.capacity()) & ~(PageSize - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
-
 // Makes room for size bytes in text, growing it geometrically; a large new block gets huge pages.
 void ReserveRoom(Text& text, std::size_t size)
 {

@@ -1,8 +1,13 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <sys/mman.h>
 
 namespace {
+
+constexpr std::size_t HugePageAdviceFrom = 2 * 1024 * 1024;
+constexpr std::uintptr_t PageSize = 4096;
 
 TLeadByteSet& CurrentLeadBytes()
 {
@@ -49,4 +54,15 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right)
     return left.size() == right.size() &&
            std::equal(left.begin(), left.end(), right.begin(),
                       [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+}
+
+void AdviseHugePages(Text& text)
+{
+    if (text.capacity() < HugePageAdviceFrom)
+        return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t first = (begin + PageSize - 1) & ~(PageSize - 1);
+    const std::uintptr_t last = (begin + text.capacity()) & ~(PageSize - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }

@@ -40,5 +40,9 @@ std::string_view Trim(std::string_view text);
 // The byte with A-Z lowered; every other byte, those of double-byte characters included, unchanged.
 inline char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
+// Asks for huge pages behind the storage of a large text (2 MiB of capacity or more) before it is filled:
+// touching fresh memory page by page costs more than writing it. Harmless where the kernel says no.
+void AdviseHugePages(Text& text);
+
 // True when both texts are equal but for the letter case of A-Z.
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
