@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edict.h"
+#include "EnglishMorphology.h"
 #include "KeyIndex.h"
 
 #include <cstdint>
@@ -48,8 +49,3 @@ private:
     std::vector<TCandidate> candidates_;
     TKeyIndex<TCandidateKeyOf> byKey_;
 };
-
-// The forms a lower-case English word may come from, most likely first, the word itself not included:
-// an irregular form's base ("went" gives "go"), then the regular ones ("cats" gives "cat", "boxes" gives
-// "box", "liked" gives "like", "running" gives "run").
-std::vector<std::string> BaseFormCandidates(std::string_view lowerCaseWord);

@@ -1,0 +1,527 @@
+#include "EnglishAnalysis.h"
+
+#include "EnglishMorphology.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr std::size_t LeftWall = 0;
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+// The connector type of a label: its leading capitals ("MV" of "MVpn", "S" of "Ss*s", "SI" of "SIp").
+std::string_view LinkType(std::string_view label)
+{
+    std::size_t end = 0;
+    while (end < label.size() && label[end] >= 'A' && label[end] <= 'Z') {
+        ++end;
+    }
+    return label.substr(0, end);
+}
+
+// The subscript after the type ("g*b" of "Pg*b").
+std::string_view LinkSubtype(std::string_view label) { return label.substr(LinkType(label).size()); }
+
+bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+bool IsBeForm(std::string_view lower)
+{
+    return IsOneOf(lower, {"be", "is", "am", "are", "was", "were", "been", "being", "isn't", "aren't", "wasn't",
+                           "weren't", "'m", "'re", "'s"});
+}
+
+bool IsCapitalised(std::string_view text) { return !text.empty() && text.front() >= 'A' && text.front() <= 'Z'; }
+
+// Words that carry no content of their own once the structure has been read off the links.
+bool IsStructureWord(std::string_view lower)
+{
+    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please", "not", "do", "does", "did"});
+}
+
+// The base of a verb form: the irregular table's, else the regular candidate that inflects back to the
+// word, else the word itself.
+std::string VerbBase(std::string_view lower)
+{
+    if (std::string irregular = IrregularBase(lower, "verb"); !irregular.empty()) {
+        return irregular;
+    }
+    for (const std::string& candidate : BaseFormCandidates(lower)) {
+        if (PastForm(candidate) == lower || PresentParticiple(candidate) == lower ||
+            ThirdPersonSingular(candidate) == lower) {
+            return candidate;
+        }
+    }
+    return std::string(lower);
+}
+
+class TAnalyser {
+public:
+    explicit TAnalyser(const TLinkage& linkage)
+        : linkage_(linkage)
+        , covered_(linkage.words.size(), false)
+    {
+    }
+
+    std::optional<TEnglishClause> Run();
+
+private:
+    const std::string& Text(std::size_t word) const { return linkage_.words[word].text; }
+    std::string LowerText(std::size_t word) const { return Lower(Text(word)); }
+    const std::string& Subscript(std::size_t word) const { return linkage_.words[word].subscript; }
+
+    // The links of a type (and, when given, a subtype start) leaving a word to the right or reaching it
+    // from the left.
+    std::vector<const TParsedLink*> Right(std::size_t word, std::string_view type, std::string_view subtype = {}) const;
+    std::vector<const TParsedLink*> Left(std::size_t word, std::string_view type, std::string_view subtype = {}) const;
+
+    TEnglishNounPhrase NounPhrase(std::size_t head);
+    void CollectModifiers(std::size_t word, TEnglishClause& clause);
+    bool FollowVerbChain(std::size_t first, TEnglishClause& clause);
+
+    const TLinkage& linkage_;
+    std::vector<bool> covered_;
+    std::vector<std::size_t> chain_; // the verb group, left to right
+};
+
+std::vector<const TParsedLink*> TAnalyser::Right(std::size_t word, std::string_view type, std::string_view subtype) const
+{
+    std::vector<const TParsedLink*> found;
+    for (const TParsedLink& link : linkage_.links) {
+        if (link.left == word && LinkType(link.label) == type && LinkSubtype(link.label).starts_with(subtype)) {
+            found.push_back(&link);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return a->right < b->right; });
+    return found;
+}
+
+std::vector<const TParsedLink*> TAnalyser::Left(std::size_t word, std::string_view type, std::string_view subtype) const
+{
+    std::vector<const TParsedLink*> found;
+    for (const TParsedLink& link : linkage_.links) {
+        if (link.right == word && LinkType(link.label) == type && LinkSubtype(link.label).starts_with(subtype)) {
+            found.push_back(&link);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return a->left < b->left; });
+    return found;
+}
+
+TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
+{
+    TEnglishNounPhrase phrase;
+    covered_[head] = true;
+    const std::string lower = LowerText(head);
+    const std::string& subscript = Subscript(head);
+    const bool sentenceStart = head == 1;
+    // Subscripts the parser gives to given names, places and words it guessed.
+    const bool nameSubscript = IsOneOf(subscript, {"m", "f", "l", "b", "g"}) || subscript.starts_with("[");
+    phrase.name = lower != "i" && IsCapitalised(Text(head)) && (!sentenceStart || nameSubscript);
+    if (phrase.name) {
+        phrase.head = Text(head);
+    } else if (std::string irregular = IrregularBase(lower, "noun"); !irregular.empty()) {
+        phrase.head = irregular;
+        phrase.plural = true;
+    } else {
+        phrase.head = lower;
+        bool pluralLink = subscript == "p";
+        for (const TParsedLink& link : linkage_.links) {
+            if ((link.left == head || link.right == head) && LinkSubtype(link.label).starts_with("p")) {
+                pluralLink = true;
+            }
+        }
+        if (pluralLink) {
+            for (const std::string& candidate : BaseFormCandidates(lower)) {
+                if (PluralForm(candidate) == lower) {
+                    phrase.head = candidate;
+                    phrase.plural = true;
+                    break;
+                }
+            }
+        }
+    }
+    for (const TParsedLink* link : Left(head, "D")) {
+        covered_[link->left] = true;
+        const std::string determiner = LowerText(link->left);
+        if (!Left(link->left, "YS").empty() || !Left(link->left, "YP").empty()) {
+            // "John's book": the possessive ending links the owner and determines the noun.
+            const std::size_t owner = (Left(link->left, "YS").empty() ? Left(link->left, "YP") : Left(link->left, "YS")).front()->left;
+            const TEnglishNounPhrase ownerPhrase = NounPhrase(owner);
+            phrase.possessor = ownerPhrase.name ? Text(owner) : ownerPhrase.head;
+        } else if (link->label.starts_with("Dmcn") || (!determiner.empty() && determiner.front() >= '0' && determiner.front() <= '9')) {
+            phrase.number = determiner;
+        } else {
+            phrase.determiner = determiner;
+        }
+    }
+    for (const TParsedLink* link : Left(head, "ND")) {
+        covered_[link->left] = true;
+        phrase.number = LowerText(link->left);
+    }
+    for (const TParsedLink* link : Left(head, "DT")) {
+        covered_[link->left] = true;
+        phrase.determiner = LowerText(link->left);
+    }
+    for (const std::string_view type : {"A", "AN"}) {
+        for (const TParsedLink* link : Left(head, type)) {
+            covered_[link->left] = true;
+            phrase.modifiers.push_back(LowerText(link->left));
+        }
+    }
+    for (const TParsedLink* link : Right(head, "M", "p")) {
+        if (!Left(link->right, "MV").empty()) {
+            continue; // the parser links it to the verb as well: it belongs to the clause
+        }
+        for (const TParsedLink* object : Right(link->right, "J")) {
+            covered_[link->right] = true;
+            phrase.prepositionals.push_back({LowerText(link->right), NounPhrase(object->right)});
+        }
+    }
+    return phrase;
+}
+
+void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
+{
+    for (const TParsedLink* link : Right(word, "MV")) {
+        const std::string_view subtype = LinkSubtype(link->label);
+        const std::size_t target = link->right;
+        if (subtype.starts_with("pn")) {
+            clause.times.push_back(NounPhrase(target));
+        } else if (subtype.starts_with("p")) {
+            const auto objects = Right(target, "J");
+            covered_[target] = true;
+            if (objects.empty()) {
+                clause.adverbs.push_back(LowerText(target)); // "here", "there", "home"
+            } else {
+                clause.prepositionals.push_back({LowerText(target), NounPhrase(objects.front()->right)});
+            }
+        } else if (subtype.starts_with("a")) {
+            covered_[target] = true;
+            clause.adverbs.push_back(LowerText(target));
+        }
+    }
+    for (const std::string_view type : {"E", "EA", "EB", "EE"}) {
+        for (const TParsedLink* link : Left(word, type)) {
+            covered_[link->left] = true;
+            const std::string adverb = LowerText(link->left);
+            if (adverb == "please") {
+                clause.please = true;
+            } else if (adverb == "not") {
+                clause.negative = true;
+            } else {
+                clause.adverbs.push_back(adverb);
+            }
+        }
+        for (const TParsedLink* link : Right(word, type)) {
+            covered_[link->right] = true;
+            if (LowerText(link->right) == "not") {
+                clause.negative = true;
+            } else {
+                clause.adverbs.push_back(LowerText(link->right));
+            }
+        }
+    }
+    for (const TParsedLink* link : Right(word, "N")) {
+        covered_[link->right] = true;
+        clause.negative = true;
+    }
+}
+
+bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
+{
+    std::size_t current = first;
+    const std::string firstLower = LowerText(first);
+    clause.past = Subscript(first) == "v-d" || PastForm(VerbBase(firstLower)) == firstLower;
+    while (true) {
+        chain_.push_back(current);
+        covered_[current] = true;
+        const std::string lower = LowerText(current);
+        if (lower.ends_with("n't") || lower == "cannot") {
+            clause.negative = true;
+        }
+        std::optional<std::size_t> next;
+        if (const auto links = Right(current, "I"); !links.empty()) {
+            next = links.front()->right;
+            if (IsOneOf(lower, {"can", "could", "can't", "cannot", "couldn't"})) {
+                clause.ability = true;
+                clause.past = clause.past || lower.starts_with("could");
+            } else if (IsOneOf(lower, {"will", "won't", "would", "'ll", "shall"})) {
+                clause.future = true;
+            } else if (lower.starts_with("let")) {
+                clause.kind = TClauseKind::Command;
+            } else if (!IsOneOf(lower, {"do", "does", "did", "don't", "doesn't", "didn't", "to"})) {
+                return false; // "must", "should", "may": moods these rules do not write
+            }
+        } else if (const auto progressive = Right(current, "P", "g"); !progressive.empty() && IsBeForm(lower)) {
+            next = progressive.front()->right;
+            clause.progressive = true;
+        } else if (const auto perfect = Right(current, "PP"); !perfect.empty()) {
+            next = perfect.front()->right;
+            clause.perfect = true;
+        } else if (const auto infinitive = Right(current, "IV"); !infinitive.empty()) {
+            if (VerbBase(lower) != "want") {
+                return false;
+            }
+            next = infinitive.front()->right;
+            clause.wish = true;
+            for (const TParsedLink* to : Right(current, "TO")) {
+                covered_[to->right] = true;
+            }
+        } else if (!Right(current, "P", "v").empty()) {
+            return false; // passives
+        }
+        if (!next) {
+            break;
+        }
+        current = *next;
+    }
+    clause.verb = VerbBase(LowerText(current));
+    return true;
+}
+
+std::optional<TEnglishClause> TAnalyser::Run()
+{
+    TEnglishClause clause;
+    // The clause starts at its first verb: the right end of the subject link, the left end of an
+    // inverted one, or what the wall links as a question or a command.
+    std::optional<std::size_t> firstVerb;
+    std::optional<std::size_t> subject;
+    int subjectLinks = 0;
+    for (const TParsedLink& link : linkage_.links) {
+        const std::string_view type = LinkType(link.label);
+        if (type == "S" || type == "SX" || type == "SF" || type == "SFI") {
+            ++subjectLinks;
+            subject = link.left;
+            firstVerb = link.right;
+            clause.existential = type == "SF";
+        } else if (type == "SI" || type == "SXI" || type == "SFI") {
+            ++subjectLinks;
+            subject = link.right;
+            firstVerb = link.left;
+            clause.existential = type == "SFI";
+        }
+    }
+    if (subjectLinks > 1) {
+        return std::nullopt;
+    }
+    std::optional<std::size_t> questionWord;
+    for (const TParsedLink* link : Right(LeftWall, "W")) {
+        const std::string_view subtype = LinkSubtype(link->label);
+        if (subtype.starts_with("i") || subtype.starts_with("g")) {
+            clause.kind = TClauseKind::Command;
+            firstVerb = firstVerb.value_or(link->right);
+        } else if (subtype.starts_with("q") || subtype.starts_with("s") || subtype.starts_with("j")) {
+            clause.kind = TClauseKind::WhQuestion;
+            questionWord = link->right;
+        }
+    }
+    for (const TParsedLink* link : Right(LeftWall, "Q")) {
+        clause.kind = TClauseKind::YesNoQuestion;
+        firstVerb = firstVerb.value_or(link->right);
+    }
+    // Verbs carry "v" (or "w" for a few past forms); contractions ("don't", "let's") carry nothing.
+    if (!firstVerb || !(Subscript(*firstVerb).empty() || Subscript(*firstVerb).starts_with("v") ||
+                        Subscript(*firstVerb).starts_with("w"))) {
+        return std::nullopt;
+    }
+    if (!FollowVerbChain(*firstVerb, clause)) {
+        return std::nullopt;
+    }
+    const std::size_t mainVerb = chain_.back();
+    const bool copula = clause.verb == "be";
+
+    if (questionWord) {
+        covered_[*questionWord] = true;
+        clause.questionWord = LowerText(*questionWord);
+        // "how much", "how many": the degree word joins the question word.
+        for (const TParsedLink* link : Right(*questionWord, "EE")) {
+            covered_[link->right] = true;
+            clause.questionWord += " " + LowerText(link->right);
+        }
+        if (subject == questionWord) {
+            clause.questionRole = TQuestionRole::Subject;
+            subject.reset();
+        } else if (!Right(*questionWord, "B").empty()) {
+            clause.questionRole = TQuestionRole::Object;
+        } else {
+            clause.questionRole = TQuestionRole::Adverb;
+        }
+    }
+    if (subject) {
+        const std::string lower = LowerText(*subject);
+        if (clause.existential) {
+            covered_[*subject] = true;
+        } else {
+            clause.subject = NounPhrase(*subject);
+        }
+    }
+    for (const std::size_t verb : chain_) {
+        CollectModifiers(verb, clause);
+    }
+
+    const auto objects = Right(mainVerb, "O");
+    std::vector<std::size_t> objectWords;
+    for (const TParsedLink* link : objects) {
+        objectWords.push_back(link->right);
+    }
+    // "these books" read as two objects: the first is the second's determiner.
+    if (objectWords.size() == 2 && objectWords[1] == objectWords[0] + 1 &&
+        IsOneOf(LowerText(objectWords[0]), {"this", "that", "these", "those"})) {
+        covered_[objectWords[0]] = true;
+        const std::string determiner = LowerText(objectWords[0]);
+        objectWords.erase(objectWords.begin());
+        clause.object = NounPhrase(objectWords[0]);
+        clause.object->determiner = determiner;
+    } else if (objectWords.size() == 2) {
+        clause.indirectObject = NounPhrase(objectWords[0]);
+        clause.object = NounPhrase(objectWords[1]);
+    } else if (objectWords.size() == 1) {
+        const std::size_t word = objectWords[0];
+        const std::string lower = LowerText(word);
+        if (copula && Subscript(word).starts_with("v") && lower.ends_with("ing")) {
+            // "it is raining" read as a noun predicate: the progressive of the verb.
+            covered_[word] = true;
+            clause.verb = VerbBase(lower);
+            clause.progressive = true;
+            CollectModifiers(word, clause);
+        } else if (copula && clause.existential) {
+            clause.subject = NounPhrase(word);
+        } else if (copula) {
+            clause.nounPredicate = NounPhrase(word);
+        } else {
+            clause.object = NounPhrase(word);
+        }
+    } else if (objectWords.size() > 2) {
+        return std::nullopt;
+    }
+    if (copula) {
+        for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
+            covered_[link->right] = true;
+            clause.adjectivePredicate = LowerText(link->right);
+            CollectModifiers(link->right, clause);
+        }
+        for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
+            covered_[link->right] = true;
+            for (const TParsedLink* object : Right(link->right, "J")) {
+                clause.prepositionals.push_back({LowerText(link->right), NounPhrase(object->right)});
+            }
+        }
+    }
+    if (clause.questionRole == TQuestionRole::Adverb && copula && !clause.nounPredicate &&
+        clause.adjectivePredicate.empty() && clause.prepositionals.empty()) {
+        clause.questionRole = TQuestionRole::Predicate;
+    }
+    if (clause.kind == TClauseKind::Statement && linkage_.words.size() >= 2) {
+        for (const TParsedWord& word : linkage_.words) {
+            if (word.text == "?") {
+                clause.kind = TClauseKind::YesNoQuestion;
+            }
+        }
+    }
+    // A word that no rule placed would be lost from the translation: leave such sentences to the gloss.
+    for (std::size_t word = 1; word < linkage_.words.size(); ++word) {
+        const std::string lower = LowerText(word);
+        if (!covered_[word] && !IsStructureWord(lower) && lower != "right-wall" && lower != "there") {
+            return std::nullopt;
+        }
+    }
+    return clause;
+}
+
+void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
+{
+    std::vector<std::string> parts;
+    if (!phrase.possessor.empty()) {
+        parts.push_back(phrase.possessor + "'s");
+    }
+    if (!phrase.determiner.empty()) {
+        parts.push_back(phrase.determiner);
+    }
+    if (!phrase.number.empty()) {
+        parts.push_back("#" + phrase.number);
+    }
+    for (const std::string& modifier : phrase.modifiers) {
+        parts.push_back(modifier);
+    }
+    parts.push_back(phrase.head + (phrase.plural ? "+pl" : "") + (phrase.name ? "+name" : ""));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        out += (i == 0 ? "" : " ") + parts[i];
+    }
+    for (const TEnglishPrepositional& prepositional : phrase.prepositionals) {
+        out += " (" + prepositional.preposition + " ";
+        AppendPhrase(out, prepositional.object);
+        out += ")";
+    }
+}
+
+} // namespace
+
+std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage)
+{
+    return TAnalyser(linkage).Run();
+}
+
+std::string DescribeClause(const TEnglishClause& clause)
+{
+    constexpr std::array KindNames{"Statement", "YesNoQuestion", "WhQuestion", "Command"};
+    constexpr std::array RoleNames{"", "subject", "object", "predicate", "adverb"};
+    std::string out = KindNames[static_cast<std::size_t>(clause.kind)];
+    if (!clause.questionWord.empty()) {
+        out += " Q[" + clause.questionWord + "," + RoleNames[static_cast<std::size_t>(clause.questionRole)] + "]";
+    }
+    if (clause.subject) {
+        out += clause.existential ? " E[" : " S[";
+        AppendPhrase(out, *clause.subject);
+        out += "]";
+    }
+    out += " V[" + clause.verb;
+    const std::pair<bool, const char*> marks[] = {
+        {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
+        {clause.perfect, "perfect"},   {clause.future, "will"},  {clause.ability, "can"},
+        {clause.wish, "want"},         {clause.please, "please"},
+    };
+    for (const auto& [set, name] : marks) {
+        if (set) {
+            out += std::string(",") + name;
+        }
+    }
+    out += "]";
+    const std::pair<const std::optional<TEnglishNounPhrase>*, const char*> phrases[] = {
+        {&clause.indirectObject, "IO"}, {&clause.object, "O"}, {&clause.nounPredicate, "N"}};
+    for (const auto& [phrase, name] : phrases) {
+        if (*phrase) {
+            out += std::string(" ") + name + "[";
+            AppendPhrase(out, **phrase);
+            out += "]";
+        }
+    }
+    if (!clause.adjectivePredicate.empty()) {
+        out += " A[" + clause.adjectivePredicate + "]";
+    }
+    for (const TEnglishPrepositional& prepositional : clause.prepositionals) {
+        out += " PP[" + prepositional.preposition + " ";
+        AppendPhrase(out, prepositional.object);
+        out += "]";
+    }
+    for (const TEnglishNounPhrase& time : clause.times) {
+        out += " T[";
+        AppendPhrase(out, time);
+        out += "]";
+    }
+    for (const std::string& adverb : clause.adverbs) {
+        out += " ADV[" + adverb + "]";
+    }
+    return out;
+}
