@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -301,4 +302,53 @@ std::string TEnglishGlosser::Gloss(std::string_view line) const
         lastWasAsciiWord = asciiWord;
     }
     return result;
+}
+
+std::vector<const TEdictEntry*> TEnglishGlosser::LookupAll(std::string_view word, std::size_t count) const
+{
+    std::vector<std::string> forms{std::string(word)};
+    for (std::string& form : BaseFormCandidates(word)) {
+        forms.push_back(std::move(form));
+    }
+    for (const std::string& form : forms) {
+        std::vector<const TCandidate*> found;
+        for (std::uint32_t item = byKey_.First(form); item != decltype(byKey_)::NoItem; item = byKey_.Next(item)) {
+            found.push_back(&candidates_[item]);
+        }
+        if (found.empty()) {
+            continue;
+        }
+        // Common entries first; then those without a note of register (slang, archaic ...), then those
+        // that give the word as written (not an acronym of it); among uncommon ones, those with fewer
+        // glosses (a loanword that means just this); then the rank.
+        const auto order = [&](const TCandidate* candidate) {
+            const TEdictEntry& entry = edict_.Entries()[candidate->entry];
+            bool marked = false;
+            bool exact = false;
+            for (const std::string_view gloss : entry.glosses) {
+                if (PlainGloss(gloss) != form) {
+                    continue;
+                }
+                exact = true;
+                for (const std::string_view note : {"sl)", "(arch)", "(obsc)", "(vulg)", "(derog)", "(col)", "(rare)"}) {
+                    marked = marked || gloss.find(note) != std::string_view::npos;
+                }
+            }
+            return std::tuple(entry.common ? 0 : 1, marked ? 1 : 0, exact ? 0 : 1,
+                              entry.common ? std::size_t{0} : entry.glosses.size(), candidate->rank);
+        };
+        std::stable_sort(found.begin(), found.end(),
+                         [&](const TCandidate* a, const TCandidate* b) { return order(a) < order(b); });
+        std::vector<const TEdictEntry*> entries;
+        for (const TCandidate* candidate : found) {
+            const TEdictEntry* entry = &edict_.Entries()[candidate->entry];
+            const bool seen = std::any_of(entries.begin(), entries.end(),
+                                          [&](const TEdictEntry* e) { return e->headword == entry->headword; });
+            if (!seen && entries.size() < count) {
+                entries.push_back(entry);
+            }
+        }
+        return entries;
+    }
+    return {};
 }

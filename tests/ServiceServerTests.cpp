@@ -24,7 +24,7 @@ protected:
         return arguments;
     }
 
-    // Whether a fresh connection gets the translation of 猫.
+    // Whether a fresh connection gets the senses of 猫.
     static void ExpectServiceAnswers(int port)
     {
         TRawConnection connection(port);
@@ -32,7 +32,7 @@ protected:
         const auto reply = connection.ReadReply();
         ASSERT_TRUE(reply.has_value()) << "no reply to a good request";
         EXPECT_EQ(reply->status, 200);
-        EXPECT_EQ(reply->body, TranslationPage("cat"));
+        EXPECT_EQ(reply->body, TranslationPage("cat; shamisen"));
     }
 
     TTempDir dir;
@@ -102,7 +102,7 @@ TEST_F(ServiceProgramTest, AnswersTheClientRequestWithAShiftJisPageAndASessionCo
     const auto second = connection.ReadReply();
     ASSERT_TRUE(second.has_value()) << "the connection was not kept";
     EXPECT_EQ(second->status, 200);
-    EXPECT_EQ(second->body, TranslationPage("cat"));
+    EXPECT_EQ(second->body, TranslationPage("cat; shamisen"));
     EXPECT_FALSE(second->Header("Set-Cookie").has_value());
 }
 
@@ -121,8 +121,8 @@ TEST_F(ServiceProgramTest, QuestionMarksInTheTextArriveAsQuestionMarks)
     const auto second = connection.ReadReply();
     const auto third = connection.ReadReply();
     ASSERT_TRUE(second.has_value() && third.has_value());
-    EXPECT_EQ(second->body, TranslationPage(ToShiftJis("猫？")));
-    EXPECT_EQ(third->body, TranslationPage("cat"));
+    EXPECT_EQ(second->body, TranslationPage(ToShiftJis("猫; キャット")));
+    EXPECT_EQ(third->body, TranslationPage("cat; shamisen"));
 }
 
 struct TWireErrorCase {
@@ -322,7 +322,7 @@ TEST_F(ServiceProgramTest, ServesManyClientsAtOnce)
                     return;
                 }
                 const auto reply = connection.ReadReply();
-                if (!reply || reply->status != 200 || reply->body != TranslationPage("cat")) {
+                if (!reply || reply->status != 200 || reply->body != TranslationPage("cat; shamisen")) {
                     return;
                 }
                 ++answered[static_cast<std::size_t>(c)];
