@@ -136,7 +136,7 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
         phrase.plural = true;
     } else {
         phrase.head = lower;
-        bool pluralLink = subscript == "p";
+        bool pluralLink = false;
         for (const TParsedLink& link : linkage_.links) {
             if ((link.left == head || link.right == head) && LinkSubtype(link.label).starts_with("p")) {
                 pluralLink = true;
@@ -259,8 +259,9 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
                 clause.past = clause.past || lower.starts_with("could");
             } else if (IsOneOf(lower, {"will", "won't", "would", "'ll", "shall"})) {
                 clause.future = true;
-            } else if (lower.starts_with("let")) {
+            } else if (lower == "let's") {
                 clause.kind = TClauseKind::Command;
+                clause.suggestion = true;
             } else if (!IsOneOf(lower, {"do", "does", "did", "don't", "doesn't", "didn't", "to"})) {
                 return false; // "must", "should", "may": moods these rules do not write
             }
@@ -490,7 +491,7 @@ std::string DescribeClause(const TEnglishClause& clause)
     const std::pair<bool, const char*> marks[] = {
         {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
         {clause.perfect, "perfect"},   {clause.future, "will"},  {clause.ability, "can"},
-        {clause.wish, "want"},         {clause.please, "please"},
+        {clause.wish, "want"},         {clause.please, "please"}, {clause.suggestion, "let's"},
     };
     for (const auto& [set, name] : marks) {
         if (set) {

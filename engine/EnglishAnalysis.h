@@ -63,6 +63,7 @@ struct TEnglishClause {
     bool ability = false; // can, could
     bool wish = false;    // want to
     bool please = false;
+    bool suggestion = false; // let's
     std::optional<TEnglishNounPhrase> object;
     std::optional<TEnglishNounPhrase> indirectObject;
     std::optional<TEnglishNounPhrase> nounPredicate; // "a student" of "he is a student"

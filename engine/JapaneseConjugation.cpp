@@ -119,6 +119,9 @@ std::optional<std::string> VerbForm(std::string_view word, const TConjugationCla
         return form.negative ? *root + std::string(c.naiStem) + "ないでください" : *root + std::string(c.teForm) + "ください";
     }
     const std::string masuStem = *root + std::string(c.masuStem);
+    if (form.suggestion) {
+        return masuStem + "ましょう";
+    }
     if (form.aspect == TPredicateAspect::Wish) {
         form.aspect = TPredicateAspect::Simple;
         return PolitePredicate(masuStem + "たい", IAdjectiveClass, form);

@@ -19,7 +19,8 @@ struct TPredicateForm {
     bool past = false;
     bool negative = false;
     TPredicateAspect aspect = TPredicateAspect::Simple;
-    bool request = false; // 読んでください; with negative, 読まないでください
+    bool request = false;    // 読んでください; with negative, 読まないでください
+    bool suggestion = false; // 読みましょう
 };
 
 // The polite predicate ("読みませんでした", "静かです", "赤くないです", "学生でした"), or nothing when the

@@ -17,6 +17,7 @@ struct TSlotName {
 
 constexpr std::array SlotNames{
     TSlotName{"noun", TWordSlot::Noun},           TSlotName{"verb", TWordSlot::Verb},
+    TSlotName{"nouns", TWordSlot::PluralNoun},    TSlotName{"verb+o", TWordSlot::VerbWithObject},
     TSlotName{"adj", TWordSlot::Adjective},       TSlotName{"adv", TWordSlot::Adverb},
     TSlotName{"pron", TWordSlot::Pronoun},        TSlotName{"det", TWordSlot::Determiner},
     TSlotName{"wh", TWordSlot::QuestionWord},
@@ -140,6 +141,14 @@ std::size_t CharacterCount(std::string_view utf8)
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// Whether the gloss's text (after its tags) starts with a capital: a name, a language, a place.
+bool IsCapitalisedGloss(std::string_view gloss)
+{
+    std::string plain;
+    AppendPlainGloss(gloss, plain);
+    return !plain.empty() && plain.front() >= 'A' && plain.front() <= 'Z';
+}
+
 } // namespace
 
 std::string ClassForSlot(std::string_view tags, TWordSlot slot)
@@ -155,12 +164,15 @@ std::string ClassForSlot(std::string_view tags, TWordSlot slot)
     };
     switch (slot) {
     case TWordSlot::Verb:
+    case TWordSlot::VerbWithObject:
         return first([](std::string_view tag) { return IsVerbClass(tag); });
     case TWordSlot::Adjective:
         return first([](std::string_view tag) { return tag == "adj-i" || tag == "adj-ix" || tag == "adj-na"; });
     case TWordSlot::Adverb:
         return first([](std::string_view tag) { return tag == "adv" || tag == "adv-to"; }).empty() ? "" : "adv";
     case TWordSlot::Noun:
+    case TWordSlot::Name:
+    case TWordSlot::PluralNoun:
     case TWordSlot::Pronoun:
         return first([](std::string_view tag) { return tag == "n" || tag == "n-adv" || tag == "n-t" || tag == "pn"; })
                        .empty()
@@ -171,6 +183,16 @@ std::string ClassForSlot(std::string_view tags, TWordSlot slot)
         return {};
     }
     return {};
+}
+
+bool HasFlag(const TJapaneseWord& word, std::string_view flag)
+{
+    for (const std::string_view each : Split(word.flags, ',')) {
+        if (each == flag) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string_view TWordChooser::TCandidateKeyOf::operator()(std::uint32_t candidate) const
@@ -239,12 +261,13 @@ TWordChooser::TWordChooser(const TEdict& edict)
             continue;
         }
         std::vector<std::string_view> fields = Split(line, '\t');
-        fields.resize(5);
+        fields.resize(6);
         const std::optional<TWordSlot> slot = SlotOfName(fields[1]);
         if (!slot) {
             continue;
         }
-        core_.push_back({std::string(fields[0]), *slot, {std::string(fields[2]), std::string(fields[3]), std::string(fields[4])}});
+        core_.push_back({std::string(fields[0]), *slot, {std::string(fields[2]), std::string(fields[3]), std::string(fields[4]),
+                                                         std::string(fields[5])}});
     }
 }
 
@@ -282,6 +305,17 @@ std::optional<TJapaneseWord> TWordChooser::Choose(std::string_view english, TWor
     if (std::optional<TJapaneseWord> core = Core(english, slot)) {
         return core;
     }
+    if (slot == TWordSlot::PluralNoun) {
+        return Choose(english, TWordSlot::Noun);
+    }
+    if (slot == TWordSlot::Name) {
+        if (auto core = Core(english, TWordSlot::Noun)) {
+            return core;
+        }
+    }
+    if (slot == TWordSlot::VerbWithObject) {
+        return Choose(english, TWordSlot::Verb);
+    }
     if (slot == TWordSlot::Determiner || slot == TWordSlot::QuestionWord || slot == TWordSlot::Pronoun) {
         return std::nullopt;
     }
@@ -291,6 +325,9 @@ std::optional<TJapaneseWord> TWordChooser::Choose(std::string_view english, TWor
         const std::string_view tags = std::string_view(tags_).substr(candidate.tagOffset, candidate.tagLength);
         if (ClassForSlot(tags, slot).empty()) {
             continue;
+        }
+        if (slot == TWordSlot::Name && !IsCapitalisedGloss(edict_.Entries()[candidate.entry].glosses[candidate.gloss])) {
+            continue; // "john" the slang word is no name
         }
         if (best == nullptr || candidate.rank < best->rank) {
             best = &candidate;

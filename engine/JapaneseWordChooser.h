@@ -13,13 +13,28 @@
 // file core-en-ja.tsv, which settles the common words where the dictionary's ranking goes astray, and
 // holds the pronouns, determiners and question words), then the EDICT senses ranked for the slot.
 
-enum class TWordSlot { Noun, Verb, Adjective, Adverb, Pronoun, Determiner, QuestionWord };
+enum class TWordSlot {
+    Noun,
+    Name,           // a capitalised word: the core lexicon's noun, or a dictionary sense written with a capital
+    PluralNoun,     // looked up as a noun unless the core lexicon has a plural of its own (姉妹 for sisters)
+    Verb,
+    VerbWithObject, // looked up as a verb unless the core lexicon has a transitive one (play soccer: する)
+    Adjective,
+    Adverb,
+    Pronoun,
+    Determiner,
+    QuestionWord,
+};
 
 struct TJapaneseWord {
     std::string text;             // as written: a verb or adjective in its dictionary form
     std::string conjugationClass; // "v5k", "vs", "adj-i", "adj-na", "n" ...
     std::string objectParticle;   // for verbs that do not take を: "が" for 好き, 分かる
+    std::string flags;            // from the core lexicon: "state" (知る: 知っています), "to-object" (listen to)
 };
+
+// Whether a word carries a flag of the core lexicon.
+bool HasFlag(const TJapaneseWord& word, std::string_view flag);
 
 class TWordChooser {
 public:
