@@ -51,19 +51,38 @@ bool IsStructureWord(std::string_view lower)
 }
 
 // The base of a verb form: the irregular table's, else the regular candidate that inflects back to the
-// word, else the word itself.
-std::string VerbBase(std::string_view lower)
+// word, else the word itself. A past form is only undone where the parser read the word as a past
+// ("need" is no past of "nee").
+std::string VerbBase(std::string_view lower, bool mayBePast)
 {
+    if (IsBeForm(lower)) {
+        return "be";
+    }
     if (std::string irregular = IrregularBase(lower, "verb"); !irregular.empty()) {
         return irregular;
     }
     for (const std::string& candidate : BaseFormCandidates(lower)) {
-        if (PastForm(candidate) == lower || PresentParticiple(candidate) == lower ||
+        if ((mayBePast && PastForm(candidate) == lower) || PresentParticiple(candidate) == lower ||
             ThirdPersonSingular(candidate) == lower) {
             return candidate;
         }
     }
     return std::string(lower);
+}
+
+// Subscripts the parser gives to past forms.
+bool IsPastSubscript(std::string_view subscript) { return subscript.starts_with("v-d") || subscript == "w"; }
+
+// Little words that make a verb of two words: "get up", "sit down".
+bool IsVerbParticle(std::string_view lower)
+{
+    return IsOneOf(lower, {"up", "down", "out", "back", "away", "off", "on", "in", "over", "around"});
+}
+
+// Nouns ending in s that are no plurals: "tennis", "bus", "glass".
+bool LooksSingular(std::string_view lower)
+{
+    return lower.ends_with("is") || lower.ends_with("us") || lower.ends_with("ss");
 }
 
 class TAnalyser {
@@ -142,7 +161,7 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
                 pluralLink = true;
             }
         }
-        if (pluralLink) {
+        if (pluralLink && !LooksSingular(lower)) {
             for (const std::string& candidate : BaseFormCandidates(lower)) {
                 if (PluralForm(candidate) == lower) {
                     phrase.head = candidate;
@@ -209,6 +228,11 @@ void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
             }
         } else if (subtype.starts_with("a")) {
             covered_[target] = true;
+            // "very much": the degree word first.
+            for (const TParsedLink* degree : Left(target, "EE")) {
+                covered_[degree->left] = true;
+                clause.adverbs.push_back(LowerText(degree->left));
+            }
             clause.adverbs.push_back(LowerText(target));
         }
     }
@@ -243,7 +267,10 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
 {
     std::size_t current = first;
     const std::string firstLower = LowerText(first);
-    clause.past = Subscript(first) == "v-d" || PastForm(VerbBase(firstLower)) == firstLower;
+    const std::string firstBase = VerbBase(firstLower, IsPastSubscript(Subscript(first)));
+    clause.past = IsPastSubscript(Subscript(first)) ||
+                  (firstBase != firstLower && PastForm(firstBase) == firstLower && firstBase != "be") ||
+                  IsOneOf(firstLower, {"was", "were", "wasn't", "weren't"});
     while (true) {
         chain_.push_back(current);
         covered_[current] = true;
@@ -272,11 +299,15 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             next = perfect.front()->right;
             clause.perfect = true;
         } else if (const auto infinitive = Right(current, "IV"); !infinitive.empty()) {
-            if (VerbBase(lower) != "want") {
+            const std::string base = VerbBase(lower, false);
+            if (base == "want") {
+                clause.wish = true;
+            } else if (base == "like" || base == "love") {
+                clause.liking = base;
+            } else {
                 return false;
             }
             next = infinitive.front()->right;
-            clause.wish = true;
             for (const TParsedLink* to : Right(current, "TO")) {
                 covered_[to->right] = true;
             }
@@ -288,7 +319,19 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
         }
         current = *next;
     }
-    clause.verb = VerbBase(LowerText(current));
+    clause.verb = VerbBase(LowerText(current), IsPastSubscript(Subscript(current)));
+    // "sit down", "get up": the particle belongs to the verb.
+    if (clause.verb != "be") {
+        for (const std::string_view type : {"K", "P"}) {
+            for (const TParsedLink* link : Right(current, type)) {
+                if ((type == "K" || LinkSubtype(link->label).starts_with("a")) && IsVerbParticle(LowerText(link->right))) {
+                    covered_[link->right] = true;
+                    clause.verb += " " + LowerText(link->right);
+                    chain_.push_back(link->right); // its modifiers belong to the clause
+                }
+            }
+        }
+    }
     return true;
 }
 
@@ -340,7 +383,10 @@ std::optional<TEnglishClause> TAnalyser::Run()
     if (!FollowVerbChain(*firstVerb, clause)) {
         return std::nullopt;
     }
-    const std::size_t mainVerb = chain_.back();
+    std::size_t mainVerb = chain_.back();
+    if (clause.verb.find(' ') != std::string::npos) {
+        mainVerb = chain_[chain_.size() - 2]; // the verb before its particle
+    }
     const bool copula = clause.verb == "be";
 
     if (questionWord) {
@@ -394,7 +440,7 @@ std::optional<TEnglishClause> TAnalyser::Run()
         if (copula && Subscript(word).starts_with("v") && lower.ends_with("ing")) {
             // "it is raining" read as a noun predicate: the progressive of the verb.
             covered_[word] = true;
-            clause.verb = VerbBase(lower);
+            clause.verb = VerbBase(lower, false);
             clause.progressive = true;
             CollectModifiers(word, clause);
         } else if (copula && clause.existential) {
@@ -406,6 +452,14 @@ std::optional<TEnglishClause> TAnalyser::Run()
         }
     } else if (objectWords.size() > 2) {
         return std::nullopt;
+    }
+    if (!copula) {
+        for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
+            if (!covered_[link->right]) {
+                covered_[link->right] = true;
+                clause.adverbs.push_back(LowerText(link->right)); // "came home late"
+            }
+        }
     }
     if (copula) {
         for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
@@ -423,6 +477,15 @@ std::optional<TEnglishClause> TAnalyser::Run()
     if (clause.questionRole == TQuestionRole::Adverb && copula && !clause.nounPredicate &&
         clause.adjectivePredicate.empty() && clause.prepositionals.empty()) {
         clause.questionRole = TQuestionRole::Predicate;
+    }
+    // "Is your mother at home?": where the subject is, read as part of the subject.
+    if (copula && clause.subject && !clause.nounPredicate && clause.adjectivePredicate.empty() &&
+        clause.prepositionals.empty() && clause.questionRole != TQuestionRole::Predicate) {
+        clause.prepositionals = std::move(clause.subject->prepositionals);
+        clause.subject->prepositionals.clear();
+    }
+    if (clause.perfect && clause.verb == "be") {
+        return std::nullopt; // "have been to": an experience, not a state
     }
     if (clause.kind == TClauseKind::Statement && linkage_.words.size() >= 2) {
         for (const TParsedWord& word : linkage_.words) {

@@ -62,6 +62,7 @@ struct TEnglishClause {
     bool future = false;
     bool ability = false; // can, could
     bool wish = false;    // want to
+    std::string liking;   // "like" or "love" of "I like to read": the main verb is what is liked
     bool please = false;
     bool suggestion = false; // let's
     std::optional<TEnglishNounPhrase> object;

@@ -1,6 +1,7 @@
 #include "EnglishToJapanese.h"
 
 #include "EngineData.h"
+#include "EnglishMorphology.h"
 #include "JapaneseConjugation.h"
 #include "PrepositionTransfer.h"
 
@@ -130,12 +131,13 @@ private:
     std::optional<std::string> TimeWord(const TEnglishNounPhrase& phrase) const;
     TNounText Noun(const TEnglishNounPhrase& phrase) const;
     std::string Modifier(std::string_view word) const;
-    std::optional<std::string> Predicate(TPredicateForm form);
+    void Normalise();
+    std::string AdverbText(std::string_view adverb) const;
     TPrepositionUse UseOf(const TEnglishPrepositional& prepositional) const;
 
     const TWordChooser& chooser_;
     const TTables& tables_;
-    const TEnglishClause& clause_;
+    TEnglishClause clause_; // a copy: Normalise rewrites it
     std::optional<TJapaneseWord> verb_;
 };
 
@@ -165,7 +167,10 @@ const TTables::TCounter* TGenerator::CounterOf(std::string_view noun) const
 
 std::optional<std::string> TGenerator::TimeWord(const TEnglishNounPhrase& phrase) const
 {
-    const std::string head = Lower(phrase.head);
+    std::string head = Lower(phrase.head);
+    if (phrase.name && head.ends_with("s")) {
+        head.pop_back(); // "on Sundays"
+    }
     const std::string withDeterminer = phrase.determiner.empty() ? head : phrase.determiner + " " + head;
     for (const TTables::TPair& pair : tables_.timeWords) {
         if (pair.english == withDeterminer) {
@@ -262,6 +267,9 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase) const
 
 TPrepositionUse TGenerator::UseOf(const TEnglishPrepositional& prepositional) const
 {
+    if (prepositional.preposition == "to" && verb_ && HasFlag(*verb_, "to-with")) {
+        return TPrepositionUse::Company;
+    }
     if (prepositional.preposition == "with") {
         const std::string head = Lower(prepositional.object.head);
         const TTables::TCounter* counter = CounterOf(head);
@@ -277,12 +285,92 @@ TPrepositionUse TGenerator::UseOf(const TEnglishPrepositional& prepositional) co
     return TPrepositionUse::Action;
 }
 
+// Possessives that only repeat the subject ("I lost my key") are left out, as Japanese does.
+constexpr std::array OwnPossessives{std::pair<std::string_view, std::string_view>{"i", "my"}, std::pair<std::string_view, std::string_view>{"we", "our"},
+                                    std::pair<std::string_view, std::string_view>{"you", "your"}, std::pair<std::string_view, std::string_view>{"he", "his"},
+                                    std::pair<std::string_view, std::string_view>{"she", "her"}, std::pair<std::string_view, std::string_view>{"they", "their"}};
+
+void DropOwnPossessive(std::string_view subject, TEnglishNounPhrase& phrase)
+{
+    for (const auto& [pronoun, possessive] : OwnPossessives) {
+        if (subject == pronoun && phrase.determiner == possessive) {
+            phrase.determiner.clear();
+        }
+    }
+}
+
+void TGenerator::Normalise()
+{
+    TEnglishClause& c = clause_;
+    if (c.verb == "be") {
+        // "The baby is crying", "Is it raining?": the parser's adjective or noun is a verb in -ing.
+        const bool aliveSubject = c.subject && CounterOf(Lower(c.subject->head)) != nullptr &&
+                                  CounterOf(Lower(c.subject->head))->alive;
+        std::string ing;
+        if (!c.adjectivePredicate.empty() && c.adjectivePredicate.ends_with("ing") &&
+            !chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective)) {
+            ing = c.adjectivePredicate;
+        } else if (c.nounPredicate && c.nounPredicate->head.ends_with("ing") && c.nounPredicate->determiner.empty() &&
+                   c.nounPredicate->modifiers.empty() && aliveSubject) {
+            ing = c.nounPredicate->head;
+        }
+        if (!ing.empty()) {
+            for (const std::string& base : BaseFormCandidates(ing)) {
+                if (PresentParticiple(base) == ing && chooser_.Choose(base, TWordSlot::Verb)) {
+                    c.verb = base;
+                    c.progressive = true;
+                    c.adjectivePredicate.clear();
+                    c.nounPredicate.reset();
+                    break;
+                }
+            }
+        }
+        // "It isn't cold": an adjective the parser took for a noun.
+        if (c.nounPredicate && c.nounPredicate->determiner.empty() && c.nounPredicate->modifiers.empty() &&
+            c.nounPredicate->number.empty() && !c.nounPredicate->plural && chooser_.Core(c.nounPredicate->head, TWordSlot::Adjective)) {
+            c.adjectivePredicate = c.nounPredicate->head;
+            c.nounPredicate.reset();
+        }
+    }
+    if (c.subject) {
+        const std::string subject = Lower(c.subject->head);
+        for (std::optional<TEnglishNounPhrase>* phrase : {&c.object, &c.indirectObject}) {
+            if (*phrase) {
+                DropOwnPossessive(subject, **phrase);
+            }
+        }
+        for (TEnglishPrepositional& prepositional : c.prepositionals) {
+            DropOwnPossessive(subject, prepositional.object);
+        }
+    }
+    // Adverbs said twice in Japanese ("very much": とても) are said once.
+    c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
+                                [&](const std::string& a, const std::string& b) { return AdverbText(a) == AdverbText(b); }),
+                    c.adverbs.end());
+}
+
+std::string TGenerator::AdverbText(std::string_view adverb) const
+{
+    if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb)) {
+        return word->text;
+    }
+    // An adjective used as an adverb: "came home late" 遅く.
+    if (const auto adjective = chooser_.Core(adverb, TWordSlot::Adjective)) {
+        if (auto adverbial = Adverbial(adjective->text, adjective->conjugationClass)) {
+            return *adverbial;
+        }
+    }
+    const auto word = chooser_.Choose(adverb, TWordSlot::Adverb);
+    return word ? word->text : std::string(adverb);
+}
+
 std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
+    Normalise();
     const TEnglishClause& c = clause_;
     const bool copula = c.verb == "be";
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
-    const bool command = c.kind == TClauseKind::Command;
+    bool command = c.kind == TClauseKind::Command;
 
     // Objects that English gives as a prepositional phrase ("listen to music", "wait for the bus").
     std::optional<TEnglishNounPhrase> object = c.object;
@@ -316,19 +404,14 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             also = true;
             continue;
         }
-        const auto word = chooser_.Core(adverb, TWordSlot::Adverb);
-        if (!word) {
-            const auto adverbWord = chooser_.Choose(adverb, TWordSlot::Adverb);
-            adverbs.push_back(adverbWord ? adverbWord->text : adverb);
-            continue;
-        }
         if (adverb == "here" || adverb == "there" || adverb == "home") {
             // Places without a preposition: ここで for an action, ここに for where one is or goes.
             const TPrepositionUse use = UseOf({"at", {}});
-            places += word->text + Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
+            places += AdverbText(adverb) +
+                      Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
             continue;
         }
-        adverbs.push_back(word->text);
+        adverbs.push_back(AdverbText(adverb));
     }
     for (const TEnglishPrepositional& prepositional : prepositionals) {
         const TEnglishNounPhrase& phrase = prepositional.object;
@@ -413,6 +496,10 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     } else if (c.wish) {
         form.aspect = TPredicateAspect::Wish;
     }
+    if (command && verb_ && HasFlag(*verb_, "said")) {
+        command = false; // "Thank you": 感謝します
+        subject.clear();
+    }
     if (command) {
         form.suggestion = c.suggestion;
         form.request = !c.suggestion;
@@ -420,6 +507,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 
     std::string objectText;
     std::string predicate;
+    bool skipIndirect = false;
     if (copula) {
         if (questionIsPredicate) {
             predicate = *PolitePredicate(questionWord, "n", form);
@@ -437,6 +525,9 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
                 return std::nullopt;
             }
             predicate = *written;
+        } else if (nounPredicate && c.wish) {
+            // "wants to be a doctor": 医者になりたいです.
+            predicate = Noun(*nounPredicate).text + "に" + *PolitePredicate("なる", "v5r", form);
         } else if (nounPredicate) {
             const auto asAdjective = nounPredicate->determiner.empty() && nounPredicate->modifiers.empty()
                                          ? chooser_.Core(nounPredicate->head, TWordSlot::Adjective)
@@ -458,6 +549,10 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     } else {
         TJapaneseWord verb = *verb_;
         std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
+        const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
+        if (c.verb == "give" && toSpeaker) {
+            verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
+        }
         if (object) {
             const TNounText noun = Noun(*object);
             if (c.verb == "have" && noun.alive) {
@@ -480,20 +575,36 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         if (form.aspect == TPredicateAspect::Wish && !verb.objectParticle.empty()) {
             form.aspect = TPredicateAspect::Simple;
         }
-        const auto written = PolitePredicate(verb.text, verb.conjugationClass, form);
+        std::optional<std::string> written;
+        if (c.verb == "give" && toSpeaker && command && !form.negative) {
+            written = "ください"; // "Please give me some water": 水をください
+            skipIndirect = true;
+        } else if (!c.liking.empty()) {
+            // "I like to read books": 本を読むのが好きです.
+            const auto liked = chooser_.Core(c.liking, TWordSlot::Verb);
+            const auto likedForm = liked ? PolitePredicate(liked->text, liked->conjugationClass, form) : std::nullopt;
+            if (!likedForm || !IsVerbClass(verb.conjugationClass)) {
+                return std::nullopt;
+            }
+            written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
+                      *likedForm;
+        } else {
+            written = PolitePredicate(verb.text, verb.conjugationClass, form);
+        }
         if (!written) {
             return std::nullopt;
         }
         predicate = *written;
     }
+    std::string questionAdverb; // right after the subject: "あなたはなぜそこに行きましたか"
     if (c.kind == TClauseKind::WhQuestion && c.questionRole == TQuestionRole::Adverb) {
-        std::string adverbial = questionWord;
+        questionAdverb = questionWord;
         if (c.questionWord == "where") {
-            adverbial += Postposition("at", UseOf({"at", {}})).value_or("");
+            const TPrepositionUse use = UseOf({"at", {}});
+            questionAdverb += Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
         } else if (c.questionWord == "how" && !copula) {
-            adverbial = "どうやって";
+            questionAdverb = "どうやって";
         }
-        adverbs.insert(adverbs.begin(), adverbial);
     }
 
     std::string sentence;
@@ -505,7 +616,8 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         places.clear();
     }
     sentence += subject;
-    if (c.indirectObject) {
+    sentence += questionAdverb;
+    if (c.indirectObject && !skipIndirect) {
         const TNounText noun = Noun(*c.indirectObject);
         sentence += noun.text + std::string(IndirectParticle);
     }

@@ -171,3 +171,16 @@ std::string Attributive(std::string_view word, std::string_view conjugationClass
     }
     return std::string(word);
 }
+
+std::optional<std::string> Adverbial(std::string_view word, std::string_view conjugationClass)
+{
+    if (conjugationClass == NaAdjectiveClass) {
+        return std::string(word) + "に";
+    }
+    const TConjugationClass* c = FindClass(conjugationClass);
+    if (c == nullptr || !conjugationClass.starts_with(AdjectivePrefix)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> root = Root(word, *c);
+    return root ? std::optional<std::string>(*root + std::string(c->masuStem) + "く") : std::nullopt;
+}

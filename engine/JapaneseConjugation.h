@@ -33,6 +33,10 @@ std::optional<std::string> PolitePredicate(std::string_view dictionaryForm, std:
 // with の.
 std::string Attributive(std::string_view dictionaryForm, std::string_view conjugationClass);
 
+// The form that modifies a verb: an i-adjective with く (遅く, よく), a na-adjective with に (静かに); nothing
+// for other classes.
+std::optional<std::string> Adverbial(std::string_view dictionaryForm, std::string_view conjugationClass);
+
 // Whether the class is one this unit conjugates (a verb or adjective class, or "n").
 bool IsKnownClass(std::string_view conjugationClass);
 

@@ -120,6 +120,14 @@ TEST_P(AttributiveTest, WritesTheFormBeforeANoun)
 INSTANTIATE_TEST_SUITE_P(Table, AttributiveTest, testing::ValuesIn(AttributiveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(AdverbialTest, AdjectivesModifyAVerb)
+{
+    EXPECT_EQ(Adverbial("遅い", "adj-i"), "遅く");
+    EXPECT_EQ(Adverbial("いい", "adj-ix"), "よく");
+    EXPECT_EQ(Adverbial("静か", "adj-na"), "静かに");
+    EXPECT_EQ(Adverbial("走る", "v5r"), std::nullopt);
+}
+
 TEST(ConjugationClassTest, TellsVerbsFromAdjectivesAndUnknowns)
 {
     EXPECT_TRUE(IsVerbClass("v5k-s"));
