@@ -202,6 +202,11 @@ std::string_view TWordChooser::TCandidateKeyOf::operator()(std::uint32_t candida
 }
 
 TWordChooser::TWordChooser(const TEdict& edict)
+    : TWordChooser(edict, EngineDataFile(CoreLexiconFileName))
+{
+}
+
+TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
     : edict_(edict)
     , byKey_(0, TCandidateKeyOf{this})
 {
@@ -256,7 +261,7 @@ TWordChooser::TWordChooser(const TEdict& edict)
     }
     byKey_ = TKeyIndex<TCandidateKeyOf>(static_cast<std::uint32_t>(candidates_.size()), TCandidateKeyOf{this});
 
-    for (const std::string_view line : Split(EngineDataFile(CoreLexiconFileName), '\n')) {
+    for (const std::string_view line : Split(coreLexicon, '\n')) {
         if (line.empty() || line.front() == '#') {
             continue;
         }

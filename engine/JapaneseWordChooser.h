@@ -38,8 +38,11 @@ bool HasFlag(const TJapaneseWord& word, std::string_view flag);
 
 class TWordChooser {
 public:
-    // Indexes the one-word glosses of the dictionary, which must outlive the chooser.
+    // Indexes the glosses of the dictionary, which must outlive the chooser, and reads the core lexicon.
     explicit TWordChooser(const TEdict& edict);
+
+    // As above, with the core lexicon's text given (empty for none).
+    TWordChooser(const TEdict& edict, std::string_view coreLexicon);
     TWordChooser(const TWordChooser&) = delete;
     TWordChooser& operator=(const TWordChooser&) = delete;
 
