@@ -53,7 +53,7 @@ bool IsStructureWord(std::string_view lower)
 // The base of a verb form: the irregular table's, else the regular candidate that inflects back to the
 // word, else the word itself. A past form is only undone where the parser read the word as a past
 // ("need" is no past of "nee").
-std::string VerbBase(std::string_view lower, bool mayBePast)
+std::string VerbBase(std::string_view lower, bool mayBePast, const TVerbCheck& isVerb)
 {
     if (IsBeForm(lower)) {
         return "be";
@@ -61,13 +61,17 @@ std::string VerbBase(std::string_view lower, bool mayBePast)
     if (std::string irregular = IrregularBase(lower, "verb"); !irregular.empty()) {
         return irregular;
     }
+    std::optional<std::string> first;
     for (const std::string& candidate : BaseFormCandidates(lower)) {
         if ((mayBePast && PastForm(candidate) == lower) || PresentParticiple(candidate) == lower ||
             ThirdPersonSingular(candidate) == lower) {
-            return candidate;
+            if (!isVerb || isVerb(candidate)) {
+                return candidate;
+            }
+            first = first.value_or(candidate);
         }
     }
-    return std::string(lower);
+    return first.value_or(std::string(lower));
 }
 
 // Subscripts the parser gives to past forms.
@@ -87,8 +91,9 @@ bool LooksSingular(std::string_view lower)
 
 class TAnalyser {
 public:
-    explicit TAnalyser(const TLinkage& linkage)
+    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb)
         : linkage_(linkage)
+        , isVerb_(isVerb)
         , covered_(linkage.words.size(), false)
     {
     }
@@ -109,7 +114,10 @@ private:
     void CollectModifiers(std::size_t word, TEnglishClause& clause);
     bool FollowVerbChain(std::size_t first, TEnglishClause& clause);
 
+    std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
+
     const TLinkage& linkage_;
+    const TVerbCheck& isVerb_;
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
 };
@@ -267,7 +275,7 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
 {
     std::size_t current = first;
     const std::string firstLower = LowerText(first);
-    const std::string firstBase = VerbBase(firstLower, IsPastSubscript(Subscript(first)));
+    const std::string firstBase = Base(firstLower, IsPastSubscript(Subscript(first)));
     clause.past = IsPastSubscript(Subscript(first)) ||
                   (firstBase != firstLower && PastForm(firstBase) == firstLower && firstBase != "be") ||
                   IsOneOf(firstLower, {"was", "were", "wasn't", "weren't"});
@@ -299,7 +307,7 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             next = perfect.front()->right;
             clause.perfect = true;
         } else if (const auto infinitive = Right(current, "IV"); !infinitive.empty()) {
-            const std::string base = VerbBase(lower, false);
+            const std::string base = Base(lower, false);
             if (base == "want") {
                 clause.wish = true;
             } else if (base == "like" || base == "love") {
@@ -319,7 +327,7 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
         }
         current = *next;
     }
-    clause.verb = VerbBase(LowerText(current), IsPastSubscript(Subscript(current)));
+    clause.verb = Base(LowerText(current), IsPastSubscript(Subscript(current)));
     // "sit down", "get up": the particle belongs to the verb.
     if (clause.verb != "be") {
         for (const std::string_view type : {"K", "P"}) {
@@ -432,15 +440,22 @@ std::optional<TEnglishClause> TAnalyser::Run()
         clause.object = NounPhrase(objectWords[0]);
         clause.object->determiner = determiner;
     } else if (objectWords.size() == 2) {
-        clause.indirectObject = NounPhrase(objectWords[0]);
-        clause.object = NounPhrase(objectWords[1]);
+        TEnglishNounPhrase second = NounPhrase(objectWords[1]);
+        if (IsOneOf(second.determiner, {"every", "last", "next", "this"})) {
+            // "reads the newspaper every morning": a time read as a second object.
+            clause.object = NounPhrase(objectWords[0]);
+            clause.times.push_back(std::move(second));
+        } else {
+            clause.indirectObject = NounPhrase(objectWords[0]);
+            clause.object = std::move(second);
+        }
     } else if (objectWords.size() == 1) {
         const std::size_t word = objectWords[0];
         const std::string lower = LowerText(word);
         if (copula && Subscript(word).starts_with("v") && lower.ends_with("ing")) {
             // "it is raining" read as a noun predicate: the progressive of the verb.
             covered_[word] = true;
-            clause.verb = VerbBase(lower, false);
+            clause.verb = Base(lower, false);
             clause.progressive = true;
             CollectModifiers(word, clause);
         } else if (copula && clause.existential) {
@@ -469,7 +484,11 @@ std::optional<TEnglishClause> TAnalyser::Run()
         }
         for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
             covered_[link->right] = true;
-            for (const TParsedLink* object : Right(link->right, "J")) {
+            const auto objects = Right(link->right, "J");
+            if (objects.empty()) {
+                clause.adverbs.push_back(LowerText(link->right)); // "He isn't here."
+            }
+            for (const TParsedLink* object : objects) {
                 clause.prepositionals.push_back({LowerText(link->right), NounPhrase(object->right)});
             }
         }
@@ -532,9 +551,9 @@ void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
 
 } // namespace
 
-std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage)
+std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
-    return TAnalyser(linkage).Run();
+    return TAnalyser(linkage, isVerb).Run();
 }
 
 std::string DescribeClause(const TEnglishClause& clause)

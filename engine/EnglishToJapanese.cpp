@@ -129,7 +129,7 @@ private:
     std::optional<int> NumberValue(std::string_view word) const;
     const TTables::TCounter* CounterOf(std::string_view noun) const;
     std::optional<std::string> TimeWord(const TEnglishNounPhrase& phrase) const;
-    TNounText Noun(const TEnglishNounPhrase& phrase) const;
+    TNounText Noun(const TEnglishNounPhrase& phrase, bool predicate = false) const;
     std::string Modifier(std::string_view word) const;
     void Normalise();
     std::string AdverbText(std::string_view adverb) const;
@@ -199,7 +199,7 @@ std::string TGenerator::Modifier(std::string_view word) const
     return std::string(word) + " ";
 }
 
-TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase) const
+TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool predicate) const
 {
     TNounText result;
     const std::string lower = Lower(phrase.head);
@@ -247,7 +247,8 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase) const
     const TTables::TCounter* counter = CounterOf(lower);
     const bool article = phrase.determiner.empty() || phrase.determiner == "the" || phrase.determiner == "a" ||
                          phrase.determiner == "an";
-    if (phrase.plural && !counted && !pluralWord && counter != nullptr && counter->counter == PeopleCounter && article) {
+    if (phrase.plural && !counted && !pluralWord && counter != nullptr && counter->counter == PeopleCounter && article &&
+        !predicate) {
         text += PluralPeople;
     }
     if (counted) {
@@ -404,6 +405,12 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             also = true;
             continue;
         }
+        TEnglishNounPhrase asNoun;
+        asNoun.head = adverb;
+        if (const auto time = TimeWord(asNoun)) {
+            front.push_back(*time); // "now": 今
+            continue;
+        }
         if (adverb == "here" || adverb == "there" || adverb == "home") {
             // Places without a preposition: ここで for an action, ここに for where one is or goes.
             const TPrepositionUse use = UseOf({"at", {}});
@@ -535,7 +542,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             if (asAdjective && IsKnownClass(asAdjective->conjugationClass) && !IsVerbClass(asAdjective->conjugationClass)) {
                 predicate = *PolitePredicate(asAdjective->text, asAdjective->conjugationClass, form);
             } else {
-                predicate = *PolitePredicate(Noun(*nounPredicate).text, "n", form);
+                predicate = *PolitePredicate(Noun(*nounPredicate, true).text, "n", form);
             }
         } else if (!places.empty() || c.existential) {
             // Where something is: ある, or いる for the living.
@@ -690,7 +697,8 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     if (!linkage) {
         return std::nullopt;
     }
-    const std::optional<TEnglishClause> clause = AnalyseLinkage(*linkage);
+    const std::optional<TEnglishClause> clause =
+        AnalyseLinkage(*linkage, [this](std::string_view base) { return chooser_.Choose(base, TWordSlot::Verb).has_value(); });
     if (!clause) {
         return std::nullopt;
     }
