@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include <array>
+#include <future>
 
 namespace {
 
@@ -116,11 +117,17 @@ std::vector<std::string_view> SplitSentences(std::string_view line)
 
 TEngine::TEngine(TEdict edict, const std::string& mecabDictionaryDir)
     : edict_(std::move(edict))
-    , japanese_(edict_, mecabDictionaryDir)
-    , english_(edict_)
-    , japaneseToEnglish_(edict_, mecabDictionaryDir)
 {
+    // The parts are independent readers of the dictionary: loading them side by side keeps the start short.
+    auto englishToJapanese = std::async(std::launch::async, [this] { return std::make_unique<TEnglishToJapanese>(edict_); });
+    auto english = std::async(std::launch::async, [this] { return std::make_unique<TEnglishGlosser>(edict_); });
+    japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir);
+    japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir);
+    english_ = english.get();
+    englishToJapanese_ = englishToJapanese.get();
 }
+
+TEngine::~TEngine() = default;
 
 std::string TEngine::Translate(std::string_view source, TDirection direction) const
 {
@@ -144,12 +151,12 @@ std::string TEngine::TranslateLine(std::string_view line, TDirection direction) 
     if (sentences.size() == 1) {
         const std::string_view word = WithoutEndMarks(sentences.front());
         if (direction == TDirection::JapaneseToEnglish) {
-            if (std::optional<std::string> senses = japaneseToEnglish_.WordSenses(word)) {
+            if (std::optional<std::string> senses = japaneseToEnglish_->WordSenses(word)) {
                 return *senses;
             }
         } else if (IsOneEnglishWord(word)) {
             std::string senses;
-            for (const TEdictEntry* entry : english_.LookupAll(LowerAscii(word), 3)) {
+            for (const TEdictEntry* entry : english_->LookupAll(LowerAscii(word), 3)) {
                 senses += (senses.empty() ? "" : std::string(SenseSeparator)) + std::string(entry->headword);
             }
             if (!senses.empty()) {
@@ -170,10 +177,13 @@ std::string TEngine::TranslateLine(std::string_view line, TDirection direction) 
 std::string TEngine::TranslateSentence(std::string_view sentence, TDirection direction) const
 {
     if (direction == TDirection::JapaneseToEnglish) {
-        if (std::optional<std::string> english = japaneseToEnglish_.TranslateSentence(sentence)) {
+        if (std::optional<std::string> english = japaneseToEnglish_->TranslateSentence(sentence)) {
             return *english;
         }
-        return japanese_.Gloss(sentence);
+        return japanese_->Gloss(sentence);
     }
-    return english_.Gloss(sentence);
+    if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(sentence)) {
+        return *japanese;
+    }
+    return english_->Gloss(sentence);
 }

@@ -2,9 +2,11 @@
 
 #include "Edict.h"
 #include "EnglishGlosser.h"
+#include "EnglishToJapanese.h"
 #include "JapaneseGlosser.h"
 #include "JapaneseToEnglish.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +16,10 @@ enum class TDirection { EnglishToJapanese, JapaneseToEnglish };
 // The offline English<->Japanese translator on UTF-8 text. Loaded once; safe to use from many threads.
 class TEngine {
 public:
-    // Takes the dictionary and loads MeCab from the folder; throws EEngineError when MeCab cannot load.
+    // Takes the dictionary and loads MeCab from the folder and the English parser, side by side; throws
+    // EEngineError when MeCab or the parser cannot load.
     TEngine(TEdict edict, const std::string& mecabDictionaryDir);
+    ~TEngine();
     TEngine(const TEngine&) = delete;
     TEngine& operator=(const TEngine&) = delete;
 
@@ -35,9 +39,10 @@ private:
     std::string TranslateSentence(std::string_view sentence, TDirection direction) const;
 
     TEdict edict_;
-    TJapaneseGlosser japanese_;
-    TEnglishGlosser english_;
-    TJapaneseToEnglish japaneseToEnglish_;
+    std::unique_ptr<TJapaneseGlosser> japanese_;
+    std::unique_ptr<TEnglishGlosser> english_;
+    std::unique_ptr<TJapaneseToEnglish> japaneseToEnglish_;
+    std::unique_ptr<TEnglishToJapanese> englishToJapanese_;
 };
 
 // The sentences of a line, each with its end marks (。．.!?！？, several in a row stay together) and

@@ -51,25 +51,49 @@ bool IsStructureWord(std::string_view lower)
 }
 
 // The base of a verb form: the irregular table's, else the regular candidate that inflects back to the
-// word, else the word itself.
-std::string VerbBase(std::string_view lower)
+// word, else the word itself. A past form is only undone where the parser read the word as a past
+// ("need" is no past of "nee").
+std::string VerbBase(std::string_view lower, bool mayBePast, const TVerbCheck& isVerb)
 {
+    if (IsBeForm(lower)) {
+        return "be";
+    }
     if (std::string irregular = IrregularBase(lower, "verb"); !irregular.empty()) {
         return irregular;
     }
+    std::optional<std::string> first;
     for (const std::string& candidate : BaseFormCandidates(lower)) {
-        if (PastForm(candidate) == lower || PresentParticiple(candidate) == lower ||
+        if ((mayBePast && PastForm(candidate) == lower) || PresentParticiple(candidate) == lower ||
             ThirdPersonSingular(candidate) == lower) {
-            return candidate;
+            if (!isVerb || isVerb(candidate)) {
+                return candidate;
+            }
+            first = first.value_or(candidate);
         }
     }
-    return std::string(lower);
+    return first.value_or(std::string(lower));
+}
+
+// Subscripts the parser gives to past forms.
+bool IsPastSubscript(std::string_view subscript) { return subscript.starts_with("v-d") || subscript == "w"; }
+
+// Little words that make a verb of two words: "get up", "sit down".
+bool IsVerbParticle(std::string_view lower)
+{
+    return IsOneOf(lower, {"up", "down", "out", "back", "away", "off", "on", "in", "over", "around"});
+}
+
+// Nouns ending in s that are no plurals: "tennis", "bus", "glass".
+bool LooksSingular(std::string_view lower)
+{
+    return lower.ends_with("is") || lower.ends_with("us") || lower.ends_with("ss");
 }
 
 class TAnalyser {
 public:
-    explicit TAnalyser(const TLinkage& linkage)
+    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb)
         : linkage_(linkage)
+        , isVerb_(isVerb)
         , covered_(linkage.words.size(), false)
     {
     }
@@ -90,7 +114,10 @@ private:
     void CollectModifiers(std::size_t word, TEnglishClause& clause);
     bool FollowVerbChain(std::size_t first, TEnglishClause& clause);
 
+    std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
+
     const TLinkage& linkage_;
+    const TVerbCheck& isVerb_;
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
 };
@@ -136,13 +163,13 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
         phrase.plural = true;
     } else {
         phrase.head = lower;
-        bool pluralLink = subscript == "p";
+        bool pluralLink = false;
         for (const TParsedLink& link : linkage_.links) {
             if ((link.left == head || link.right == head) && LinkSubtype(link.label).starts_with("p")) {
                 pluralLink = true;
             }
         }
-        if (pluralLink) {
+        if (pluralLink && !LooksSingular(lower)) {
             for (const std::string& candidate : BaseFormCandidates(lower)) {
                 if (PluralForm(candidate) == lower) {
                     phrase.head = candidate;
@@ -209,6 +236,11 @@ void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
             }
         } else if (subtype.starts_with("a")) {
             covered_[target] = true;
+            // "very much": the degree word first.
+            for (const TParsedLink* degree : Left(target, "EE")) {
+                covered_[degree->left] = true;
+                clause.adverbs.push_back(LowerText(degree->left));
+            }
             clause.adverbs.push_back(LowerText(target));
         }
     }
@@ -243,7 +275,10 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
 {
     std::size_t current = first;
     const std::string firstLower = LowerText(first);
-    clause.past = Subscript(first) == "v-d" || PastForm(VerbBase(firstLower)) == firstLower;
+    const std::string firstBase = Base(firstLower, IsPastSubscript(Subscript(first)));
+    clause.past = IsPastSubscript(Subscript(first)) ||
+                  (firstBase != firstLower && PastForm(firstBase) == firstLower && firstBase != "be") ||
+                  IsOneOf(firstLower, {"was", "were", "wasn't", "weren't"});
     while (true) {
         chain_.push_back(current);
         covered_[current] = true;
@@ -259,8 +294,9 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
                 clause.past = clause.past || lower.starts_with("could");
             } else if (IsOneOf(lower, {"will", "won't", "would", "'ll", "shall"})) {
                 clause.future = true;
-            } else if (lower.starts_with("let")) {
+            } else if (lower == "let's") {
                 clause.kind = TClauseKind::Command;
+                clause.suggestion = true;
             } else if (!IsOneOf(lower, {"do", "does", "did", "don't", "doesn't", "didn't", "to"})) {
                 return false; // "must", "should", "may": moods these rules do not write
             }
@@ -271,11 +307,15 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             next = perfect.front()->right;
             clause.perfect = true;
         } else if (const auto infinitive = Right(current, "IV"); !infinitive.empty()) {
-            if (VerbBase(lower) != "want") {
+            const std::string base = Base(lower, false);
+            if (base == "want") {
+                clause.wish = true;
+            } else if (base == "like" || base == "love") {
+                clause.liking = base;
+            } else {
                 return false;
             }
             next = infinitive.front()->right;
-            clause.wish = true;
             for (const TParsedLink* to : Right(current, "TO")) {
                 covered_[to->right] = true;
             }
@@ -287,7 +327,19 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
         }
         current = *next;
     }
-    clause.verb = VerbBase(LowerText(current));
+    clause.verb = Base(LowerText(current), IsPastSubscript(Subscript(current)));
+    // "sit down", "get up": the particle belongs to the verb.
+    if (clause.verb != "be") {
+        for (const std::string_view type : {"K", "P"}) {
+            for (const TParsedLink* link : Right(current, type)) {
+                if ((type == "K" || LinkSubtype(link->label).starts_with("a")) && IsVerbParticle(LowerText(link->right))) {
+                    covered_[link->right] = true;
+                    clause.verb += " " + LowerText(link->right);
+                    chain_.push_back(link->right); // its modifiers belong to the clause
+                }
+            }
+        }
+    }
     return true;
 }
 
@@ -339,7 +391,10 @@ std::optional<TEnglishClause> TAnalyser::Run()
     if (!FollowVerbChain(*firstVerb, clause)) {
         return std::nullopt;
     }
-    const std::size_t mainVerb = chain_.back();
+    std::size_t mainVerb = chain_.back();
+    if (clause.verb.find(' ') != std::string::npos) {
+        mainVerb = chain_[chain_.size() - 2]; // the verb before its particle
+    }
     const bool copula = clause.verb == "be";
 
     if (questionWord) {
@@ -385,15 +440,22 @@ std::optional<TEnglishClause> TAnalyser::Run()
         clause.object = NounPhrase(objectWords[0]);
         clause.object->determiner = determiner;
     } else if (objectWords.size() == 2) {
-        clause.indirectObject = NounPhrase(objectWords[0]);
-        clause.object = NounPhrase(objectWords[1]);
+        TEnglishNounPhrase second = NounPhrase(objectWords[1]);
+        if (IsOneOf(second.determiner, {"every", "last", "next", "this"})) {
+            // "reads the newspaper every morning": a time read as a second object.
+            clause.object = NounPhrase(objectWords[0]);
+            clause.times.push_back(std::move(second));
+        } else {
+            clause.indirectObject = NounPhrase(objectWords[0]);
+            clause.object = std::move(second);
+        }
     } else if (objectWords.size() == 1) {
         const std::size_t word = objectWords[0];
         const std::string lower = LowerText(word);
         if (copula && Subscript(word).starts_with("v") && lower.ends_with("ing")) {
             // "it is raining" read as a noun predicate: the progressive of the verb.
             covered_[word] = true;
-            clause.verb = VerbBase(lower);
+            clause.verb = Base(lower, false);
             clause.progressive = true;
             CollectModifiers(word, clause);
         } else if (copula && clause.existential) {
@@ -406,6 +468,14 @@ std::optional<TEnglishClause> TAnalyser::Run()
     } else if (objectWords.size() > 2) {
         return std::nullopt;
     }
+    if (!copula) {
+        for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
+            if (!covered_[link->right]) {
+                covered_[link->right] = true;
+                clause.adverbs.push_back(LowerText(link->right)); // "came home late"
+            }
+        }
+    }
     if (copula) {
         for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
             covered_[link->right] = true;
@@ -414,7 +484,11 @@ std::optional<TEnglishClause> TAnalyser::Run()
         }
         for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
             covered_[link->right] = true;
-            for (const TParsedLink* object : Right(link->right, "J")) {
+            const auto objects = Right(link->right, "J");
+            if (objects.empty()) {
+                clause.adverbs.push_back(LowerText(link->right)); // "He isn't here."
+            }
+            for (const TParsedLink* object : objects) {
                 clause.prepositionals.push_back({LowerText(link->right), NounPhrase(object->right)});
             }
         }
@@ -422,6 +496,15 @@ std::optional<TEnglishClause> TAnalyser::Run()
     if (clause.questionRole == TQuestionRole::Adverb && copula && !clause.nounPredicate &&
         clause.adjectivePredicate.empty() && clause.prepositionals.empty()) {
         clause.questionRole = TQuestionRole::Predicate;
+    }
+    // "Is your mother at home?": where the subject is, read as part of the subject.
+    if (copula && clause.subject && !clause.nounPredicate && clause.adjectivePredicate.empty() &&
+        clause.prepositionals.empty() && clause.questionRole != TQuestionRole::Predicate) {
+        clause.prepositionals = std::move(clause.subject->prepositionals);
+        clause.subject->prepositionals.clear();
+    }
+    if (clause.perfect && clause.verb == "be") {
+        return std::nullopt; // "have been to": an experience, not a state
     }
     if (clause.kind == TClauseKind::Statement && linkage_.words.size() >= 2) {
         for (const TParsedWord& word : linkage_.words) {
@@ -468,9 +551,9 @@ void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
 
 } // namespace
 
-std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage)
+std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
-    return TAnalyser(linkage).Run();
+    return TAnalyser(linkage, isVerb).Run();
 }
 
 std::string DescribeClause(const TEnglishClause& clause)
@@ -490,7 +573,7 @@ std::string DescribeClause(const TEnglishClause& clause)
     const std::pair<bool, const char*> marks[] = {
         {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
         {clause.perfect, "perfect"},   {clause.future, "will"},  {clause.ability, "can"},
-        {clause.wish, "want"},         {clause.please, "please"},
+        {clause.wish, "want"},         {clause.please, "please"}, {clause.suggestion, "let's"},
     };
     for (const auto& [set, name] : marks) {
         if (set) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,9 @@ struct TEnglishClause {
     bool future = false;
     bool ability = false; // can, could
     bool wish = false;    // want to
+    std::string liking;   // "like" or "love" of "I like to read": the main verb is what is liked
     bool please = false;
+    bool suggestion = false; // let's
     std::optional<TEnglishNounPhrase> object;
     std::optional<TEnglishNounPhrase> indirectObject;
     std::optional<TEnglishNounPhrase> nounPredicate; // "a student" of "he is a student"
@@ -72,9 +76,12 @@ struct TEnglishClause {
     std::vector<std::string> adverbs;      // lower case: "very", "slowly", "here"
 };
 
+// Whether a base form is a known verb: tells "arrive" from "arriv" where both spell "arrived".
+using TVerbCheck = std::function<bool(std::string_view)>;
+
 // The clause of a linkage, or nothing when its shape is beyond these rules (no verb, a passive, a
-// clause inside a clause).
-std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage);
+// clause inside a clause). Without a verb check, the first base form that inflects back is taken.
+std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb = {});
 
 // A one-line account of a clause for reading and testing: "Statement S[we] V[go,past] PP[to school] T[yesterday]".
 std::string DescribeClause(const TEnglishClause& clause);

@@ -119,6 +119,9 @@ std::optional<std::string> VerbForm(std::string_view word, const TConjugationCla
         return form.negative ? *root + std::string(c.naiStem) + "ないでください" : *root + std::string(c.teForm) + "ください";
     }
     const std::string masuStem = *root + std::string(c.masuStem);
+    if (form.suggestion) {
+        return masuStem + "ましょう";
+    }
     if (form.aspect == TPredicateAspect::Wish) {
         form.aspect = TPredicateAspect::Simple;
         return PolitePredicate(masuStem + "たい", IAdjectiveClass, form);
@@ -167,4 +170,17 @@ std::string Attributive(std::string_view word, std::string_view conjugationClass
         return std::string(word) + "する";
     }
     return std::string(word);
+}
+
+std::optional<std::string> Adverbial(std::string_view word, std::string_view conjugationClass)
+{
+    if (conjugationClass == NaAdjectiveClass) {
+        return std::string(word) + "に";
+    }
+    const TConjugationClass* c = FindClass(conjugationClass);
+    if (c == nullptr || !conjugationClass.starts_with(AdjectivePrefix)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> root = Root(word, *c);
+    return root ? std::optional<std::string>(*root + std::string(c->masuStem) + "く") : std::nullopt;
 }

@@ -19,7 +19,8 @@ struct TPredicateForm {
     bool past = false;
     bool negative = false;
     TPredicateAspect aspect = TPredicateAspect::Simple;
-    bool request = false; // 読んでください; with negative, 読まないでください
+    bool request = false;    // 読んでください; with negative, 読まないでください
+    bool suggestion = false; // 読みましょう
 };
 
 // The polite predicate ("読みませんでした", "静かです", "赤くないです", "学生でした"), or nothing when the
@@ -31,6 +32,10 @@ std::optional<std::string> PolitePredicate(std::string_view dictionaryForm, std:
 // The form that stands before a noun: an i-adjective or verb as it is, a na-adjective with な, a noun
 // with の.
 std::string Attributive(std::string_view dictionaryForm, std::string_view conjugationClass);
+
+// The form that modifies a verb: an i-adjective with く (遅く, よく), a na-adjective with に (静かに); nothing
+// for other classes.
+std::optional<std::string> Adverbial(std::string_view dictionaryForm, std::string_view conjugationClass);
 
 // Whether the class is one this unit conjugates (a verb or adjective class, or "n").
 bool IsKnownClass(std::string_view conjugationClass);

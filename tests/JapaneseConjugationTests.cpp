@@ -25,6 +25,7 @@ constexpr TPredicateForm PotentialForm{.aspect = TPredicateAspect::Potential};
 constexpr TPredicateForm NegativePotentialForm{.negative = true, .aspect = TPredicateAspect::Potential};
 constexpr TPredicateForm RequestForm{.request = true};
 constexpr TPredicateForm NegativeRequestForm{.negative = true, .request = true};
+constexpr TPredicateForm SuggestionForm{.suggestion = true};
 
 const TConjugationCase ConjugationCases[] = {
     {"IchidanPresent",        "食べる",   "v1",     PresentForm,           "食べます"},
@@ -36,6 +37,7 @@ const TConjugationCase ConjugationCases[] = {
     {"GodanKNegative",        "書く",     "v5k",    NegativeForm,          "書きません"},
     {"GodanKRequest",         "書く",     "v5k",    RequestForm,           "書いてください"},
     {"IkuProgressive",        "行く",     "v5k-s",  ProgressiveForm,       "行っています"},
+    {"IkuSuggestion",         "行く",     "v5k-s",  SuggestionForm,        "行きましょう"},
     {"IkuRequest",            "行く",     "v5k-s",  RequestForm,           "行ってください"},
     {"GodanGRequest",         "泳ぐ",     "v5g",    RequestForm,           "泳いでください"},
     {"GodanSProgressive",     "話す",     "v5s",    PastProgressiveForm,   "話していました"},
@@ -117,6 +119,14 @@ TEST_P(AttributiveTest, WritesTheFormBeforeANoun)
 
 INSTANTIATE_TEST_SUITE_P(Table, AttributiveTest, testing::ValuesIn(AttributiveCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdverbialTest, AdjectivesModifyAVerb)
+{
+    EXPECT_EQ(Adverbial("遅い", "adj-i"), "遅く");
+    EXPECT_EQ(Adverbial("いい", "adj-ix"), "よく");
+    EXPECT_EQ(Adverbial("静か", "adj-na"), "静かに");
+    EXPECT_EQ(Adverbial("走る", "v5r"), std::nullopt);
+}
 
 TEST(ConjugationClassTest, TellsVerbsFromAdjectivesAndUnknowns)
 {

@@ -62,7 +62,7 @@ protected:
 TEST_F(ServiceExchangeTest, TranslatesBothWaysOverOneConnectionWithTheSessionCookie)
 {
     TIdHTTP client;
-    EXPECT_EQ(TranslateText(client, "I like cats."), ToShiftJis("私好む猫。"));
+    EXPECT_EQ(TranslateText(client, "I like cats."), ToShiftJis("私は猫が好きです。"));
     EXPECT_EQ(TranslateText(client, ToShiftJis("猫が好きです。")), "I like cats.");
 
     const std::vector<TExchangeRecord> exchanges = Records(2);

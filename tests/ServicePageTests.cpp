@@ -99,7 +99,7 @@ std::string Repeat(std::string_view piece, std::size_t times)
 }
 
 const TRouteCase RouteCases[] = {
-    {"EnglishToJapanese",   "/world/english/?before=I%20like%20cats&wb_lp=ENJA", 200, {}, "\x8E\x84\x8D\x44\x82\xDE\x94\x4C"},
+    {"EnglishToJapanese",   "/world/english/?before=I%20like%20cats&wb_lp=ENJA", 200, {}, "\x8E\x84\x82\xCD\x94\x4C\x82\xAA\x8D\x44\x82\xAB\x82\xC5\x82\xB7"},
     {"JapaneseToEnglish",   "/world/english/?before=\x94\x4C&wb_lp=JAEN",       200, {}, "cat; shamisen"},
     {"PlusIsNoBlank",       "/world/english/?before=cat+box&wb_lp=ENJA",        200, {}, "\x94\x4C+\x94\xA0"},
     {"EscapedDirection",    "/world/english/?before=box&wb_lp=EN%4AA",          200, {}, "\x94\xA0"},

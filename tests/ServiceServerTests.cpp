@@ -93,7 +93,7 @@ TEST_F(ServiceProgramTest, AnswersTheClientRequestWithAShiftJisPageAndASessionCo
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->status, 200);
     EXPECT_EQ(first->Header("Content-Type"), "text/html; charset=Shift_JIS");
-    EXPECT_EQ(first->body, TranslationPage(ToShiftJis("私好む猫。\r\n猫+箱")));
+    EXPECT_EQ(first->body, TranslationPage(ToShiftJis("私は猫が好きです。\r\n猫+箱")));
     const std::string cookie = first->Header("Set-Cookie").value_or("");
     EXPECT_TRUE(std::regex_match(cookie, std::regex("remuto_session=[0-9a-f]{16}; path=/"))) << cookie;
 

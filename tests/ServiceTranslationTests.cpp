@@ -134,7 +134,7 @@ protected:
 
 TEST_F(TranslatorFixtureTest, ShiftJisInShiftJisOut)
 {
-    EXPECT_EQ(translator.Translate("I like cats.", TDirection::EnglishToJapanese), ToShiftJis("私好む猫。"));
+    EXPECT_EQ(translator.Translate("I like cats.", TDirection::EnglishToJapanese), ToShiftJis("私は猫が好きです。"));
     EXPECT_EQ(translator.Translate(ToShiftJis("猫が好きです。"), TDirection::JapaneseToEnglish), "I like cats.");
 }
 
