@@ -1,5 +1,5 @@
 // The offline engine in-process with the full Debian EDICT and MeCab: load time, mean chrF on the quality
-// sets under tests/data for each direction, and the latency (median, 99th percentile) of a 200-character
+// sets under tests/data for each direction (the main sets, and the held-out ones that no rule was tuned on), and the latency (median, 99th percentile) of a 200-character
 // text each way. chrF here is the standard character n-gram F-score: character 1- to 6-grams with
 // whitespace removed, precision and recall each averaged over the orders, F-beta with beta = 2, the best
 // of the references, averaged over the sentences. REMUTO_QUALITY_DUMP=1 prints every sentence's output
@@ -85,6 +85,10 @@ void BM_Quality(benchmark::State& state, const char* setName, TDirection directi
 BENCHMARK_CAPTURE(BM_Quality, ENJA, "quality-en-ja.tsv", TDirection::EnglishToJapanese)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Quality, JAEN, "quality-ja-en.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, ENJA_heldout, "quality-en-ja-heldout.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_heldout, "quality-ja-en-heldout.tsv", TDirection::JapaneseToEnglish)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Latency200(benchmark::State& state, TDirection direction)
