@@ -158,6 +158,10 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     } else if (Is(head, "形容詞")) {
         predicate.kind = TPredicateKind::Adjective;
     } else if (Is(head, "名詞")) {
+        // a bare noun is a heading or a list, not a sentence; an adjectival noun ("好き?") can stand alone
+        if (tailStart == words.size() && head.subclass != "形容動詞語幹") {
+            return std::nullopt;
+        }
         predicate.kind = TPredicateKind::Noun;
         // the whole noun phrase: modifiers, "の" links, number and counter
         while (predicateStart > 0) {

@@ -338,7 +338,8 @@ private:
             info.noun.head = info.adjective;
         } else {
             info.noun.head = English(word, TSlot::Noun);
-            info.proper = Is(word, "名詞", "固有名詞");
+            // a word no dictionary knows is most likely a name: it passes through without an article
+            info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface);
         }
         if (Is(word, "名詞", "形容動詞語幹") && info.predicateWord == nullptr) {
             info.adjectival = true;
