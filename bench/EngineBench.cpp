@@ -51,6 +51,18 @@ std::string SampleText(std::string_view sample, std::size_t characters)
     return text;
 }
 
+// The dictionary alone, to set beside the whole engine's load.
+void BM_EdictLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        const TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
+        state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+        benchmark::DoNotOptimize(edict.Size());
+    }
+}
+BENCHMARK(BM_EdictLoad)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 void BM_EngineLoad(benchmark::State& state)
 {
     for (auto _ : state) {

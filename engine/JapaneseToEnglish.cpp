@@ -119,6 +119,21 @@ std::string PluralPronoun(const std::string& pronoun)
     return pronoun;
 }
 
+bool EndsWithMark(std::string_view sentence)
+{
+    for (const std::string_view blank : {" ", "　"}) {
+        while (sentence.ends_with(blank)) {
+            sentence.remove_suffix(blank.size());
+        }
+    }
+    for (const std::string_view mark : {"。", "．", ".", "!", "！", "?", "？"}) {
+        if (sentence.ends_with(mark)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
 // The godan verb that a potential form comes from ("話せる" from "話す"): the last kana before る moves
@@ -673,5 +688,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         clause.mood == TMood::Statement) {
         clause.tense = TTense::Future;
     }
-    return WriteClause(clause, source.endMark == "!");
+    std::string english = WriteClause(clause, source.endMark == "!");
+    // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
+    if (english.ends_with(".") && !EndsWithMark(sentence)) {
+        english.pop_back();
+    }
+    return english;
 }
