@@ -16,10 +16,11 @@ bool Is(const TMorpheme& word, std::string_view partOfSpeech, std::string_view s
     return word.partOfSpeech == partOfSpeech && (subclass.empty() || word.subclass == subclass);
 }
 
-// The time words of the core lexicon: they stand as a phrase of their own even without a particle.
-const std::unordered_set<std::string_view>& TimeWords()
+// The words of the core lexicon of one class ("time": they stand as a phrase of their own even without
+// a particle; "n": a compound such as 朝ご飯 that must not be cut after its time word).
+std::unordered_set<std::string_view> CoreWordsOfClass(std::string_view wordClass)
 {
-    static const std::unordered_set<std::string_view> words = [] {
+    {
         std::unordered_set<std::string_view> found;
         const std::string_view text = EngineDataFile(TimeWordFile);
         std::size_t start = 0;
@@ -30,17 +31,32 @@ const std::unordered_set<std::string_view>& TimeWords()
             }
             const std::string_view line = text.substr(start, end - start);
             const std::size_t tab = line.find('\t');
-            if (tab != std::string_view::npos && line.substr(tab + 1, 5) == "time\t") {
+            if (tab != std::string_view::npos && line.substr(tab + 1, wordClass.size() + 1) == std::string(wordClass) + "\t") {
                 found.insert(line.substr(0, tab));
             }
             start = end + 1;
         }
         return found;
-    }();
+    }
+}
+
+const std::unordered_set<std::string_view>& TimeWords()
+{
+    static const std::unordered_set<std::string_view> words = CoreWordsOfClass("time");
     return words;
 }
 
-bool IsTimeWord(const TMorpheme& word) { return Is(word, "名詞") && TimeWords().contains(word.baseForm); }
+const std::unordered_set<std::string_view>& CoreNouns()
+{
+    static const std::unordered_set<std::string_view> words = CoreWordsOfClass("n");
+    return words;
+}
+
+// MeCab reads 今 before a noun as a prefix; as a time word it is the same word.
+bool IsTimeWord(const TMorpheme& word)
+{
+    return (Is(word, "名詞") || Is(word, "接頭詞")) && TimeWords().contains(word.baseForm);
+}
 
 bool IsCaseParticle(const TMorpheme& word)
 {
@@ -220,7 +236,8 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
         } else {
             // a time word is a phrase of its own, and so is what came before it
             const bool afterTime = !current.words.empty() && IsTimeWord(current.words.back()) &&
-                                   !Is(word, "名詞", "接尾");
+                                   !Is(word, "名詞", "接尾") &&
+                                   !CoreNouns().contains(current.words.back().surface + word.surface);
             if ((IsTimeWord(word) && !current.words.empty() && !Is(current.words.back(), "助詞")) || afterTime) {
                 close("");
             }

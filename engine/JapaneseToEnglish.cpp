@@ -134,6 +134,20 @@ bool EndsWithMark(std::string_view sentence)
     return false;
 }
 
+// Whether the sentence's subject came from a topic (は) rather than from が.
+bool TopicOf(const TJapaneseClause& clause)
+{
+    for (const TJapanesePhrase& phrase : clause.phrases) {
+        if (phrase.particle == "が") {
+            return false;
+        }
+        if (phrase.particle == "は") {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
 // The godan verb that a potential form comes from ("話せる" from "話す"): the last kana before る moves
@@ -244,6 +258,7 @@ private:
             } else if (!numberText.empty() && (counter = lexicon_.Core(word.baseForm, "counter")) != nullptr) {
             } else if (Is(word, "名詞", "接尾") && !nouns.empty() && (word.baseForm == "さん" || word.baseForm == "様" || word.baseForm == "君")) {
             } else if (Is(word, "名詞") || Is(word, "助詞", "並立助詞") ||
+                       (Is(word, "接頭詞") && lexicon_.Core(word.baseForm, "time") != nullptr) ||
                        (Is(word, "副詞") && lexicon_.Core(word.baseForm, "qw") != nullptr)) {
                 nouns.push_back(&word);
             }
@@ -426,6 +441,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     std::string complement; // of "be": an adjective or a noun phrase
     bool existence = false;
     bool copula = false;
+    bool transitiveVerb = false;
     TNounInfo predicateNoun;
     if (predicate.kind == TPredicateKind::Verb) {
         TMorpheme verb = predicate.words.back();
@@ -446,6 +462,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             }
         }
         existence = predicate.words.size() == 1 && IsExistence(verb);
+        const TEdictEntry* entry = lexicon_.Entry(verb.baseForm, verb.reading);
+        transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
         predicateWord = lexicon_.Core(verb.baseForm, "v");
         clause.verb = existence ? "be" : transfer.English(verb, TSlot::Verb);
         if (clause.verb.starts_with(VerbAbilityPrefix)) {
@@ -498,7 +516,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     bool also = false;
     bool future = false;
     TNounInfo* lastNoun = nullptr;
-    const auto placePhrase = [&](TNounInfo& info, std::string_view preposition) {
+    const auto placePhrase = [&](TNounInfo& info, std::string_view preposition) -> std::string {
+        if (preposition == "by" && info.noun.determiner.empty()) {
+            return "by " + info.noun.head; // a means: "by bus"
+        }
         if (info.isPlace) {
             // "here" stands alone where it is the place itself, and takes "from"/"to" otherwise
             return preposition == "in" || preposition == "at" || preposition.empty()
@@ -595,6 +616,15 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         } else {
             others.push_back(WriteNoun(info.noun, true));
         }
+    }
+
+    // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで
+    // 買いましたか": where did you buy the book); the doer is left out, as Japanese does.
+    if (subject && !object && !subject->human && !subject->noun.pronoun && predicate.kind == TPredicateKind::Verb &&
+        !existence && TopicOf(source) && transitiveVerb) {
+        object = subject;
+        object->definite = true;
+        subject.reset();
     }
 
     // Existence: "there is" for a thing somewhere, "have" for what someone has.

@@ -181,6 +181,17 @@ std::string SenseForSlot(const TEdictEntry& entry, TSlot slot)
                              : std::string();
 }
 
+bool IsTransitive(const TEdictEntry& entry)
+{
+    for (const TSense& sense : Senses(entry)) {
+        if (GroupFits(sense.partsOfSpeech, TSlot::Verb)) {
+            const std::string_view tags = sense.partsOfSpeech;
+            return tags.find(",vt") != std::string_view::npos || tags.starts_with("vt");
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> EntrySenses(const TEdictEntry& entry, std::size_t count)
 {
     const std::vector<TSense> senses = Senses(entry);

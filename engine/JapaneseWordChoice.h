@@ -32,6 +32,9 @@ struct TCoreWord {
 // entry has no gloss.
 std::string SenseForSlot(const TEdictEntry& entry, TSlot slot);
 
+// Whether the entry's first verb sense is marked transitive ("vt").
+bool IsTransitive(const TEdictEntry& entry);
+
 // Up to `count` senses of the entry in the dictionary's order (most common first), one gloss each,
 // without notes; unusual senses (archaic, obscure ...) left out unless nothing else is left.
 std::vector<std::string> EntrySenses(const TEdictEntry& entry, std::size_t count);
