@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -112,6 +114,28 @@ TEST_F(EngineTest, EmptyAndBlankLines)
 {
     EXPECT_EQ(engine->Translate("", TDirection::JapaneseToEnglish), "");
     EXPECT_EQ(engine->Translate("  \r\n", TDirection::EnglishToJapanese), "\r\n");
+}
+
+TEST_F(EngineTest, ThreadsShareOneEngine)
+{
+    const std::string japanese = "子供たちが公園で遊んでいます。昨日買った本は面白いです。猫";
+    const std::string english = "We went to school yesterday. cat";
+    const std::string expectedEnglish = engine->Translate(japanese, TDirection::JapaneseToEnglish);
+    const std::string expectedJapanese = engine->Translate(english, TDirection::EnglishToJapanese);
+    std::atomic<int> mismatches = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20; ++i) {
+                mismatches += engine->Translate(japanese, TDirection::JapaneseToEnglish) != expectedEnglish;
+                mismatches += engine->Translate(english, TDirection::EnglishToJapanese) != expectedJapanese;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 // chrF as the benchmark computes it.
