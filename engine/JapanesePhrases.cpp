@@ -94,11 +94,19 @@ bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
 
 void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, TJapanesePredicate& predicate)
 {
+    // "てくれませんか", "てもらえますか": a question about being given the act is a request; a negative
+    // after くれる is politeness, not negation.
+    bool asked = false;
     for (std::size_t i = start; i < words.size(); ++i) {
         const TMorpheme& word = words[i];
         const bool last = i + 1 == words.size();
         const std::string& base = word.baseForm;
-        if (Is(word, "助動詞")) {
+        if (Is(word, "動詞", "非自立") && (base == "くれる" || base == "もらえる")) {
+            asked = true;
+            predicate.request = true;
+        } else if (asked) {
+            continue;
+        } else if (Is(word, "助動詞")) {
             if (base == "た") {
                 predicate.past = true;
             } else if (base == "ない" || base == "ん" || base == "ぬ") {

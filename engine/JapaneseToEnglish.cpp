@@ -135,6 +135,13 @@ bool EndsWithMark(std::string_view sentence)
 }
 
 // Whether the sentence's subject came from a topic (は) rather than from が.
+void ApplyOwnerArticle(TNounInfo& owner)
+{
+    if (!owner.noun.pronoun && !owner.proper && owner.noun.determiner.empty() && owner.noun.number.empty()) {
+        owner.noun.article = TArticle::Definite;
+    }
+}
+
 bool TopicOf(const TJapaneseClause& clause)
 {
     for (const TJapanesePhrase& phrase : clause.phrases) {
@@ -201,7 +208,7 @@ public:
                 info.questionWord = "whose";
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
-                if (owner.human) {
+                if (owner.human || owner.proper) {
                     info.noun.determiner = WriteNoun(owner.noun, true) + "'s";
                 } else {
                     info.noun.after = "of " + WriteNoun(owner.noun, true);
@@ -255,12 +262,30 @@ private:
             } else if (Is(word, "名詞", "接尾") &&
                        (word.baseForm == "たち" || word.baseForm == "達" || word.baseForm == "ら" || word.baseForm == "ども")) {
                 plural = true;
-            } else if (!numberText.empty() && (counter = lexicon_.Core(word.baseForm, "counter")) != nullptr) {
+            } else if (!numberText.empty() && counter == nullptr && lexicon_.Core(word.baseForm, "counter") != nullptr) {
+                counter = lexicon_.Core(word.baseForm, "counter");
             } else if (Is(word, "名詞", "接尾") && !nouns.empty() && (word.baseForm == "さん" || word.baseForm == "様" || word.baseForm == "君")) {
             } else if (Is(word, "名詞") || Is(word, "助詞", "並立助詞") ||
                        (Is(word, "接頭詞") && lexicon_.Core(word.baseForm, "time") != nullptr) ||
                        (Is(word, "副詞") && lexicon_.Core(word.baseForm, "qw") != nullptr)) {
                 nouns.push_back(&word);
+            }
+        }
+        // "三年前": a counted span before or after now is a time
+        if (!numberText.empty() && counter != nullptr && nouns.size() == 1 &&
+            (nouns.front()->baseForm == "前" || nouns.front()->baseForm == "後")) {
+            const long value = NumberValue(numberText);
+            info.isTime = true;
+            info.timeText = NumberWords(value) + " " + (value == 1 ? std::string(counter->english) : PluralForm(counter->english)) +
+                            (nouns.front()->baseForm == "前" ? " ago" : " later");
+            return info;
+        }
+        // "三つ": a number of its own, counting what the phrase before names
+        if (numberText.empty() && nouns.size() == 1) {
+            if (const TCoreWord* number = lexicon_.Core(nouns.front()->baseForm, "num")) {
+                info.noun.number = number->english;
+                info.quantityOnly = true;
+                return info;
             }
         }
         if (!nouns.empty()) {
@@ -497,6 +522,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             clause.modality = TModality::Can;
         }
     }
+    const bool gaObjectFromWord = predicateWord != nullptr && predicateWord->Has("ga-object");
     // が marks the object of a wish or an ability as well ("水が飲みたい", "英語が話せる").
     const bool gaObject = (predicateWord != nullptr && predicateWord->Has("ga-object")) ||
                           (predicate.kind == TPredicateKind::Verb && !existence &&
@@ -532,6 +558,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     };
     for (const TJapanesePhrase& phrase : source.phrases) {
         TNounInfo info = transfer.Noun(phrase.words);
+        // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
+        if ((clause.mood == TMood::Question || clause.mood == TMood::Request) && !phrase.words.empty() &&
+            Is(phrase.words.front(), "接頭詞") && (phrase.words.front().surface == "お" || phrase.words.front().surface == "ご") &&
+            info.noun.determiner.empty() && !info.noun.pronoun) {
+            info.noun.determiner = "your";
+        }
         const std::string& particle = phrase.particle;
         if (info.isTime) {
             times.push_back(info.timeText);
@@ -615,6 +647,20 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             others.push_back("with " + WriteNoun(info.noun, true));
         } else {
             others.push_back(WriteNoun(info.noun, true));
+        }
+    }
+
+    // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").
+    if (subject && object && !gaObjectFromWord && predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr &&
+        TopicOf(source)) {
+        TNounInfo owner = *subject;
+        subject = object;
+        object.reset();
+        if (owner.noun.pronoun) {
+            subject->noun.determiner = PossessiveOf(owner.noun.head);
+        } else {
+            ApplyOwnerArticle(owner);
+            subject->noun.determiner = WriteNoun(owner.noun, true) + "'s";
         }
     }
 

@@ -112,6 +112,7 @@ const TChunkCase ChunkCases[] = {
     {"TopicAfterCase",       "私には姉妹がいます。",                   "私:に^ 姉妹:が | verb いる"},
     {"SuruNoun",             "日本語を勉強しています。",               "日本語:を | verb 勉強する prog"},
     {"AdverbAlone",          "ゆっくり歩いてください。",               "ゆっくり: | verb 歩く request"},
+    {"AskingIsARequest",     "ドアを閉めてくれませんか。",             "ドア:を | verb 閉める request"},
     {"QuestionMarkKept",     "猫が好き？",                             "猫:が | noun 好き ?"},
     {"RelativeClauseLeft",   "昨日買った本は面白いです。",             "(none)"},
     {"JoinedClausesLeft",    "雨が降ったので、家にいました。",         "(none)"},
@@ -187,6 +188,14 @@ const TSentenceCase SentenceCases[] = {
     {"Copula",               "彼は医者です。",                     "He is a doctor."},
     {"IrregularPast",        "私たちは海で泳ぎました。",           "We swam in the sea."},
     {"Whose",                "これは誰のかばんですか。",           "Whose bag is this?"},
+    {"SpanAgo",              "彼は三年前に結婚しました。",         "He was married three years ago."},
+    {"NativeNumberFloats",   "りんごを三つください。",             "Please give me three apples."},
+    {"HonorificIsYour",      "お名前は何ですか。",                 "What is your name?"},
+    {"TopicOwnsGaNoun",      "象は鼻が長いです。",                 "The elephant's nose is long."},
+    {"StillBeforeVerb",      "弟はまだ寝ています。",               "My younger brother is still sleeping."},
+    {"TransitiveTopic",      "その本はどこで買いましたか。",       "Where did you buy that book?"},
+    {"ByVehicle",            "私は自転車で学校に行きます。",       "I go to school by bicycle."},
+    {"NoEndMarkNoPeriod",    "猫が好きです",                       "I like cats"},
 };
 
 class JapaneseToEnglishTest : public testing::TestWithParam<TSentenceCase> {
