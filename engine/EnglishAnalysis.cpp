@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::size_t LeftWall = 0;
+constexpr std::size_t NoWord = static_cast<std::size_t>(-1);
 
 std::string Lower(std::string_view text)
 {
@@ -349,7 +350,7 @@ std::optional<TEnglishClause> TAnalyser::Run()
     // The clause starts at its first verb: the right end of the subject link, the left end of an
     // inverted one, or what the wall links as a question or a command.
     std::optional<std::size_t> firstVerb;
-    std::optional<std::size_t> subject;
+    std::size_t subject = NoWord;
     int subjectLinks = 0;
     for (const TParsedLink& link : linkage_.links) {
         const std::string_view type = LinkType(link.label);
@@ -369,6 +370,7 @@ std::optional<TEnglishClause> TAnalyser::Run()
         return std::nullopt;
     }
     std::optional<std::size_t> questionWord;
+    std::optional<std::size_t> questionNoun;
     for (const TParsedLink* link : Right(LeftWall, "W")) {
         const std::string_view subtype = LinkSubtype(link->label);
         if (subtype.starts_with("i") || subtype.starts_with("g")) {
@@ -400,26 +402,37 @@ std::optional<TEnglishClause> TAnalyser::Run()
     if (questionWord) {
         covered_[*questionWord] = true;
         clause.questionWord = LowerText(*questionWord);
-        // "how much", "how many": the degree word joins the question word.
+        // "how much", "how many": the degree word joins the question word; so does the noun of "what time".
         for (const TParsedLink* link : Right(*questionWord, "EE")) {
             covered_[link->right] = true;
             clause.questionWord += " " + LowerText(link->right);
         }
-        if (subject == questionWord) {
+        for (const TParsedLink* link : Right(*questionWord, "D")) {
+            if (LinkSubtype(link->label).ends_with("w")) {
+                covered_[link->right] = true;
+                clause.questionWord += " " + LowerText(link->right);
+                if (subject == link->right) {
+                    subject = NoWord; // "what time is it": the question is the predicate
+                }
+                questionNoun = link->right;
+            }
+        }
+        if (questionNoun && copula) {
+            clause.questionRole = TQuestionRole::Predicate;
+        } else if (subject == *questionWord) {
             clause.questionRole = TQuestionRole::Subject;
-            subject.reset();
-        } else if (!Right(*questionWord, "B").empty()) {
+            subject = NoWord;
+        } else if (!Right(*questionWord, "B").empty() || (questionNoun && !Right(*questionNoun, "B").empty())) {
             clause.questionRole = TQuestionRole::Object;
         } else {
             clause.questionRole = TQuestionRole::Adverb;
         }
     }
-    if (subject) {
-        const std::string lower = LowerText(*subject);
+    if (subject != NoWord) {
         if (clause.existential) {
-            covered_[*subject] = true;
+            covered_[subject] = true;
         } else {
-            clause.subject = NounPhrase(*subject);
+            clause.subject = NounPhrase(subject);
         }
     }
     for (const std::size_t verb : chain_) {
@@ -429,6 +442,10 @@ std::optional<TEnglishClause> TAnalyser::Run()
     const auto objects = Right(mainVerb, "O");
     std::vector<std::size_t> objectWords;
     for (const TParsedLink* link : objects) {
+        // "not" and "well" as nouns are the parser's odd readings of "do not like", "sings well".
+        if (IsOneOf(LowerText(link->right), {"not", "well"})) {
+            return std::nullopt;
+        }
         objectWords.push_back(link->right);
     }
     // "these books" read as two objects: the first is the second's determiner.

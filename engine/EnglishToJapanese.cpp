@@ -31,6 +31,8 @@ constexpr std::string_view CountersFileName = "counters.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view NumbersFileName = "numbers.tsv";
 constexpr std::string_view AliveMark = "alive";
+// How many of the parser's best readings of a sentence are tried.
+constexpr std::size_t LinkagesTried = 4;
 
 constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view SubjectParticle = "が";
@@ -50,7 +52,8 @@ struct TEndMark {
     std::string_view english;
     std::string_view japanese;
 };
-constexpr std::array EndMarks{TEndMark{".", "。"}, TEndMark{"?", "？"}, TEndMark{"!", "！"}};
+// A question already ends in か: written Japanese closes it with 。 as any other sentence.
+constexpr std::array EndMarks{TEndMark{".", "。"}, TEndMark{"?", "。"}, TEndMark{"!", "！"}};
 
 // Existence: ある for things, いる for the living.
 constexpr std::string_view ThingExists = "ある";
@@ -376,8 +379,17 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     // Objects that English gives as a prepositional phrase ("listen to music", "wait for the bus").
     std::optional<TEnglishNounPhrase> object = c.object;
     std::vector<TEnglishPrepositional> prepositionals;
+    std::vector<std::string> adverbList = c.adverbs;
     if (!copula) {
         verb_ = chooser_.Choose(c.verb, object ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+        // "come home": a verb of two words, its adverb included.
+        for (auto adverb = adverbList.begin(); adverb != adverbList.end(); ++adverb) {
+            if (auto compound = chooser_.Core(c.verb + " " + *adverb, TWordSlot::Verb)) {
+                verb_ = std::move(compound);
+                adverbList.erase(adverb);
+                break;
+            }
+        }
         if (!verb_) {
             return std::nullopt;
         }
@@ -400,7 +412,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     std::vector<std::string> adverbs;
     bool also = false;
     bool forDuration = false;
-    for (const std::string& adverb : c.adverbs) {
+    for (const std::string& adverb : adverbList) {
         if (adverb == "also" || adverb == "too") {
             also = true;
             continue;
@@ -456,9 +468,14 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     std::optional<TEnglishNounPhrase> subjectPhrase = c.subject;
     std::optional<TEnglishNounPhrase> nounPredicate = c.nounPredicate;
     std::string questionWord;
+    bool timeQuestion = false;
     if (!c.questionWord.empty()) {
         const auto word = chooser_.Core(c.questionWord, TWordSlot::QuestionWord);
-        questionWord = word ? word->text : c.questionWord;
+        if (!word) {
+            return std::nullopt; // "what colour", "which way": not written by these rules
+        }
+        questionWord = word->text;
+        timeQuestion = HasFlag(*word, "time");
     }
     bool questionIsPredicate = c.questionRole == TQuestionRole::Predicate;
     if (c.questionRole == TQuestionRole::Subject && copula && nounPredicate) {
@@ -468,7 +485,8 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         questionIsPredicate = true;
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
-                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow");
+                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
+                               (questionIsPredicate && c.questionWord.find(' ') != std::string::npos));
     std::string count;
     if (c.questionRole == TQuestionRole::Subject && !questionIsPredicate) {
         subject = questionWord + std::string(SubjectParticle);
@@ -478,7 +496,12 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     } else if (subjectPhrase && !dummySubject) {
         const TNounText noun = Noun(*subjectPhrase);
         aliveSubject = noun.alive;
-        if (c.existential || !noun.count.empty()) {
+        // Someone or something named for the first time doing something ("The baby is crying") takes が;
+        // pronouns, names, owned or pointed-at things and general statements take は.
+        const bool article = subjectPhrase->determiner == "the" || subjectPhrase->determiner == "a" ||
+                             subjectPhrase->determiner == "an";
+        const bool event = !copula && c.kind == TClauseKind::Statement && (c.progressive || c.past) && !c.negative;
+        if (c.existential || !noun.count.empty() || (article && event && !also)) {
             subjectParticle = SubjectParticle;
         }
         subject = noun.text + subjectParticle + noun.count;
@@ -562,14 +585,18 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         }
         if (object) {
             const TNounText noun = Noun(*object);
-            if (c.verb == "have" && noun.alive) {
-                // People and animals one has are there: 姉妹が二人います.
+            const TTables::TCounter* counter = CounterOf(Lower(object->head));
+            if (c.verb == "have" && noun.alive && counter != nullptr && counter->counter == PeopleCounter) {
+                // People one has are there: 姉妹が二人います.
                 verb = {std::string(LivingExists), std::string(LivingExistsClass), "", ""};
                 particle = SubjectParticle;
+            } else if (c.verb == "have" && noun.alive) {
+                // Animals one has are kept: 猫を飼っています.
+                verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
             }
             objectText = noun.text + particle + noun.count;
         }
-        if (c.questionRole == TQuestionRole::Object) {
+        if (c.questionRole == TQuestionRole::Object && !timeQuestion) {
             objectText = questionWord + particle;
         }
         if (form.aspect == TPredicateAspect::Progressive && HasFlag(verb, "motion") && !c.past) {
@@ -604,7 +631,9 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         predicate = *written;
     }
     std::string questionAdverb; // right after the subject: "あなたはなぜそこに行きましたか"
-    if (c.kind == TClauseKind::WhQuestion && c.questionRole == TQuestionRole::Adverb) {
+    if (timeQuestion && !questionIsPredicate) {
+        questionAdverb = questionWord + "に"; // "What time do you get up?": 何時に
+    } else if (c.kind == TClauseKind::WhQuestion && c.questionRole == TQuestionRole::Adverb) {
         questionAdverb = questionWord;
         if (c.questionWord == "where") {
             const TPrepositionUse use = UseOf({"at", {}});
@@ -614,15 +643,22 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         }
     }
 
+    // The topic first, then the times: "私は昨日学校に行きました"; where something is, before it.
     std::string sentence;
+    std::string times;
     for (const std::string& time : front) {
-        sentence += time;
+        times += time;
     }
     if (c.existential) {
-        sentence += places; // "テーブルの上に猫が二匹います": where, then what
+        sentence += times + places; // "テーブルの上に猫が二匹います"
         places.clear();
+        times.clear();
     }
-    sentence += subject;
+    if (subjectParticle == TopicParticle || subjectParticle == AlsoParticle) {
+        sentence += subject + times;
+    } else {
+        sentence += times + subject;
+    }
     sentence += questionAdverb;
     if (c.indirectObject && !skipIndirect) {
         const TNounText noun = Noun(*c.indirectObject);
@@ -693,14 +729,15 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     if (!sentence.empty() && (sentence.back() == '.' || sentence.back() == '?' || sentence.back() == '!')) {
         endMark = sentence.substr(sentence.size() - 1);
     }
-    const std::optional<TLinkage> linkage = parser_.Parse(sentence);
-    if (!linkage) {
-        return std::nullopt;
+    // The parser's best reading can be an odd one ("do not like fish" with "like" as a preposition); the
+    // first of its few best readings that the rules can place is taken.
+    const TVerbCheck isVerb = [this](std::string_view base) { return chooser_.Choose(base, TWordSlot::Verb).has_value(); };
+    for (const TLinkage& linkage : parser_.ParseAll(sentence, LinkagesTried)) {
+        if (const std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
+            if (std::optional<std::string> japanese = Generate(*clause, endMark)) {
+                return japanese;
+            }
+        }
     }
-    const std::optional<TEnglishClause> clause =
-        AnalyseLinkage(*linkage, [this](std::string_view base) { return chooser_.Choose(base, TWordSlot::Verb).has_value(); });
-    if (!clause) {
-        return std::nullopt;
-    }
-    return Generate(*clause, endMark);
+    return std::nullopt;
 }
