@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 struct TEnglishToJapanese::TTables {
     struct TCounter {
@@ -683,9 +684,17 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 
 } // namespace
 
+// The parser's dictionary loads on a thread of its own while the glosses are indexed: the two take
+// about as long, and the service should start listening soon.
 TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict)
+    : TEnglishToJapanese(edict, std::async(std::launch::async, [] { return std::make_unique<const TEnglishParser>(); }))
+{
+}
+
+TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict, std::future<std::unique_ptr<const TEnglishParser>> parser)
     : chooser_(edict)
 {
+    parser_ = parser.get();
     auto tables = std::make_unique<TTables>();
     for (const auto& row : DataRows(CountersFileName)) {
         if (row.size() < 3) {
@@ -732,7 +741,7 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     // The parser's best reading can be an odd one ("do not like fish" with "like" as a preposition); the
     // first of its few best readings that the rules can place is taken.
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_.Choose(base, TWordSlot::Verb).has_value(); };
-    for (const TLinkage& linkage : parser_.ParseAll(sentence, LinkagesTried)) {
+    for (const TLinkage& linkage : parser_->ParseAll(sentence, LinkagesTried)) {
         if (const std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
             if (std::optional<std::string> japanese = Generate(*clause, endMark)) {
                 return japanese;

@@ -5,6 +5,7 @@
 #include "EnglishParser.h"
 #include "JapaneseWordChooser.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +40,9 @@ public:
     struct TTables;
 
 private:
-    TEnglishParser parser_;
+    TEnglishToJapanese(const TEdict& edict, std::future<std::unique_ptr<const TEnglishParser>> parser);
+
+    std::unique_ptr<const TEnglishParser> parser_;
     TWordChooser chooser_;
     std::unique_ptr<const TTables> tables_;
 };
