@@ -119,6 +119,7 @@ private:
 
     const TLinkage& linkage_;
     const TVerbCheck& isVerb_;
+    bool oddReading_ = false;
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
 };
@@ -153,6 +154,19 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
     covered_[head] = true;
     const std::string lower = LowerText(head);
     const std::string& subscript = Subscript(head);
+    // "apples and oranges", "my brother and I": the conjunction links its two parts.
+    if ((lower == "and" || lower == "or") && !Left(head, "SJ").empty() && !Right(head, "SJ").empty()) {
+        phrase.conjunction = lower;
+        phrase.plural = true;
+        phrase.parts.push_back(NounPhrase(Left(head, "SJ").front()->left));
+        phrase.parts.push_back(NounPhrase(Right(head, "SJ").front()->right));
+        phrase.head = phrase.parts.front().head + " " + lower + " " + phrase.parts.back().head;
+        return phrase;
+    }
+    // A verb read as a noun ("what do you do" with "you do" as an object) is a reading to pass over.
+    if (subscript.starts_with("v") && !lower.ends_with("ing")) {
+        oddReading_ = true;
+    }
     const bool sentenceStart = head == 1;
     // Subscripts the parser gives to given names, places and words it guessed.
     const bool nameSubscript = IsOneOf(subscript, {"m", "f", "l", "b", "g"}) || subscript.starts_with("[");
@@ -166,7 +180,10 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
         phrase.head = lower;
         bool pluralLink = false;
         for (const TParsedLink& link : linkage_.links) {
-            if ((link.left == head || link.right == head) && LinkSubtype(link.label).starts_with("p")) {
+            // Plural subtypes: "Op", "Jp", "Sp"; of a conjunction's parts, "SJlp", "SJrp".
+            const std::string_view subtype = LinkSubtype(link.label);
+            if ((link.left == head || link.right == head) &&
+                (subtype.starts_with("p") || (LinkType(link.label) == "SJ" && subtype.substr(1).starts_with("p")))) {
                 pluralLink = true;
             }
         }
@@ -183,6 +200,9 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
     for (const TParsedLink* link : Left(head, "D")) {
         covered_[link->left] = true;
         const std::string determiner = LowerText(link->left);
+        if (IsOneOf(determiner, {"i", "you", "he", "she", "we", "they", "it", "me", "him", "us", "them"})) {
+            oddReading_ = true; // "you do" read as a noun with its determiner
+        }
         if (!Left(link->left, "YS").empty() || !Left(link->left, "YP").empty()) {
             // "John's book": the possessive ending links the owner and determines the noun.
             const std::size_t owner = (Left(link->left, "YS").empty() ? Left(link->left, "YP") : Left(link->left, "YS")).front()->left;
@@ -498,6 +518,10 @@ std::optional<TEnglishClause> TAnalyser::Run()
             covered_[link->right] = true;
             clause.adjectivePredicate = LowerText(link->right);
             CollectModifiers(link->right, clause);
+            // "twenty years old": the measure links to its adjective.
+            for (const TParsedLink* measure : Left(link->right, "Y")) {
+                clause.measure = NounPhrase(measure->left);
+            }
         }
         for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
             covered_[link->right] = true;
@@ -529,6 +553,9 @@ std::optional<TEnglishClause> TAnalyser::Run()
                 clause.kind = TClauseKind::YesNoQuestion;
             }
         }
+    }
+    if (oddReading_) {
+        return std::nullopt;
     }
     // A word that no rule placed would be lost from the translation: leave such sentences to the gloss.
     for (std::size_t word = 1; word < linkage_.words.size(); ++word) {

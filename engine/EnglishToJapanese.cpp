@@ -13,11 +13,13 @@ struct TEnglishToJapanese::TTables {
     struct TCounter {
         std::string counter;
         bool alive = false;
+        bool unit = false; // the noun is a measure itself: 十時, 三年
         std::vector<std::string> nouns;
     };
     struct TPair {
         std::string english;
         std::string japanese;
+        std::string particle; // of a time word: に, or empty
     };
     std::vector<TCounter> counters;
     std::vector<TPair> timeWords;
@@ -32,6 +34,7 @@ constexpr std::string_view CountersFileName = "counters.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view NumbersFileName = "numbers.tsv";
 constexpr std::string_view AliveMark = "alive";
+constexpr std::string_view UnitMark = "unit";
 // How many of the parser's best readings of a sentence are tried.
 constexpr std::size_t LinkagesTried = 4;
 
@@ -132,7 +135,12 @@ private:
 
     std::optional<int> NumberValue(std::string_view word) const;
     const TTables::TCounter* CounterOf(std::string_view noun) const;
-    std::optional<std::string> TimeWord(const TEnglishNounPhrase& phrase) const;
+    const TTables::TPair* TimeEntry(const TEnglishNounPhrase& phrase) const;
+    std::optional<std::string> TimeWord(const TEnglishNounPhrase& phrase) const
+    {
+        const TTables::TPair* entry = TimeEntry(phrase);
+        return entry == nullptr ? std::nullopt : std::optional<std::string>(entry->japanese);
+    }
     TNounText Noun(const TEnglishNounPhrase& phrase, bool predicate = false) const;
     std::string Modifier(std::string_view word) const;
     void Normalise();
@@ -169,7 +177,7 @@ const TTables::TCounter* TGenerator::CounterOf(std::string_view noun) const
     return nullptr;
 }
 
-std::optional<std::string> TGenerator::TimeWord(const TEnglishNounPhrase& phrase) const
+const TTables::TPair* TGenerator::TimeEntry(const TEnglishNounPhrase& phrase) const
 {
     std::string head = Lower(phrase.head);
     if (phrase.name && head.ends_with("s")) {
@@ -178,18 +186,18 @@ std::optional<std::string> TGenerator::TimeWord(const TEnglishNounPhrase& phrase
     const std::string withDeterminer = phrase.determiner.empty() ? head : phrase.determiner + " " + head;
     for (const TTables::TPair& pair : tables_.timeWords) {
         if (pair.english == withDeterminer) {
-            return pair.japanese;
+            return &pair;
         }
     }
     if (!phrase.determiner.empty() && phrase.determiner != "the") {
-        return std::nullopt;
+        return nullptr;
     }
     for (const TTables::TPair& pair : tables_.timeWords) {
         if (pair.english == head) {
-            return pair.japanese;
+            return &pair;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::string TGenerator::Modifier(std::string_view word) const
@@ -206,9 +214,22 @@ std::string TGenerator::Modifier(std::string_view word) const
 TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool predicate) const
 {
     TNounText result;
+    if (!phrase.parts.empty()) {
+        // "apples and oranges": りんごとオレンジ; "tea or coffee": お茶かコーヒー.
+        for (const TEnglishNounPhrase& part : phrase.parts) {
+            const TNounText text = Noun(part, predicate);
+            result.text += (result.text.empty() ? "" : phrase.conjunction == "or" ? "か" : "と") + text.text + text.count;
+            result.alive = result.alive || text.alive;
+        }
+        return result;
+    }
     const std::string lower = Lower(phrase.head);
     if (const TTables::TCounter* counter = CounterOf(lower)) {
         result.alive = counter->alive;
+        if (counter->unit && !phrase.number.empty() && NumberValue(phrase.number)) {
+            result.text = JapaneseNumber(*NumberValue(phrase.number)) + counter->counter; // "ten o'clock": 十時
+            return result;
+        }
     }
     if (!phrase.name) {
         if (const auto pronoun = chooser_.Core(lower, TWordSlot::Pronoun)) {
@@ -410,6 +431,8 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         front.push_back(TimeWord(time).value_or(Noun(time).text));
     }
     std::string places;
+    std::string timePredicate; // "My birthday is in May": 五月です
+    std::string origin;        // "I'm from Canada": カナダ出身です
     std::vector<std::string> adverbs;
     bool also = false;
     bool forDuration = false;
@@ -431,7 +454,18 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
                       Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
             continue;
         }
-        adverbs.push_back(AdverbText(adverb));
+        if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
+            front.push_back(word->text); // "usually", "always": with the times
+            continue;
+        }
+        if (adverb == "from" && copula) {
+            continue; // "Where are you from?"
+        }
+        const std::string text = AdverbText(adverb);
+        if (text == adverb) {
+            return std::nullopt; // an English word in the middle of the Japanese would be no translation
+        }
+        adverbs.push_back(text);
     }
     for (const TEnglishPrepositional& prepositional : prepositionals) {
         const TEnglishNounPhrase& phrase = prepositional.object;
@@ -442,11 +476,18 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
                             Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
             continue;
         }
-        if (const auto time = TimeWord(phrase); time && phrase.number.empty()) {
-            front.push_back(*time + Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
+        if (const TTables::TPair* time = TimeEntry(phrase); time != nullptr && phrase.number.empty()) {
+            // "on Sunday": 日曜日に; "in the morning": 朝.
+            timePredicate = time->japanese;
+            front.push_back(time->japanese +
+                            (time->particle.empty() ? "" : Postposition(prepositional.preposition, TPrepositionUse::Time).value_or("")));
             continue;
         }
         const TNounText noun = Noun(phrase);
+        if (copula && prepositional.preposition == "from" && prepositionals.size() == 1) {
+            origin = noun.text;
+            continue;
+        }
         if (prepositional.preposition == "for" && !phrase.number.empty()) {
             // "for three years": a length of time, 三年間.
             forDuration = true;
@@ -487,7 +528,8 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
                               (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
-                               (questionIsPredicate && c.questionWord.find(' ') != std::string::npos));
+                               (questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
+                               (nounPredicate && !nounPredicate->number.empty()));
     std::string count;
     if (c.questionRole == TQuestionRole::Subject && !questionIsPredicate) {
         subject = questionWord + std::string(SubjectParticle);
@@ -539,9 +581,17 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     std::string objectText;
     std::string predicate;
     bool skipIndirect = false;
+    const bool whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
     if (copula) {
-        if (questionIsPredicate) {
+        if (whereFrom) {
+            predicate = "どこの出身" + *PolitePredicate("", "n", form); // "Where are you from?"
+        } else if (!origin.empty()) {
+            predicate = *PolitePredicate(origin + "出身", "n", form);
+        } else if (questionIsPredicate) {
             predicate = *PolitePredicate(questionWord, "n", form);
+        } else if (c.adjectivePredicate == "old" && c.measure && !c.measure->number.empty()) {
+            // "twenty years old": 二十歳です.
+            predicate = *PolitePredicate(JapaneseNumber(NumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
         } else if (!c.adjectivePredicate.empty()) {
             const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
             if (!adjective) {
@@ -568,6 +618,9 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             } else {
                 predicate = *PolitePredicate(Noun(*nounPredicate, true).text, "n", form);
             }
+        } else if (places.empty() && !c.existential && !timePredicate.empty()) {
+            predicate = *PolitePredicate(timePredicate, "n", form);
+            front.pop_back();
         } else if (!places.empty() || c.existential) {
             // Where something is: ある, or いる for the living.
             const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : aliveSubject;
@@ -632,7 +685,9 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         predicate = *written;
     }
     std::string questionAdverb; // right after the subject: "あなたはなぜそこに行きましたか"
-    if (timeQuestion && !questionIsPredicate) {
+    if (whereFrom) {
+        questionAdverb.clear();
+    } else if (timeQuestion && !questionIsPredicate) {
         questionAdverb = questionWord + "に"; // "What time do you get up?": 何時に
     } else if (c.kind == TClauseKind::WhQuestion && c.questionRole == TQuestionRole::Adverb) {
         questionAdverb = questionWord;
@@ -700,7 +755,7 @@ TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict, std::future<std::uni
         if (row.size() < 3) {
             continue;
         }
-        TTables::TCounter counter{std::string(row[0]), row[1] == AliveMark, {}};
+        TTables::TCounter counter{std::string(row[0]), row[1] == AliveMark, row[1] == UnitMark, {}};
         for (std::size_t i = 2; i < row.size(); ++i) {
             counter.nouns.emplace_back(row[i]);
         }
@@ -708,12 +763,12 @@ TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict, std::future<std::uni
     }
     for (const auto& row : DataRows(TimeWordsFileName)) {
         if (row.size() >= 2) {
-            tables->timeWords.push_back({std::string(row[0]), std::string(row[1])});
+            tables->timeWords.push_back({std::string(row[0]), std::string(row[1]), row.size() >= 3 ? std::string(row[2]) : ""});
         }
     }
     for (const auto& row : DataRows(NumbersFileName)) {
         if (row.size() >= 2) {
-            tables->numbers.push_back({std::string(row[0]), std::string(row[1])});
+            tables->numbers.push_back({std::string(row[0]), std::string(row[1]), ""});
         }
     }
     tables_ = std::move(tables);

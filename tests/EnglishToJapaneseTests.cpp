@@ -218,13 +218,14 @@ INSTANTIATE_TEST_SUITE_P(Table, AnalysisTest, testing::ValuesIn(AnalysisCases),
 
 TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
 {
-    // A clause inside a clause, a comparison, a passive, and words that no rule places.
-    for (const std::string_view sentence : {"I think he is right.", "Tom is taller than Ken.", "The window was broken by the wind.",
-                                            "I have a dog and two cats."}) {
+    // A clause inside a clause, a comparison, a passive.
+    for (const std::string_view sentence : {"I think he is right.", "Tom is taller than Ken.", "The window was broken by the wind."}) {
         const std::optional<TLinkage> linkage = parser->Parse(sentence);
         EXPECT_FALSE(linkage && AnalyseLinkage(*linkage)) << sentence;
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
+    // A word with no Japanese ("bed" read as an adverb) is not left in English in mid-sentence.
+    EXPECT_EQ(translator->TranslateSentence("I went to bed at eleven."), std::nullopt);
 }
 
 TEST_F(EnglishToJapaneseTest, NoLinkageGivesNothing)
@@ -275,6 +276,17 @@ const TTranslationCase TranslationCases[] = {
     {"OwnPossessiveDropped",  "I lost my key.",                        "私は鍵をなくしました。"},
     {"DurationGoesOn",        "We have lived here for three years.",   "私たちはここに三年間住んでいます。"},
     {"NoEndMark",             "I like cats",                           "私は猫が好きです"},
+    {"CoordinatedNouns",      "I like apples and oranges.",            "私はりんごとオレンジが好きです。"},
+    {"CoordinatedSubject",    "My brother and I went to the zoo.",     "私の兄と私は動物園に行きました。"},
+    {"ClockTime",             "It is ten o'clock.",                    "十時です。"},
+    {"Origin",                "I'm from Canada.",                      "私はカナダ出身です。"},
+    {"Age",                   "I am twenty years old.",                "私は二十歳です。"},
+    {"TimeAsPredicate",       "My birthday is in May.",                "私の誕生日は五月です。"},
+    {"FrequencyWithTheTimes", "She always drinks milk.",               "彼女はいつも牛乳を飲みます。"},
+    {"StateOfAThing",         "The door is open.",                     "ドアは開いています。"},
+    {"OddBestReadingSkipped", "I do not like fish.",                   "私は魚が好きではありません。"},
+    {"PronounNoDeterminer",   "What do you do on weekends?",           "あなたは週末何をしますか。"},
+    {"MorningWithoutNi",      "I listen to the radio in the morning.", "私は朝ラジオを聞きます。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};
