@@ -43,6 +43,8 @@ bool IsBeForm(std::string_view lower)
                            "weren't", "'m", "'re", "'s"});
 }
 
+bool IsLetter(std::string_view text) { return !text.empty() && ((text.front() >= 'a' && text.front() <= 'z') || (text.front() >= 'A' && text.front() <= 'Z')); }
+
 bool IsCapitalised(std::string_view text) { return !text.empty() && text.front() >= 'A' && text.front() <= 'Z'; }
 
 // Words that carry no content of their own once the structure has been read off the links.
@@ -214,6 +216,10 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
             phrase.determiner = determiner;
         }
     }
+    for (const TParsedLink* link : Left(head, "NS")) {
+        covered_[link->left] = true; // "a minute"
+        phrase.determiner = LowerText(link->left);
+    }
     for (const TParsedLink* link : Left(head, "ND")) {
         covered_[link->left] = true;
         phrase.number = LowerText(link->left);
@@ -262,13 +268,19 @@ void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
                 covered_[degree->left] = true;
                 clause.adverbs.push_back(LowerText(degree->left));
             }
-            clause.adverbs.push_back(LowerText(target));
+            // "too" is "also" at the end, but "more than enough" before an adjective: "is too small".
+            const bool beforeAWord = target + 1 < linkage_.words.size() && IsLetter(Text(target + 1)) &&
+                                     Text(target + 1) != "RIGHT-WALL";
+            clause.adverbs.push_back(LowerText(target) == "too" && beforeAWord ? "overly" : LowerText(target));
         }
     }
     for (const std::string_view type : {"E", "EA", "EB", "EE"}) {
         for (const TParsedLink* link : Left(word, type)) {
             covered_[link->left] = true;
-            const std::string adverb = LowerText(link->left);
+            std::string adverb = LowerText(link->left);
+            if (adverb == "too" && type != "E") {
+                adverb = "overly"; // "too small": more than enough, not "also"
+            }
             if (adverb == "please") {
                 clause.please = true;
             } else if (adverb == "not") {

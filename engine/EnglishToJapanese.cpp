@@ -131,6 +131,7 @@ private:
         std::string text;
         std::string count;
         bool alive = false;
+        bool measure = false; // "一分待ってください": a length, with no particle
     };
 
     std::optional<int> NumberValue(std::string_view word) const;
@@ -224,12 +225,29 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
         return result;
     }
     const std::string lower = Lower(phrase.head);
-    if (const TTables::TCounter* counter = CounterOf(lower)) {
+    // "one brother": a number the parser took for a determiner; "a minute": one of a measure.
+    std::string number = phrase.number;
+    if (number.empty() && NumberValue(phrase.determiner)) {
+        number = phrase.determiner;
+    }
+    const TTables::TCounter* counter = CounterOf(lower);
+    if (number.empty() && counter != nullptr && counter->unit && (phrase.determiner == "a" || phrase.determiner == "an")) {
+        number = "1";
+    }
+    if (counter != nullptr) {
         result.alive = counter->alive;
-        if (counter->unit && !phrase.number.empty() && NumberValue(phrase.number)) {
-            result.text = JapaneseNumber(*NumberValue(phrase.number)) + counter->counter; // "ten o'clock": 十時
+        if (counter->unit && !number.empty() && NumberValue(number)) {
+            result.text = JapaneseNumber(*NumberValue(number)) + counter->counter; // "ten o'clock": 十時
+            result.measure = true;
             return result;
         }
+    }
+    // "two cups of coffee": the coffee, counted in cups (コーヒーを二杯).
+    if (!number.empty() && counter != nullptr && !counter->alive && phrase.prepositionals.size() == 1 &&
+        phrase.prepositionals.front().preposition == "of" && NumberValue(number)) {
+        TNounText contents = Noun(phrase.prepositionals.front().object, predicate);
+        contents.count = JapaneseNumber(*NumberValue(number)) + counter->counter;
+        return contents;
     }
     if (!phrase.name) {
         if (const auto pronoun = chooser_.Core(lower, TWordSlot::Pronoun)) {
@@ -250,7 +268,7 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
         owner.name = phrase.possessor.front() >= 'A' && phrase.possessor.front() <= 'Z';
         text += Noun(owner).text + "の";
     }
-    if (!phrase.determiner.empty()) {
+    if (!phrase.determiner.empty() && phrase.determiner != number) {
         if (const auto determiner = chooser_.Core(phrase.determiner, TWordSlot::Determiner)) {
             text += determiner->text;
         } else {
@@ -268,8 +286,7 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
     const auto head = pluralWord ? pluralWord : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
     text += head ? head->text : phrase.head;
-    const bool counted = !phrase.number.empty();
-    const TTables::TCounter* counter = CounterOf(lower);
+    const bool counted = !number.empty();
     const bool article = phrase.determiner.empty() || phrase.determiner == "the" || phrase.determiner == "a" ||
                          phrase.determiner == "an";
     if (phrase.plural && !counted && !pluralWord && counter != nullptr && counter->counter == PeopleCounter && article &&
@@ -277,14 +294,14 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
         text += PluralPeople;
     }
     if (counted) {
-        const std::optional<int> value = NumberValue(phrase.number);
+        const std::optional<int> value = NumberValue(number);
         if (value) {
             std::string_view counterText = counter != nullptr ? std::string_view(counter->counter)
                                            : *value <= SmallThingLimit ? SmallThingCounter
                                                                        : ThingCounter;
             result.count = JapaneseNumber(*value) + std::string(counterText);
         } else {
-            result.count = phrase.number;
+            result.count = number;
         }
     }
     result.text = text;
@@ -530,7 +547,8 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
                               (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
                                (questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
                                (nounPredicate && !nounPredicate->number.empty()));
-    std::string count;
+    bool sceneTime = false;
+    std::string sceneSubject;
     if (c.questionRole == TQuestionRole::Subject && !questionIsPredicate) {
         subject = questionWord + std::string(SubjectParticle);
     } else if (dummySubject && (c.verb == "rain" || c.verb == "snow")) {
@@ -548,6 +566,11 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             subjectParticle = SubjectParticle;
         }
         subject = noun.text + subjectParticle + noun.count;
+        // A thing described at a time is told of under that time: the time is the topic.
+        sceneTime = copula && !noun.alive && subjectPhrase->determiner != "this" && subjectPhrase->determiner != "that" &&
+                    (!c.adjectivePredicate.empty() || nounPredicate) && c.kind == TClauseKind::Statement && !also &&
+                    chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
+        sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
     }
     if (subject.empty() && !front.empty() && !command) {
         front.back() += TopicParticle; // "今日は寒いです"
@@ -648,7 +671,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
                 // Animals one has are kept: 猫を飼っています.
                 verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
             }
-            objectText = noun.text + particle + noun.count;
+            objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
         }
         if (c.questionRole == TQuestionRole::Object && !timeQuestion) {
             objectText = questionWord + particle;
@@ -710,7 +733,10 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         places.clear();
         times.clear();
     }
-    if (subjectParticle == TopicParticle || subjectParticle == AlsoParticle) {
+    if (sceneTime && !times.empty()) {
+        // "The weather was bad yesterday": 昨日は天気が悪かったです.
+        sentence += times + std::string(TopicParticle) + sceneSubject;
+    } else if (subjectParticle == TopicParticle || subjectParticle == AlsoParticle) {
         sentence += subject + times;
     } else {
         sentence += times + subject;

@@ -287,6 +287,12 @@ const TTranslationCase TranslationCases[] = {
     {"OddBestReadingSkipped", "I do not like fish.",                   "私は魚が好きではありません。"},
     {"PronounNoDeterminer",   "What do you do on weekends?",           "あなたは週末何をしますか。"},
     {"MorningWithoutNi",      "I listen to the radio in the morning.", "私は朝ラジオを聞きます。"},
+    {"TimeTopicForAThing",    "The weather was bad yesterday.",        "昨日は天気が悪かったです。"},
+    {"ContainersCount",       "He drank two cups of coffee.",          "彼はコーヒーを二杯飲みました。"},
+    {"NumberAsDeterminer",    "I have one brother.",                   "私は兄が一人います。"},
+    {"ALengthHasNoParticle",  "Wait a minute, please.",                "一分待ってください。"},
+    {"TooBeforeAnAdjective",  "This room is too small.",               "この部屋はあまりに小さいです。"},
+    {"TooAtTheEnd",           "I like it too.",                        "私もそれが好きです。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};
