@@ -438,6 +438,10 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     for (const TEnglishPrepositional& prepositional : c.prepositionals) {
         if (!object && verb_ && HasFlag(*verb_, prepositional.preposition + "-object")) {
             object = prepositional.object;
+        } else if (auto phrasal = !object && !copula ? chooser_.Core(c.verb + " " + prepositional.preposition, TWordSlot::VerbWithObject)
+                                                     : std::nullopt) {
+            verb_ = std::move(phrasal); // "turn off the light": the particle read as a preposition
+            object = prepositional.object;
         } else {
             prepositionals.push_back(prepositional);
         }

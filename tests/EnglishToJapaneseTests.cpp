@@ -293,6 +293,7 @@ const TTranslationCase TranslationCases[] = {
     {"ALengthHasNoParticle",  "Wait a minute, please.",                "一分待ってください。"},
     {"TooBeforeAnAdjective",  "This room is too small.",               "この部屋はあまりに小さいです。"},
     {"TooAtTheEnd",           "I like it too.",                        "私もそれが好きです。"},
+    {"ParticleReadAsAPreposition", "Please turn off the light.",       "電気を消してください。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};
