@@ -769,17 +769,14 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 
 } // namespace
 
-// The parser's dictionary loads on a thread of its own while the glosses are indexed: the two take
-// about as long, and the service should start listening soon.
+// The glosses are indexed on a thread of their own while the parser's dictionary loads: the two take
+// about as long, and the service should start listening soon. The parser loads on the calling thread,
+// since the library keeps a little state per thread that it never frees when a thread ends.
 TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict)
-    : TEnglishToJapanese(edict, std::async(std::launch::async, [] { return std::make_unique<const TEnglishParser>(); }))
 {
-}
-
-TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict, std::future<std::unique_ptr<const TEnglishParser>> parser)
-    : chooser_(edict)
-{
-    parser_ = parser.get();
+    auto chooser = std::async(std::launch::async, [&edict] { return std::make_unique<const TWordChooser>(edict); });
+    parser_ = std::make_unique<const TEnglishParser>();
+    chooser_ = chooser.get();
     auto tables = std::make_unique<TTables>();
     for (const auto& row : DataRows(CountersFileName)) {
         if (row.size() < 3) {
@@ -808,7 +805,7 @@ TEnglishToJapanese::~TEnglishToJapanese() = default;
 
 std::optional<std::string> TEnglishToJapanese::Generate(const TEnglishClause& clause, std::string_view endMark) const
 {
-    return TGenerator(chooser_, *tables_, clause).Run(endMark);
+    return TGenerator(*chooser_, *tables_, clause).Run(endMark);
 }
 
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence) const
@@ -825,7 +822,7 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     }
     // The parser's best reading can be an odd one ("do not like fish" with "like" as a preposition); the
     // first of its few best readings that the rules can place is taken.
-    const TVerbCheck isVerb = [this](std::string_view base) { return chooser_.Choose(base, TWordSlot::Verb).has_value(); };
+    const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
     for (const TLinkage& linkage : parser_->ParseAll(sentence, LinkagesTried)) {
         if (const std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
             if (std::optional<std::string> japanese = Generate(*clause, endMark)) {
