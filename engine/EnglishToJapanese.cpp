@@ -447,7 +447,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         }
     }
 
-    std::vector<std::string> front; // time words: they open the sentence
+    std::vector<std::string> front; // time words: they follow the topic, or open the sentence
     for (const TEnglishNounPhrase& time : c.times) {
         front.push_back(TimeWord(time).value_or(Noun(time).text));
     }
