@@ -327,11 +327,13 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
                 clause.past = clause.past || lower.starts_with("could");
             } else if (IsOneOf(lower, {"will", "won't", "would", "'ll", "shall"})) {
                 clause.future = true;
+            } else if (IsOneOf(lower, {"must", "mustn't"})) {
+                clause.obligation = true;
             } else if (lower == "let's") {
                 clause.kind = TClauseKind::Command;
                 clause.suggestion = true;
             } else if (!IsOneOf(lower, {"do", "does", "did", "don't", "doesn't", "didn't", "to"})) {
-                return false; // "must", "should", "may": moods these rules do not write
+                return false; // "should", "may", "might": moods these rules do not write
             }
         } else if (const auto progressive = Right(current, "P", "g"); !progressive.empty() && IsBeForm(lower)) {
             next = progressive.front()->right;
@@ -345,6 +347,11 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
                 clause.wish = true;
             } else if (base == "like" || base == "love") {
                 clause.liking = base;
+            } else if (base == "have" || base == "need") {
+                clause.obligation = true;
+            } else if (base == "go" && clause.progressive) {
+                clause.progressive = false; // "going to visit": what one means to do
+                clause.future = true;
             } else {
                 return false;
             }
@@ -630,6 +637,7 @@ std::string DescribeClause(const TEnglishClause& clause)
         {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
         {clause.perfect, "perfect"},   {clause.future, "will"},  {clause.ability, "can"},
         {clause.wish, "want"},         {clause.please, "please"}, {clause.suggestion, "let's"},
+        {clause.obligation, "must"},
     };
     for (const auto& [set, name] : marks) {
         if (set) {

@@ -66,6 +66,7 @@ struct TEnglishClause {
     bool future = false;
     bool ability = false; // can, could
     bool wish = false;    // want to
+    bool obligation = false; // must, have to, need to
     std::string liking;   // "like" or "love" of "I like to read": the main verb is what is liked
     bool please = false;
     bool suggestion = false; // let's

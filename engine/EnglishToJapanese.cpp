@@ -595,6 +595,8 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         form.aspect = TPredicateAspect::Potential;
     } else if (c.wish) {
         form.aspect = TPredicateAspect::Wish;
+    } else if (c.obligation) {
+        form.aspect = TPredicateAspect::Obligation;
     }
     if (command && verb_ && HasFlag(*verb_, "said")) {
         command = false; // "Thank you": 感謝します

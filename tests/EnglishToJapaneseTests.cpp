@@ -294,6 +294,9 @@ const TTranslationCase TranslationCases[] = {
     {"TooBeforeAnAdjective",  "This room is too small.",               "この部屋はあまりに小さいです。"},
     {"TooAtTheEnd",           "I like it too.",                        "私もそれが好きです。"},
     {"ParticleReadAsAPreposition", "Please turn off the light.",       "電気を消してください。"},
+    {"HaveTo",                "I have to go.",                         "私は行かなければなりません。"},
+    {"MustNot",               "You must not smoke here.",              "あなたはここで吸ってはいけません。"},
+    {"GoingToIsMeaningTo",    "I'm going to visit my grandmother next week.", "私は来週祖母を訪れます。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};
