@@ -558,6 +558,8 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     } else if (dummySubject && (c.verb == "rain" || c.verb == "snow")) {
         const auto weather = chooser_.Choose(c.verb, TWordSlot::Noun);
         subject = (weather ? weather->text : c.verb) + std::string(SubjectParticle);
+        sceneTime = true; // "It rained yesterday": 昨日は雨が降りました
+        sceneSubject = subject;
     } else if (subjectPhrase && !dummySubject) {
         const TNounText noun = Noun(*subjectPhrase);
         aliveSubject = noun.alive;
