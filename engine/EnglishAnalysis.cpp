@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::size_t LeftWall = 0;
+constexpr std::size_t NoWord = static_cast<std::size_t>(-1);
 
 std::string Lower(std::string_view text)
 {
@@ -41,6 +42,8 @@ bool IsBeForm(std::string_view lower)
     return IsOneOf(lower, {"be", "is", "am", "are", "was", "were", "been", "being", "isn't", "aren't", "wasn't",
                            "weren't", "'m", "'re", "'s"});
 }
+
+bool IsLetter(std::string_view text) { return !text.empty() && ((text.front() >= 'a' && text.front() <= 'z') || (text.front() >= 'A' && text.front() <= 'Z')); }
 
 bool IsCapitalised(std::string_view text) { return !text.empty() && text.front() >= 'A' && text.front() <= 'Z'; }
 
@@ -118,6 +121,7 @@ private:
 
     const TLinkage& linkage_;
     const TVerbCheck& isVerb_;
+    bool oddReading_ = false;
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
 };
@@ -152,6 +156,19 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
     covered_[head] = true;
     const std::string lower = LowerText(head);
     const std::string& subscript = Subscript(head);
+    // "apples and oranges", "my brother and I": the conjunction links its two parts.
+    if ((lower == "and" || lower == "or") && !Left(head, "SJ").empty() && !Right(head, "SJ").empty()) {
+        phrase.conjunction = lower;
+        phrase.plural = true;
+        phrase.parts.push_back(NounPhrase(Left(head, "SJ").front()->left));
+        phrase.parts.push_back(NounPhrase(Right(head, "SJ").front()->right));
+        phrase.head = phrase.parts.front().head + " " + lower + " " + phrase.parts.back().head;
+        return phrase;
+    }
+    // A verb read as a noun ("what do you do" with "you do" as an object) is a reading to pass over.
+    if (subscript.starts_with("v") && !lower.ends_with("ing")) {
+        oddReading_ = true;
+    }
     const bool sentenceStart = head == 1;
     // Subscripts the parser gives to given names, places and words it guessed.
     const bool nameSubscript = IsOneOf(subscript, {"m", "f", "l", "b", "g"}) || subscript.starts_with("[");
@@ -165,7 +182,10 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
         phrase.head = lower;
         bool pluralLink = false;
         for (const TParsedLink& link : linkage_.links) {
-            if ((link.left == head || link.right == head) && LinkSubtype(link.label).starts_with("p")) {
+            // Plural subtypes: "Op", "Jp", "Sp"; of a conjunction's parts, "SJlp", "SJrp".
+            const std::string_view subtype = LinkSubtype(link.label);
+            if ((link.left == head || link.right == head) &&
+                (subtype.starts_with("p") || (LinkType(link.label) == "SJ" && subtype.substr(1).starts_with("p")))) {
                 pluralLink = true;
             }
         }
@@ -182,6 +202,9 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
     for (const TParsedLink* link : Left(head, "D")) {
         covered_[link->left] = true;
         const std::string determiner = LowerText(link->left);
+        if (IsOneOf(determiner, {"i", "you", "he", "she", "we", "they", "it", "me", "him", "us", "them"})) {
+            oddReading_ = true; // "you do" read as a noun with its determiner
+        }
         if (!Left(link->left, "YS").empty() || !Left(link->left, "YP").empty()) {
             // "John's book": the possessive ending links the owner and determines the noun.
             const std::size_t owner = (Left(link->left, "YS").empty() ? Left(link->left, "YP") : Left(link->left, "YS")).front()->left;
@@ -192,6 +215,10 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
         } else {
             phrase.determiner = determiner;
         }
+    }
+    for (const TParsedLink* link : Left(head, "NS")) {
+        covered_[link->left] = true; // "a minute"
+        phrase.determiner = LowerText(link->left);
     }
     for (const TParsedLink* link : Left(head, "ND")) {
         covered_[link->left] = true;
@@ -241,13 +268,19 @@ void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
                 covered_[degree->left] = true;
                 clause.adverbs.push_back(LowerText(degree->left));
             }
-            clause.adverbs.push_back(LowerText(target));
+            // "too" is "also" at the end, but "more than enough" before an adjective: "is too small".
+            const bool beforeAWord = target + 1 < linkage_.words.size() && IsLetter(Text(target + 1)) &&
+                                     Text(target + 1) != "RIGHT-WALL";
+            clause.adverbs.push_back(LowerText(target) == "too" && beforeAWord ? "overly" : LowerText(target));
         }
     }
     for (const std::string_view type : {"E", "EA", "EB", "EE"}) {
         for (const TParsedLink* link : Left(word, type)) {
             covered_[link->left] = true;
-            const std::string adverb = LowerText(link->left);
+            std::string adverb = LowerText(link->left);
+            if (adverb == "too" && type != "E") {
+                adverb = "overly"; // "too small": more than enough, not "also"
+            }
             if (adverb == "please") {
                 clause.please = true;
             } else if (adverb == "not") {
@@ -294,11 +327,13 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
                 clause.past = clause.past || lower.starts_with("could");
             } else if (IsOneOf(lower, {"will", "won't", "would", "'ll", "shall"})) {
                 clause.future = true;
+            } else if (IsOneOf(lower, {"must", "mustn't"})) {
+                clause.obligation = true;
             } else if (lower == "let's") {
                 clause.kind = TClauseKind::Command;
                 clause.suggestion = true;
             } else if (!IsOneOf(lower, {"do", "does", "did", "don't", "doesn't", "didn't", "to"})) {
-                return false; // "must", "should", "may": moods these rules do not write
+                return false; // "should", "may", "might": moods these rules do not write
             }
         } else if (const auto progressive = Right(current, "P", "g"); !progressive.empty() && IsBeForm(lower)) {
             next = progressive.front()->right;
@@ -312,6 +347,11 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
                 clause.wish = true;
             } else if (base == "like" || base == "love") {
                 clause.liking = base;
+            } else if (base == "have" || base == "need") {
+                clause.obligation = true;
+            } else if (base == "go" && clause.progressive) {
+                clause.progressive = false; // "going to visit": what one means to do
+                clause.future = true;
             } else {
                 return false;
             }
@@ -349,7 +389,7 @@ std::optional<TEnglishClause> TAnalyser::Run()
     // The clause starts at its first verb: the right end of the subject link, the left end of an
     // inverted one, or what the wall links as a question or a command.
     std::optional<std::size_t> firstVerb;
-    std::optional<std::size_t> subject;
+    std::size_t subject = NoWord;
     int subjectLinks = 0;
     for (const TParsedLink& link : linkage_.links) {
         const std::string_view type = LinkType(link.label);
@@ -369,6 +409,7 @@ std::optional<TEnglishClause> TAnalyser::Run()
         return std::nullopt;
     }
     std::optional<std::size_t> questionWord;
+    std::optional<std::size_t> questionNoun;
     for (const TParsedLink* link : Right(LeftWall, "W")) {
         const std::string_view subtype = LinkSubtype(link->label);
         if (subtype.starts_with("i") || subtype.starts_with("g")) {
@@ -400,26 +441,37 @@ std::optional<TEnglishClause> TAnalyser::Run()
     if (questionWord) {
         covered_[*questionWord] = true;
         clause.questionWord = LowerText(*questionWord);
-        // "how much", "how many": the degree word joins the question word.
+        // "how much", "how many": the degree word joins the question word; so does the noun of "what time".
         for (const TParsedLink* link : Right(*questionWord, "EE")) {
             covered_[link->right] = true;
             clause.questionWord += " " + LowerText(link->right);
         }
-        if (subject == questionWord) {
+        for (const TParsedLink* link : Right(*questionWord, "D")) {
+            if (LinkSubtype(link->label).ends_with("w")) {
+                covered_[link->right] = true;
+                clause.questionWord += " " + LowerText(link->right);
+                if (subject == link->right) {
+                    subject = NoWord; // "what time is it": the question is the predicate
+                }
+                questionNoun = link->right;
+            }
+        }
+        if (questionNoun && copula) {
+            clause.questionRole = TQuestionRole::Predicate;
+        } else if (subject == *questionWord) {
             clause.questionRole = TQuestionRole::Subject;
-            subject.reset();
-        } else if (!Right(*questionWord, "B").empty()) {
+            subject = NoWord;
+        } else if (!Right(*questionWord, "B").empty() || (questionNoun && !Right(*questionNoun, "B").empty())) {
             clause.questionRole = TQuestionRole::Object;
         } else {
             clause.questionRole = TQuestionRole::Adverb;
         }
     }
-    if (subject) {
-        const std::string lower = LowerText(*subject);
+    if (subject != NoWord) {
         if (clause.existential) {
-            covered_[*subject] = true;
+            covered_[subject] = true;
         } else {
-            clause.subject = NounPhrase(*subject);
+            clause.subject = NounPhrase(subject);
         }
     }
     for (const std::size_t verb : chain_) {
@@ -429,6 +481,10 @@ std::optional<TEnglishClause> TAnalyser::Run()
     const auto objects = Right(mainVerb, "O");
     std::vector<std::size_t> objectWords;
     for (const TParsedLink* link : objects) {
+        // "not" and "well" as nouns are the parser's odd readings of "do not like", "sings well".
+        if (IsOneOf(LowerText(link->right), {"not", "well"})) {
+            return std::nullopt;
+        }
         objectWords.push_back(link->right);
     }
     // "these books" read as two objects: the first is the second's determiner.
@@ -481,6 +537,10 @@ std::optional<TEnglishClause> TAnalyser::Run()
             covered_[link->right] = true;
             clause.adjectivePredicate = LowerText(link->right);
             CollectModifiers(link->right, clause);
+            // "twenty years old": the measure links to its adjective.
+            for (const TParsedLink* measure : Left(link->right, "Y")) {
+                clause.measure = NounPhrase(measure->left);
+            }
         }
         for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
             covered_[link->right] = true;
@@ -512,6 +572,9 @@ std::optional<TEnglishClause> TAnalyser::Run()
                 clause.kind = TClauseKind::YesNoQuestion;
             }
         }
+    }
+    if (oddReading_) {
+        return std::nullopt;
     }
     // A word that no rule placed would be lost from the translation: leave such sentences to the gloss.
     for (std::size_t word = 1; word < linkage_.words.size(); ++word) {
@@ -574,6 +637,7 @@ std::string DescribeClause(const TEnglishClause& clause)
         {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
         {clause.perfect, "perfect"},   {clause.future, "will"},  {clause.ability, "can"},
         {clause.wish, "want"},         {clause.please, "please"}, {clause.suggestion, "let's"},
+        {clause.obligation, "must"},
     };
     for (const auto& [set, name] : marks) {
         if (set) {

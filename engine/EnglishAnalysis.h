@@ -38,6 +38,8 @@ struct TEnglishNounPhrase {
     std::string number;                 // "two", "3"
     std::vector<std::string> modifiers; // adjectives and nouns before the head, lower case, in order
     std::vector<TEnglishPrepositional> prepositionals; // "on the table" of "the cat on the table"
+    std::string conjunction;                 // "and", "or": the phrase is its parts, joined
+    std::vector<TEnglishNounPhrase> parts;   // "apples", "oranges" of "apples and oranges"
 };
 
 struct TEnglishPrepositional {
@@ -64,6 +66,7 @@ struct TEnglishClause {
     bool future = false;
     bool ability = false; // can, could
     bool wish = false;    // want to
+    bool obligation = false; // must, have to, need to
     std::string liking;   // "like" or "love" of "I like to read": the main verb is what is liked
     bool please = false;
     bool suggestion = false; // let's
@@ -71,6 +74,7 @@ struct TEnglishClause {
     std::optional<TEnglishNounPhrase> indirectObject;
     std::optional<TEnglishNounPhrase> nounPredicate; // "a student" of "he is a student"
     std::string adjectivePredicate;                  // "red" of "the car is red"
+    std::optional<TEnglishNounPhrase> measure;       // "twenty years" of "twenty years old"
     std::vector<TEnglishPrepositional> prepositionals;
     std::vector<TEnglishNounPhrase> times; // "yesterday", "every day", "last week"
     std::vector<std::string> adverbs;      // lower case: "very", "slowly", "here"

@@ -5,6 +5,7 @@
 
 #include <link-grammar/link-includes.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -88,30 +89,45 @@ TEnglishParser::~TEnglishParser() = default;
 
 std::optional<TLinkage> TEnglishParser::Parse(std::string_view sentence) const
 {
+    std::vector<TLinkage> linkages = ParseAll(sentence, 1);
+    return linkages.empty() ? std::nullopt : std::optional<TLinkage>(std::move(linkages.front()));
+}
+
+std::vector<TLinkage> TEnglishParser::ParseAll(std::string_view sentence, std::size_t count) const
+{
+    std::vector<TLinkage> result;
     if (sentence.empty() || sentence.size() > MaxSentenceBytes) {
-        return std::nullopt;
+        return result;
     }
     QuietThisThread();
     const auto options = QuietOptions();
     const std::unique_ptr<Sentence_s, TSentenceDeleter> parsed(
         sentence_create(std::string(sentence).c_str(), dictionary_->dictionary));
-    if (!parsed || sentence_split(parsed.get(), options.get()) < 0 || sentence_parse(parsed.get(), options.get()) <= 0 ||
-        parse_options_resources_exhausted(options.get())) {
-        return std::nullopt;
+    if (!parsed || sentence_split(parsed.get(), options.get()) < 0) {
+        return result;
     }
-    const std::unique_ptr<Linkage_s, TLinkageDeleter> linkage(linkage_create(0, parsed.get(), options.get()));
-    if (!linkage) {
-        return std::nullopt;
+    const int found = sentence_parse(parsed.get(), options.get());
+    if (found <= 0 || parse_options_resources_exhausted(options.get())) {
+        return result;
     }
-    TLinkage result;
-    const std::size_t wordCount = linkage_get_num_words(linkage.get());
-    for (std::size_t word = 0; word < wordCount; ++word) {
-        result.words.push_back(SplitWord(linkage_get_word(linkage.get(), word)));
-    }
-    const std::size_t linkCount = linkage_get_num_links(linkage.get());
-    for (std::size_t link = 0; link < linkCount; ++link) {
-        result.links.push_back({linkage_get_link_label(linkage.get(), link), linkage_get_link_lword(linkage.get(), link),
-                                linkage_get_link_rword(linkage.get(), link)});
+    // Linkages that break the parser's own post-processing rules come last and are not worth reading.
+    const std::size_t valid = static_cast<std::size_t>(sentence_num_valid_linkages(parsed.get()));
+    for (std::size_t index = 0; index < std::min(count, valid); ++index) {
+        const std::unique_ptr<Linkage_s, TLinkageDeleter> linkage(linkage_create(index, parsed.get(), options.get()));
+        if (!linkage) {
+            break;
+        }
+        TLinkage words;
+        const std::size_t wordCount = linkage_get_num_words(linkage.get());
+        for (std::size_t word = 0; word < wordCount; ++word) {
+            words.words.push_back(SplitWord(linkage_get_word(linkage.get(), word)));
+        }
+        const std::size_t linkCount = linkage_get_num_links(linkage.get());
+        for (std::size_t link = 0; link < linkCount; ++link) {
+            words.links.push_back({linkage_get_link_label(linkage.get(), link), linkage_get_link_lword(linkage.get(), link),
+                                   linkage_get_link_rword(linkage.get(), link)});
+        }
+        result.push_back(std::move(words));
     }
     return result;
 }

@@ -7,16 +7,19 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 struct TEnglishToJapanese::TTables {
     struct TCounter {
         std::string counter;
         bool alive = false;
+        bool unit = false; // the noun is a measure itself: 十時, 三年
         std::vector<std::string> nouns;
     };
     struct TPair {
         std::string english;
         std::string japanese;
+        std::string particle; // of a time word: に, or empty
     };
     std::vector<TCounter> counters;
     std::vector<TPair> timeWords;
@@ -31,6 +34,9 @@ constexpr std::string_view CountersFileName = "counters.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view NumbersFileName = "numbers.tsv";
 constexpr std::string_view AliveMark = "alive";
+constexpr std::string_view UnitMark = "unit";
+// How many of the parser's best readings of a sentence are tried.
+constexpr std::size_t LinkagesTried = 4;
 
 constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view SubjectParticle = "が";
@@ -50,7 +56,8 @@ struct TEndMark {
     std::string_view english;
     std::string_view japanese;
 };
-constexpr std::array EndMarks{TEndMark{".", "。"}, TEndMark{"?", "？"}, TEndMark{"!", "！"}};
+// A question already ends in か: written Japanese closes it with 。 as any other sentence.
+constexpr std::array EndMarks{TEndMark{".", "。"}, TEndMark{"?", "。"}, TEndMark{"!", "！"}};
 
 // Existence: ある for things, いる for the living.
 constexpr std::string_view ThingExists = "ある";
@@ -124,11 +131,17 @@ private:
         std::string text;
         std::string count;
         bool alive = false;
+        bool measure = false; // "一分待ってください": a length, with no particle
     };
 
     std::optional<int> NumberValue(std::string_view word) const;
     const TTables::TCounter* CounterOf(std::string_view noun) const;
-    std::optional<std::string> TimeWord(const TEnglishNounPhrase& phrase) const;
+    const TTables::TPair* TimeEntry(const TEnglishNounPhrase& phrase) const;
+    std::optional<std::string> TimeWord(const TEnglishNounPhrase& phrase) const
+    {
+        const TTables::TPair* entry = TimeEntry(phrase);
+        return entry == nullptr ? std::nullopt : std::optional<std::string>(entry->japanese);
+    }
     TNounText Noun(const TEnglishNounPhrase& phrase, bool predicate = false) const;
     std::string Modifier(std::string_view word) const;
     void Normalise();
@@ -165,7 +178,7 @@ const TTables::TCounter* TGenerator::CounterOf(std::string_view noun) const
     return nullptr;
 }
 
-std::optional<std::string> TGenerator::TimeWord(const TEnglishNounPhrase& phrase) const
+const TTables::TPair* TGenerator::TimeEntry(const TEnglishNounPhrase& phrase) const
 {
     std::string head = Lower(phrase.head);
     if (phrase.name && head.ends_with("s")) {
@@ -174,18 +187,18 @@ std::optional<std::string> TGenerator::TimeWord(const TEnglishNounPhrase& phrase
     const std::string withDeterminer = phrase.determiner.empty() ? head : phrase.determiner + " " + head;
     for (const TTables::TPair& pair : tables_.timeWords) {
         if (pair.english == withDeterminer) {
-            return pair.japanese;
+            return &pair;
         }
     }
     if (!phrase.determiner.empty() && phrase.determiner != "the") {
-        return std::nullopt;
+        return nullptr;
     }
     for (const TTables::TPair& pair : tables_.timeWords) {
         if (pair.english == head) {
-            return pair.japanese;
+            return &pair;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::string TGenerator::Modifier(std::string_view word) const
@@ -202,9 +215,39 @@ std::string TGenerator::Modifier(std::string_view word) const
 TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool predicate) const
 {
     TNounText result;
+    if (!phrase.parts.empty()) {
+        // "apples and oranges": りんごとオレンジ; "tea or coffee": お茶かコーヒー.
+        for (const TEnglishNounPhrase& part : phrase.parts) {
+            const TNounText text = Noun(part, predicate);
+            result.text += (result.text.empty() ? "" : phrase.conjunction == "or" ? "か" : "と") + text.text + text.count;
+            result.alive = result.alive || text.alive;
+        }
+        return result;
+    }
     const std::string lower = Lower(phrase.head);
-    if (const TTables::TCounter* counter = CounterOf(lower)) {
+    // "one brother": a number the parser took for a determiner; "a minute": one of a measure.
+    std::string number = phrase.number;
+    if (number.empty() && NumberValue(phrase.determiner)) {
+        number = phrase.determiner;
+    }
+    const TTables::TCounter* counter = CounterOf(lower);
+    if (number.empty() && counter != nullptr && counter->unit && (phrase.determiner == "a" || phrase.determiner == "an")) {
+        number = "1";
+    }
+    if (counter != nullptr) {
         result.alive = counter->alive;
+        if (counter->unit && !number.empty() && NumberValue(number)) {
+            result.text = JapaneseNumber(*NumberValue(number)) + counter->counter; // "ten o'clock": 十時
+            result.measure = true;
+            return result;
+        }
+    }
+    // "two cups of coffee": the coffee, counted in cups (コーヒーを二杯).
+    if (!number.empty() && counter != nullptr && !counter->alive && phrase.prepositionals.size() == 1 &&
+        phrase.prepositionals.front().preposition == "of" && NumberValue(number)) {
+        TNounText contents = Noun(phrase.prepositionals.front().object, predicate);
+        contents.count = JapaneseNumber(*NumberValue(number)) + counter->counter;
+        return contents;
     }
     if (!phrase.name) {
         if (const auto pronoun = chooser_.Core(lower, TWordSlot::Pronoun)) {
@@ -225,7 +268,7 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
         owner.name = phrase.possessor.front() >= 'A' && phrase.possessor.front() <= 'Z';
         text += Noun(owner).text + "の";
     }
-    if (!phrase.determiner.empty()) {
+    if (!phrase.determiner.empty() && phrase.determiner != number) {
         if (const auto determiner = chooser_.Core(phrase.determiner, TWordSlot::Determiner)) {
             text += determiner->text;
         } else {
@@ -243,8 +286,7 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
     const auto head = pluralWord ? pluralWord : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
     text += head ? head->text : phrase.head;
-    const bool counted = !phrase.number.empty();
-    const TTables::TCounter* counter = CounterOf(lower);
+    const bool counted = !number.empty();
     const bool article = phrase.determiner.empty() || phrase.determiner == "the" || phrase.determiner == "a" ||
                          phrase.determiner == "an";
     if (phrase.plural && !counted && !pluralWord && counter != nullptr && counter->counter == PeopleCounter && article &&
@@ -252,14 +294,14 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
         text += PluralPeople;
     }
     if (counted) {
-        const std::optional<int> value = NumberValue(phrase.number);
+        const std::optional<int> value = NumberValue(number);
         if (value) {
             std::string_view counterText = counter != nullptr ? std::string_view(counter->counter)
                                            : *value <= SmallThingLimit ? SmallThingCounter
                                                                        : ThingCounter;
             result.count = JapaneseNumber(*value) + std::string(counterText);
         } else {
-            result.count = phrase.number;
+            result.count = number;
         }
     }
     result.text = text;
@@ -376,8 +418,17 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     // Objects that English gives as a prepositional phrase ("listen to music", "wait for the bus").
     std::optional<TEnglishNounPhrase> object = c.object;
     std::vector<TEnglishPrepositional> prepositionals;
+    std::vector<std::string> adverbList = c.adverbs;
     if (!copula) {
         verb_ = chooser_.Choose(c.verb, object ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+        // "come home": a verb of two words, its adverb included.
+        for (auto adverb = adverbList.begin(); adverb != adverbList.end(); ++adverb) {
+            if (auto compound = chooser_.Core(c.verb + " " + *adverb, TWordSlot::Verb)) {
+                verb_ = std::move(compound);
+                adverbList.erase(adverb);
+                break;
+            }
+        }
         if (!verb_) {
             return std::nullopt;
         }
@@ -387,20 +438,26 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     for (const TEnglishPrepositional& prepositional : c.prepositionals) {
         if (!object && verb_ && HasFlag(*verb_, prepositional.preposition + "-object")) {
             object = prepositional.object;
+        } else if (auto phrasal = !object && !copula ? chooser_.Core(c.verb + " " + prepositional.preposition, TWordSlot::VerbWithObject)
+                                                     : std::nullopt) {
+            verb_ = std::move(phrasal); // "turn off the light": the particle read as a preposition
+            object = prepositional.object;
         } else {
             prepositionals.push_back(prepositional);
         }
     }
 
-    std::vector<std::string> front; // time words: they open the sentence
+    std::vector<std::string> front; // time words: they follow the topic, or open the sentence
     for (const TEnglishNounPhrase& time : c.times) {
         front.push_back(TimeWord(time).value_or(Noun(time).text));
     }
     std::string places;
+    std::string timePredicate; // "My birthday is in May": 五月です
+    std::string origin;        // "I'm from Canada": カナダ出身です
     std::vector<std::string> adverbs;
     bool also = false;
     bool forDuration = false;
-    for (const std::string& adverb : c.adverbs) {
+    for (const std::string& adverb : adverbList) {
         if (adverb == "also" || adverb == "too") {
             also = true;
             continue;
@@ -418,7 +475,18 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
                       Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
             continue;
         }
-        adverbs.push_back(AdverbText(adverb));
+        if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
+            front.push_back(word->text); // "usually", "always": with the times
+            continue;
+        }
+        if (adverb == "from" && copula) {
+            continue; // "Where are you from?"
+        }
+        const std::string text = AdverbText(adverb);
+        if (text == adverb) {
+            return std::nullopt; // an English word in the middle of the Japanese would be no translation
+        }
+        adverbs.push_back(text);
     }
     for (const TEnglishPrepositional& prepositional : prepositionals) {
         const TEnglishNounPhrase& phrase = prepositional.object;
@@ -429,11 +497,18 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
                             Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
             continue;
         }
-        if (const auto time = TimeWord(phrase); time && phrase.number.empty()) {
-            front.push_back(*time + Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
+        if (const TTables::TPair* time = TimeEntry(phrase); time != nullptr && phrase.number.empty()) {
+            // "on Sunday": 日曜日に; "in the morning": 朝.
+            timePredicate = time->japanese;
+            front.push_back(time->japanese +
+                            (time->particle.empty() ? "" : Postposition(prepositional.preposition, TPrepositionUse::Time).value_or("")));
             continue;
         }
         const TNounText noun = Noun(phrase);
+        if (copula && prepositional.preposition == "from" && prepositionals.size() == 1) {
+            origin = noun.text;
+            continue;
+        }
         if (prepositional.preposition == "for" && !phrase.number.empty()) {
             // "for three years": a length of time, 三年間.
             forDuration = true;
@@ -456,9 +531,14 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     std::optional<TEnglishNounPhrase> subjectPhrase = c.subject;
     std::optional<TEnglishNounPhrase> nounPredicate = c.nounPredicate;
     std::string questionWord;
+    bool timeQuestion = false;
     if (!c.questionWord.empty()) {
         const auto word = chooser_.Core(c.questionWord, TWordSlot::QuestionWord);
-        questionWord = word ? word->text : c.questionWord;
+        if (!word) {
+            return std::nullopt; // "what colour", "which way": not written by these rules
+        }
+        questionWord = word->text;
+        timeQuestion = HasFlag(*word, "time");
     }
     bool questionIsPredicate = c.questionRole == TQuestionRole::Predicate;
     if (c.questionRole == TQuestionRole::Subject && copula && nounPredicate) {
@@ -468,20 +548,35 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         questionIsPredicate = true;
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
-                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow");
-    std::string count;
+                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
+                               (questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
+                               (nounPredicate && !nounPredicate->number.empty()));
+    bool sceneTime = false;
+    std::string sceneSubject;
     if (c.questionRole == TQuestionRole::Subject && !questionIsPredicate) {
         subject = questionWord + std::string(SubjectParticle);
     } else if (dummySubject && (c.verb == "rain" || c.verb == "snow")) {
         const auto weather = chooser_.Choose(c.verb, TWordSlot::Noun);
         subject = (weather ? weather->text : c.verb) + std::string(SubjectParticle);
+        sceneTime = true; // "It rained yesterday": 昨日は雨が降りました
+        sceneSubject = subject;
     } else if (subjectPhrase && !dummySubject) {
         const TNounText noun = Noun(*subjectPhrase);
         aliveSubject = noun.alive;
-        if (c.existential || !noun.count.empty()) {
+        // Someone or something named for the first time doing something ("The baby is crying") takes が;
+        // pronouns, names, owned or pointed-at things and general statements take は.
+        const bool article = subjectPhrase->determiner == "the" || subjectPhrase->determiner == "a" ||
+                             subjectPhrase->determiner == "an";
+        const bool event = !copula && c.kind == TClauseKind::Statement && (c.progressive || c.past) && !c.negative;
+        if (c.existential || !noun.count.empty() || (article && event && !also)) {
             subjectParticle = SubjectParticle;
         }
         subject = noun.text + subjectParticle + noun.count;
+        // A thing described at a time is told of under that time: the time is the topic.
+        sceneTime = copula && !noun.alive && subjectPhrase->determiner != "this" && subjectPhrase->determiner != "that" &&
+                    (!c.adjectivePredicate.empty() || nounPredicate) && c.kind == TClauseKind::Statement && !also &&
+                    chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
+        sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
     }
     if (subject.empty() && !front.empty() && !command) {
         front.back() += TopicParticle; // "今日は寒いです"
@@ -502,6 +597,8 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         form.aspect = TPredicateAspect::Potential;
     } else if (c.wish) {
         form.aspect = TPredicateAspect::Wish;
+    } else if (c.obligation) {
+        form.aspect = TPredicateAspect::Obligation;
     }
     if (command && verb_ && HasFlag(*verb_, "said")) {
         command = false; // "Thank you": 感謝します
@@ -515,9 +612,17 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     std::string objectText;
     std::string predicate;
     bool skipIndirect = false;
+    const bool whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
     if (copula) {
-        if (questionIsPredicate) {
+        if (whereFrom) {
+            predicate = "どこの出身" + *PolitePredicate("", "n", form); // "Where are you from?"
+        } else if (!origin.empty()) {
+            predicate = *PolitePredicate(origin + "出身", "n", form);
+        } else if (questionIsPredicate) {
             predicate = *PolitePredicate(questionWord, "n", form);
+        } else if (c.adjectivePredicate == "old" && c.measure && !c.measure->number.empty()) {
+            // "twenty years old": 二十歳です.
+            predicate = *PolitePredicate(JapaneseNumber(NumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
         } else if (!c.adjectivePredicate.empty()) {
             const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
             if (!adjective) {
@@ -544,6 +649,9 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             } else {
                 predicate = *PolitePredicate(Noun(*nounPredicate, true).text, "n", form);
             }
+        } else if (places.empty() && !c.existential && !timePredicate.empty()) {
+            predicate = *PolitePredicate(timePredicate, "n", form);
+            front.pop_back();
         } else if (!places.empty() || c.existential) {
             // Where something is: ある, or いる for the living.
             const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : aliveSubject;
@@ -562,14 +670,18 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         }
         if (object) {
             const TNounText noun = Noun(*object);
-            if (c.verb == "have" && noun.alive) {
-                // People and animals one has are there: 姉妹が二人います.
+            const TTables::TCounter* counter = CounterOf(Lower(object->head));
+            if (c.verb == "have" && noun.alive && counter != nullptr && counter->counter == PeopleCounter) {
+                // People one has are there: 姉妹が二人います.
                 verb = {std::string(LivingExists), std::string(LivingExistsClass), "", ""};
                 particle = SubjectParticle;
+            } else if (c.verb == "have" && noun.alive) {
+                // Animals one has are kept: 猫を飼っています.
+                verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
             }
-            objectText = noun.text + particle + noun.count;
+            objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
         }
-        if (c.questionRole == TQuestionRole::Object) {
+        if (c.questionRole == TQuestionRole::Object && !timeQuestion) {
             objectText = questionWord + particle;
         }
         if (form.aspect == TPredicateAspect::Progressive && HasFlag(verb, "motion") && !c.past) {
@@ -604,7 +716,11 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         predicate = *written;
     }
     std::string questionAdverb; // right after the subject: "あなたはなぜそこに行きましたか"
-    if (c.kind == TClauseKind::WhQuestion && c.questionRole == TQuestionRole::Adverb) {
+    if (whereFrom) {
+        questionAdverb.clear();
+    } else if (timeQuestion && !questionIsPredicate) {
+        questionAdverb = questionWord + "に"; // "What time do you get up?": 何時に
+    } else if (c.kind == TClauseKind::WhQuestion && c.questionRole == TQuestionRole::Adverb) {
         questionAdverb = questionWord;
         if (c.questionWord == "where") {
             const TPrepositionUse use = UseOf({"at", {}});
@@ -614,15 +730,25 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         }
     }
 
+    // The topic first, then the times: "私は昨日学校に行きました"; where something is, before it.
     std::string sentence;
+    std::string times;
     for (const std::string& time : front) {
-        sentence += time;
+        times += time;
     }
     if (c.existential) {
-        sentence += places; // "テーブルの上に猫が二匹います": where, then what
+        sentence += times + places; // "テーブルの上に猫が二匹います"
         places.clear();
+        times.clear();
     }
-    sentence += subject;
+    if (sceneTime && !times.empty()) {
+        // "The weather was bad yesterday": 昨日は天気が悪かったです.
+        sentence += times + std::string(TopicParticle) + sceneSubject;
+    } else if (subjectParticle == TopicParticle || subjectParticle == AlsoParticle) {
+        sentence += subject + times;
+    } else {
+        sentence += times + subject;
+    }
     sentence += questionAdverb;
     if (c.indirectObject && !skipIndirect) {
         const TNounText noun = Noun(*c.indirectObject);
@@ -647,15 +773,20 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 
 } // namespace
 
+// The glosses are indexed on a thread of their own while the parser's dictionary loads: the two take
+// about as long, and the service should start listening soon. The parser loads on the calling thread,
+// since the library keeps a little state per thread that it never frees when a thread ends.
 TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict)
-    : chooser_(edict)
 {
+    auto chooser = std::async(std::launch::async, [&edict] { return std::make_unique<const TWordChooser>(edict); });
+    parser_ = std::make_unique<const TEnglishParser>();
+    chooser_ = chooser.get();
     auto tables = std::make_unique<TTables>();
     for (const auto& row : DataRows(CountersFileName)) {
         if (row.size() < 3) {
             continue;
         }
-        TTables::TCounter counter{std::string(row[0]), row[1] == AliveMark, {}};
+        TTables::TCounter counter{std::string(row[0]), row[1] == AliveMark, row[1] == UnitMark, {}};
         for (std::size_t i = 2; i < row.size(); ++i) {
             counter.nouns.emplace_back(row[i]);
         }
@@ -663,12 +794,12 @@ TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict)
     }
     for (const auto& row : DataRows(TimeWordsFileName)) {
         if (row.size() >= 2) {
-            tables->timeWords.push_back({std::string(row[0]), std::string(row[1])});
+            tables->timeWords.push_back({std::string(row[0]), std::string(row[1]), row.size() >= 3 ? std::string(row[2]) : ""});
         }
     }
     for (const auto& row : DataRows(NumbersFileName)) {
         if (row.size() >= 2) {
-            tables->numbers.push_back({std::string(row[0]), std::string(row[1])});
+            tables->numbers.push_back({std::string(row[0]), std::string(row[1]), ""});
         }
     }
     tables_ = std::move(tables);
@@ -678,7 +809,7 @@ TEnglishToJapanese::~TEnglishToJapanese() = default;
 
 std::optional<std::string> TEnglishToJapanese::Generate(const TEnglishClause& clause, std::string_view endMark) const
 {
-    return TGenerator(chooser_, *tables_, clause).Run(endMark);
+    return TGenerator(*chooser_, *tables_, clause).Run(endMark);
 }
 
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence) const
@@ -693,14 +824,15 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     if (!sentence.empty() && (sentence.back() == '.' || sentence.back() == '?' || sentence.back() == '!')) {
         endMark = sentence.substr(sentence.size() - 1);
     }
-    const std::optional<TLinkage> linkage = parser_.Parse(sentence);
-    if (!linkage) {
-        return std::nullopt;
+    // The parser's best reading can be an odd one ("do not like fish" with "like" as a preposition); the
+    // first of its few best readings that the rules can place is taken.
+    const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
+    for (const TLinkage& linkage : parser_->ParseAll(sentence, LinkagesTried)) {
+        if (const std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
+            if (std::optional<std::string> japanese = Generate(*clause, endMark)) {
+                return japanese;
+            }
+        }
     }
-    const std::optional<TEnglishClause> clause =
-        AnalyseLinkage(*linkage, [this](std::string_view base) { return chooser_.Choose(base, TWordSlot::Verb).has_value(); });
-    if (!clause) {
-        return std::nullopt;
-    }
-    return Generate(*clause, endMark);
+    return std::nullopt;
 }

@@ -33,13 +33,13 @@ public:
     std::optional<std::string> Generate(const TEnglishClause& clause, std::string_view endMark) const;
 
     // The word chooser, for callers that need single words.
-    const TWordChooser& Chooser() const { return chooser_; }
+    const TWordChooser& Chooser() const { return *chooser_; }
 
     // The counters, time words and number words, read from the data files (defined in the source).
     struct TTables;
 
 private:
-    TEnglishParser parser_;
-    TWordChooser chooser_;
+    std::unique_ptr<const TEnglishParser> parser_;
+    std::unique_ptr<const TWordChooser> chooser_;
     std::unique_ptr<const TTables> tables_;
 };

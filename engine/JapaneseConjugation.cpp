@@ -118,6 +118,13 @@ std::optional<std::string> VerbForm(std::string_view word, const TConjugationCla
     if (form.request) {
         return form.negative ? *root + std::string(c.naiStem) + "ないでください" : *root + std::string(c.teForm) + "ください";
     }
+    if (form.aspect == TPredicateAspect::Obligation) {
+        // "must not" forbids: 読んではいけません.
+        if (form.negative) {
+            return *root + std::string(c.teForm) + "はいけません";
+        }
+        return *root + std::string(c.naiStem) + (form.past ? "なければなりませんでした" : "なければなりません");
+    }
     const std::string masuStem = *root + std::string(c.masuStem);
     if (form.suggestion) {
         return masuStem + "ましょう";

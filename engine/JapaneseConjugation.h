@@ -13,6 +13,7 @@ enum class TPredicateAspect {
     Progressive, // 読んでいます
     Wish,        // 読みたいです
     Potential,   // 読めます
+    Obligation,  // 読まなければなりません
 };
 
 struct TPredicateForm {

@@ -50,6 +50,9 @@ constexpr std::uint32_t QualifiedBit = 1u << 23;
 constexpr std::uint32_t HeadwordLengthShift = 8;
 constexpr std::uint32_t GlossCountLimit = 0xFF;
 constexpr std::uint32_t HeadwordLengthLimit = 0x7FFF;
+// Room kept for the keys at start, per gloss (most are a word or two).
+constexpr std::size_t AverageKeyLength = 12;
+constexpr std::ptrdiff_t MaxKeyWords = 2;
 
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
@@ -94,12 +97,20 @@ struct TGlossTags {
 
 bool IsPartOfSpeechGroup(std::string_view group)
 {
-    for (const std::string_view tag : Split(group, ',')) {
+    // Called for every gloss of the dictionary at start: no allocation.
+    if (group.find(' ') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= group.size()) {
+        const std::size_t end = std::min(group.find(',', start), group.size());
+        const std::string_view tag = group.substr(start, end - start);
         for (const std::string_view prefix : PartOfSpeechPrefixes) {
-            if (tag.starts_with(prefix) && tag.find(' ') == std::string_view::npos) {
+            if (tag.starts_with(prefix)) {
                 return true;
             }
         }
+        start = end + 1;
     }
     return false;
 }
@@ -211,10 +222,18 @@ TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
     , byKey_(0, TCandidateKeyOf{this})
 {
     const auto& entries = edict.Entries();
+    std::size_t glossCount = 0;
+    for (const TEdictEntry& entry : entries) {
+        glossCount += entry.glosses.size();
+    }
+    candidates_.reserve(glossCount);
+    keys_.reserve(glossCount * AverageKeyLength);
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
         const TEdictEntry& entry = entries[i];
         const std::uint32_t headwordLength = static_cast<std::uint32_t>(std::min<std::size_t>(CharacterCount(entry.headword), HeadwordLengthLimit));
         std::string_view partOfSpeech;
+        std::string_view lastTags;
+        std::size_t lastTagOffset = 0;
         int sense = 1;
         std::uint32_t positionInSense = 0;
         bool rareSense = false;
@@ -244,7 +263,9 @@ TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
                     break;
                 }
             }
-            if (keys_.size() == keyOffset || partOfSpeech.empty()) {
+            // Words are looked up alone or with their particle ("get up"): longer glosses are no keys.
+            const std::string_view key = std::string_view(keys_).substr(keyOffset);
+            if (key.empty() || partOfSpeech.empty() || std::count(key.begin(), key.end(), ' ') >= MaxKeyWords) {
                 keys_.resize(keyOffset);
                 continue;
             }
@@ -253,8 +274,13 @@ TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
                                        (rareSense ? RareBit : 0u) |
                                        std::min<std::uint32_t>(positionInSense, PositionLimit) << PositionShift |
                                        (tags.qualified ? QualifiedBit : 0u) | headwordLength << HeadwordLengthShift | glossCount;
-            const std::size_t tagOffset = tags_.size();
-            tags_.append(partOfSpeech);
+            // The glosses of a sense share its tags: stored once.
+            if (partOfSpeech.data() != lastTags.data()) {
+                lastTagOffset = tags_.size();
+                tags_.append(partOfSpeech);
+                lastTags = partOfSpeech;
+            }
+            const std::size_t tagOffset = lastTagOffset;
             candidates_.push_back({static_cast<std::uint32_t>(keyOffset), static_cast<std::uint32_t>(keys_.size() - keyOffset), i,
                                    g, static_cast<std::uint32_t>(tagOffset), static_cast<std::uint32_t>(partOfSpeech.size()), rank});
         }

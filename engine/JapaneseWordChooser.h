@@ -46,10 +46,11 @@ public:
     TWordChooser(const TWordChooser&) = delete;
     TWordChooser& operator=(const TWordChooser&) = delete;
 
-    // The word for a lower-case English word in the slot, or nothing. Among the dictionary's senses the
-    // best is one whose part of speech fits the slot, then a common entry (P), then a gloss of the
-    // entry's first sense, then an earlier gloss of its sense, then a gloss without a note after it,
-    // then the shorter headword. Thread-safe.
+    // The word for a lower-case English word in the slot, or nothing. Among the dictionary's senses
+    // whose part of speech fits the slot, the best is a common entry (P), then a gloss of the entry's
+    // first sense, then a sense not marked rare or restricted by a note before its text ("(male)",
+    // "(arch)"), then an earlier gloss of its sense, then a gloss without a note after it, then the
+    // shorter headword, then the entry with fewer glosses. Thread-safe.
     std::optional<TJapaneseWord> Choose(std::string_view english, TWordSlot slot) const;
 
     // The core lexicon's word only (no dictionary search), or nothing.

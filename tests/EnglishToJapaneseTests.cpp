@@ -218,13 +218,14 @@ INSTANTIATE_TEST_SUITE_P(Table, AnalysisTest, testing::ValuesIn(AnalysisCases),
 
 TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
 {
-    // A clause inside a clause, a comparison, a passive, and words that no rule places.
-    for (const std::string_view sentence : {"I think he is right.", "Tom is taller than Ken.", "The window was broken by the wind.",
-                                            "I have a dog and two cats."}) {
+    // A clause inside a clause, a comparison, a passive.
+    for (const std::string_view sentence : {"I think he is right.", "Tom is taller than Ken.", "The window was broken by the wind."}) {
         const std::optional<TLinkage> linkage = parser->Parse(sentence);
         EXPECT_FALSE(linkage && AnalyseLinkage(*linkage)) << sentence;
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
+    // A word with no Japanese ("bed" read as an adverb) is not left in English in mid-sentence.
+    EXPECT_EQ(translator->TranslateSentence("I went to bed at eleven."), std::nullopt);
 }
 
 TEST_F(EnglishToJapaneseTest, NoLinkageGivesNothing)
@@ -241,13 +242,13 @@ struct TTranslationCase {
 };
 
 const TTranslationCase TranslationCases[] = {
-    {"PastMotionTimeFirst",   "We went to school yesterday.",          "昨日私たちは学校に行きました。"},
+    {"TimeAfterTheTopic",     "We went to school yesterday.",          "私たちは昨日学校に行きました。"},
     {"SeeAsAVerb",            "I saw a bird.",                         "私は鳥を見ました。"},
     {"AdjectivePast",         "The train was late.",                   "電車は遅かったです。"},
     {"Negation",              "I don't understand.",                   "私は分かりません。"},
     {"LikeTakesGa",           "I like cats.",                          "私は猫が好きです。"},
-    {"Question",              "Do you like coffee?",                   "あなたはコーヒーが好きですか？"},
-    {"WhereQuestion",         "Where is the station?",                 "駅はどこですか？"},
+    {"Question",              "Do you like coffee?",                   "あなたはコーヒーが好きですか。"},
+    {"WhereQuestion",         "Where is the station?",                 "駅はどこですか。"},
     {"Request",               "Please open the window.",               "窓を開けてください。"},
     {"NegativeRequest",       "Don't touch it.",                       "それを触らないでください。"},
     {"ProgressiveAtAPlace",   "She is reading a book in the library.", "彼女は図書館で本を読んでいます。"},
@@ -255,10 +256,10 @@ const TTranslationCase TranslationCases[] = {
     {"Potential",             "I can speak Japanese.",                 "私は日本語を話せます。"},
     {"CountedAnimals",        "There are two cats on the table.",      "テーブルの上に猫が二匹います。"},
     {"CountedPeople",         "I have two sisters.",                   "私は姉妹が二人います。"},
-    {"CountedBooks",          "I read three books last month.",        "先月私は本を三冊読みました。"},
+    {"CountedBooks",          "I read three books last month.",        "私は先月本を三冊読みました。"},
     {"IndirectObject",        "He gave me a book.",                    "彼は私に本をくれました。"},
     {"NaAdjectivePast",       "The room was quiet.",                   "部屋は静かでした。"},
-    {"WhatObject",            "What did you eat?",                     "あなたは何を食べましたか？"},
+    {"WhatObject",            "What did you eat?",                     "あなたは何を食べましたか。"},
     {"DummySubjectDropped",   "It is very cold today.",                "今日はとても寒いです。"},
     {"WhereSomethingIs",      "The book is on the table.",             "本はテーブルの上にあります。"},
     {"CopulaNegative",        "He is not a student.",                  "彼は学生ではありません。"},
@@ -266,15 +267,36 @@ const TTranslationCase TranslationCases[] = {
     {"PluralPeople",          "The children are happy.",               "子供たちは幸せです。"},
     {"WeatherVerb",           "It is raining.",                        "雨が降っています。"},
     {"Suggestion",            "Let's go.",                             "行きましょう。"},
-    {"WhoSubject",            "Who wrote this book?",                  "誰がこの本を書きましたか？"},
-    {"WhatIsThis",            "What is this?",                         "これは何ですか？"},
+    {"WhoSubject",            "Who wrote this book?",                  "誰がこの本を書きましたか。"},
+    {"WhatIsThis",            "What is this?",                         "これは何ですか。"},
     {"ExistenceOfAThing",     "There is a book on the desk.",          "机の上に本があります。"},
     {"LikeToDo",              "I like to read books.",                 "私は本を読むのが好きです。"},
     {"WantToBe",              "She wants to be a doctor.",             "彼女は医者になりたいです。"},
-    {"QuestionAdverbFirst",   "Why did you go there?",                 "あなたはなぜそこに行きましたか？"},
+    {"QuestionAdverbFirst",   "Why did you go there?",                 "あなたはなぜそこに行きましたか。"},
     {"OwnPossessiveDropped",  "I lost my key.",                        "私は鍵をなくしました。"},
     {"DurationGoesOn",        "We have lived here for three years.",   "私たちはここに三年間住んでいます。"},
     {"NoEndMark",             "I like cats",                           "私は猫が好きです"},
+    {"CoordinatedNouns",      "I like apples and oranges.",            "私はりんごとオレンジが好きです。"},
+    {"CoordinatedSubject",    "My brother and I went to the zoo.",     "私の兄と私は動物園に行きました。"},
+    {"ClockTime",             "It is ten o'clock.",                    "十時です。"},
+    {"Origin",                "I'm from Canada.",                      "私はカナダ出身です。"},
+    {"Age",                   "I am twenty years old.",                "私は二十歳です。"},
+    {"TimeAsPredicate",       "My birthday is in May.",                "私の誕生日は五月です。"},
+    {"FrequencyWithTheTimes", "She always drinks milk.",               "彼女はいつも牛乳を飲みます。"},
+    {"StateOfAThing",         "The door is open.",                     "ドアは開いています。"},
+    {"OddBestReadingSkipped", "I do not like fish.",                   "私は魚が好きではありません。"},
+    {"PronounNoDeterminer",   "What do you do on weekends?",           "あなたは週末何をしますか。"},
+    {"MorningWithoutNi",      "I listen to the radio in the morning.", "私は朝ラジオを聞きます。"},
+    {"TimeTopicForAThing",    "The weather was bad yesterday.",        "昨日は天気が悪かったです。"},
+    {"ContainersCount",       "He drank two cups of coffee.",          "彼はコーヒーを二杯飲みました。"},
+    {"NumberAsDeterminer",    "I have one brother.",                   "私は兄が一人います。"},
+    {"ALengthHasNoParticle",  "Wait a minute, please.",                "一分待ってください。"},
+    {"TooBeforeAnAdjective",  "This room is too small.",               "この部屋はあまりに小さいです。"},
+    {"TooAtTheEnd",           "I like it too.",                        "私もそれが好きです。"},
+    {"ParticleReadAsAPreposition", "Please turn off the light.",       "電気を消してください。"},
+    {"HaveTo",                "I have to go.",                         "私は行かなければなりません。"},
+    {"MustNot",               "You must not smoke here.",              "あなたはここで吸ってはいけません。"},
+    {"GoingToIsMeaningTo",    "I'm going to visit my grandmother next week.", "私は来週祖母を訪れます。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -26,6 +26,9 @@ constexpr TPredicateForm NegativePotentialForm{.negative = true, .aspect = TPred
 constexpr TPredicateForm RequestForm{.request = true};
 constexpr TPredicateForm NegativeRequestForm{.negative = true, .request = true};
 constexpr TPredicateForm SuggestionForm{.suggestion = true};
+constexpr TPredicateForm ObligationForm{.aspect = TPredicateAspect::Obligation};
+constexpr TPredicateForm PastObligationForm{.past = true, .aspect = TPredicateAspect::Obligation};
+constexpr TPredicateForm ProhibitionForm{.negative = true, .aspect = TPredicateAspect::Obligation};
 
 const TConjugationCase ConjugationCases[] = {
     {"IchidanPresent",        "食べる",   "v1",     PresentForm,           "食べます"},
@@ -47,6 +50,10 @@ const TConjugationCase ConjugationCases[] = {
     {"GodanBRequest",         "遊ぶ",     "v5b",    RequestForm,           "遊んでください"},
     {"GodanMWish",            "読む",     "v5m",    WishForm,              "読みたいです"},
     {"GodanMNegativeWish",    "読む",     "v5m",    NegativeWishForm,      "読みたくないです"},
+    {"GodanMObligation",      "読む",     "v5m",    ObligationForm,        "読まなければなりません"},
+    {"GodanMProhibition",     "読む",     "v5m",    ProhibitionForm,       "読んではいけません"},
+    {"IkuPastObligation",     "行く",     "v5k-s",  PastObligationForm,    "行かなければなりませんでした"},
+    {"SuruNounObligation",    "勉強",     "vs",     ObligationForm,        "勉強しなければなりません"},
     {"GodanMPotential",       "読む",     "v5m",    PotentialForm,         "読めます"},
     {"GodanMNegPotential",    "読む",     "v5m",    NegativePotentialForm, "読めません"},
     {"GodanRNegativeRequest", "触る",     "v5r",    NegativeRequestForm,   "触らないでください"},
