@@ -134,7 +134,7 @@ std::string WriteNoun(const TEnglishNoun& noun, bool objectCase)
     return text;
 }
 
-std::string WriteClause(const TEnglishClause& clause, bool exclaim)
+std::string WriteClause(const TEnglishSentence& clause, bool exclaim)
 {
     const TAgreement agreement = clause.hasSubject ? AgreementOf(clause.subject) : TAgreement::Plural;
     const bool past = clause.tense == TTense::Past;

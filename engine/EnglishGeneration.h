@@ -35,7 +35,7 @@ enum class TMood { Statement, Question, Request };
 enum class TModality { None, Can, Want, May };
 
 // A clause with its parts already in English.
-struct TEnglishClause {
+struct TEnglishSentence {
     bool hasSubject = true;        // false: an imperative ("Please close the window.")
     TEnglishNoun subject;
     bool existential = false;      // "there is/are": the subject is what exists, written after the verb
@@ -52,7 +52,7 @@ struct TEnglishClause {
 };
 
 // The whole sentence with a capital first letter and its end mark ("." or "?", "!" when `exclaim`).
-std::string WriteClause(const TEnglishClause& clause, bool exclaim);
+std::string WriteClause(const TEnglishSentence& clause, bool exclaim);
 
 // The possessive determiner of a personal pronoun in its subject form ("I" gives "my", "they" gives
 // "their"); empty for any other word.

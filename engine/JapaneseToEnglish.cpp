@@ -31,7 +31,7 @@ struct TNounInfo {
     bool by = false;
     bool weather = false;     // rain, snow: "it rains"
     bool play = false;        // a game: "する" reads "play"
-    const TCoreWord* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
+    const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
     std::string adjective;
 };
@@ -244,13 +244,13 @@ private:
     {
         TNounInfo info;
         std::string numberText;
-        const TCoreWord* counter = nullptr;
+        const TCoreEntry* counter = nullptr;
         std::vector<const TMorpheme*> nouns;
         bool plural = false;
         for (std::size_t i = 0; i < words.size(); ++i) {
             const TMorpheme& word = words[i];
             if (Is(word, "連体詞")) {
-                const TCoreWord* core = lexicon_.Core(word.baseForm, "det");
+                const TCoreEntry* core = lexicon_.Core(word.baseForm, "det");
                 info.noun.determiner = core != nullptr ? std::string(core->english) : English(word, TSlot::Adjective);
             } else if (Is(word, "形容詞")) {
                 info.noun.adjectives.push_back(English(word, TSlot::Adjective));
@@ -282,7 +282,7 @@ private:
         }
         // "三つ": a number of its own, counting what the phrase before names
         if (numberText.empty() && nouns.size() == 1) {
-            if (const TCoreWord* number = lexicon_.Core(nouns.front()->baseForm, "num")) {
+            if (const TCoreEntry* number = lexicon_.Core(nouns.front()->baseForm, "num")) {
                 info.noun.number = number->english;
                 info.quantityOnly = true;
                 return info;
@@ -357,24 +357,24 @@ private:
             info.noun.head = "and";
             return;
         }
-        if (const TCoreWord* core = lexicon_.Core(base, "pron")) {
+        if (const TCoreEntry* core = lexicon_.Core(base, "pron")) {
             info.noun.head = core->english;
             info.noun.pronoun = true;
             info.human = true;
-        } else if (const TCoreWord* time = lexicon_.Core(base, "time")) {
+        } else if (const TCoreEntry* time = lexicon_.Core(base, "time")) {
             info.isTime = true;
             info.timeText = time->english;
             info.definite = time->Has("future"); // read back by the clause
-        } else if (const TCoreWord* place = lexicon_.Core(base, "place")) {
+        } else if (const TCoreEntry* place = lexicon_.Core(base, "place")) {
             info.isPlace = true;
             info.placeText = place->english;
-        } else if (const TCoreWord* question = lexicon_.Core(base, "qw")) {
+        } else if (const TCoreEntry* question = lexicon_.Core(base, "qw")) {
             info.questionWord = question->english;
-        } else if (const TCoreWord* position = lexicon_.Core(base, "pos")) {
+        } else if (const TCoreEntry* position = lexicon_.Core(base, "pos")) {
             info.preposition = position->english;
-        } else if (const TCoreWord* predicate = lexicon_.Core(base, "v"); predicate != nullptr && predicate->Has("ga-object")) {
+        } else if (const TCoreEntry* predicate = lexicon_.Core(base, "v"); predicate != nullptr && predicate->Has("ga-object")) {
             info.predicateWord = predicate;
-        } else if (const TCoreWord* noun = lexicon_.Core(base, "n")) {
+        } else if (const TCoreEntry* noun = lexicon_.Core(base, "n")) {
             info.noun.head = noun->english;
             info.mass = noun->Has("mass");
             info.definite = noun->Has("the");
@@ -449,7 +449,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     const TJapaneseClause& source = *chunked;
     const TJapanesePredicate& predicate = source.predicate;
     const TTransfer transfer(lexicon_);
-    TEnglishClause clause;
+    TEnglishSentence clause;
     clause.tense = predicate.past ? TTense::Past : TTense::Present;
     clause.negative = predicate.negative;
     clause.progressive = predicate.progressive;
@@ -462,7 +462,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     }
 
     // The predicate's English.
-    const TCoreWord* predicateWord = nullptr;
+    const TCoreEntry* predicateWord = nullptr;
     std::string complement; // of "be": an adjective or a noun phrase
     bool existence = false;
     bool copula = false;
@@ -575,7 +575,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
                 clause.questionWord = info.questionWord; // なぜ, どう
             } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞"))) {
                 const TMorpheme& word = phrase.words[0];
-                const TCoreWord* core = lexicon_.Core(word.baseForm, "adv");
+                const TCoreEntry* core = lexicon_.Core(word.baseForm, "adv");
                 if (core == nullptr && Is(word, "形容詞")) {
                     core = lexicon_.Core(word.surface, "adv");
                 }

@@ -146,7 +146,7 @@ std::vector<std::string_view> SplitLine(std::string_view line)
 
 } // namespace
 
-bool TCoreWord::Has(std::string_view flag) const
+bool TCoreEntry::Has(std::string_view flag) const
 {
     std::size_t start = 0;
     while (start <= flags.size()) {
@@ -241,12 +241,12 @@ TJapaneseLexicon::TJapaneseLexicon(const TEdict& edict)
     }
 }
 
-const TCoreWord* TJapaneseLexicon::Core(std::string_view japanese, std::string_view wordClass) const
+const TCoreEntry* TJapaneseLexicon::Core(std::string_view japanese, std::string_view wordClass) const
 {
-    const TCoreWord* first = nullptr;
+    const TCoreEntry* first = nullptr;
     const auto [begin, end] = byJapanese_.equal_range(japanese);
     for (auto it = begin; it != end; ++it) {
-        const TCoreWord& word = words_[it->second];
+        const TCoreEntry& word = words_[it->second];
         if (wordClass.empty() || word.wordClass == wordClass) {
             // the earliest line in the file wins, whatever order the map keeps
             if (first == nullptr || &word < first) {
@@ -266,7 +266,7 @@ std::string TJapaneseLexicon::English(std::string_view japanese, std::string_vie
 {
     constexpr std::array SlotClasses{std::string_view("n"), std::string_view("v"), std::string_view("adj"),
                                      std::string_view("adv")};
-    if (const TCoreWord* core = Core(japanese, SlotClasses[static_cast<std::size_t>(slot)])) {
+    if (const TCoreEntry* core = Core(japanese, SlotClasses[static_cast<std::size_t>(slot)])) {
         return std::string(core->english);
     }
     const TEdictEntry* entry = Entry(japanese, reading);

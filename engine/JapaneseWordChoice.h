@@ -16,7 +16,7 @@ enum class TSlot { Noun, Verb, Adjective, Adverb };
 
 // One line of the core lexicon: the Japanese base form, its class ("n", "v", "adj", "adv", "pron",
 // "time", "det", "qw", "counter", "pos", "num"), its English and its comma-separated flags.
-struct TCoreWord {
+struct TCoreEntry {
     std::string_view japanese;
     std::string_view wordClass;
     std::string_view english;
@@ -45,7 +45,7 @@ public:
     explicit TJapaneseLexicon(const TEdict& edict);
 
     // The core lexicon's line for a base form (of that class, when one is given), or null.
-    const TCoreWord* Core(std::string_view japanese, std::string_view wordClass = {}) const;
+    const TCoreEntry* Core(std::string_view japanese, std::string_view wordClass = {}) const;
 
     // The dictionary entry for a base form and its reading (hiragana, may be empty), or null.
     const TEdictEntry* Entry(std::string_view japanese, std::string_view reading) const;
@@ -56,6 +56,6 @@ public:
 
 private:
     const TEdict& edict_;
-    std::vector<TCoreWord> words_;
+    std::vector<TCoreEntry> words_;
     std::unordered_multimap<std::string_view, std::size_t> byJapanese_;
 };

@@ -59,9 +59,9 @@ TEST_P(WriteNounTest, WritesArticleNumberAndCase)
 INSTANTIATE_TEST_SUITE_P(Table, WriteNounTest, testing::ValuesIn(NounCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEnglishClause Clause(TEnglishNoun subject, std::string verb, std::vector<std::string> complements, auto change)
+TEnglishSentence Clause(TEnglishNoun subject, std::string verb, std::vector<std::string> complements, auto change)
 {
-    TEnglishClause clause;
+    TEnglishSentence clause;
     clause.subject = std::move(subject);
     clause.verb = std::move(verb);
     clause.complements = std::move(complements);
@@ -69,11 +69,11 @@ TEnglishClause Clause(TEnglishNoun subject, std::string verb, std::vector<std::s
     return clause;
 }
 
-constexpr auto AsIs = [](TEnglishClause&) {};
+constexpr auto AsIs = [](TEnglishSentence&) {};
 
 struct TClauseCase {
     const char* name;
-    TEnglishClause clause;
+    TEnglishSentence clause;
     std::string expected;
 };
 
