@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 namespace {
 
@@ -164,7 +165,15 @@ TEdict TEdict::LoadFile(const std::string& path)
     if (error || !file || !file.read(raw.data(), static_cast<std::streamsize>(raw.size()))) {
         throw EEngineError(EngineMessages::Fill(EngineMessages::EdictMissing, {{"path", path}}));
     }
-    TEdict edict = FromUtf8(EucJpToUtf8(raw));
+    // The conversion is most of the load: the two halves are converted side by side. A line break is
+    // never part of an EUC-JP character, so the halves meet cleanly there.
+    const std::string_view all = raw;
+    std::size_t middle = all.find('\n', all.size() / 2);
+    middle = middle == std::string_view::npos ? all.size() : middle + 1;
+    auto secondHalf = std::async(std::launch::async, [&] { return EucJpToUtf8(all.substr(middle)); });
+    std::string utf8 = EucJpToUtf8(all.substr(0, middle));
+    utf8 += secondHalf.get();
+    TEdict edict = FromUtf8(std::move(utf8));
     if (edict.Size() == 0) {
         throw EEngineError(EngineMessages::Fill(EngineMessages::EdictEmpty, {{"path", path}}));
     }

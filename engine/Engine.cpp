@@ -1,17 +1,133 @@
 #include "Engine.h"
 
+#include <array>
+#include <future>
+
 namespace {
 
 constexpr std::string_view LineBreak = "\r\n";
+constexpr std::string_view SenseSeparator = "; ";
+constexpr std::array<std::string_view, 7> EndMarks{"。", "．", ".", "!", "?", "！", "？"};
+constexpr std::array<std::string_view, 3> Blanks{" ", "\t", "　"};
+
+// The length of the end mark at the start of the text, or 0.
+std::size_t EndMarkAt(std::string_view text)
+{
+    for (const std::string_view mark : EndMarks) {
+        if (text.starts_with(mark)) {
+            return mark.size();
+        }
+    }
+    return 0;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    bool trimmed = true;
+    while (trimmed && !text.empty()) {
+        trimmed = false;
+        for (const std::string_view blank : Blanks) {
+            if (text.starts_with(blank)) {
+                text.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            if (text.ends_with(blank)) {
+                text.remove_suffix(blank.size());
+                trimmed = true;
+            }
+        }
+    }
+    return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text without its end marks.
+std::string_view WithoutEndMarks(std::string_view sentence)
+{
+    bool removed = true;
+    while (removed) {
+        removed = false;
+        for (const std::string_view mark : EndMarks) {
+            if (sentence.ends_with(mark)) {
+                sentence.remove_suffix(mark.size());
+                removed = true;
+            }
+        }
+    }
+    return sentence;
+}
+
+// Whether a text is one word: English letters (with an apostrophe or hyphen inside), or Japanese with
+// nothing that separates words.
+bool IsOneEnglishWord(std::string_view text)
+{
+    if (text.empty()) {
+        return false;
+    }
+    for (const char c : text) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '-';
+        if (!letter) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string LowerAscii(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
 
 } // namespace
 
+std::vector<std::string_view> SplitSentences(std::string_view line)
+{
+    std::vector<std::string_view> sentences;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        std::size_t markLength = EndMarkAt(line.substr(at));
+        if (markLength == 0 || (line[at] == '.' && at > 0 && at + 1 < line.size() && IsDigit(line[at - 1]) &&
+                                IsDigit(line[at + 1]))) {
+            ++at;
+            continue;
+        }
+        at += markLength;
+        while ((markLength = EndMarkAt(line.substr(at))) != 0) {
+            at += markLength;
+        }
+        const std::string_view sentence = Trim(line.substr(start, at - start));
+        if (!sentence.empty()) {
+            sentences.push_back(sentence);
+        }
+        start = at;
+    }
+    const std::string_view rest = Trim(line.substr(start));
+    if (!rest.empty()) {
+        sentences.push_back(rest);
+    }
+    return sentences;
+}
+
 TEngine::TEngine(TEdict edict, const std::string& mecabDictionaryDir)
     : edict_(std::move(edict))
-    , japanese_(edict_, mecabDictionaryDir)
-    , english_(edict_)
 {
+    // The parts are independent readers of the dictionary: loading them side by side keeps the start short.
+    auto englishToJapanese = std::async(std::launch::async, [this] { return std::make_unique<TEnglishToJapanese>(edict_); });
+    auto english = std::async(std::launch::async, [this] { return std::make_unique<TEnglishGlosser>(edict_); });
+    japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir);
+    japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir);
+    english_ = english.get();
+    englishToJapanese_ = englishToJapanese.get();
 }
+
+TEngine::~TEngine() = default;
 
 std::string TEngine::Translate(std::string_view source, TDirection direction) const
 {
@@ -31,5 +147,43 @@ std::string TEngine::Translate(std::string_view source, TDirection direction) co
 
 std::string TEngine::TranslateLine(std::string_view line, TDirection direction) const
 {
-    return direction == TDirection::JapaneseToEnglish ? japanese_.Gloss(line) : english_.Gloss(line);
+    const std::vector<std::string_view> sentences = SplitSentences(line);
+    if (sentences.size() == 1) {
+        const std::string_view word = WithoutEndMarks(sentences.front());
+        if (direction == TDirection::JapaneseToEnglish) {
+            if (std::optional<std::string> senses = japaneseToEnglish_->WordSenses(word)) {
+                return *senses;
+            }
+        } else if (IsOneEnglishWord(word)) {
+            std::string senses;
+            for (const TEdictEntry* entry : english_->LookupAll(LowerAscii(word), 3)) {
+                senses += (senses.empty() ? "" : std::string(SenseSeparator)) + std::string(entry->headword);
+            }
+            if (!senses.empty()) {
+                return senses;
+            }
+        }
+    }
+    std::string translation;
+    for (const std::string_view sentence : sentences) {
+        if (!translation.empty() && direction == TDirection::JapaneseToEnglish) {
+            translation += ' ';
+        }
+        translation += TranslateSentence(sentence, direction);
+    }
+    return translation;
+}
+
+std::string TEngine::TranslateSentence(std::string_view sentence, TDirection direction) const
+{
+    if (direction == TDirection::JapaneseToEnglish) {
+        if (std::optional<std::string> english = japaneseToEnglish_->TranslateSentence(sentence)) {
+            return *english;
+        }
+        return japanese_->Gloss(sentence);
+    }
+    if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(sentence)) {
+        return *japanese;
+    }
+    return english_->Gloss(sentence);
 }

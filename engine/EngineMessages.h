@@ -15,6 +15,9 @@ constexpr std::string_view EdictEmpty = "the EDICT dictionary {path} holds no en
 constexpr std::string_view MecabMissing =
     "cannot load the MeCab dictionary {path}: install the Debian packages mecab and mecab-ipadic-utf8 "
     "(or name another dictionary folder with --mecab-dic)";
+constexpr std::string_view LinkGrammarMissing =
+    "cannot load the Link Grammar English dictionary: install the Debian packages liblink-grammar5 and "
+    "link-grammar-dictionaries-en";
 
 // The pattern with every "{name}" replaced by its value; names not given stay as they are.
 std::string Fill(std::string_view pattern,

@@ -1,8 +1,11 @@
 #include "EnglishGlosser.h"
 
+#include "EnglishMorphology.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -30,34 +33,6 @@ constexpr std::array FunctionWordTable{
     TWordPair{"no", "いいえ"},
 };
 
-// Irregular forms and their base forms.
-constexpr std::array IrregularTable{
-    TWordPair{"went", "go"},      TWordPair{"gone", "go"},       TWordPair{"goes", "go"},
-    TWordPair{"did", "do"},       TWordPair{"done", "do"},       TWordPair{"does", "do"},
-    TWordPair{"had", "have"},     TWordPair{"has", "have"},      TWordPair{"made", "make"},
-    TWordPair{"said", "say"},     TWordPair{"saw", "see"},       TWordPair{"seen", "see"},
-    TWordPair{"came", "come"},    TWordPair{"took", "take"},     TWordPair{"taken", "take"},
-    TWordPair{"gave", "give"},    TWordPair{"given", "give"},    TWordPair{"got", "get"},
-    TWordPair{"ate", "eat"},      TWordPair{"eaten", "eat"},     TWordPair{"drank", "drink"},
-    TWordPair{"wrote", "write"},  TWordPair{"written", "write"}, TWordPair{"spoke", "speak"},
-    TWordPair{"spoken", "speak"}, TWordPair{"knew", "know"},     TWordPair{"known", "know"},
-    TWordPair{"thought", "think"}, TWordPair{"bought", "buy"},   TWordPair{"brought", "bring"},
-    TWordPair{"found", "find"},   TWordPair{"told", "tell"},     TWordPair{"felt", "feel"},
-    TWordPair{"left", "leave"},   TWordPair{"kept", "keep"},     TWordPair{"slept", "sleep"},
-    TWordPair{"ran", "run"},      TWordPair{"began", "begin"},   TWordPair{"sang", "sing"},
-    TWordPair{"swam", "swim"},    TWordPair{"read", "read"},     TWordPair{"heard", "hear"},
-    TWordPair{"stood", "stand"},  TWordPair{"understood", "understand"}, TWordPair{"met", "meet"},
-    TWordPair{"sat", "sit"},      TWordPair{"sent", "send"},     TWordPair{"built", "build"},
-    TWordPair{"lost", "lose"},    TWordPair{"paid", "pay"},      TWordPair{"sold", "sell"},
-    TWordPair{"taught", "teach"}, TWordPair{"caught", "catch"},  TWordPair{"fought", "fight"},
-    TWordPair{"flew", "fly"},     TWordPair{"drove", "drive"},   TWordPair{"rode", "ride"},
-    TWordPair{"fell", "fall"},    TWordPair{"held", "hold"},     TWordPair{"won", "win"},
-    TWordPair{"children", "child"}, TWordPair{"men", "man"},     TWordPair{"women", "woman"},
-    TWordPair{"people", "person"}, TWordPair{"feet", "foot"},    TWordPair{"teeth", "tooth"},
-    TWordPair{"mice", "mouse"},   TWordPair{"geese", "goose"},   TWordPair{"better", "good"},
-    TWordPair{"best", "good"},    TWordPair{"worse", "bad"},     TWordPair{"worst", "bad"},
-};
-
 constexpr std::array ArticlePrefixes{std::string_view("to "), std::string_view("a "),
                                      std::string_view("an "), std::string_view("the ")};
 
@@ -75,8 +50,6 @@ bool EndsWith(std::string_view word, std::string_view suffix)
 {
     return word.size() > suffix.size() && word.substr(word.size() - suffix.size()) == suffix;
 }
-
-bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
 std::string ToLower(std::string_view text)
 {
@@ -215,45 +188,6 @@ constexpr std::string_view PossessiveParticle = "の";
 
 } // namespace
 
-std::vector<std::string> BaseFormCandidates(std::string_view word)
-{
-    std::vector<std::string> candidates;
-    if (const auto irregular = FindPair(IrregularTable, word)) {
-        candidates.emplace_back(*irregular);
-    }
-    const auto stem = [&](std::size_t cut) { return std::string(word.substr(0, word.size() - cut)); };
-    const auto addDoubledConsonantStem = [&](std::size_t cut) {
-        // "stopped", "running": the last consonant was doubled before the ending.
-        const std::string base = stem(cut);
-        if (base.size() >= 3 && base[base.size() - 1] == base[base.size() - 2] && !IsVowel(base.back())) {
-            candidates.push_back(base.substr(0, base.size() - 1));
-        }
-    };
-    if (EndsWith(word, "ies")) {
-        candidates.push_back(stem(3) + "y");
-    }
-    if (EndsWith(word, "es")) {
-        candidates.push_back(stem(2));
-    }
-    if (EndsWith(word, "s") && !EndsWith(word, "ss")) {
-        candidates.push_back(stem(1));
-    }
-    if (EndsWith(word, "ied")) {
-        candidates.push_back(stem(3) + "y");
-    }
-    if (EndsWith(word, "ed")) {
-        addDoubledConsonantStem(2);
-        candidates.push_back(stem(2));
-        candidates.push_back(stem(1));
-    }
-    if (EndsWith(word, "ing") && word.size() > 4) {
-        addDoubledConsonantStem(3);
-        candidates.push_back(stem(3));
-        candidates.push_back(stem(3) + "e");
-    }
-    return candidates;
-}
-
 std::string_view TEnglishGlosser::TCandidateKeyOf::operator()(std::uint32_t candidate) const
 {
     const TCandidate& c = glosser->candidates_[candidate];
@@ -368,4 +302,53 @@ std::string TEnglishGlosser::Gloss(std::string_view line) const
         lastWasAsciiWord = asciiWord;
     }
     return result;
+}
+
+std::vector<const TEdictEntry*> TEnglishGlosser::LookupAll(std::string_view word, std::size_t count) const
+{
+    std::vector<std::string> forms{std::string(word)};
+    for (std::string& form : BaseFormCandidates(word)) {
+        forms.push_back(std::move(form));
+    }
+    for (const std::string& form : forms) {
+        std::vector<const TCandidate*> found;
+        for (std::uint32_t item = byKey_.First(form); item != decltype(byKey_)::NoItem; item = byKey_.Next(item)) {
+            found.push_back(&candidates_[item]);
+        }
+        if (found.empty()) {
+            continue;
+        }
+        // Common entries first; then those without a note of register (slang, archaic ...), then those
+        // that give the word as written (not an acronym of it); among uncommon ones, those with fewer
+        // glosses (a loanword that means just this); then the rank.
+        const auto order = [&](const TCandidate* candidate) {
+            const TEdictEntry& entry = edict_.Entries()[candidate->entry];
+            bool marked = false;
+            bool exact = false;
+            for (const std::string_view gloss : entry.glosses) {
+                if (PlainGloss(gloss) != form) {
+                    continue;
+                }
+                exact = true;
+                for (const std::string_view note : {"sl)", "(arch)", "(obsc)", "(vulg)", "(derog)", "(col)", "(rare)"}) {
+                    marked = marked || gloss.find(note) != std::string_view::npos;
+                }
+            }
+            return std::tuple(entry.common ? 0 : 1, marked ? 1 : 0, exact ? 0 : 1,
+                              entry.common ? std::size_t{0} : entry.glosses.size(), candidate->rank);
+        };
+        std::stable_sort(found.begin(), found.end(),
+                         [&](const TCandidate* a, const TCandidate* b) { return order(a) < order(b); });
+        std::vector<const TEdictEntry*> entries;
+        for (const TCandidate* candidate : found) {
+            const TEdictEntry* entry = &edict_.Entries()[candidate->entry];
+            const bool seen = std::any_of(entries.begin(), entries.end(),
+                                          [&](const TEdictEntry* e) { return e->headword == entry->headword; });
+            if (!seen && entries.size() < count) {
+                entries.push_back(entry);
+            }
+        }
+        return entries;
+    }
+    return {};
 }

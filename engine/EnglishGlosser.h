@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edict.h"
+#include "EnglishMorphology.h"
 #include "KeyIndex.h"
 
 #include <cstdint>
@@ -28,6 +29,10 @@ public:
     // of a common entry, otherwise the best-ranked of the word and its possible base forms.
     const TEdictEntry* Lookup(std::string_view lowerCaseWord) const;
 
+    // Up to `count` entries that give a lower-case word (or, failing that, its base form) as a
+    // one-word gloss, best-ranked first, one per headword.
+    std::vector<const TEdictEntry*> LookupAll(std::string_view lowerCaseWord, std::size_t count) const;
+
 private:
     // One one-word gloss of one entry: its key (in keys_) and how good a choice the entry is for it.
     struct TCandidate {
@@ -48,8 +53,3 @@ private:
     std::vector<TCandidate> candidates_;
     TKeyIndex<TCandidateKeyOf> byKey_;
 };
-
-// The forms a lower-case English word may come from, most likely first, the word itself not included:
-// an irregular form's base ("went" gives "go"), then the regular ones ("cats" gives "cat", "boxes" gives
-// "box", "liked" gives "like", "running" gives "run").
-std::vector<std::string> BaseFormCandidates(std::string_view lowerCaseWord);

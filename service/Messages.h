@@ -23,9 +23,10 @@ constexpr std::string_view BadCount = "{value} is not a whole number from 1 to 1
 
 constexpr std::string_view HelpText =
     "Usage: remuto-service [OPTION]...\n"
-    "Offline English<->Japanese dictionary service for Remuto.\n"
+    "Offline English<->Japanese translation service for Remuto.\n"
     "It answers GET /world/english/?before=TEXT&wb_lp=ENJA|JAEN with a Shift_JIS page whose\n"
-    "text area named \"after\" holds a word-by-word gloss of TEXT made from EDICT and MeCab.\n"
+    "text area named \"after\" holds the translation of TEXT, made by rules over EDICT, MeCab\n"
+    "and the Link Grammar parser (word by word where a sentence is beyond the rules).\n"
     "\n"
     "  --listen HOST:PORT    address to listen on (default 127.0.0.1:8047); port 0 picks a free one\n"
     "  --edict PATH          EDICT dictionary file, EUC-JP (default /usr/share/edict/edict)\n"
@@ -57,7 +58,7 @@ constexpr std::string_view PageHeadTooLarge = "Request too large: its line and h
 constexpr std::string_view PageBodyTooLarge = "Request too large: its body may take at most 64 KiB.";
 constexpr std::string_view PageTitle = "Remuto offline dictionary";
 constexpr std::string_view PageNote =
-    "Word-by-word dictionary gloss made offline from EDICT and MeCab; not a machine translation.";
+    "Translated offline by rules over EDICT, MeCab and Link Grammar; sentences beyond the rules are glossed word by word.";
 
 } // namespace ServiceMessages
 

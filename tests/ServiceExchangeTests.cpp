@@ -62,8 +62,8 @@ protected:
 TEST_F(ServiceExchangeTest, TranslatesBothWaysOverOneConnectionWithTheSessionCookie)
 {
     TIdHTTP client;
-    EXPECT_EQ(TranslateText(client, "I like cats."), ToShiftJis("私好む猫。"));
-    EXPECT_EQ(TranslateText(client, ToShiftJis("猫が好きです。")), "cat liked is.");
+    EXPECT_EQ(TranslateText(client, "I like cats."), ToShiftJis("私は猫が好きです。"));
+    EXPECT_EQ(TranslateText(client, ToShiftJis("猫が好きです。")), "I like cats.");
 
     const std::vector<TExchangeRecord> exchanges = Records(2);
     ASSERT_EQ(exchanges.size(), 2u);
@@ -83,8 +83,8 @@ TEST_F(ServiceExchangeTest, WhatTheClientEscapesArrivesIntact)
         std::string translation;
     };
     const TCase cases[] = {
-        {"cat\r\nbox",           ToShiftJis("猫\r\n箱")},       // CR LF as %0D%0A
-        {"cat\nbox\rdog",        ToShiftJis("猫\r\n箱\r\n犬")}, // lone LF and CR as %0A and %0D
+        {"cat\r\nbox",           ToShiftJis("猫; キャット\r\n箱")},           // CR LF as %0D%0A
+        {"cat\nbox\rdog",        ToShiftJis("猫; キャット\r\n箱\r\n犬; ワンコ")}, // lone LF and CR as %0A and %0D
         {"x < y > \"z\"",        "x<y>\"z\""},                  // entities on the page, decoded by the client
         {"cat+box=1?",           ToShiftJis("猫+箱=1？")},      // "+", "=", "?" travel raw
         {"100% & #1",            ToShiftJis("100％と＃1")},     // the client's own replacements
@@ -102,7 +102,7 @@ TEST_F(ServiceExchangeTest, WhatTheClientEscapesArrivesIntact)
 TEST_F(ServiceExchangeTest, JapaneseTextTravelsAsRawShiftJisBytes)
 {
     TIdHTTP client;
-    EXPECT_EQ(TranslateText(client, ToShiftJis("「猫」の箱\r\n彼")), "\"cat\" of box\r\nhe");
+    EXPECT_EQ(TranslateText(client, ToShiftJis("「猫」の箱\r\n彼")), "\"cat\" of box\r\nhe; boyfriend");
     EXPECT_NE(TranslateText(client, ToShiftJis("猫")), FailureText());
 }
 

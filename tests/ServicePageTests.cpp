@@ -99,10 +99,10 @@ std::string Repeat(std::string_view piece, std::size_t times)
 }
 
 const TRouteCase RouteCases[] = {
-    {"EnglishToJapanese",   "/world/english/?before=I%20like%20cats&wb_lp=ENJA", 200, {}, "\x8E\x84\x8D\x44\x82\xDE\x94\x4C"},
-    {"JapaneseToEnglish",   "/world/english/?before=\x94\x4C&wb_lp=JAEN",       200, {}, "cat"},
+    {"EnglishToJapanese",   "/world/english/?before=I%20like%20cats&wb_lp=ENJA", 200, {}, "\x8E\x84\x82\xCD\x94\x4C\x82\xAA\x8D\x44\x82\xAB\x82\xC5\x82\xB7"},
+    {"JapaneseToEnglish",   "/world/english/?before=\x94\x4C&wb_lp=JAEN",       200, {}, "cat; shamisen"},
     {"PlusIsNoBlank",       "/world/english/?before=cat+box&wb_lp=ENJA",        200, {}, "\x94\x4C+\x94\xA0"},
-    {"EscapedDirection",    "/world/english/?before=cat&wb_lp=EN%4AA",          200, {}, "\x94\x4C"},
+    {"EscapedDirection",    "/world/english/?before=box&wb_lp=EN%4AA",          200, {}, "\x94\xA0"},
     {"EmptyText",           "/world/english/?before=&wb_lp=ENJA",               200, {}, ""},
     {"LongestText",         "/world/english/?before=" + LongValue(MaxSourceBytes) + "&wb_lp=ENJA", 200, {}, LongValue(MaxSourceBytes)},
     {"TextTooLong",         "/world/english/?before=" + LongValue(MaxSourceBytes + 1) + "&wb_lp=ENJA", 413, ServiceMessages::PageTooLong, {}},

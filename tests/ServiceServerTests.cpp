@@ -25,7 +25,7 @@ protected:
         return arguments;
     }
 
-    // Whether a fresh connection gets the translation of 猫.
+    // Whether a fresh connection gets the senses of 猫.
     static void ExpectServiceAnswers(int port)
     {
         TRawConnection connection(port);
@@ -33,7 +33,7 @@ protected:
         const auto reply = connection.ReadReply();
         ASSERT_TRUE(reply.has_value()) << "no reply to a good request";
         EXPECT_EQ(reply->status, 200);
-        EXPECT_EQ(reply->body, TranslationPage("cat"));
+        EXPECT_EQ(reply->body, TranslationPage("cat; shamisen"));
     }
 
     TTempDir dir;
@@ -94,7 +94,7 @@ TEST_F(ServiceProgramTest, AnswersTheClientRequestWithAShiftJisPageAndASessionCo
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->status, 200);
     EXPECT_EQ(first->Header("Content-Type"), "text/html; charset=Shift_JIS");
-    EXPECT_EQ(first->body, TranslationPage(ToShiftJis("私好む猫。\r\n猫+箱")));
+    EXPECT_EQ(first->body, TranslationPage(ToShiftJis("私は猫が好きです。\r\n猫+箱")));
     const std::string cookie = first->Header("Set-Cookie").value_or("");
     EXPECT_TRUE(std::regex_match(cookie, std::regex("remuto_session=[0-9a-f]{16}; path=/"))) << cookie;
 
@@ -103,7 +103,7 @@ TEST_F(ServiceProgramTest, AnswersTheClientRequestWithAShiftJisPageAndASessionCo
     const auto second = connection.ReadReply();
     ASSERT_TRUE(second.has_value()) << "the connection was not kept";
     EXPECT_EQ(second->status, 200);
-    EXPECT_EQ(second->body, TranslationPage("cat"));
+    EXPECT_EQ(second->body, TranslationPage("cat; shamisen"));
     EXPECT_FALSE(second->Header("Set-Cookie").has_value());
 }
 
@@ -122,8 +122,8 @@ TEST_F(ServiceProgramTest, QuestionMarksInTheTextArriveAsQuestionMarks)
     const auto second = connection.ReadReply();
     const auto third = connection.ReadReply();
     ASSERT_TRUE(second.has_value() && third.has_value());
-    EXPECT_EQ(second->body, TranslationPage(ToShiftJis("猫？")));
-    EXPECT_EQ(third->body, TranslationPage("cat"));
+    EXPECT_EQ(second->body, TranslationPage(ToShiftJis("猫; キャット")));
+    EXPECT_EQ(third->body, TranslationPage("cat; shamisen"));
 }
 
 struct TWireErrorCase {
@@ -412,7 +412,7 @@ TEST_F(ServiceProgramTest, ServesManyClientsAtOnce)
                     return;
                 }
                 const auto reply = connection.ReadReply();
-                if (!reply || reply->status != 200 || reply->body != TranslationPage("cat")) {
+                if (!reply || reply->status != 200 || reply->body != TranslationPage("cat; shamisen")) {
                     return;
                 }
                 ++answered[static_cast<std::size_t>(c)];

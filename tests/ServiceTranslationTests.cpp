@@ -134,8 +134,8 @@ protected:
 
 TEST_F(TranslatorFixtureTest, ShiftJisInShiftJisOut)
 {
-    EXPECT_EQ(translator.Translate("I like cats.", TDirection::EnglishToJapanese), ToShiftJis("私好む猫。"));
-    EXPECT_EQ(translator.Translate(ToShiftJis("猫が好きです。"), TDirection::JapaneseToEnglish), "cat liked is.");
+    EXPECT_EQ(translator.Translate("I like cats.", TDirection::EnglishToJapanese), ToShiftJis("私は猫が好きです。"));
+    EXPECT_EQ(translator.Translate(ToShiftJis("猫が好きです。"), TDirection::JapaneseToEnglish), "I like cats.");
 }
 
 TEST_F(TranslatorFixtureTest, EveryLineBreakBecomesCrLf)
@@ -145,16 +145,17 @@ TEST_F(TranslatorFixtureTest, EveryLineBreakBecomesCrLf)
         std::string translation;
     };
     const TCase cases[] = {
-        {"cat\r\nbox",         "\x94\x4C\r\n\x94\xA0"},
-        {"cat\nbox\rcat",      "\x94\x4C\r\n\x94\xA0\r\n\x94\x4C"},
-        {"\r\n\r\ncat\r\n",    "\r\n\r\n\x94\x4C\r\n"},
-        {"cat\n\rbox",         "\x94\x4C\r\n\r\n\x94\xA0"},
+        {"box\r\nbox",         "\x94\xA0\r\n\x94\xA0"},
+        {"box\nbox\rbox",      "\x94\xA0\r\n\x94\xA0\r\n\x94\xA0"},
+        {"\r\n\r\nbox\r\n",    "\r\n\r\n\x94\xA0\r\n"},
+        {"box\n\rbox",         "\x94\xA0\r\n\r\n\x94\xA0"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(translator.Translate(c.source, TDirection::EnglishToJapanese), c.translation)
             << testing::PrintToString(c.source);
     }
-    EXPECT_EQ(translator.Translate(ToShiftJis("猫\r\n箱\n彼"), TDirection::JapaneseToEnglish), "cat\r\nbox\r\nhe");
+    EXPECT_EQ(translator.Translate(ToShiftJis("猫\r\n箱\n彼"), TDirection::JapaneseToEnglish),
+              "cat; shamisen\r\nbox\r\nhe; boyfriend");
 }
 
 TEST_F(TranslatorFixtureTest, InvalidShiftJisDoesNotStopTheTranslation)
@@ -201,18 +202,17 @@ TEST_F(RealDictionaryTest, JapaneseToEnglish)
     EXPECT_TRUE(Contains(capital, "Japan")) << capital;
     EXPECT_TRUE(Contains(capital, "capital")) << capital;
     const std::string he = translator->Translate(ToShiftJis("彼は学校へ行かない。"), TDirection::JapaneseToEnglish);
-    EXPECT_TRUE(Contains(he, "he ")) << he;
+    EXPECT_TRUE(Contains(he, "He ")) << he;
     EXPECT_TRUE(Contains(he, "school")) << he;
     EXPECT_TRUE(Contains(he, "not")) << he;
 }
 
 TEST_F(RealDictionaryTest, BothDirectionsKeepLineBreaks)
 {
-    const std::string english = translator->Translate(ToShiftJis("猫\r\n犬"), TDirection::JapaneseToEnglish);
-    EXPECT_TRUE(Contains(english, "cat\r\n")) << english;
-    EXPECT_TRUE(Contains(english, "dog")) << english;
+    const std::string english = translator->Translate(ToShiftJis("猫が好きです。\r\n犬\r\n"), TDirection::JapaneseToEnglish);
+    EXPECT_EQ(english, "I like cats.\r\ndog; counterfeit\r\n");
     const std::string japanese = FromShiftJis(translator->Translate("cat\r\ndog", TDirection::EnglishToJapanese));
-    EXPECT_EQ(japanese, "猫\r\n犬");
+    EXPECT_EQ(japanese, "猫; キャット; にゃん\r\n犬; ワンコ; 戌");
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+// The offline engine in-process with the full Debian EDICT and MeCab: load time, mean chrF on the quality
+// sets under tests/data for each direction (the main sets, and the held-out ones that no rule was tuned on), and the latency (median, 99th percentile) of a 200-character
+// text each way. chrF here is the standard character n-gram F-score: character 1- to 6-grams with
+// whitespace removed, precision and recall each averaged over the orders, F-beta with beta = 2, the best
+// of the references, averaged over the sentences. REMUTO_QUALITY_DUMP=1 prints every sentence's output
+// and score to standard error.
+
+#include "engine/Engine.h"
+#include "service/Options.h"
+#include "support/QualitySet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+constexpr int LatencyRuns = 300;
+constexpr std::size_t TextCharacters = 200;
+
+std::unique_ptr<TEngine> LoadEngine()
+{
+    return std::make_unique<TEngine>(TEdict::LoadFile(std::string(DefaultEdictPath)),
+                                     std::string(DefaultMecabDictionaryDir));
+}
+
+const TEngine& Engine()
+{
+    static const std::unique_ptr<TEngine> engine = LoadEngine();
+    return *engine;
+}
+
+// The first `characters` characters of the sample repeated (UTF-8).
+std::string SampleText(std::string_view sample, std::size_t characters)
+{
+    std::string text;
+    for (std::size_t count = 0, at = 0; count < characters; ++count) {
+        std::size_t length = 1;
+        while (at + length < sample.size() && (static_cast<unsigned char>(sample[at + length]) & 0xC0) == 0x80) {
+            ++length;
+        }
+        text += sample.substr(at, length);
+        at = (at + length) % sample.size();
+    }
+    return text;
+}
+
+// The dictionary alone, to set beside the whole engine's load.
+void BM_EdictLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        const TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
+        state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+        benchmark::DoNotOptimize(edict.Size());
+    }
+}
+BENCHMARK(BM_EdictLoad)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_EngineLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        const std::unique_ptr<TEngine> engine = LoadEngine();
+        state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+        benchmark::DoNotOptimize(engine.get());
+    }
+}
+BENCHMARK(BM_EngineLoad)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_Quality(benchmark::State& state, const char* setName, TDirection direction)
+{
+    const std::vector<TQualityItem> items = LoadQualitySet(QualitySetPath(setName));
+    const bool dump = std::getenv("REMUTO_QUALITY_DUMP") != nullptr;
+    const TEngine& engine = Engine();
+    for (auto _ : state) {
+        double total = 0;
+        for (const TQualityItem& item : items) {
+            const std::string output = engine.Translate(item.source, direction);
+            const double score = BestChrF(output, item.references);
+            total += score;
+            if (dump) {
+                std::fprintf(stderr, "%5.1f\t%s\t%s\t%s\n", score, item.source.c_str(), output.c_str(),
+                             item.references.front().c_str());
+            }
+        }
+        state.counters["chrF"] = total / static_cast<double>(items.size());
+        state.counters["sentences"] = static_cast<double>(items.size());
+    }
+}
+BENCHMARK_CAPTURE(BM_Quality, ENJA, "quality-en-ja.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN, "quality-ja-en.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, ENJA_heldout, "quality-en-ja-heldout.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_heldout, "quality-ja-en-heldout.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Latency200(benchmark::State& state, TDirection direction)
+{
+    const std::string text = direction == TDirection::EnglishToJapanese
+                                 ? SampleText("The children were running to the station because they liked trains. ",
+                                              TextCharacters)
+                                 : SampleText("私は昨日東京で寿司を食べました。猫が好きです。", TextCharacters);
+    const TEngine& engine = Engine();
+    for (auto _ : state) {
+        std::vector<double> latenciesUs;
+        const auto start = TClock::now();
+        for (int i = 0; i < LatencyRuns; ++i) {
+            const auto before = TClock::now();
+            benchmark::DoNotOptimize(engine.Translate(text, direction));
+            latenciesUs.push_back(std::chrono::duration<double, std::micro>(TClock::now() - before).count());
+        }
+        state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+        std::sort(latenciesUs.begin(), latenciesUs.end());
+        const auto at = [&](double share) {
+            return latenciesUs[static_cast<std::size_t>(share * static_cast<double>(latenciesUs.size() - 1))];
+        };
+        state.counters["median_us"] = at(0.5);
+        state.counters["p99_us"] = at(0.99);
+    }
+}
+BENCHMARK_CAPTURE(BM_Latency200, ENJA, TDirection::EnglishToJapanese)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Latency200, JAEN, TDirection::JapaneseToEnglish)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+// Reads English sentences, one a line, from stdin and prints each one's Japanese (or "-" where the
+// engine falls back to the word gloss); with --clause, the analysed clause as well. For checking the
+// engine's output by eye.
+#include "engine/EnglishParser.h"
+#include "engine/EnglishToJapanese.h"
+
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    const bool showClause = argc > 1 && std::string(argv[1]) == "--clause";
+    const TEdict edict = TEdict::LoadFile("/usr/share/edict/edict");
+    const TEnglishToJapanese translator(edict);
+    const TEnglishParser parser;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const auto japanese = translator.TranslateSentence(line);
+        std::cout << line << "\t" << japanese.value_or("-") << "\n";
+        if (showClause) {
+            const auto linkage = parser.Parse(line);
+            const auto clause = linkage ? AnalyseLinkage(*linkage) : std::nullopt;
+            std::cout << "    " << (clause ? DescribeClause(*clause) : std::string(linkage ? "(beyond the rules)" : "(no linkage)"))
+                      << "\n";
+        }
+    }
+}

@@ -1,0 +1,674 @@
+#include "EnglishAnalysis.h"
+
+#include "EnglishMorphology.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr std::size_t LeftWall = 0;
+constexpr std::size_t NoWord = static_cast<std::size_t>(-1);
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+// The connector type of a label: its leading capitals ("MV" of "MVpn", "S" of "Ss*s", "SI" of "SIp").
+std::string_view LinkType(std::string_view label)
+{
+    std::size_t end = 0;
+    while (end < label.size() && label[end] >= 'A' && label[end] <= 'Z') {
+        ++end;
+    }
+    return label.substr(0, end);
+}
+
+// The subscript after the type ("g*b" of "Pg*b").
+std::string_view LinkSubtype(std::string_view label) { return label.substr(LinkType(label).size()); }
+
+bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+bool IsBeForm(std::string_view lower)
+{
+    return IsOneOf(lower, {"be", "is", "am", "are", "was", "were", "been", "being", "isn't", "aren't", "wasn't",
+                           "weren't", "'m", "'re", "'s"});
+}
+
+bool IsLetter(std::string_view text) { return !text.empty() && ((text.front() >= 'a' && text.front() <= 'z') || (text.front() >= 'A' && text.front() <= 'Z')); }
+
+bool IsCapitalised(std::string_view text) { return !text.empty() && text.front() >= 'A' && text.front() <= 'Z'; }
+
+// Words that carry no content of their own once the structure has been read off the links.
+bool IsStructureWord(std::string_view lower)
+{
+    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please", "not", "do", "does", "did"});
+}
+
+// The base of a verb form: the irregular table's, else the regular candidate that inflects back to the
+// word, else the word itself. A past form is only undone where the parser read the word as a past
+// ("need" is no past of "nee").
+std::string VerbBase(std::string_view lower, bool mayBePast, const TVerbCheck& isVerb)
+{
+    if (IsBeForm(lower)) {
+        return "be";
+    }
+    if (std::string irregular = IrregularBase(lower, "verb"); !irregular.empty()) {
+        return irregular;
+    }
+    std::optional<std::string> first;
+    for (const std::string& candidate : BaseFormCandidates(lower)) {
+        if ((mayBePast && PastForm(candidate) == lower) || PresentParticiple(candidate) == lower ||
+            ThirdPersonSingular(candidate) == lower) {
+            if (!isVerb || isVerb(candidate)) {
+                return candidate;
+            }
+            first = first.value_or(candidate);
+        }
+    }
+    return first.value_or(std::string(lower));
+}
+
+// Subscripts the parser gives to past forms.
+bool IsPastSubscript(std::string_view subscript) { return subscript.starts_with("v-d") || subscript == "w"; }
+
+// Little words that make a verb of two words: "get up", "sit down".
+bool IsVerbParticle(std::string_view lower)
+{
+    return IsOneOf(lower, {"up", "down", "out", "back", "away", "off", "on", "in", "over", "around"});
+}
+
+// Nouns ending in s that are no plurals: "tennis", "bus", "glass".
+bool LooksSingular(std::string_view lower)
+{
+    return lower.ends_with("is") || lower.ends_with("us") || lower.ends_with("ss");
+}
+
+class TAnalyser {
+public:
+    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb)
+        : linkage_(linkage)
+        , isVerb_(isVerb)
+        , covered_(linkage.words.size(), false)
+    {
+    }
+
+    std::optional<TEnglishClause> Run();
+
+private:
+    const std::string& Text(std::size_t word) const { return linkage_.words[word].text; }
+    std::string LowerText(std::size_t word) const { return Lower(Text(word)); }
+    const std::string& Subscript(std::size_t word) const { return linkage_.words[word].subscript; }
+
+    // The links of a type (and, when given, a subtype start) leaving a word to the right or reaching it
+    // from the left.
+    std::vector<const TParsedLink*> Right(std::size_t word, std::string_view type, std::string_view subtype = {}) const;
+    std::vector<const TParsedLink*> Left(std::size_t word, std::string_view type, std::string_view subtype = {}) const;
+
+    TEnglishNounPhrase NounPhrase(std::size_t head);
+    void CollectModifiers(std::size_t word, TEnglishClause& clause);
+    bool FollowVerbChain(std::size_t first, TEnglishClause& clause);
+
+    std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
+
+    const TLinkage& linkage_;
+    const TVerbCheck& isVerb_;
+    bool oddReading_ = false;
+    std::vector<bool> covered_;
+    std::vector<std::size_t> chain_; // the verb group, left to right
+};
+
+std::vector<const TParsedLink*> TAnalyser::Right(std::size_t word, std::string_view type, std::string_view subtype) const
+{
+    std::vector<const TParsedLink*> found;
+    for (const TParsedLink& link : linkage_.links) {
+        if (link.left == word && LinkType(link.label) == type && LinkSubtype(link.label).starts_with(subtype)) {
+            found.push_back(&link);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return a->right < b->right; });
+    return found;
+}
+
+std::vector<const TParsedLink*> TAnalyser::Left(std::size_t word, std::string_view type, std::string_view subtype) const
+{
+    std::vector<const TParsedLink*> found;
+    for (const TParsedLink& link : linkage_.links) {
+        if (link.right == word && LinkType(link.label) == type && LinkSubtype(link.label).starts_with(subtype)) {
+            found.push_back(&link);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return a->left < b->left; });
+    return found;
+}
+
+TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
+{
+    TEnglishNounPhrase phrase;
+    covered_[head] = true;
+    const std::string lower = LowerText(head);
+    const std::string& subscript = Subscript(head);
+    // "apples and oranges", "my brother and I": the conjunction links its two parts.
+    if ((lower == "and" || lower == "or") && !Left(head, "SJ").empty() && !Right(head, "SJ").empty()) {
+        phrase.conjunction = lower;
+        phrase.plural = true;
+        phrase.parts.push_back(NounPhrase(Left(head, "SJ").front()->left));
+        phrase.parts.push_back(NounPhrase(Right(head, "SJ").front()->right));
+        phrase.head = phrase.parts.front().head + " " + lower + " " + phrase.parts.back().head;
+        return phrase;
+    }
+    // A verb read as a noun ("what do you do" with "you do" as an object) is a reading to pass over.
+    if (subscript.starts_with("v") && !lower.ends_with("ing")) {
+        oddReading_ = true;
+    }
+    const bool sentenceStart = head == 1;
+    // Subscripts the parser gives to given names, places and words it guessed.
+    const bool nameSubscript = IsOneOf(subscript, {"m", "f", "l", "b", "g"}) || subscript.starts_with("[");
+    phrase.name = lower != "i" && IsCapitalised(Text(head)) && (!sentenceStart || nameSubscript);
+    if (phrase.name) {
+        phrase.head = Text(head);
+    } else if (std::string irregular = IrregularBase(lower, "noun"); !irregular.empty()) {
+        phrase.head = irregular;
+        phrase.plural = true;
+    } else {
+        phrase.head = lower;
+        bool pluralLink = false;
+        for (const TParsedLink& link : linkage_.links) {
+            // Plural subtypes: "Op", "Jp", "Sp"; of a conjunction's parts, "SJlp", "SJrp".
+            const std::string_view subtype = LinkSubtype(link.label);
+            if ((link.left == head || link.right == head) &&
+                (subtype.starts_with("p") || (LinkType(link.label) == "SJ" && subtype.substr(1).starts_with("p")))) {
+                pluralLink = true;
+            }
+        }
+        if (pluralLink && !LooksSingular(lower)) {
+            for (const std::string& candidate : BaseFormCandidates(lower)) {
+                if (PluralForm(candidate) == lower) {
+                    phrase.head = candidate;
+                    phrase.plural = true;
+                    break;
+                }
+            }
+        }
+    }
+    for (const TParsedLink* link : Left(head, "D")) {
+        covered_[link->left] = true;
+        const std::string determiner = LowerText(link->left);
+        if (IsOneOf(determiner, {"i", "you", "he", "she", "we", "they", "it", "me", "him", "us", "them"})) {
+            oddReading_ = true; // "you do" read as a noun with its determiner
+        }
+        if (!Left(link->left, "YS").empty() || !Left(link->left, "YP").empty()) {
+            // "John's book": the possessive ending links the owner and determines the noun.
+            const std::size_t owner = (Left(link->left, "YS").empty() ? Left(link->left, "YP") : Left(link->left, "YS")).front()->left;
+            const TEnglishNounPhrase ownerPhrase = NounPhrase(owner);
+            phrase.possessor = ownerPhrase.name ? Text(owner) : ownerPhrase.head;
+        } else if (link->label.starts_with("Dmcn") || (!determiner.empty() && determiner.front() >= '0' && determiner.front() <= '9')) {
+            phrase.number = determiner;
+        } else {
+            phrase.determiner = determiner;
+        }
+    }
+    for (const TParsedLink* link : Left(head, "NS")) {
+        covered_[link->left] = true; // "a minute"
+        phrase.determiner = LowerText(link->left);
+    }
+    for (const TParsedLink* link : Left(head, "ND")) {
+        covered_[link->left] = true;
+        phrase.number = LowerText(link->left);
+    }
+    for (const TParsedLink* link : Left(head, "DT")) {
+        covered_[link->left] = true;
+        phrase.determiner = LowerText(link->left);
+    }
+    for (const std::string_view type : {"A", "AN"}) {
+        for (const TParsedLink* link : Left(head, type)) {
+            covered_[link->left] = true;
+            phrase.modifiers.push_back(LowerText(link->left));
+        }
+    }
+    for (const TParsedLink* link : Right(head, "M", "p")) {
+        if (!Left(link->right, "MV").empty()) {
+            continue; // the parser links it to the verb as well: it belongs to the clause
+        }
+        for (const TParsedLink* object : Right(link->right, "J")) {
+            covered_[link->right] = true;
+            phrase.prepositionals.push_back({LowerText(link->right), NounPhrase(object->right)});
+        }
+    }
+    return phrase;
+}
+
+void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
+{
+    for (const TParsedLink* link : Right(word, "MV")) {
+        const std::string_view subtype = LinkSubtype(link->label);
+        const std::size_t target = link->right;
+        if (subtype.starts_with("pn")) {
+            clause.times.push_back(NounPhrase(target));
+        } else if (subtype.starts_with("p")) {
+            const auto objects = Right(target, "J");
+            covered_[target] = true;
+            if (objects.empty()) {
+                clause.adverbs.push_back(LowerText(target)); // "here", "there", "home"
+            } else {
+                clause.prepositionals.push_back({LowerText(target), NounPhrase(objects.front()->right)});
+            }
+        } else if (subtype.starts_with("a")) {
+            covered_[target] = true;
+            // "very much": the degree word first.
+            for (const TParsedLink* degree : Left(target, "EE")) {
+                covered_[degree->left] = true;
+                clause.adverbs.push_back(LowerText(degree->left));
+            }
+            // "too" is "also" at the end, but "more than enough" before an adjective: "is too small".
+            const bool beforeAWord = target + 1 < linkage_.words.size() && IsLetter(Text(target + 1)) &&
+                                     Text(target + 1) != "RIGHT-WALL";
+            clause.adverbs.push_back(LowerText(target) == "too" && beforeAWord ? "overly" : LowerText(target));
+        }
+    }
+    for (const std::string_view type : {"E", "EA", "EB", "EE"}) {
+        for (const TParsedLink* link : Left(word, type)) {
+            covered_[link->left] = true;
+            std::string adverb = LowerText(link->left);
+            if (adverb == "too" && type != "E") {
+                adverb = "overly"; // "too small": more than enough, not "also"
+            }
+            if (adverb == "please") {
+                clause.please = true;
+            } else if (adverb == "not") {
+                clause.negative = true;
+            } else {
+                clause.adverbs.push_back(adverb);
+            }
+        }
+        for (const TParsedLink* link : Right(word, type)) {
+            covered_[link->right] = true;
+            if (LowerText(link->right) == "not") {
+                clause.negative = true;
+            } else {
+                clause.adverbs.push_back(LowerText(link->right));
+            }
+        }
+    }
+    for (const TParsedLink* link : Right(word, "N")) {
+        covered_[link->right] = true;
+        clause.negative = true;
+    }
+}
+
+bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
+{
+    std::size_t current = first;
+    const std::string firstLower = LowerText(first);
+    const std::string firstBase = Base(firstLower, IsPastSubscript(Subscript(first)));
+    clause.past = IsPastSubscript(Subscript(first)) ||
+                  (firstBase != firstLower && PastForm(firstBase) == firstLower && firstBase != "be") ||
+                  IsOneOf(firstLower, {"was", "were", "wasn't", "weren't"});
+    while (true) {
+        chain_.push_back(current);
+        covered_[current] = true;
+        const std::string lower = LowerText(current);
+        if (lower.ends_with("n't") || lower == "cannot") {
+            clause.negative = true;
+        }
+        std::optional<std::size_t> next;
+        if (const auto links = Right(current, "I"); !links.empty()) {
+            next = links.front()->right;
+            if (IsOneOf(lower, {"can", "could", "can't", "cannot", "couldn't"})) {
+                clause.ability = true;
+                clause.past = clause.past || lower.starts_with("could");
+            } else if (IsOneOf(lower, {"will", "won't", "would", "'ll", "shall"})) {
+                clause.future = true;
+            } else if (IsOneOf(lower, {"must", "mustn't"})) {
+                clause.obligation = true;
+            } else if (lower == "let's") {
+                clause.kind = TClauseKind::Command;
+                clause.suggestion = true;
+            } else if (!IsOneOf(lower, {"do", "does", "did", "don't", "doesn't", "didn't", "to"})) {
+                return false; // "should", "may", "might": moods these rules do not write
+            }
+        } else if (const auto progressive = Right(current, "P", "g"); !progressive.empty() && IsBeForm(lower)) {
+            next = progressive.front()->right;
+            clause.progressive = true;
+        } else if (const auto perfect = Right(current, "PP"); !perfect.empty()) {
+            next = perfect.front()->right;
+            clause.perfect = true;
+        } else if (const auto infinitive = Right(current, "IV"); !infinitive.empty()) {
+            const std::string base = Base(lower, false);
+            if (base == "want") {
+                clause.wish = true;
+            } else if (base == "like" || base == "love") {
+                clause.liking = base;
+            } else if (base == "have" || base == "need") {
+                clause.obligation = true;
+            } else if (base == "go" && clause.progressive) {
+                clause.progressive = false; // "going to visit": what one means to do
+                clause.future = true;
+            } else {
+                return false;
+            }
+            next = infinitive.front()->right;
+            for (const TParsedLink* to : Right(current, "TO")) {
+                covered_[to->right] = true;
+            }
+        } else if (!Right(current, "P", "v").empty()) {
+            return false; // passives
+        }
+        if (!next) {
+            break;
+        }
+        current = *next;
+    }
+    clause.verb = Base(LowerText(current), IsPastSubscript(Subscript(current)));
+    // "sit down", "get up": the particle belongs to the verb.
+    if (clause.verb != "be") {
+        for (const std::string_view type : {"K", "P"}) {
+            for (const TParsedLink* link : Right(current, type)) {
+                if ((type == "K" || LinkSubtype(link->label).starts_with("a")) && IsVerbParticle(LowerText(link->right))) {
+                    covered_[link->right] = true;
+                    clause.verb += " " + LowerText(link->right);
+                    chain_.push_back(link->right); // its modifiers belong to the clause
+                }
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<TEnglishClause> TAnalyser::Run()
+{
+    TEnglishClause clause;
+    // The clause starts at its first verb: the right end of the subject link, the left end of an
+    // inverted one, or what the wall links as a question or a command.
+    std::optional<std::size_t> firstVerb;
+    std::size_t subject = NoWord;
+    int subjectLinks = 0;
+    for (const TParsedLink& link : linkage_.links) {
+        const std::string_view type = LinkType(link.label);
+        if (type == "S" || type == "SX" || type == "SF" || type == "SFI") {
+            ++subjectLinks;
+            subject = link.left;
+            firstVerb = link.right;
+            clause.existential = type == "SF";
+        } else if (type == "SI" || type == "SXI" || type == "SFI") {
+            ++subjectLinks;
+            subject = link.right;
+            firstVerb = link.left;
+            clause.existential = type == "SFI";
+        }
+    }
+    if (subjectLinks > 1) {
+        return std::nullopt;
+    }
+    std::optional<std::size_t> questionWord;
+    std::optional<std::size_t> questionNoun;
+    for (const TParsedLink* link : Right(LeftWall, "W")) {
+        const std::string_view subtype = LinkSubtype(link->label);
+        if (subtype.starts_with("i") || subtype.starts_with("g")) {
+            clause.kind = TClauseKind::Command;
+            firstVerb = firstVerb.value_or(link->right);
+        } else if (subtype.starts_with("q") || subtype.starts_with("s") || subtype.starts_with("j")) {
+            clause.kind = TClauseKind::WhQuestion;
+            questionWord = link->right;
+        }
+    }
+    for (const TParsedLink* link : Right(LeftWall, "Q")) {
+        clause.kind = TClauseKind::YesNoQuestion;
+        firstVerb = firstVerb.value_or(link->right);
+    }
+    // Verbs carry "v" (or "w" for a few past forms); contractions ("don't", "let's") carry nothing.
+    if (!firstVerb || !(Subscript(*firstVerb).empty() || Subscript(*firstVerb).starts_with("v") ||
+                        Subscript(*firstVerb).starts_with("w"))) {
+        return std::nullopt;
+    }
+    if (!FollowVerbChain(*firstVerb, clause)) {
+        return std::nullopt;
+    }
+    std::size_t mainVerb = chain_.back();
+    if (clause.verb.find(' ') != std::string::npos) {
+        mainVerb = chain_[chain_.size() - 2]; // the verb before its particle
+    }
+    const bool copula = clause.verb == "be";
+
+    if (questionWord) {
+        covered_[*questionWord] = true;
+        clause.questionWord = LowerText(*questionWord);
+        // "how much", "how many": the degree word joins the question word; so does the noun of "what time".
+        for (const TParsedLink* link : Right(*questionWord, "EE")) {
+            covered_[link->right] = true;
+            clause.questionWord += " " + LowerText(link->right);
+        }
+        for (const TParsedLink* link : Right(*questionWord, "D")) {
+            if (LinkSubtype(link->label).ends_with("w")) {
+                covered_[link->right] = true;
+                clause.questionWord += " " + LowerText(link->right);
+                if (subject == link->right) {
+                    subject = NoWord; // "what time is it": the question is the predicate
+                }
+                questionNoun = link->right;
+            }
+        }
+        if (questionNoun && copula) {
+            clause.questionRole = TQuestionRole::Predicate;
+        } else if (subject == *questionWord) {
+            clause.questionRole = TQuestionRole::Subject;
+            subject = NoWord;
+        } else if (!Right(*questionWord, "B").empty() || (questionNoun && !Right(*questionNoun, "B").empty())) {
+            clause.questionRole = TQuestionRole::Object;
+        } else {
+            clause.questionRole = TQuestionRole::Adverb;
+        }
+    }
+    if (subject != NoWord) {
+        if (clause.existential) {
+            covered_[subject] = true;
+        } else {
+            clause.subject = NounPhrase(subject);
+        }
+    }
+    for (const std::size_t verb : chain_) {
+        CollectModifiers(verb, clause);
+    }
+
+    const auto objects = Right(mainVerb, "O");
+    std::vector<std::size_t> objectWords;
+    for (const TParsedLink* link : objects) {
+        // "not" and "well" as nouns are the parser's odd readings of "do not like", "sings well".
+        if (IsOneOf(LowerText(link->right), {"not", "well"})) {
+            return std::nullopt;
+        }
+        objectWords.push_back(link->right);
+    }
+    // "these books" read as two objects: the first is the second's determiner.
+    if (objectWords.size() == 2 && objectWords[1] == objectWords[0] + 1 &&
+        IsOneOf(LowerText(objectWords[0]), {"this", "that", "these", "those"})) {
+        covered_[objectWords[0]] = true;
+        const std::string determiner = LowerText(objectWords[0]);
+        objectWords.erase(objectWords.begin());
+        clause.object = NounPhrase(objectWords[0]);
+        clause.object->determiner = determiner;
+    } else if (objectWords.size() == 2) {
+        TEnglishNounPhrase second = NounPhrase(objectWords[1]);
+        if (IsOneOf(second.determiner, {"every", "last", "next", "this"})) {
+            // "reads the newspaper every morning": a time read as a second object.
+            clause.object = NounPhrase(objectWords[0]);
+            clause.times.push_back(std::move(second));
+        } else {
+            clause.indirectObject = NounPhrase(objectWords[0]);
+            clause.object = std::move(second);
+        }
+    } else if (objectWords.size() == 1) {
+        const std::size_t word = objectWords[0];
+        const std::string lower = LowerText(word);
+        if (copula && Subscript(word).starts_with("v") && lower.ends_with("ing")) {
+            // "it is raining" read as a noun predicate: the progressive of the verb.
+            covered_[word] = true;
+            clause.verb = Base(lower, false);
+            clause.progressive = true;
+            CollectModifiers(word, clause);
+        } else if (copula && clause.existential) {
+            clause.subject = NounPhrase(word);
+        } else if (copula) {
+            clause.nounPredicate = NounPhrase(word);
+        } else {
+            clause.object = NounPhrase(word);
+        }
+    } else if (objectWords.size() > 2) {
+        return std::nullopt;
+    }
+    if (!copula) {
+        for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
+            if (!covered_[link->right]) {
+                covered_[link->right] = true;
+                clause.adverbs.push_back(LowerText(link->right)); // "came home late"
+            }
+        }
+    }
+    if (copula) {
+        for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
+            covered_[link->right] = true;
+            clause.adjectivePredicate = LowerText(link->right);
+            CollectModifiers(link->right, clause);
+            // "twenty years old": the measure links to its adjective.
+            for (const TParsedLink* measure : Left(link->right, "Y")) {
+                clause.measure = NounPhrase(measure->left);
+            }
+        }
+        for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
+            covered_[link->right] = true;
+            const auto objects = Right(link->right, "J");
+            if (objects.empty()) {
+                clause.adverbs.push_back(LowerText(link->right)); // "He isn't here."
+            }
+            for (const TParsedLink* object : objects) {
+                clause.prepositionals.push_back({LowerText(link->right), NounPhrase(object->right)});
+            }
+        }
+    }
+    if (clause.questionRole == TQuestionRole::Adverb && copula && !clause.nounPredicate &&
+        clause.adjectivePredicate.empty() && clause.prepositionals.empty()) {
+        clause.questionRole = TQuestionRole::Predicate;
+    }
+    // "Is your mother at home?": where the subject is, read as part of the subject.
+    if (copula && clause.subject && !clause.nounPredicate && clause.adjectivePredicate.empty() &&
+        clause.prepositionals.empty() && clause.questionRole != TQuestionRole::Predicate) {
+        clause.prepositionals = std::move(clause.subject->prepositionals);
+        clause.subject->prepositionals.clear();
+    }
+    if (clause.perfect && clause.verb == "be") {
+        return std::nullopt; // "have been to": an experience, not a state
+    }
+    if (clause.kind == TClauseKind::Statement && linkage_.words.size() >= 2) {
+        for (const TParsedWord& word : linkage_.words) {
+            if (word.text == "?") {
+                clause.kind = TClauseKind::YesNoQuestion;
+            }
+        }
+    }
+    if (oddReading_) {
+        return std::nullopt;
+    }
+    // A word that no rule placed would be lost from the translation: leave such sentences to the gloss.
+    for (std::size_t word = 1; word < linkage_.words.size(); ++word) {
+        const std::string lower = LowerText(word);
+        if (!covered_[word] && !IsStructureWord(lower) && lower != "right-wall" && lower != "there") {
+            return std::nullopt;
+        }
+    }
+    return clause;
+}
+
+void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
+{
+    std::vector<std::string> parts;
+    if (!phrase.possessor.empty()) {
+        parts.push_back(phrase.possessor + "'s");
+    }
+    if (!phrase.determiner.empty()) {
+        parts.push_back(phrase.determiner);
+    }
+    if (!phrase.number.empty()) {
+        parts.push_back("#" + phrase.number);
+    }
+    for (const std::string& modifier : phrase.modifiers) {
+        parts.push_back(modifier);
+    }
+    parts.push_back(phrase.head + (phrase.plural ? "+pl" : "") + (phrase.name ? "+name" : ""));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        out += (i == 0 ? "" : " ") + parts[i];
+    }
+    for (const TEnglishPrepositional& prepositional : phrase.prepositionals) {
+        out += " (" + prepositional.preposition + " ";
+        AppendPhrase(out, prepositional.object);
+        out += ")";
+    }
+}
+
+} // namespace
+
+std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
+{
+    return TAnalyser(linkage, isVerb).Run();
+}
+
+std::string DescribeClause(const TEnglishClause& clause)
+{
+    constexpr std::array KindNames{"Statement", "YesNoQuestion", "WhQuestion", "Command"};
+    constexpr std::array RoleNames{"", "subject", "object", "predicate", "adverb"};
+    std::string out = KindNames[static_cast<std::size_t>(clause.kind)];
+    if (!clause.questionWord.empty()) {
+        out += " Q[" + clause.questionWord + "," + RoleNames[static_cast<std::size_t>(clause.questionRole)] + "]";
+    }
+    if (clause.subject) {
+        out += clause.existential ? " E[" : " S[";
+        AppendPhrase(out, *clause.subject);
+        out += "]";
+    }
+    out += " V[" + clause.verb;
+    const std::pair<bool, const char*> marks[] = {
+        {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
+        {clause.perfect, "perfect"},   {clause.future, "will"},  {clause.ability, "can"},
+        {clause.wish, "want"},         {clause.please, "please"}, {clause.suggestion, "let's"},
+        {clause.obligation, "must"},
+    };
+    for (const auto& [set, name] : marks) {
+        if (set) {
+            out += std::string(",") + name;
+        }
+    }
+    out += "]";
+    const std::pair<const std::optional<TEnglishNounPhrase>*, const char*> phrases[] = {
+        {&clause.indirectObject, "IO"}, {&clause.object, "O"}, {&clause.nounPredicate, "N"}};
+    for (const auto& [phrase, name] : phrases) {
+        if (*phrase) {
+            out += std::string(" ") + name + "[";
+            AppendPhrase(out, **phrase);
+            out += "]";
+        }
+    }
+    if (!clause.adjectivePredicate.empty()) {
+        out += " A[" + clause.adjectivePredicate + "]";
+    }
+    for (const TEnglishPrepositional& prepositional : clause.prepositionals) {
+        out += " PP[" + prepositional.preposition + " ";
+        AppendPhrase(out, prepositional.object);
+        out += "]";
+    }
+    for (const TEnglishNounPhrase& time : clause.times) {
+        out += " T[";
+        AppendPhrase(out, time);
+        out += "]";
+    }
+    for (const std::string& adverb : clause.adverbs) {
+        out += " ADV[" + adverb + "]";
+    }
+    return out;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <string>
+#include <vector>
+
+// English sentences as small structures of our own: the parser's linkage (words and labelled links) in,
+// one clause with its subject, verb group, objects, prepositional phrases and time words out.
+
+// One word of a linkage: "went.v-d" is the text "went" with the subscript "v-d"; the walls are words too.
+struct TParsedWord {
+    std::string text; // as written in the sentence
+    std::string subscript;
+};
+
+// One link: its label ("Ss*s", "MVp") between two words, the left one first.
+struct TParsedLink {
+    std::string label;
+    std::size_t left = 0;
+    std::size_t right = 0;
+};
+
+struct TLinkage {
+    std::vector<TParsedWord> words;
+    std::vector<TParsedLink> links;
+};
+
+struct TEnglishPrepositional;
+
+struct TEnglishNounPhrase {
+    std::string head;                   // lower case, singular; a name as written
+    bool plural = false;
+    bool name = false;                  // a capitalised word inside the sentence, or a word the parser guessed
+    std::string determiner;             // lower case: "the", "this", "my", "every", "last" ...
+    std::string possessor;              // "John" of "John's book", as written
+    std::string number;                 // "two", "3"
+    std::vector<std::string> modifiers; // adjectives and nouns before the head, lower case, in order
+    std::vector<TEnglishPrepositional> prepositionals; // "on the table" of "the cat on the table"
+    std::string conjunction;                 // "and", "or": the phrase is its parts, joined
+    std::vector<TEnglishNounPhrase> parts;   // "apples", "oranges" of "apples and oranges"
+};
+
+struct TEnglishPrepositional {
+    std::string preposition; // lower case
+    TEnglishNounPhrase object;
+};
+
+enum class TClauseKind { Statement, YesNoQuestion, WhQuestion, Command };
+
+// The role of a question word in its clause.
+enum class TQuestionRole { None, Subject, Object, Predicate, Adverb };
+
+struct TEnglishClause {
+    TClauseKind kind = TClauseKind::Statement;
+    std::string questionWord; // lower case: "what", "where", "how much" ...
+    TQuestionRole questionRole = TQuestionRole::None;
+    std::optional<TEnglishNounPhrase> subject;
+    bool existential = false; // "there is", "there are": the subject is the object
+    std::string verb;         // the main verb's base form, "be" for the copula
+    bool past = false;
+    bool negative = false;
+    bool progressive = false;
+    bool perfect = false;
+    bool future = false;
+    bool ability = false; // can, could
+    bool wish = false;    // want to
+    bool obligation = false; // must, have to, need to
+    std::string liking;   // "like" or "love" of "I like to read": the main verb is what is liked
+    bool please = false;
+    bool suggestion = false; // let's
+    std::optional<TEnglishNounPhrase> object;
+    std::optional<TEnglishNounPhrase> indirectObject;
+    std::optional<TEnglishNounPhrase> nounPredicate; // "a student" of "he is a student"
+    std::string adjectivePredicate;                  // "red" of "the car is red"
+    std::optional<TEnglishNounPhrase> measure;       // "twenty years" of "twenty years old"
+    std::vector<TEnglishPrepositional> prepositionals;
+    std::vector<TEnglishNounPhrase> times; // "yesterday", "every day", "last week"
+    std::vector<std::string> adverbs;      // lower case: "very", "slowly", "here"
+};
+
+// Whether a base form is a known verb: tells "arrive" from "arriv" where both spell "arrived".
+using TVerbCheck = std::function<bool(std::string_view)>;
+
+// The clause of a linkage, or nothing when its shape is beyond these rules (no verb, a passive, a
+// clause inside a clause). Without a verb check, the first base form that inflects back is taken.
+std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb = {});
+
+// A one-line account of a clause for reading and testing: "Statement S[we] V[go,past] PP[to school] T[yesterday]".
+std::string DescribeClause(const TEnglishClause& clause);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Edict.h"
+#include "EnglishAnalysis.h"
+#include "EnglishParser.h"
+#include "JapaneseWordChooser.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// English to polite Japanese, one sentence at a time: the sentence is parsed (Link Grammar), its linkage
+// read into a clause, the clause's words chosen for their slots, and the Japanese written in its own
+// order with particles, counters and a conjugated predicate.
+class TEnglishToJapanese {
+public:
+    // Loads the Link Grammar English dictionary and indexes the EDICT glosses; throws EEngineError
+    // (naming the Debian packages) when the parser cannot load. The dictionary must outlive this object.
+    explicit TEnglishToJapanese(const TEdict& edict);
+    TEnglishToJapanese(const TEnglishToJapanese&) = delete;
+    TEnglishToJapanese& operator=(const TEnglishToJapanese&) = delete;
+    ~TEnglishToJapanese();
+
+    // The polite Japanese of one English sentence (UTF-8, its end mark included when it has one), or
+    // nothing when the parser finds no linkage within its time bound or the structure is beyond the
+    // rules (the caller then falls back to the word gloss). Safe to call from many threads.
+    std::optional<std::string> TranslateSentence(std::string_view sentence) const;
+
+    // The Japanese of an analysed clause, ended with the Japanese form of the end mark ("." "?" "!" or
+    // none); nothing when a word of it cannot be placed.
+    std::optional<std::string> Generate(const TEnglishClause& clause, std::string_view endMark) const;
+
+    // The word chooser, for callers that need single words.
+    const TWordChooser& Chooser() const { return *chooser_; }
+
+    // The counters, time words and number words, read from the data files (defined in the source).
+    struct TTables;
+
+private:
+    std::unique_ptr<const TEnglishParser> parser_;
+    std::unique_ptr<const TWordChooser> chooser_;
+    std::unique_ptr<const TTables> tables_;
+};

@@ -1,0 +1,125 @@
+#include "JapaneseAnalysis.h"
+
+#include "EngineError.h"
+#include "EngineMessages.h"
+
+#include <mecab.h>
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view EmptyField = "*";
+
+std::vector<std::string_view> SplitFeature(std::string_view feature)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = feature.find(',', start);
+        fields.push_back(feature.substr(start, comma - start));
+        if (comma == std::string_view::npos) {
+            return fields;
+        }
+        start = comma + 1;
+    }
+}
+
+std::string Field(const std::vector<std::string_view>& fields, std::size_t index)
+{
+    return index < fields.size() && fields[index] != EmptyField ? std::string(fields[index]) : std::string();
+}
+
+// The reading of the base form: MeCab reads the surface ("聞き" as キキ), so the surface's own kana
+// ending is swapped for the base form's ("聞く" as きく). Empty when the two do not line up.
+std::string BaseReading(std::string_view surface, std::string_view baseForm, const std::string& surfaceReading)
+{
+    std::size_t common = 0;
+    while (common < surface.size() && common < baseForm.size() && surface[common] == baseForm[common]) {
+        ++common;
+    }
+    while (common > 0 && (static_cast<unsigned char>(surface[common]) & 0xC0) == 0x80) {
+        --common; // back to the start of a character
+    }
+    const std::string surfaceEnding = ToHiragana(surface.substr(common));
+    if (surfaceReading.size() < surfaceEnding.size() ||
+        surfaceReading.compare(surfaceReading.size() - surfaceEnding.size(), surfaceEnding.size(), surfaceEnding) != 0) {
+        return {};
+    }
+    return surfaceReading.substr(0, surfaceReading.size() - surfaceEnding.size()) + ToHiragana(baseForm.substr(common));
+}
+
+} // namespace
+
+std::string ToHiragana(std::string_view text)
+{
+    constexpr unsigned FirstKatakana = 0x30A1;
+    constexpr unsigned LastKatakana = 0x30F6;
+    constexpr unsigned KatakanaToHiraganaOffset = 0x60;
+    std::string hiragana;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(text[at])); };
+        if (i + 2 < text.size() && (byte(i) & 0xF0) == 0xE0) {
+            const unsigned codePoint = (byte(i) & 0x0F) << 12 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F);
+            if (codePoint >= FirstKatakana && codePoint <= LastKatakana) {
+                const unsigned shifted = codePoint - KatakanaToHiraganaOffset;
+                hiragana.push_back(static_cast<char>(0xE0 | shifted >> 12));
+                hiragana.push_back(static_cast<char>(0x80 | (shifted >> 6 & 0x3F)));
+                hiragana.push_back(static_cast<char>(0x80 | (shifted & 0x3F)));
+                i += 2;
+                continue;
+            }
+        }
+        hiragana.push_back(text[i]);
+    }
+    return hiragana;
+}
+
+TJapaneseAnalyser::TJapaneseAnalyser(const std::string& mecabDictionaryDir)
+{
+    std::string program = "mecab";
+    std::string dictionaryOption = "-d";
+    std::string dictionaryDir = mecabDictionaryDir;
+    std::array<char*, 3> arguments{program.data(), dictionaryOption.data(), dictionaryDir.data()};
+    model_.reset(MeCab::createModel(static_cast<int>(arguments.size()), arguments.data()));
+    if (model_) {
+        tagger_.reset(model_->createTagger());
+    }
+    if (!tagger_) {
+        throw EEngineError(EngineMessages::Fill(EngineMessages::MecabMissing, {{"path", mecabDictionaryDir}}));
+    }
+}
+
+TJapaneseAnalyser::~TJapaneseAnalyser() = default;
+
+std::vector<TMorpheme> TJapaneseAnalyser::Analyse(std::string_view sentence) const
+{
+    // The lattice holds the per-call state, so one tagger serves every thread.
+    const std::unique_ptr<MeCab::Lattice> lattice(model_->createLattice());
+    std::vector<TMorpheme> morphemes;
+    lattice->set_sentence(sentence.data(), sentence.size());
+    if (!tagger_->parse(lattice.get())) {
+        return morphemes;
+    }
+    for (const MeCab::Node* node = lattice->bos_node(); node != nullptr; node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
+            continue;
+        }
+        const std::vector<std::string_view> fields = SplitFeature(node->feature);
+        TMorpheme morpheme;
+        morpheme.surface.assign(node->surface, node->length);
+        morpheme.partOfSpeech = Field(fields, 0);
+        morpheme.subclass = Field(fields, 1);
+        morpheme.subclass2 = Field(fields, 2);
+        morpheme.conjugationForm = Field(fields, 5);
+        morpheme.baseForm = Field(fields, 6);
+        if (morpheme.baseForm.empty()) {
+            morpheme.baseForm = morpheme.surface;
+        }
+        const std::string surfaceReading = ToHiragana(Field(fields, 7));
+        morpheme.reading = surfaceReading.empty() ? std::string()
+                                                  : BaseReading(morpheme.surface, morpheme.baseForm, surfaceReading);
+        morphemes.push_back(std::move(morpheme));
+    }
+    return morphemes;
+}

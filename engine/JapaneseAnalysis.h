@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace MeCab {
+class Model;
+class Tagger;
+} // namespace MeCab
+
+// One word of a Japanese sentence as MeCab (ipadic) analyses it. Empty fields are MeCab's "*".
+struct TMorpheme {
+    std::string surface;
+    std::string partOfSpeech;    // 名詞, 動詞, 形容詞, 助詞, 助動詞, 記号 ...
+    std::string subclass;        // 自立, 非自立, 格助詞, 係助詞, 接尾, 数, 形容動詞語幹 ...
+    std::string subclass2;       // 助数詞, 一般 ...
+    std::string conjugationForm; // 基本形, 連用形, 連用タ接続, 未然形 ...
+    std::string baseForm;        // dictionary form; the surface when MeCab has none
+    std::string reading;         // of the base form, in hiragana; empty when unknown
+};
+
+// The morphological analyser, loaded once; safe to use from many threads.
+class TJapaneseAnalyser {
+public:
+    // Loads the MeCab system dictionary (UTF-8) from the folder; throws EEngineError naming the Debian
+    // packages when it cannot.
+    explicit TJapaneseAnalyser(const std::string& mecabDictionaryDir);
+    ~TJapaneseAnalyser();
+    TJapaneseAnalyser(const TJapaneseAnalyser&) = delete;
+    TJapaneseAnalyser& operator=(const TJapaneseAnalyser&) = delete;
+
+    // The words of a UTF-8 sentence in order; empty when MeCab cannot analyse it.
+    std::vector<TMorpheme> Analyse(std::string_view sentence) const;
+
+private:
+    std::unique_ptr<MeCab::Model> model_;
+    std::unique_ptr<MeCab::Tagger> tagger_;
+};
+
+// Katakana (U+30A1-U+30F6) as hiragana, the way EDICT writes readings; other characters as they are.
+std::string ToHiragana(std::string_view text);

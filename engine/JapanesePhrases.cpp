@@ -1,0 +1,257 @@
+#include "JapanesePhrases.h"
+
+#include "EngineData.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+// Longer sentences are left to the word gloss: they are seldom one simple clause.
+constexpr std::size_t MaxWords = 64;
+constexpr std::string_view TimeWordFile = "core-ja-en.tsv";
+
+bool Is(const TMorpheme& word, std::string_view partOfSpeech, std::string_view subclass = {})
+{
+    return word.partOfSpeech == partOfSpeech && (subclass.empty() || word.subclass == subclass);
+}
+
+// The words of the core lexicon of one class ("time": they stand as a phrase of their own even without
+// a particle; "n": a compound such as 朝ご飯 that must not be cut after its time word).
+std::unordered_set<std::string_view> CoreWordsOfClass(std::string_view wordClass)
+{
+    {
+        std::unordered_set<std::string_view> found;
+        const std::string_view text = EngineDataFile(TimeWordFile);
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) {
+                end = text.size();
+            }
+            const std::string_view line = text.substr(start, end - start);
+            const std::size_t tab = line.find('\t');
+            if (tab != std::string_view::npos && line.substr(tab + 1, wordClass.size() + 1) == std::string(wordClass) + "\t") {
+                found.insert(line.substr(0, tab));
+            }
+            start = end + 1;
+        }
+        return found;
+    }
+}
+
+const std::unordered_set<std::string_view>& TimeWords()
+{
+    static const std::unordered_set<std::string_view> words = CoreWordsOfClass("time");
+    return words;
+}
+
+const std::unordered_set<std::string_view>& CoreNouns()
+{
+    static const std::unordered_set<std::string_view> words = CoreWordsOfClass("n");
+    return words;
+}
+
+// MeCab reads 今 before a noun as a prefix; as a time word it is the same word.
+bool IsTimeWord(const TMorpheme& word)
+{
+    return (Is(word, "名詞") || Is(word, "接頭詞")) && TimeWords().contains(word.baseForm);
+}
+
+bool IsCaseParticle(const TMorpheme& word)
+{
+    return Is(word, "助詞", "格助詞") || Is(word, "助詞", "係助詞") ||
+           (Is(word, "助詞", "副助詞") && word.baseForm == "まで");
+}
+
+// Whether the word belongs to the predicate's ending: auxiliaries and the particles and helper verbs
+// that build tense, aspect, requests and questions.
+bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    const TMorpheme& word = words[at];
+    if (Is(word, "助動詞") || Is(word, "動詞", "非自立") || Is(word, "形容詞", "非自立") || Is(word, "動詞", "接尾")) {
+        return true;
+    }
+    if (Is(word, "助詞")) {
+        if (word.subclass == "終助詞" || word.subclass == "接続助詞" || word.subclass.find("終助詞") != std::string::npos) {
+            return true;
+        }
+        // "は" of "ではありません", "も" of "てもいい"
+        return (word.baseForm == "は" || word.baseForm == "も") && at + 1 < words.size() && at > 0 &&
+               (Is(words[at - 1], "助動詞") || Is(words[at - 1], "助詞", "接続助詞") ||
+                words[at - 1].conjugationForm == "連用テ接続");
+    }
+    if (Is(word, "名詞", "非自立") && (word.baseForm == "の" || word.baseForm == "ん")) {
+        return at + 1 < words.size() && Is(words[at + 1], "助動詞");
+    }
+    // "ある" after "では" or "くは": the copula's negative, not the verb of existence
+    if (Is(word, "動詞", "自立") && word.baseForm == "ある" && at >= 2 && words[at - 1].baseForm == "は" &&
+        (Is(words[at - 2], "助動詞") || words[at - 2].conjugationForm == "連用テ接続")) {
+        return true;
+    }
+    return false;
+}
+
+void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, TJapanesePredicate& predicate)
+{
+    // "てくれませんか", "てもらえますか": a question about being given the act is a request; a negative
+    // after くれる is politeness, not negation.
+    bool asked = false;
+    for (std::size_t i = start; i < words.size(); ++i) {
+        const TMorpheme& word = words[i];
+        const bool last = i + 1 == words.size();
+        const std::string& base = word.baseForm;
+        if (Is(word, "動詞", "非自立") && (base == "くれる" || base == "もらえる")) {
+            asked = true;
+            predicate.request = true;
+        } else if (asked) {
+            continue;
+        } else if (Is(word, "助動詞")) {
+            if (base == "た") {
+                predicate.past = true;
+            } else if (base == "ない" || base == "ん" || base == "ぬ") {
+                predicate.negative = true;
+            } else if (base == "たい") {
+                predicate.want = true;
+            }
+        } else if (Is(word, "形容詞", "非自立") && base == "ない") {
+            predicate.negative = true;
+        } else if (Is(word, "動詞", "非自立")) {
+            if (base == "いる" || base == "おる") {
+                predicate.progressive = true;
+            } else if (base == "くださる" || base == "下さる") {
+                predicate.request = true;
+            }
+        } else if (Is(word, "動詞", "接尾") && (base == "れる" || base == "られる")) {
+            predicate.potential = true;
+        } else if (Is(word, "形容詞", "非自立") && (base == "いい" || base == "よい") && i > 0 &&
+                   words[i - 1].baseForm == "も") {
+            predicate.permission = true;
+        } else if (Is(word, "助詞") && base == "か" && (last || words[i + 1].partOfSpeech == "助詞")) {
+            predicate.question = true;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWords)
+{
+    if (allWords.size() > MaxWords) {
+        return std::nullopt;
+    }
+    TJapaneseClause clause;
+    std::vector<TMorpheme> words;
+    words.reserve(allWords.size());
+    for (const TMorpheme& word : allWords) {
+        if (Is(word, "記号")) {
+            if (word.surface == "？" || word.surface == "?") {
+                clause.endMark = "?";
+            } else if (word.surface == "！" || word.surface == "!") {
+                clause.endMark = "!";
+            } else if (word.subclass != "句点" && word.subclass != "読点" && word.subclass != "空白") {
+                return std::nullopt; // quotes and brackets: more than one clause's worth of structure
+            }
+            continue;
+        }
+        words.push_back(word);
+    }
+    if (words.empty()) {
+        return std::nullopt;
+    }
+
+    std::size_t tailStart = words.size();
+    while (tailStart > 0 && IsTailWord(words, tailStart - 1)) {
+        --tailStart;
+    }
+    if (tailStart == 0) {
+        return std::nullopt;
+    }
+    TJapanesePredicate& predicate = clause.predicate;
+    const std::size_t headAt = tailStart - 1;
+    const TMorpheme& head = words[headAt];
+    std::size_t predicateStart = headAt;
+    if (Is(head, "動詞")) {
+        predicate.kind = TPredicateKind::Verb;
+        if ((head.baseForm == "する" || head.baseForm == "できる") && headAt > 0 && Is(words[headAt - 1], "名詞", "サ変接続")) {
+            predicateStart = headAt - 1;
+        }
+        if (head.conjugationForm.starts_with("命令")) {
+            predicate.request = true;
+        }
+    } else if (Is(head, "形容詞")) {
+        predicate.kind = TPredicateKind::Adjective;
+    } else if (Is(head, "名詞")) {
+        // a bare noun is a heading or a list, not a sentence; an adjectival noun ("好き?") can stand alone
+        if (tailStart == words.size() && head.subclass != "形容動詞語幹") {
+            return std::nullopt;
+        }
+        predicate.kind = TPredicateKind::Noun;
+        // the whole noun phrase: modifiers, "の" links, number and counter
+        while (predicateStart > 0) {
+            const TMorpheme& before = words[predicateStart - 1];
+            const bool modifier = Is(before, "名詞") || Is(before, "連体詞") || Is(before, "接頭詞") ||
+                                  Is(before, "助詞", "連体化") ||
+                                  (Is(before, "形容詞", "自立") && before.conjugationForm == "基本形") ||
+                                  (Is(before, "助動詞") && before.surface == "な");
+            if (!modifier || IsTimeWord(before)) {
+                break;
+            }
+            --predicateStart;
+        }
+    } else {
+        return std::nullopt;
+    }
+    predicate.words.assign(words.begin() + static_cast<std::ptrdiff_t>(predicateStart),
+                           words.begin() + static_cast<std::ptrdiff_t>(tailStart));
+    ReadTail(words, tailStart, predicate);
+
+    TJapanesePhrase current;
+    const auto close = [&](std::string particle) {
+        if (!current.words.empty() || !particle.empty()) {
+            current.particle = std::move(particle);
+            clause.phrases.push_back(std::move(current));
+        }
+        current = TJapanesePhrase{};
+    };
+    for (std::size_t i = 0; i < predicateStart; ++i) {
+        const TMorpheme& word = words[i];
+        if (Is(word, "助詞")) {
+            if (word.subclass == "連体化" || word.subclass == "並立助詞") {
+                current.words.push_back(word);
+            } else if (IsCaseParticle(word)) {
+                if (current.words.empty() && !clause.phrases.empty() && (word.baseForm == "は" || word.baseForm == "も")) {
+                    clause.phrases.back().topic = true; // "には", "では", "とも"
+                    continue;
+                }
+                close(word.baseForm);
+            } else {
+                return std::nullopt; // a clause joined to another
+            }
+        } else if (Is(word, "助動詞") && word.surface == "な" && i + 1 < predicateStart && Is(words[i + 1], "名詞")) {
+            current.words.push_back(word); // "静かな部屋"
+        } else if (Is(word, "動詞") || Is(word, "助動詞") || Is(word, "感動詞") || Is(word, "接続詞")) {
+            return std::nullopt; // a second verb (a relative or joined clause), or no clause at all
+        } else if (Is(word, "副詞") || (Is(word, "形容詞") && word.conjugationForm == "連用テ接続")) {
+            close("");
+            current.words.push_back(word);
+            close("");
+        } else if (Is(word, "形容詞")) {
+            if (word.conjugationForm != "基本形" || i + 1 >= predicateStart || !Is(words[i + 1], "名詞")) {
+                return std::nullopt;
+            }
+            current.words.push_back(word);
+        } else {
+            // a time word is a phrase of its own, and so is what came before it
+            const bool afterTime = !current.words.empty() && IsTimeWord(current.words.back()) &&
+                                   !Is(word, "名詞", "接尾") &&
+                                   !CoreNouns().contains(current.words.back().surface + word.surface);
+            if ((IsTimeWord(word) && !current.words.empty() && !Is(current.words.back(), "助詞")) || afterTime) {
+                close("");
+            }
+            current.words.push_back(word);
+        }
+    }
+    close("");
+    return clause;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "JapaneseAnalysis.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A Japanese sentence cut into phrases at its particles, and its predicate with what the auxiliaries at
+// the end say about it.
+
+// A phrase before the predicate: its words (nouns with their modifiers and "の" links, a time word, an
+// adverb, a number with its counter) and the particle that ends it.
+struct TJapanesePhrase {
+    std::vector<TMorpheme> words;
+    std::string particle; // base form of the case particle ("が", "を", "に", "は", "も" ...); empty for none
+    bool topic = false;   // a "は" follows the case particle ("には", "では")
+};
+
+enum class TPredicateKind { Verb, Adjective, Noun };
+
+struct TJapanesePredicate {
+    TPredicateKind kind = TPredicateKind::Verb;
+    std::vector<TMorpheme> words; // Verb: the verb, after a する-noun when there is one; Adjective: the
+                                  // adjective; Noun: the noun phrase before the copula
+    bool past = false;
+    bool negative = false;
+    bool progressive = false; // ている
+    bool want = false;        // たい
+    bool request = false;     // てください, or an imperative
+    bool question = false;    // か at the end
+    bool potential = false;   // れる/られる
+    bool permission = false;  // てもいい
+};
+
+struct TJapaneseClause {
+    std::vector<TJapanesePhrase> phrases;
+    TJapanesePredicate predicate;
+    std::string endMark; // "?" or "!" when the sentence ends with one, else empty
+};
+
+// The sentence's phrases and predicate, or nothing for a sentence of a shape not handled (several
+// clauses, a relative clause, no predicate, more than a bounded number of words). Linear in its length.
+std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& words);

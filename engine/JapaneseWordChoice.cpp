@@ -1,0 +1,274 @@
+#include "JapaneseWordChoice.h"
+
+#include "EngineData.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::string_view CoreLexiconFile = "core-ja-en.tsv";
+constexpr std::string_view VerbMarker = "to ";
+
+// Notes that mark a sense no everyday text means.
+constexpr std::array UnusualNotes{std::string_view("arch"), std::string_view("obsc"), std::string_view("obs"),
+                                  std::string_view("derog"), std::string_view("vulg"), std::string_view("sl"),
+                                  std::string_view("col"), std::string_view("abbr"), std::string_view("rare"),
+                                  std::string_view("X"), std::string_view("male-sl"), std::string_view("joc")};
+
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+// Whether a bracketed group of a gloss names parts of speech ("v5k,vt", "adj-na,n").
+bool IsPartOfSpeechGroup(std::string_view group)
+{
+    constexpr std::array Known{std::string_view("n"),   std::string_view("pn"),   std::string_view("ctr"),
+                               std::string_view("num"), std::string_view("exp"),  std::string_view("int"),
+                               std::string_view("prt"), std::string_view("conj"), std::string_view("suf"),
+                               std::string_view("pref"), std::string_view("cop"), std::string_view("unc")};
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = group.find(',', start);
+        const std::string_view tag = group.substr(start, comma - start);
+        bool known = StartsWith(tag, "v") || StartsWith(tag, "adj") || StartsWith(tag, "adv") ||
+                     StartsWith(tag, "n-") || StartsWith(tag, "aux");
+        for (const std::string_view name : Known) {
+            known = known || tag == name;
+        }
+        if (!known || tag.empty()) {
+            return false;
+        }
+        if (comma == std::string_view::npos) {
+            return true;
+        }
+        start = comma + 1;
+    }
+}
+
+bool TagFits(std::string_view tag, TSlot slot)
+{
+    switch (slot) {
+    case TSlot::Noun:
+        return tag == "n" || tag == "pn" || tag == "n-adv" || tag == "n-t" || tag == "ctr" || tag == "num";
+    case TSlot::Verb:
+        return StartsWith(tag, "v") && tag != "vi" && tag != "vt";
+    case TSlot::Adjective:
+        return StartsWith(tag, "adj");
+    case TSlot::Adverb:
+        return StartsWith(tag, "adv") || tag == "n-adv";
+    }
+    return false;
+}
+
+bool GroupFits(std::string_view group, TSlot slot)
+{
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = group.find(',', start);
+        if (TagFits(group.substr(start, comma - start), slot)) {
+            return true;
+        }
+        if (comma == std::string_view::npos) {
+            return false;
+        }
+        start = comma + 1;
+    }
+}
+
+// One sense of an entry: its parts of speech, whether it is unusual, and its first gloss.
+struct TSense {
+    std::string_view partsOfSpeech;
+    bool unusual = false;
+    std::string_view firstGloss;
+};
+
+// The senses of an entry: a gloss opening with "(2)" (or a new part-of-speech group) starts a sense; a
+// sense's parts of speech carry over until a new group names others.
+std::vector<TSense> Senses(const TEdictEntry& entry)
+{
+    std::vector<TSense> senses;
+    std::string_view partsOfSpeech;
+    for (const std::string_view gloss : entry.glosses) {
+        bool starts = senses.empty();
+        bool unusual = false;
+        std::size_t at = 0;
+        while (at < gloss.size() && gloss[at] == '(') {
+            const std::size_t close = gloss.find(')', at);
+            if (close == std::string_view::npos) {
+                break;
+            }
+            const std::string_view group = gloss.substr(at + 1, close - at - 1);
+            if (IsPartOfSpeechGroup(group)) {
+                partsOfSpeech = group;
+                starts = true;
+            } else if (!group.empty() && group.find_first_not_of("0123456789") == std::string_view::npos) {
+                starts = true;
+            } else {
+                for (const std::string_view note : UnusualNotes) {
+                    unusual = unusual || group == note;
+                }
+            }
+            at = close + 1;
+            while (at < gloss.size() && gloss[at] == ' ') {
+                ++at;
+            }
+        }
+        if (starts) {
+            senses.push_back({partsOfSpeech, unusual, gloss});
+        } else if (unusual) {
+            senses.back().unusual = true;
+        }
+    }
+    return senses;
+}
+
+std::string CleanGloss(std::string_view gloss, bool verb)
+{
+    std::string plain = PlainGloss(gloss);
+    if (verb && plain.size() > VerbMarker.size() && StartsWith(plain, VerbMarker)) {
+        plain.erase(0, VerbMarker.size());
+    }
+    return plain;
+}
+
+std::vector<std::string_view> SplitLine(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+} // namespace
+
+bool TCoreEntry::Has(std::string_view flag) const
+{
+    std::size_t start = 0;
+    while (start <= flags.size()) {
+        const std::size_t comma = flags.find(',', start);
+        if (flags.substr(start, comma - start) == flag) {
+            return true;
+        }
+        if (comma == std::string_view::npos) {
+            return false;
+        }
+        start = comma + 1;
+    }
+    return false;
+}
+
+std::string SenseForSlot(const TEdictEntry& entry, TSlot slot)
+{
+    const std::vector<TSense> senses = Senses(entry);
+    const TSense* chosen = nullptr;
+    for (const TSense& sense : senses) {
+        if (GroupFits(sense.partsOfSpeech, slot) && (chosen == nullptr || (chosen->unusual && !sense.unusual))) {
+            chosen = &sense;
+            if (!sense.unusual) {
+                break;
+            }
+        }
+    }
+    if (chosen == nullptr && !senses.empty()) {
+        chosen = &senses.front();
+    }
+    return chosen != nullptr ? CleanGloss(chosen->firstGloss, slot == TSlot::Verb || GroupFits(chosen->partsOfSpeech, TSlot::Verb))
+                             : std::string();
+}
+
+bool IsTransitive(const TEdictEntry& entry)
+{
+    for (const TSense& sense : Senses(entry)) {
+        if (GroupFits(sense.partsOfSpeech, TSlot::Verb)) {
+            const std::string_view tags = sense.partsOfSpeech;
+            return tags.find(",vt") != std::string_view::npos || tags.starts_with("vt");
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> EntrySenses(const TEdictEntry& entry, std::size_t count)
+{
+    const std::vector<TSense> senses = Senses(entry);
+    std::vector<std::string> chosen;
+    for (const bool takeUnusual : {false, true}) {
+        for (const TSense& sense : senses) {
+            if (chosen.size() == count) {
+                return chosen;
+            }
+            if (sense.unusual == takeUnusual) {
+                std::string gloss = CleanGloss(sense.firstGloss, GroupFits(sense.partsOfSpeech, TSlot::Verb));
+                if (!gloss.empty() && std::find(chosen.begin(), chosen.end(), gloss) == chosen.end()) {
+                    chosen.push_back(std::move(gloss));
+                }
+            }
+        }
+        if (!chosen.empty()) {
+            break;
+        }
+    }
+    return chosen;
+}
+
+TJapaneseLexicon::TJapaneseLexicon(const TEdict& edict)
+    : edict_(edict)
+{
+    const std::string_view text = EngineDataFile(CoreLexiconFile);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        const std::vector<std::string_view> fields = SplitLine(line);
+        if (fields.size() < 3) {
+            continue;
+        }
+        words_.push_back({fields[0], fields[1], fields[2], fields.size() > 3 ? fields[3] : std::string_view()});
+    }
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        byJapanese_.emplace(words_[i].japanese, i);
+    }
+}
+
+const TCoreEntry* TJapaneseLexicon::Core(std::string_view japanese, std::string_view wordClass) const
+{
+    const TCoreEntry* first = nullptr;
+    const auto [begin, end] = byJapanese_.equal_range(japanese);
+    for (auto it = begin; it != end; ++it) {
+        const TCoreEntry& word = words_[it->second];
+        if (wordClass.empty() || word.wordClass == wordClass) {
+            // the earliest line in the file wins, whatever order the map keeps
+            if (first == nullptr || &word < first) {
+                first = &word;
+            }
+        }
+    }
+    return first;
+}
+
+const TEdictEntry* TJapaneseLexicon::Entry(std::string_view japanese, std::string_view reading) const
+{
+    return reading.empty() ? edict_.Find(japanese) : edict_.Find(japanese, reading);
+}
+
+std::string TJapaneseLexicon::English(std::string_view japanese, std::string_view reading, TSlot slot) const
+{
+    constexpr std::array SlotClasses{std::string_view("n"), std::string_view("v"), std::string_view("adj"),
+                                     std::string_view("adv")};
+    if (const TCoreEntry* core = Core(japanese, SlotClasses[static_cast<std::size_t>(slot)])) {
+        return std::string(core->english);
+    }
+    const TEdictEntry* entry = Entry(japanese, reading);
+    return entry != nullptr ? SenseForSlot(*entry, slot) : std::string();
+}

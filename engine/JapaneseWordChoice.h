@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Edict.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Word choice from Japanese to English: the core lexicon (common words whose dictionary sense would
+// mislead, and the grammar-bearing words: pronouns, time words, counters, question words), then the
+// EDICT senses ranked for the slot the word fills.
+
+// The kind of word a place in the English sentence needs.
+enum class TSlot { Noun, Verb, Adjective, Adverb };
+
+// One line of the core lexicon: the Japanese base form, its class ("n", "v", "adj", "adv", "pron",
+// "time", "det", "qw", "counter", "pos", "num"), its English and its comma-separated flags.
+struct TCoreEntry {
+    std::string_view japanese;
+    std::string_view wordClass;
+    std::string_view english;
+    std::string_view flags;
+
+    // Whether the flag is among the word's flags.
+    bool Has(std::string_view flag) const;
+};
+
+// The English for an entry in a slot: the first gloss of the first sense whose part of speech fits the
+// slot, skipping senses marked archaic, obscure, vulgar, slang, colloquial or abbreviated when another
+// fits; failing that the first sense's gloss. Notes are dropped, a verb loses its "to ". Empty when the
+// entry has no gloss.
+std::string SenseForSlot(const TEdictEntry& entry, TSlot slot);
+
+// Whether the entry's first verb sense is marked transitive ("vt").
+bool IsTransitive(const TEdictEntry& entry);
+
+// Up to `count` senses of the entry in the dictionary's order (most common first), one gloss each,
+// without notes; unusual senses (archaic, obscure ...) left out unless nothing else is left.
+std::vector<std::string> EntrySenses(const TEdictEntry& entry, std::size_t count);
+
+class TJapaneseLexicon {
+public:
+    // Reads the core lexicon from the engine's data. The dictionary must outlive the lexicon.
+    explicit TJapaneseLexicon(const TEdict& edict);
+
+    // The core lexicon's line for a base form (of that class, when one is given), or null.
+    const TCoreEntry* Core(std::string_view japanese, std::string_view wordClass = {}) const;
+
+    // The dictionary entry for a base form and its reading (hiragana, may be empty), or null.
+    const TEdictEntry* Entry(std::string_view japanese, std::string_view reading) const;
+
+    // The English of a word in a slot: the core lexicon's when it has the word in the slot's class, else
+    // the ranked EDICT sense; empty when neither knows the word.
+    std::string English(std::string_view japanese, std::string_view reading, TSlot slot) const;
+
+private:
+    const TEdict& edict_;
+    std::vector<TCoreEntry> words_;
+    std::unordered_multimap<std::string_view, std::size_t> byJapanese_;
+};

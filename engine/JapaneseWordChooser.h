@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Edict.h"
+#include "KeyIndex.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The Japanese word for an English word in a given slot of a sentence: first the core lexicon (the data
+// file core-en-ja.tsv, which settles the common words where the dictionary's ranking goes astray, and
+// holds the pronouns, determiners and question words), then the EDICT senses ranked for the slot.
+
+enum class TWordSlot {
+    Noun,
+    Name,           // a capitalised word: the core lexicon's noun, or a dictionary sense written with a capital
+    PluralNoun,     // looked up as a noun unless the core lexicon has a plural of its own (姉妹 for sisters)
+    Verb,
+    VerbWithObject, // looked up as a verb unless the core lexicon has a transitive one (play soccer: する)
+    Adjective,
+    Adverb,
+    Pronoun,
+    Determiner,
+    QuestionWord,
+};
+
+struct TJapaneseWord {
+    std::string text;             // as written: a verb or adjective in its dictionary form
+    std::string conjugationClass; // "v5k", "vs", "adj-i", "adj-na", "n" ...
+    std::string objectParticle;   // for verbs that do not take を: "が" for 好き, 分かる
+    std::string flags;            // from the core lexicon: "state" (知る: 知っています), "to-object" (listen to)
+};
+
+// Whether a word carries a flag of the core lexicon.
+bool HasFlag(const TJapaneseWord& word, std::string_view flag);
+
+class TWordChooser {
+public:
+    // Indexes the glosses of the dictionary, which must outlive the chooser, and reads the core lexicon.
+    explicit TWordChooser(const TEdict& edict);
+
+    // As above, with the core lexicon's text given (empty for none).
+    TWordChooser(const TEdict& edict, std::string_view coreLexicon);
+    TWordChooser(const TWordChooser&) = delete;
+    TWordChooser& operator=(const TWordChooser&) = delete;
+
+    // The word for a lower-case English word in the slot, or nothing. Among the dictionary's senses
+    // whose part of speech fits the slot, the best is a common entry (P), then a gloss of the entry's
+    // first sense, then a sense not marked rare or restricted by a note before its text ("(male)",
+    // "(arch)"), then an earlier gloss of its sense, then a gloss without a note after it, then the
+    // shorter headword, then the entry with fewer glosses. Thread-safe.
+    std::optional<TJapaneseWord> Choose(std::string_view english, TWordSlot slot) const;
+
+    // The core lexicon's word only (no dictionary search), or nothing.
+    std::optional<TJapaneseWord> Core(std::string_view english, TWordSlot slot) const;
+
+private:
+    struct TCandidate {
+        std::uint32_t keyOffset;
+        std::uint32_t keyLength;
+        std::uint32_t entry;
+        std::uint32_t gloss;   // position among the entry's glosses
+        std::uint32_t tagOffset; // the part-of-speech tags in force for the gloss ("v5k-s,vi"), in tags_
+        std::uint32_t tagLength;
+        std::uint32_t rank;    // smaller is better, all slots alike
+    };
+    struct TCandidateKeyOf {
+        const TWordChooser* chooser;
+        std::string_view operator()(std::uint32_t candidate) const;
+    };
+    struct TCoreWord {
+        std::string english;
+        TWordSlot slot;
+        TJapaneseWord word;
+    };
+
+    std::optional<TJapaneseWord> FromCandidate(const TCandidate& candidate, TWordSlot slot) const;
+
+    const TEdict& edict_;
+    std::string keys_;
+    std::string tags_;
+    std::vector<TCandidate> candidates_;
+    TKeyIndex<TCandidateKeyOf> byKey_;
+    std::vector<TCoreWord> core_;
+};
+
+// The conjugation class that a slot takes from an EDICT tag list ("v5k-s,vi" gives "v5k-s" for a verb
+// slot; "n,vs" gives "vs"; "adj-na,n" gives "adj-na" for an adjective slot and "n" for a noun slot), or
+// empty when none of the tags fits.
+std::string ClassForSlot(std::string_view tags, TWordSlot slot);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// English prepositions as Japanese postpositions, from the data file prepositions.tsv: "in the park"
+// is 公園で for an action and 公園に for where something is.
+
+enum class TPrepositionUse {
+    Action,   // where something is done: 公園で遊ぶ
+    Place,    // where something is or stays: 公園にいる, 東京に住む
+    Motion,   // where to: 学校に行く
+    Time,     // 七時に, 三年間
+    Company,  // with a person or animal: 友達と
+    Modifier, // inside a noun phrase: テーブルの上の猫
+};
+
+// The postposition that follows the noun, or nothing for a preposition the table does not know.
+std::optional<std::string> Postposition(std::string_view preposition, TPrepositionUse use);

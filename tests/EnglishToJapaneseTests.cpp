@@ -1,0 +1,341 @@
+#include "engine/Edict.h"
+#include "engine/EnglishParser.h"
+#include "engine/EnglishToJapanese.h"
+#include "engine/JapaneseWordChooser.h"
+#include "engine/PrepositionTransfer.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr std::string_view DebianEdictPath = "/usr/share/edict/edict";
+
+// ---- Preposition transfer ----
+
+struct TPrepositionCase {
+    const char* name;
+    std::string preposition;
+    TPrepositionUse use;
+    std::optional<std::string> expected;
+};
+
+const TPrepositionCase PrepositionCases[] = {
+    {"InForAnAction",      "in",     TPrepositionUse::Action,   "で"},
+    {"InForWhereOneIs",    "in",     TPrepositionUse::Place,    "に"},
+    {"InForATime",         "in",     TPrepositionUse::Time,     "に"},
+    {"AtForAnAction",      "at",     TPrepositionUse::Action,   "で"},
+    {"OnForAnAction",      "on",     TPrepositionUse::Action,   "の上で"},
+    {"OnForWhereOneIs",    "on",     TPrepositionUse::Place,    "の上に"},
+    {"OnInsideANoun",      "on",     TPrepositionUse::Modifier, "の上の"},
+    {"ToWhereOneGoes",     "to",     TPrepositionUse::Motion,   "に"},
+    {"FromAnyUse",         "from",   TPrepositionUse::Action,   "から"},
+    {"WithAPerson",        "with",   TPrepositionUse::Company,  "と"},
+    {"WithAThing",         "with",   TPrepositionUse::Action,   "で"},
+    {"About",              "about",  TPrepositionUse::Action,   "について"},
+    {"ForSomeone",         "for",    TPrepositionUse::Action,   "のために"},
+    {"ForALengthOfTime",   "for",    TPrepositionUse::Time,     "間"},
+    {"Unknown",            "amid",   TPrepositionUse::Action,   std::nullopt},
+};
+
+class PostpositionTest : public testing::TestWithParam<TPrepositionCase> {};
+
+TEST_P(PostpositionTest, FollowsTheNoun)
+{
+    EXPECT_EQ(Postposition(GetParam().preposition, GetParam().use), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PostpositionTest, testing::ValuesIn(PrepositionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Sense ranking, over a dictionary made for it ----
+
+// Each pair of entries differs in the one thing its row is about.
+constexpr std::string_view RankingEdict =
+    "一派 [いっぱ] /(n) school/sect/party/(P)/\n"
+    "学校 [がっこう] /(n) school/(P)/\n"
+    "喰う [くう] /(v5u,vt) (1) (male) to eat/(v5u,vt) (2) to live/(P)/\n"
+    "食べる [たべる] /(v1,vt) (1) to eat/(v1,vt) (2) to live on/(P)/\n"
+    "碁 [ご] /(n) go/board game/(P)/\n"
+    "行く [いく] /(v5k-s,vi) (1) to go/to move/(P)/\n"
+    "紅い [あかい] /(adj-i) red/\n"
+    "赤い [あかい] /(adj-i) (1) red/crimson/(P)/\n"
+    "裾 [すそ] /(n) (1) hem/skirt/(2) train (of a dress)/(P)/\n"
+    "列車 [れっしゃ] /(n) train/railway train/(P)/\n"
+    "分かる [わかる] /(v5r,vi) (1) (uk) to understand/to comprehend/(P)/\n"
+    "静か [しずか] /(adj-na) (1) quiet/silent/(P)/\n"
+    "勉強 [べんきょう] /(n,vs) (1) study/(n,vs) (2) diligence/(P)/\n";
+
+struct TRankingCase {
+    const char* name;
+    std::string english;
+    TWordSlot slot;
+    std::string text;
+    std::string conjugationClass;
+};
+
+const TRankingCase RankingCases[] = {
+    {"FewerSensesOnATie",       "school",     TWordSlot::Noun,      "学校",   "n"},
+    {"NoteBeforeTheTextLoses",  "eat",        TWordSlot::Verb,      "食べる", "v1"},
+    {"VerbSlotTakesAVerb",      "go",         TWordSlot::Verb,      "行く",   "v5k-s"},
+    {"NounSlotTakesANoun",      "go",         TWordSlot::Noun,      "碁",     "n"},
+    {"CommonBeatsUncommon",     "red",        TWordSlot::Adjective, "赤い",   "adj-i"},
+    {"MainSenseBeatsLaterOne",  "train",      TWordSlot::Noun,      "列車",   "n"},
+    {"UsuallyKanaIsWrittenSo",  "understand", TWordSlot::Verb,      "わかる", "v5r"},
+    {"NaAdjective",             "quiet",      TWordSlot::Adjective, "静か",   "adj-na"},
+    {"SuruNounAsAVerb",         "study",      TWordSlot::Verb,      "勉強",   "vs"},
+};
+
+class SenseRankingTest : public testing::TestWithParam<TRankingCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        edict = std::make_unique<TEdict>(TEdict::FromUtf8(std::string(RankingEdict)));
+        // No core lexicon: these rows are about the dictionary's ranking alone.
+        chooser = std::make_unique<TWordChooser>(*edict, "");
+        withCore = std::make_unique<TWordChooser>(*edict);
+    }
+    static void TearDownTestSuite()
+    {
+        withCore.reset();
+        chooser.reset();
+        edict.reset();
+    }
+    static inline std::unique_ptr<TEdict> edict;
+    static inline std::unique_ptr<TWordChooser> chooser;
+    static inline std::unique_ptr<TWordChooser> withCore;
+};
+
+TEST_P(SenseRankingTest, ChoosesTheWordForTheSlot)
+{
+    const TRankingCase& c = GetParam();
+    const std::optional<TJapaneseWord> word = chooser->Choose(c.english, c.slot);
+    ASSERT_TRUE(word.has_value());
+    EXPECT_EQ(word->text, c.text);
+    EXPECT_EQ(word->conjugationClass, c.conjugationClass);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SenseRankingTest, testing::ValuesIn(RankingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SenseRankingTest, NothingFitsTheSlot)
+{
+    EXPECT_EQ(chooser->Choose("hem", TWordSlot::Verb), std::nullopt);
+    EXPECT_EQ(chooser->Choose("zzz", TWordSlot::Noun), std::nullopt);
+}
+
+TEST_F(SenseRankingTest, CoreLexiconSettlesCommonWords)
+{
+    const std::optional<TJapaneseWord> like = withCore->Choose("like", TWordSlot::Verb);
+    ASSERT_TRUE(like.has_value());
+    EXPECT_EQ(like->text, "好き");
+    EXPECT_EQ(like->conjugationClass, "adj-na");
+    EXPECT_EQ(like->objectParticle, "が");
+    const std::optional<TJapaneseWord> play = withCore->Choose("play", TWordSlot::VerbWithObject);
+    ASSERT_TRUE(play.has_value());
+    EXPECT_EQ(play->text, "する");
+    EXPECT_EQ(withCore->Choose("school", TWordSlot::Noun)->text, "学校"); // the dictionary's choice stands
+    EXPECT_EQ(withCore->Choose("my", TWordSlot::Determiner)->text, "私の");
+    EXPECT_EQ(chooser->Choose("my", TWordSlot::Determiner), std::nullopt);
+}
+
+TEST(ClassForSlotTest, PicksTheTagTheSlotNeeds)
+{
+    EXPECT_EQ(ClassForSlot("v5k-s,vi", TWordSlot::Verb), "v5k-s");
+    EXPECT_EQ(ClassForSlot("n,vs", TWordSlot::Verb), "vs");
+    EXPECT_EQ(ClassForSlot("n,vs", TWordSlot::Noun), "n");
+    EXPECT_EQ(ClassForSlot("adj-na,n", TWordSlot::Adjective), "adj-na");
+    EXPECT_EQ(ClassForSlot("adj-na,n", TWordSlot::Verb), "");
+    EXPECT_EQ(ClassForSlot("adv", TWordSlot::Noun), "");
+}
+
+// ---- The whole pipeline, over the Debian dictionary and parser ----
+
+class EnglishToJapaneseTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        edict = std::make_unique<TEdict>(TEdict::LoadFile(std::string(DebianEdictPath)));
+        translator = std::make_unique<TEnglishToJapanese>(*edict);
+        parser = std::make_unique<TEnglishParser>();
+    }
+    static void TearDownTestSuite()
+    {
+        parser.reset();
+        translator.reset();
+        edict.reset();
+    }
+    static inline std::unique_ptr<TEdict> edict;
+    static inline std::unique_ptr<TEnglishToJapanese> translator;
+    static inline std::unique_ptr<TEnglishParser> parser;
+};
+
+struct TAnalysisCase {
+    const char* name;
+    std::string sentence;
+    std::string clause;
+};
+
+const TAnalysisCase AnalysisCases[] = {
+    {"PastWithTimeAndPlace",  "We went to school yesterday.",       "Statement S[we] V[go,past] PP[to school] T[yesterday]"},
+    {"IrregularPastObject",   "I saw a bird.",                      "Statement S[i] V[see,past] O[a bird]"},
+    {"DoSupportNegation",     "I don't understand.",                "Statement S[i] V[understand,not]"},
+    {"YesNoQuestion",         "Do you like coffee?",                "YesNoQuestion S[you] V[like] O[coffee]"},
+    {"WhereIsPredicate",      "Where is the station?",              "WhQuestion Q[where,predicate] S[the station] V[be]"},
+    {"WhatIsObject",          "What did you eat?",                  "WhQuestion Q[what,object] S[you] V[eat,past]"},
+    {"PleaseCommand",         "Please open the window.",            "Command V[open,please] O[the window]"},
+    {"NegativeCommand",       "Don't touch it.",                    "Command V[touch,not] O[it]"},
+    {"Progressive",           "She is reading a book in the library.", "Statement S[she] V[read,ing] O[a book] PP[in the library]"},
+    {"WantTo",                "I want to eat sushi.",               "Statement S[i] V[eat,want] O[sushi]"},
+    {"Ability",               "I can speak Japanese.",              "Statement S[i] V[speak,can] O[Japanese+name]"},
+    {"ThereAreCounted",       "There are two cats on the table.",   "Statement E[#two cat+pl] V[be] PP[on the table]"},
+    {"IndirectObject",        "He gave me a book.",                 "Statement S[he] V[give,past] IO[me] O[a book]"},
+    {"AdjectivePredicate",    "This car is red.",                   "Statement S[this car] V[be] A[red]"},
+    {"PossessiveName",        "John's sister lives in Osaka.",      "Statement S[John's sister] V[live] PP[in Osaka+name]"},
+    {"CouldNotWithTime",      "I could not sleep last night.",      "Statement S[i] V[sleep,past,not,can] T[last night]"},
+    {"PhrasalVerb",           "Please sit down.",                   "Command V[sit down,please]"},
+    {"LetUs",                 "Let's go.",                          "Command V[go,let's]"},
+    {"NotAPastTense",         "We need two tickets.",               "Statement S[we] V[need] O[#two ticket+pl]"},
+    {"NoPluralOfTennis",      "He plays tennis.",                   "Statement S[he] V[play] O[tennis]"},
+};
+
+class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
+
+TEST_P(AnalysisTest, ReadsTheClause)
+{
+    const std::optional<TLinkage> linkage = parser->Parse(GetParam().sentence);
+    ASSERT_TRUE(linkage.has_value());
+    const std::optional<TEnglishClause> clause = AnalyseLinkage(*linkage);
+    ASSERT_TRUE(clause.has_value());
+    EXPECT_EQ(DescribeClause(*clause), GetParam().clause);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AnalysisTest, testing::ValuesIn(AnalysisCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
+{
+    // A clause inside a clause, a comparison, a passive.
+    for (const std::string_view sentence : {"I think he is right.", "Tom is taller than Ken.", "The window was broken by the wind."}) {
+        const std::optional<TLinkage> linkage = parser->Parse(sentence);
+        EXPECT_FALSE(linkage && AnalyseLinkage(*linkage)) << sentence;
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
+    // A word with no Japanese ("bed" read as an adverb) is not left in English in mid-sentence.
+    EXPECT_EQ(translator->TranslateSentence("I went to bed at eleven."), std::nullopt);
+}
+
+TEST_F(EnglishToJapaneseTest, NoLinkageGivesNothing)
+{
+    EXPECT_EQ(parser->Parse(""), std::nullopt);
+    EXPECT_EQ(translator->TranslateSentence("the the the of of."), std::nullopt);
+    EXPECT_EQ(translator->TranslateSentence(std::string(500, 'a')), std::nullopt);
+}
+
+struct TTranslationCase {
+    const char* name;
+    std::string english;
+    std::string japanese;
+};
+
+const TTranslationCase TranslationCases[] = {
+    {"TimeAfterTheTopic",     "We went to school yesterday.",          "私たちは昨日学校に行きました。"},
+    {"SeeAsAVerb",            "I saw a bird.",                         "私は鳥を見ました。"},
+    {"AdjectivePast",         "The train was late.",                   "電車は遅かったです。"},
+    {"Negation",              "I don't understand.",                   "私は分かりません。"},
+    {"LikeTakesGa",           "I like cats.",                          "私は猫が好きです。"},
+    {"Question",              "Do you like coffee?",                   "あなたはコーヒーが好きですか。"},
+    {"WhereQuestion",         "Where is the station?",                 "駅はどこですか。"},
+    {"Request",               "Please open the window.",               "窓を開けてください。"},
+    {"NegativeRequest",       "Don't touch it.",                       "それを触らないでください。"},
+    {"ProgressiveAtAPlace",   "She is reading a book in the library.", "彼女は図書館で本を読んでいます。"},
+    {"Wish",                  "I want to eat sushi.",                  "私は寿司を食べたいです。"},
+    {"Potential",             "I can speak Japanese.",                 "私は日本語を話せます。"},
+    {"CountedAnimals",        "There are two cats on the table.",      "テーブルの上に猫が二匹います。"},
+    {"CountedPeople",         "I have two sisters.",                   "私は姉妹が二人います。"},
+    {"CountedBooks",          "I read three books last month.",        "私は先月本を三冊読みました。"},
+    {"IndirectObject",        "He gave me a book.",                    "彼は私に本をくれました。"},
+    {"NaAdjectivePast",       "The room was quiet.",                   "部屋は静かでした。"},
+    {"WhatObject",            "What did you eat?",                     "あなたは何を食べましたか。"},
+    {"DummySubjectDropped",   "It is very cold today.",                "今日はとても寒いです。"},
+    {"WhereSomethingIs",      "The book is on the table.",             "本はテーブルの上にあります。"},
+    {"CopulaNegative",        "He is not a student.",                  "彼は学生ではありません。"},
+    {"PossessiveAndName",     "John's sister lives in Osaka.",         "Johnの姉は大阪に住んでいます。"},
+    {"PluralPeople",          "The children are happy.",               "子供たちは幸せです。"},
+    {"WeatherVerb",           "It is raining.",                        "雨が降っています。"},
+    {"Suggestion",            "Let's go.",                             "行きましょう。"},
+    {"WhoSubject",            "Who wrote this book?",                  "誰がこの本を書きましたか。"},
+    {"WhatIsThis",            "What is this?",                         "これは何ですか。"},
+    {"ExistenceOfAThing",     "There is a book on the desk.",          "机の上に本があります。"},
+    {"LikeToDo",              "I like to read books.",                 "私は本を読むのが好きです。"},
+    {"WantToBe",              "She wants to be a doctor.",             "彼女は医者になりたいです。"},
+    {"QuestionAdverbFirst",   "Why did you go there?",                 "あなたはなぜそこに行きましたか。"},
+    {"OwnPossessiveDropped",  "I lost my key.",                        "私は鍵をなくしました。"},
+    {"DurationGoesOn",        "We have lived here for three years.",   "私たちはここに三年間住んでいます。"},
+    {"NoEndMark",             "I like cats",                           "私は猫が好きです"},
+    {"CoordinatedNouns",      "I like apples and oranges.",            "私はりんごとオレンジが好きです。"},
+    {"CoordinatedSubject",    "My brother and I went to the zoo.",     "私の兄と私は動物園に行きました。"},
+    {"ClockTime",             "It is ten o'clock.",                    "十時です。"},
+    {"Origin",                "I'm from Canada.",                      "私はカナダ出身です。"},
+    {"Age",                   "I am twenty years old.",                "私は二十歳です。"},
+    {"TimeAsPredicate",       "My birthday is in May.",                "私の誕生日は五月です。"},
+    {"FrequencyWithTheTimes", "She always drinks milk.",               "彼女はいつも牛乳を飲みます。"},
+    {"StateOfAThing",         "The door is open.",                     "ドアは開いています。"},
+    {"OddBestReadingSkipped", "I do not like fish.",                   "私は魚が好きではありません。"},
+    {"PronounNoDeterminer",   "What do you do on weekends?",           "あなたは週末何をしますか。"},
+    {"MorningWithoutNi",      "I listen to the radio in the morning.", "私は朝ラジオを聞きます。"},
+    {"TimeTopicForAThing",    "The weather was bad yesterday.",        "昨日は天気が悪かったです。"},
+    {"ContainersCount",       "He drank two cups of coffee.",          "彼はコーヒーを二杯飲みました。"},
+    {"NumberAsDeterminer",    "I have one brother.",                   "私は兄が一人います。"},
+    {"ALengthHasNoParticle",  "Wait a minute, please.",                "一分待ってください。"},
+    {"TooBeforeAnAdjective",  "This room is too small.",               "この部屋はあまりに小さいです。"},
+    {"TooAtTheEnd",           "I like it too.",                        "私もそれが好きです。"},
+    {"ParticleReadAsAPreposition", "Please turn off the light.",       "電気を消してください。"},
+    {"HaveTo",                "I have to go.",                         "私は行かなければなりません。"},
+    {"MustNot",               "You must not smoke here.",              "あなたはここで吸ってはいけません。"},
+    {"GoingToIsMeaningTo",    "I'm going to visit my grandmother next week.", "私は来週祖母を訪れます。"},
+};
+
+class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};
+
+TEST_P(TranslationTest, WritesPoliteJapanese)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().english), GetParam().japanese);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TranslationTest, testing::ValuesIn(TranslationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EnglishToJapaneseTest, ThreadsShareOneTranslator)
+{
+    const std::vector<std::string> sentences = {"We went to school yesterday.", "I have two sisters.", "Where is the station?",
+                                                "Please open the window."};
+    std::vector<std::optional<std::string>> alone;
+    for (const std::string& sentence : sentences) {
+        alone.push_back(translator->TranslateSentence(sentence));
+    }
+    std::vector<std::future<std::vector<std::optional<std::string>>>> runs;
+    for (int thread = 0; thread < 4; ++thread) {
+        runs.push_back(std::async(std::launch::async, [&] {
+            std::vector<std::optional<std::string>> results;
+            for (int round = 0; round < 5; ++round) {
+                for (const std::string& sentence : sentences) {
+                    results.push_back(translator->TranslateSentence(sentence));
+                }
+            }
+            return results;
+        }));
+    }
+    for (auto& run : runs) {
+        ASSERT_EQ(run.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        const auto results = run.get();
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            EXPECT_EQ(results[i], alone[i % sentences.size()]);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "engine/JapaneseConjugation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+struct TConjugationCase {
+    const char* name;
+    std::string word;
+    std::string conjugationClass;
+    TPredicateForm form;
+    std::string expected;
+};
+
+constexpr TPredicateForm PresentForm{};
+constexpr TPredicateForm PastForm{.past = true};
+constexpr TPredicateForm NegativeForm{.negative = true};
+constexpr TPredicateForm PastNegativeForm{.past = true, .negative = true};
+constexpr TPredicateForm ProgressiveForm{.aspect = TPredicateAspect::Progressive};
+constexpr TPredicateForm PastProgressiveForm{.past = true, .aspect = TPredicateAspect::Progressive};
+constexpr TPredicateForm WishForm{.aspect = TPredicateAspect::Wish};
+constexpr TPredicateForm NegativeWishForm{.negative = true, .aspect = TPredicateAspect::Wish};
+constexpr TPredicateForm PotentialForm{.aspect = TPredicateAspect::Potential};
+constexpr TPredicateForm NegativePotentialForm{.negative = true, .aspect = TPredicateAspect::Potential};
+constexpr TPredicateForm RequestForm{.request = true};
+constexpr TPredicateForm NegativeRequestForm{.negative = true, .request = true};
+constexpr TPredicateForm SuggestionForm{.suggestion = true};
+constexpr TPredicateForm ObligationForm{.aspect = TPredicateAspect::Obligation};
+constexpr TPredicateForm PastObligationForm{.past = true, .aspect = TPredicateAspect::Obligation};
+constexpr TPredicateForm ProhibitionForm{.negative = true, .aspect = TPredicateAspect::Obligation};
+
+const TConjugationCase ConjugationCases[] = {
+    {"IchidanPresent",        "食べる",   "v1",     PresentForm,           "食べます"},
+    {"IchidanPastNegative",   "食べる",   "v1",     PastNegativeForm,      "食べませんでした"},
+    {"IchidanPotential",      "食べる",   "v1",     PotentialForm,         "食べられます"},
+    {"IchidanRequest",        "食べる",   "v1",     RequestForm,           "食べてください"},
+    {"GodanUPast",            "買う",     "v5u",    PastForm,              "買いました"},
+    {"GodanUProgressive",     "買う",     "v5u",    ProgressiveForm,       "買っています"},
+    {"GodanKNegative",        "書く",     "v5k",    NegativeForm,          "書きません"},
+    {"GodanKRequest",         "書く",     "v5k",    RequestForm,           "書いてください"},
+    {"IkuProgressive",        "行く",     "v5k-s",  ProgressiveForm,       "行っています"},
+    {"IkuSuggestion",         "行く",     "v5k-s",  SuggestionForm,        "行きましょう"},
+    {"IkuRequest",            "行く",     "v5k-s",  RequestForm,           "行ってください"},
+    {"GodanGRequest",         "泳ぐ",     "v5g",    RequestForm,           "泳いでください"},
+    {"GodanSProgressive",     "話す",     "v5s",    PastProgressiveForm,   "話していました"},
+    {"GodanTPotential",       "待つ",     "v5t",    PotentialForm,         "待てます"},
+    {"GodanTRequest",         "待つ",     "v5t",    RequestForm,           "待ってください"},
+    {"GodanNPast",            "死ぬ",     "v5n",    PastForm,              "死にました"},
+    {"GodanBRequest",         "遊ぶ",     "v5b",    RequestForm,           "遊んでください"},
+    {"GodanMWish",            "読む",     "v5m",    WishForm,              "読みたいです"},
+    {"GodanMNegativeWish",    "読む",     "v5m",    NegativeWishForm,      "読みたくないです"},
+    {"GodanMObligation",      "読む",     "v5m",    ObligationForm,        "読まなければなりません"},
+    {"GodanMProhibition",     "読む",     "v5m",    ProhibitionForm,       "読んではいけません"},
+    {"IkuPastObligation",     "行く",     "v5k-s",  PastObligationForm,    "行かなければなりませんでした"},
+    {"SuruNounObligation",    "勉強",     "vs",     ObligationForm,        "勉強しなければなりません"},
+    {"GodanMPotential",       "読む",     "v5m",    PotentialForm,         "読めます"},
+    {"GodanMNegPotential",    "読む",     "v5m",    NegativePotentialForm, "読めません"},
+    {"GodanRNegativeRequest", "触る",     "v5r",    NegativeRequestForm,   "触らないでください"},
+    {"AruPresent",            "ある",     "v5r-i",  PresentForm,           "あります"},
+    {"AruPastNegative",       "ある",     "v5r-i",  PastNegativeForm,      "ありませんでした"},
+    {"IrassharuPresent",      "いらっしゃる", "v5aru", PresentForm,       "いらっしゃいます"},
+    {"KuruPast",              "来る",     "vk",     PastForm,              "来ました"},
+    {"KuruPotential",         "来る",     "vk",     PotentialForm,         "来られます"},
+    {"KuruRequest",           "来る",     "vk",     RequestForm,           "来てください"},
+    {"SuruNounPresent",       "勉強",     "vs",     PresentForm,           "勉強します"},
+    {"SuruNounPotential",     "勉強",     "vs",     PotentialForm,         "勉強できます"},
+    {"SuruNounProgressive",   "勉強",     "vs",     ProgressiveForm,       "勉強しています"},
+    {"SuruNounNegRequest",    "勉強",     "vs",     NegativeRequestForm,   "勉強しないでください"},
+    {"SuruVerbPast",          "愛する",   "vs-s",   PastForm,              "愛しました"},
+    {"SuruItself",            "する",     "vs-i",   NegativeForm,          "しません"},
+    {"ZuruVerb",              "信ずる",   "vz",     PresentForm,           "信じます"},
+    {"IAdjectivePresent",     "赤い",     "adj-i",  PresentForm,           "赤いです"},
+    {"IAdjectivePast",        "赤い",     "adj-i",  PastForm,              "赤かったです"},
+    {"IAdjectiveNegative",    "赤い",     "adj-i",  NegativeForm,          "赤くないです"},
+    {"IAdjectivePastNegative", "赤い",    "adj-i",  PastNegativeForm,      "赤くなかったです"},
+    {"IiPresent",             "いい",     "adj-ix", PresentForm,           "いいです"},
+    {"IiPast",                "いい",     "adj-ix", PastForm,              "よかったです"},
+    {"IiNegative",            "いい",     "adj-ix", NegativeForm,          "よくないです"},
+    {"NaAdjectivePresent",    "静か",     "adj-na", PresentForm,           "静かです"},
+    {"NaAdjectivePast",       "静か",     "adj-na", PastForm,              "静かでした"},
+    {"NaAdjectiveNegative",   "静か",     "adj-na", NegativeForm,          "静かではありません"},
+    {"NaAdjectiveRequest",    "静か",     "adj-na", RequestForm,           "静かにしてください"},
+    {"NounPast",              "学生",     "n",      PastForm,              "学生でした"},
+    {"NounPastNegative",      "学生",     "n",      PastNegativeForm,      "学生ではありませんでした"},
+};
+
+class PolitePredicateTest : public testing::TestWithParam<TConjugationCase> {};
+
+TEST_P(PolitePredicateTest, WritesThePoliteForm)
+{
+    const TConjugationCase& c = GetParam();
+    EXPECT_EQ(PolitePredicate(c.word, c.conjugationClass, c.form), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PolitePredicateTest, testing::ValuesIn(ConjugationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PolitePredicateTest, UnknownClassOrWrongEndingGivesNothing)
+{
+    EXPECT_EQ(PolitePredicate("食べる", "v9", PresentForm), std::nullopt);
+    EXPECT_EQ(PolitePredicate("食べる", "v5k", PresentForm), std::nullopt);
+    EXPECT_EQ(PolitePredicate("静か", "adj-i", PresentForm), std::nullopt);
+}
+
+struct TAttributiveCase {
+    const char* name;
+    std::string word;
+    std::string conjugationClass;
+    std::string expected;
+};
+
+const TAttributiveCase AttributiveCases[] = {
+    {"IAdjective",  "赤い",  "adj-i",  "赤い"},
+    {"NaAdjective", "静か",  "adj-na", "静かな"},
+    {"Noun",        "日本",  "n",      "日本の"},
+    {"Verb",        "走る",  "v5r",    "走る"},
+};
+
+class AttributiveTest : public testing::TestWithParam<TAttributiveCase> {};
+
+TEST_P(AttributiveTest, WritesTheFormBeforeANoun)
+{
+    EXPECT_EQ(Attributive(GetParam().word, GetParam().conjugationClass), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AttributiveTest, testing::ValuesIn(AttributiveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdverbialTest, AdjectivesModifyAVerb)
+{
+    EXPECT_EQ(Adverbial("遅い", "adj-i"), "遅く");
+    EXPECT_EQ(Adverbial("いい", "adj-ix"), "よく");
+    EXPECT_EQ(Adverbial("静か", "adj-na"), "静かに");
+    EXPECT_EQ(Adverbial("走る", "v5r"), std::nullopt);
+}
+
+TEST(ConjugationClassTest, TellsVerbsFromAdjectivesAndUnknowns)
+{
+    EXPECT_TRUE(IsVerbClass("v5k-s"));
+    EXPECT_TRUE(IsVerbClass("vs"));
+    EXPECT_FALSE(IsVerbClass("adj-i"));
+    EXPECT_FALSE(IsVerbClass("n"));
+    EXPECT_TRUE(IsKnownClass("adj-na"));
+    EXPECT_FALSE(IsKnownClass("adv"));
+}
+
+} // namespace

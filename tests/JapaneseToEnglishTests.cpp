@@ -1,0 +1,233 @@
+#include "engine/Engine.h"
+#include "engine/JapaneseGlosser.h"
+#include "engine/JapanesePhrases.h"
+#include "engine/JapaneseToEnglish.h"
+#include "engine/JapaneseWordChoice.h"
+#include "service/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const std::string MecabDictionaryDir(DefaultMecabDictionaryDir);
+
+// Sense ranking on single EDICT lines.
+struct TSenseCase {
+    const char* name;
+    std::string line;
+    TSlot slot;
+    std::string expected;
+};
+
+const TSenseCase SenseCases[] = {
+    {"VerbLosesTo",         "食べる [たべる] /(v1,vt) (1) to eat/(v1,vt) (2) to live on (e.g. a salary)/(P)/", TSlot::Verb,      "eat"},
+    {"SuruNounAsVerb",      "勉強 [べんきょう] /(n,vs) (1) study/(n,vs) (2) diligence/(P)/",                 TSlot::Verb,      "study"},
+    {"SlotPicksLaterSense", "徐々 [じょじょ] /(adv) (1) slowly/(n) (2) slowness/",                           TSlot::Noun,      "slowness"},
+    {"SlotPicksVerbSense",  "ゆう /(n) (1) evening/(v5u) (2) to say/",                                     TSlot::Verb,      "say"},
+    {"ArchaicSkipped",      "某 [なにがし] /(n) (1) (arch) foo/(n) (2) bar/",                                TSlot::Noun,      "bar"},
+    {"NoteInsideDropped",   "犬 [いぬ] /(n) (1) dog (Canis (lupus) familiaris)/(n) (2) (derog) squealer/",  TSlot::Noun,      "dog"},
+    {"NoFitTakesFirst",     "赤い [あかい] /(adj-i) (1) red/crimson/(P)/",                                    TSlot::Noun,      "red"},
+    {"AdjectiveNa",         "静か [しずか] /(adj-na) (1) quiet/silent/(adj-na) (2) slow/(P)/",               TSlot::Adjective, "quiet"},
+    {"OnlyArchaicStill",    "某 [なにがし] /(n) (arch) foo/",                                                TSlot::Noun,      "foo"},
+};
+
+class SenseForSlotTest : public testing::TestWithParam<TSenseCase> {};
+
+TEST_P(SenseForSlotTest, RanksBySlotAndUsage)
+{
+    const TEdict edict = TEdict::FromUtf8(GetParam().line);
+    ASSERT_EQ(edict.Size(), 1u);
+    EXPECT_EQ(SenseForSlot(edict.Entries().front(), GetParam().slot), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SenseForSlotTest, testing::ValuesIn(SenseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EntrySensesTest, MostCommonFirstUnusualLast)
+{
+    const TEdict edict = TEdict::FromUtf8(
+        "猫 [ねこ] /(n) (1) cat (esp. the domestic cat)/(n) (2) shamisen/(n) (3) (abbr) wheelbarrow/(n) (4) geisha/(P)/");
+    const TEdictEntry& cat = edict.Entries().front();
+    EXPECT_EQ(EntrySenses(cat, 3), (std::vector<std::string>{"cat", "shamisen", "geisha"}));
+    EXPECT_EQ(EntrySenses(cat, 1), (std::vector<std::string>{"cat"}));
+    const TEdict archaic = TEdict::FromUtf8("某 [なにがし] /(n) (arch) foo/");
+    EXPECT_EQ(EntrySenses(archaic.Entries().front(), 3), (std::vector<std::string>{"foo"}));
+}
+
+// The chunker on MeCab's real analysis: phrases as "words:particle" ("^" after a topic), then the
+// predicate's kind, words and the marks read from its ending.
+std::string Describe(const std::optional<TJapaneseClause>& clause)
+{
+    if (!clause) {
+        return "(none)";
+    }
+    std::string text;
+    for (const TJapanesePhrase& phrase : clause->phrases) {
+        for (const TMorpheme& word : phrase.words) {
+            text += word.baseForm;
+        }
+        text += ":" + phrase.particle + (phrase.topic ? "^" : "") + " ";
+    }
+    const TJapanesePredicate& predicate = clause->predicate;
+    text += predicate.kind == TPredicateKind::Verb ? "| verb " : predicate.kind == TPredicateKind::Adjective ? "| adj " : "| noun ";
+    for (const TMorpheme& word : predicate.words) {
+        text += word.baseForm;
+    }
+    const std::pair<bool, const char*> marks[] = {
+        {predicate.past, "past"}, {predicate.negative, "neg"}, {predicate.progressive, "prog"}, {predicate.want, "want"},
+        {predicate.request, "request"}, {predicate.question, "question"}, {predicate.potential, "can"},
+        {predicate.permission, "may"},
+    };
+    for (const auto& [on, name] : marks) {
+        if (on) {
+            text += std::string(" ") + name;
+        }
+    }
+    return text + (clause->endMark.empty() ? "" : " " + clause->endMark);
+}
+
+struct TChunkCase {
+    const char* name;
+    std::string sentence;
+    std::string expected;
+};
+
+const TChunkCase ChunkCases[] = {
+    {"TopicAndObject",       "私たちは音楽を聞きます。",               "私たち:は 音楽:を | verb 聞く"},
+    {"PlaceProgressive",     "子供たちが公園で遊んでいます。",         "子供たち:が 公園:で | verb 遊ぶ prog"},
+    {"TimeWordStandsAlone",  "昨日映画を見ました。",                   "昨日: 映画:を | verb 見る past"},
+    {"NegativePast",         "彼は手紙を書きませんでした。",           "彼:は 手紙:を | verb 書く past neg"},
+    {"NounCopulaQuestion",   "トイレはどこですか。",                   "トイレ:は | noun どこ question"},
+    {"NegativeCopula",       "私は魚が好きではありません。",           "私:は 魚:が | noun 好き neg"},
+    {"AdjectiveNegative",    "この本は面白くないです。",               "この本:は | adj 面白い neg"},
+    {"AdjectivePast",        "昨日は寒かったです。",                   "昨日:は | adj 寒い past"},
+    {"Request",              "窓を閉めてください。",                   "窓:を | verb 閉める request"},
+    {"NegativeRequest",      "ここで写真を撮らないでください。",       "ここ:で 写真:を | verb 撮る neg request"},
+    {"Wish",                 "水が飲みたいです。",                     "水:が | verb 飲む want"},
+    {"Permission",           "窓を開けてもいいですか。",               "窓:を | verb 開ける question may"},
+    {"CounterFloats",        "猫が二匹います。",                       "猫:が 二匹: | verb いる"},
+    {"NoLinksANounPhrase",   "机の上に本が三冊あります。",             "机の上:に 本:が 三冊: | verb ある"},
+    {"TopicAfterCase",       "私には姉妹がいます。",                   "私:に^ 姉妹:が | verb いる"},
+    {"SuruNoun",             "日本語を勉強しています。",               "日本語:を | verb 勉強する prog"},
+    {"AdverbAlone",          "ゆっくり歩いてください。",               "ゆっくり: | verb 歩く request"},
+    {"AskingIsARequest",     "ドアを閉めてくれませんか。",             "ドア:を | verb 閉める request"},
+    {"QuestionMarkKept",     "猫が好き？",                             "猫:が | noun 好き ?"},
+    {"RelativeClauseLeft",   "昨日買った本は面白いです。",             "(none)"},
+    {"JoinedClausesLeft",    "雨が降ったので、家にいました。",         "(none)"},
+    {"NoPredicate",          "猫と犬",                                 "(none)"},
+};
+
+class ChunkClauseTest : public testing::TestWithParam<TChunkCase> {
+protected:
+    static void SetUpTestSuite() { analyser = std::make_unique<TJapaneseAnalyser>(MecabDictionaryDir); }
+    static void TearDownTestSuite() { analyser.reset(); }
+    static inline std::unique_ptr<TJapaneseAnalyser> analyser;
+};
+
+TEST_P(ChunkClauseTest, CutsAtParticlesAndReadsTheEnding)
+{
+    EXPECT_EQ(Describe(ChunkClause(analyser->Analyse(GetParam().sentence))), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChunkClauseTest, testing::ValuesIn(ChunkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChunkClauseTest, LongSentenceIsLeftToTheGloss)
+{
+    std::string sentence;
+    for (int i = 0; i < 100; ++i) {
+        sentence += "猫の";
+    }
+    sentence += "箱です。";
+    EXPECT_EQ(Describe(ChunkClause(analyser->Analyse(sentence))), "(none)");
+}
+
+TEST_F(ChunkClauseTest, ReadingOfTheBaseForm)
+{
+    const std::vector<TMorpheme> words = analyser->Analyse("聞きます");
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front().baseForm, "聞く");
+    EXPECT_EQ(words.front().reading, "きく");
+}
+
+// Whole sentences over the Debian EDICT: one row per kind of sentence.
+struct TSentenceCase {
+    const char* name;
+    std::string japanese;
+    std::string english;
+};
+
+const TSentenceCase SentenceCases[] = {
+    {"PluralTachiNotSword",  "私たちは音楽を聞きます。",           "We listen to music."},
+    {"ChildrenPlaying",      "子供たちが公園で遊んでいます。",     "The children are playing in the park."},
+    {"LikeTakesGaObject",    "犬が好きです。",                     "I like dogs."},
+    {"TimeWordLast",         "私は毎朝パンを食べます。",           "I eat bread every morning."},
+    {"DefaultSubjectPast",   "昨日映画を見ました。",               "I saw a movie yesterday."},
+    {"NegativeDoSupport",    "コーヒーを飲みません。",             "I do not drink coffee."},
+    {"ThirdPersonNegPast",   "彼は手紙を書きませんでした。",       "He did not write a letter."},
+    {"WhereCopula",          "トイレはどこですか。",               "Where is the toilet?"},
+    {"WhatDoSupport",        "何を食べますか。",                   "What do you eat?"},
+    {"WhoSubject",           "誰が来ましたか。",                   "Who came?"},
+    {"WhyAdverb",            "なぜ泣いているのですか。",           "Why are you crying?"},
+    {"RequestParticular",    "窓を閉めてください。",               "Please close the window."},
+    {"CounterAnimals",       "猫が二匹います。",                   "There are two cats."},
+    {"CounterPeople",        "学生が五人来ました。",               "Five students came."},
+    {"PositionNoun",         "机の上に本が三冊あります。",         "There are three books on the desk."},
+    {"HaveForAPerson",       "私には姉妹が二人います。",           "I have two sisters."},
+    {"AdjectiveIsQuiet",     "この部屋は静かです。",               "This room is quiet."},
+    {"AdjectiveNegative",    "この本は面白くないです。",           "This book is not interesting."},
+    {"WeatherIt",            "今日は暑いです。",                   "It is hot today."},
+    {"FutureFromTimeWord",   "明日学校に行きます。",               "I will go to school tomorrow."},
+    {"StativeTeiru",         "兄は東京に住んでいます。",           "My brother lives in Tokyo."},
+    {"WishToDo",             "水が飲みたいです。",                 "I want to drink water."},
+    {"WantThing",            "私は新しい車が欲しいです。",         "I want a new car."},
+    {"PotentialForm",        "英語が話せますか。",                 "Can you speak English?"},
+    {"AdjectiveBeforeNoun",  "赤い車が止まりました。",             "The red car stopped."},
+    {"Copula",               "彼は医者です。",                     "He is a doctor."},
+    {"IrregularPast",        "私たちは海で泳ぎました。",           "We swam in the sea."},
+    {"Whose",                "これは誰のかばんですか。",           "Whose bag is this?"},
+    {"SpanAgo",              "彼は三年前に結婚しました。",         "He was married three years ago."},
+    {"NativeNumberFloats",   "りんごを三つください。",             "Please give me three apples."},
+    {"HonorificIsYour",      "お名前は何ですか。",                 "What is your name?"},
+    {"TopicOwnsGaNoun",      "象は鼻が長いです。",                 "The elephant's nose is long."},
+    {"StillBeforeVerb",      "弟はまだ寝ています。",               "My younger brother is still sleeping."},
+    {"TransitiveTopic",      "その本はどこで買いましたか。",       "Where did you buy that book?"},
+    {"ByVehicle",            "私は自転車で学校に行きます。",       "I go to school by bicycle."},
+    {"NoEndMarkNoPeriod",    "猫が好きです",                       "I like cats"},
+};
+
+class JapaneseToEnglishTest : public testing::TestWithParam<TSentenceCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        edict = std::make_unique<TEdict>(TEdict::LoadFile(std::string(DefaultEdictPath)));
+        translator = std::make_unique<TJapaneseToEnglish>(*edict, MecabDictionaryDir);
+    }
+    static void TearDownTestSuite()
+    {
+        translator.reset();
+        edict.reset();
+    }
+    static inline std::unique_ptr<TEdict> edict;
+    static inline std::unique_ptr<TJapaneseToEnglish> translator;
+};
+
+TEST_P(JapaneseToEnglishTest, TranslatesTheSentence)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().japanese).value_or("(none)"), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishTest, testing::ValuesIn(SentenceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JapaneseToEnglishTest, SingleWordSenses)
+{
+    EXPECT_EQ(translator->WordSenses("猫").value_or("(none)"), "cat; shamisen; geisha");
+    EXPECT_EQ(translator->WordSenses("食べる").value_or("(none)"), "eat; live on");
+    EXPECT_EQ(translator->WordSenses("猫が好き"), std::nullopt);
+    EXPECT_EQ(translator->WordSenses("ズォルブラックス"), std::nullopt);
+}
+
+} // namespace
