@@ -440,7 +440,7 @@ TEST_F(ServiceProgramTest, StopFinishesTheRequestInFlightAndExitsWithZero)
     const auto reply = inFlight.ReadReply();
     ASSERT_TRUE(reply.has_value()) << "the request in flight was not answered";
     EXPECT_EQ(reply->status, 200);
-    EXPECT_EQ(reply->body, TranslationPage("cat"));
+    EXPECT_EQ(reply->body, TranslationPage("cat; shamisen"));
     EXPECT_EQ(reply->Header("Connection"), "close");
     EXPECT_TRUE(inFlight.ClosedByPeer(3s));
     EXPECT_EQ(service.Stop(), 0);
@@ -469,7 +469,7 @@ TEST_F(ServiceProgramTest, SocketPassedBySystemdIsServedFromTheFirstRequest)
     const auto reply = connection.ReadReply();
     ASSERT_TRUE(reply.has_value()) << service.StandardError();
     EXPECT_EQ(reply->status, 200);
-    EXPECT_EQ(reply->body, TranslationPage("cat"));
+    EXPECT_EQ(reply->body, TranslationPage("cat; shamisen"));
     EXPECT_NE(service.StandardError().find("remuto-service: listening on 127.0.0.1:" + std::to_string(port) + ", "),
               std::string::npos)
         << service.StandardError();
