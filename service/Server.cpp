@@ -419,8 +419,16 @@ void TServerCore::Forget(TConnection* connection)
 {
     const std::lock_guard lock(stateMutex);
     connections.erase(connection);
-    if (connections.empty() && stopRequested) {
-        net::post(control, [this] { stopGrace.cancel(); });
+    // Once the loop has ended (a connection outliving it ends with the context), nothing may be posted.
+    if (connections.empty() && stopRequested && running) {
+        net::post(control, [this] {
+            // Checked again: a connection accepted since may still need the grace, and this cancel may
+            // come after the grace began.
+            const std::lock_guard recheck(stateMutex);
+            if (connections.empty()) {
+                stopGrace.cancel();
+            }
+        });
     }
 }
 
@@ -533,19 +541,22 @@ void TServiceServer::Run()
     for (std::thread& thread : threads) {
         thread.join();
     }
+    // Taken after a Stop() from another thread has finished posting: the caller may destroy the server as
+    // soon as Run() returns.
+    const std::lock_guard lock(core_->stateMutex);
+    core_->running = false;
 }
 
 void TServiceServer::Stop()
 {
-    {
-        const std::lock_guard lock(core_->stateMutex);
-        if (core_->stopRequested) {
-            return;
-        }
-        core_->stopRequested = true;
-        if (!core_->running) {
-            return;
-        }
+    const std::lock_guard lock(core_->stateMutex);
+    if (core_->stopRequested) {
+        return;
     }
-    net::post(core_->control, [core = core_.get()] { core->BeginStop(); });
+    core_->stopRequested = true;
+    // Posted under the lock, which Run() takes before it returns: once the loop has ended it may go at
+    // once, and the post must not still be touching it.
+    if (core_->running) {
+        net::post(core_->control, [core = core_.get()] { core->BeginStop(); });
+    }
 }

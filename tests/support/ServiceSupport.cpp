@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iconv.h>
+#include <iostream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -97,9 +98,13 @@ pid_t Spawn(const std::vector<std::string>& arguments, int outFd, int errFd, std
 }
 
 // Waits for the child's end within the limit, then kills it; the exit status, or -1 when it did not exit.
-int Reap(pid_t pid, std::chrono::milliseconds limit)
+// Waits for the child's end, killing it past the limit. What it writes to the pipe `drainFd` meanwhile is
+// read into `drained`: a child blocked on a full pipe (a long sanitizer report at exit) would never end.
+int Reap(pid_t pid, std::chrono::milliseconds limit, int drainFd = -1, std::string* drained = nullptr)
 {
     const auto deadline = TClock::now() + limit;
+    constexpr std::chrono::milliseconds PollStep{5};
+    bool draining = drainFd >= 0 && drained != nullptr;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (TClock::now() >= deadline) {
@@ -107,7 +112,11 @@ int Reap(pid_t pid, std::chrono::milliseconds limit)
             waitpid(pid, &status, 0);
             return -1;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (draining) {
+            draining = ReadAvailable(drainFd, *drained, TClock::now() + PollStep);
+        } else {
+            std::this_thread::sleep_for(PollStep);
+        }
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -283,8 +292,17 @@ int TServiceProcess::Stop()
 {
     if (pid_ >= 0) {
         kill(pid_, SIGTERM);
-        exitStatus_ = Reap(pid_, ServiceWaitLimit);
+        exitStatus_ = Reap(pid_, ServiceWaitLimit, errorPipe_, &errorText_);
         pid_ = -1;
+        if (exitStatus_ != 0) {
+            // A sanitizer report at exit, or why the stop hung, is only in what the service wrote.
+            for (std::size_t before = 0; before != errorText_.size();) {
+                before = errorText_.size();
+                ReadAvailable(errorPipe_, errorText_, TClock::now());
+            }
+            std::cerr << "remuto-service ended with status " << exitStatus_ << "; its standard error:\n"
+                      << errorText_ << std::endl;
+        }
     }
     return exitStatus_;
 }
