@@ -119,12 +119,13 @@ TEngine::TEngine(TEdict edict, const std::string& mecabDictionaryDir)
     : edict_(std::move(edict))
 {
     // The parts are independent readers of the dictionary: loading them side by side keeps the start short.
-    auto englishToJapanese = std::async(std::launch::async, [this] { return std::make_unique<TEnglishToJapanese>(edict_); });
+    // The parser is made on this thread: Link Grammar keeps state for the thread that loads its dictionary
+    // and never frees it when that thread ends.
     auto english = std::async(std::launch::async, [this] { return std::make_unique<TEnglishGlosser>(edict_); });
+    englishToJapanese_ = std::make_unique<TEnglishToJapanese>(edict_);
     japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir);
     japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir);
     english_ = english.get();
-    englishToJapanese_ = englishToJapanese.get();
 }
 
 TEngine::~TEngine() = default;
