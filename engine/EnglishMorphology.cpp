@@ -1,5 +1,6 @@
 #include "EnglishMorphology.h"
 
+#include "DataText.h"
 #include "EngineData.h"
 
 #include <array>
@@ -23,34 +24,16 @@ constexpr std::size_t ParticipleColumn = 1;
 constexpr std::size_t ThirdPersonColumn = 2;
 constexpr std::size_t PluralColumn = 0;
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
 std::vector<TIrregularWord> ParseIrregularTable(std::string_view text)
 {
     std::vector<TIrregularWord> words;
-    for (const std::string_view line : Split(text, '\n')) {
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        const std::vector<std::string_view> fields = Split(line, '\t');
+    for (const std::vector<std::string_view>& fields : DataRows(text)) {
         if (fields.size() < 3) {
             continue;
         }
         TIrregularWord word{fields[0], fields[1], {}};
         for (std::size_t i = 2; i < fields.size(); ++i) {
-            word.columns.push_back(Split(fields[i], ','));
+            word.columns.push_back(SplitFields(fields[i], ','));
         }
         words.push_back(std::move(word));
     }

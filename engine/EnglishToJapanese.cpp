@@ -1,5 +1,6 @@
 #include "EnglishToJapanese.h"
 
+#include "DataText.h"
 #include "EngineData.h"
 #include "EnglishMorphology.h"
 #include "JapaneseConjugation.h"
@@ -64,31 +65,6 @@ constexpr std::string_view ThingExists = "ある";
 constexpr std::string_view ThingExistsClass = "v5r-i";
 constexpr std::string_view LivingExists = "いる";
 constexpr std::string_view LivingExistsClass = "v1";
-
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
-std::vector<std::vector<std::string_view>> DataRows(std::string_view fileName)
-{
-    std::vector<std::vector<std::string_view>> rows;
-    for (const std::string_view line : Split(EngineDataFile(fileName), '\n')) {
-        if (!line.empty() && line.front() != '#') {
-            rows.push_back(Split(line, '\t'));
-        }
-    }
-    return rows;
-}
 
 std::string Lower(std::string_view text)
 {
@@ -782,7 +758,7 @@ TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict)
     parser_ = std::make_unique<const TEnglishParser>();
     chooser_ = chooser.get();
     auto tables = std::make_unique<TTables>();
-    for (const auto& row : DataRows(CountersFileName)) {
+    for (const auto& row : DataRows(EngineDataFile(CountersFileName))) {
         if (row.size() < 3) {
             continue;
         }
@@ -792,12 +768,12 @@ TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict)
         }
         tables->counters.push_back(std::move(counter));
     }
-    for (const auto& row : DataRows(TimeWordsFileName)) {
+    for (const auto& row : DataRows(EngineDataFile(TimeWordsFileName))) {
         if (row.size() >= 2) {
             tables->timeWords.push_back({std::string(row[0]), std::string(row[1]), row.size() >= 3 ? std::string(row[2]) : ""});
         }
     }
-    for (const auto& row : DataRows(NumbersFileName)) {
+    for (const auto& row : DataRows(EngineDataFile(NumbersFileName))) {
         if (row.size() >= 2) {
             tables->numbers.push_back({std::string(row[0]), std::string(row[1]), ""});
         }

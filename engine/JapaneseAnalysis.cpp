@@ -1,5 +1,6 @@
 #include "JapaneseAnalysis.h"
 
+#include "DataText.h"
 #include "EngineError.h"
 #include "EngineMessages.h"
 
@@ -10,20 +11,6 @@
 namespace {
 
 constexpr std::string_view EmptyField = "*";
-
-std::vector<std::string_view> SplitFeature(std::string_view feature)
-{
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = feature.find(',', start);
-        fields.push_back(feature.substr(start, comma - start));
-        if (comma == std::string_view::npos) {
-            return fields;
-        }
-        start = comma + 1;
-    }
-}
 
 std::string Field(const std::vector<std::string_view>& fields, std::size_t index)
 {
@@ -105,7 +92,7 @@ std::vector<TMorpheme> TJapaneseAnalyser::Analyse(std::string_view sentence) con
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
             continue;
         }
-        const std::vector<std::string_view> fields = SplitFeature(node->feature);
+        const std::vector<std::string_view> fields = SplitFields(node->feature, ',');
         TMorpheme morpheme;
         morpheme.surface.assign(node->surface, node->length);
         morpheme.partOfSpeech = Field(fields, 0);

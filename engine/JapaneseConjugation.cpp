@@ -1,5 +1,6 @@
 #include "JapaneseConjugation.h"
 
+#include "DataText.h"
 #include "EngineData.h"
 
 #include <vector>
@@ -25,28 +26,10 @@ struct TConjugationClass {
     std::string_view teForm;
 };
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
 std::vector<TConjugationClass> ParseClasses(std::string_view text)
 {
     std::vector<TConjugationClass> classes;
-    for (const std::string_view line : Split(text, '\n')) {
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        std::vector<std::string_view> fields = Split(line, '\t');
+    for (std::vector<std::string_view> fields : DataRows(text)) {
         fields.resize(6);
         classes.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
     }

@@ -1,5 +1,6 @@
 #include "JapaneseGlosser.h"
 
+#include "DataText.h"
 #include "EngineError.h"
 #include "EngineMessages.h"
 
@@ -65,20 +66,6 @@ constexpr std::array FunctionWordTable{
 
 constexpr std::string_view DefaultField = "*";
 constexpr std::string_view VerbMarker = "to ";
-
-std::vector<std::string_view> SplitFeature(std::string_view feature)
-{
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = feature.find(',', start);
-        fields.push_back(feature.substr(start, comma - start));
-        if (comma == std::string_view::npos) {
-            return fields;
-        }
-        start = comma + 1;
-    }
-}
 
 // Full-width ASCII (U+FF01-U+FF5E, as in "３" or "ＯＫ") written as plain ASCII; anything else as it is.
 std::string NarrowFullWidth(std::string_view word)
@@ -190,7 +177,7 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             continue;
         }
         const std::string_view surface(node->surface, node->length);
-        const std::vector<std::string_view> fields = SplitFeature(node->feature);
+        const std::vector<std::string_view> fields = SplitFields(node->feature, ',');
         const std::string_view partOfSpeech = fields[0];
         const std::string_view partOfSpeech2 = fields.size() > 1 ? fields[1] : DefaultField;
         const std::string_view baseForm =

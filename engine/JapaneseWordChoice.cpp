@@ -1,5 +1,6 @@
 #include "JapaneseWordChoice.h"
 
+#include "DataText.h"
 #include "EngineData.h"
 
 #include <algorithm>
@@ -130,20 +131,6 @@ std::string CleanGloss(std::string_view gloss, bool verb)
     return plain;
 }
 
-std::vector<std::string_view> SplitLine(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
-}
-
 } // namespace
 
 bool TCoreEntry::Has(std::string_view flag) const
@@ -218,19 +205,7 @@ std::vector<std::string> EntrySenses(const TEdictEntry& entry, std::size_t count
 TJapaneseLexicon::TJapaneseLexicon(const TEdict& edict)
     : edict_(edict)
 {
-    const std::string_view text = EngineDataFile(CoreLexiconFile);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        const std::vector<std::string_view> fields = SplitLine(line);
+    for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(CoreLexiconFile))) {
         if (fields.size() < 3) {
             continue;
         }

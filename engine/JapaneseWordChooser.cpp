@@ -1,5 +1,6 @@
 #include "JapaneseWordChooser.h"
 
+#include "DataText.h"
 #include "EngineData.h"
 #include "JapaneseConjugation.h"
 
@@ -54,20 +55,6 @@ constexpr std::uint32_t HeadwordLengthLimit = 0x7FFF;
 constexpr std::size_t AverageKeyLength = 12;
 constexpr std::ptrdiff_t MaxKeyWords = 2;
 
-
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
 
 std::optional<TWordSlot> SlotOfName(std::string_view name)
 {
@@ -164,7 +151,7 @@ bool IsCapitalisedGloss(std::string_view gloss)
 
 std::string ClassForSlot(std::string_view tags, TWordSlot slot)
 {
-    const std::vector<std::string_view> list = Split(tags, ',');
+    const std::vector<std::string_view> list = SplitFields(tags, ',');
     const auto first = [&](auto accept) -> std::string {
         for (const std::string_view tag : list) {
             if (accept(tag)) {
@@ -198,7 +185,7 @@ std::string ClassForSlot(std::string_view tags, TWordSlot slot)
 
 bool HasFlag(const TJapaneseWord& word, std::string_view flag)
 {
-    for (const std::string_view each : Split(word.flags, ',')) {
+    for (const std::string_view each : SplitFields(word.flags, ',')) {
         if (each == flag) {
             return true;
         }
@@ -287,11 +274,7 @@ TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
     }
     byKey_ = TKeyIndex<TCandidateKeyOf>(static_cast<std::uint32_t>(candidates_.size()), TCandidateKeyOf{this});
 
-    for (const std::string_view line : Split(coreLexicon, '\n')) {
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        std::vector<std::string_view> fields = Split(line, '\t');
+    for (std::vector<std::string_view> fields : DataRows(coreLexicon)) {
         fields.resize(6);
         const std::optional<TWordSlot> slot = SlotOfName(fields[1]);
         if (!slot) {
