@@ -62,6 +62,25 @@ std::string ToHiragana(std::string_view text)
     return hiragana;
 }
 
+std::string NarrowFullWidth(std::string_view word)
+{
+    std::string narrow;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(word[at]); };
+        if (i + 2 < word.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD) &&
+            byte(i + 2) >= 0x80 && byte(i + 2) <= 0xBF) {
+            const unsigned codePoint = (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
+            if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
+                narrow.push_back(static_cast<char>(codePoint - 0xFF01 + 0x21));
+                i += 2;
+                continue;
+            }
+        }
+        narrow.push_back(word[i]);
+    }
+    return narrow;
+}
+
 TJapaneseAnalyser::TJapaneseAnalyser(const std::string& mecabDictionaryDir)
 {
     std::string program = "mecab";

@@ -41,3 +41,7 @@ private:
 
 // Katakana (U+30A1-U+30F6) as hiragana, the way EDICT writes readings; other characters as they are.
 std::string ToHiragana(std::string_view text);
+
+// Full-width ASCII (U+FF01-U+FF5E, as in "３" or "ＯＫ") as plain ASCII, so that names and numbers pass
+// through readable; anything else as it is.
+std::string NarrowFullWidth(std::string_view word);

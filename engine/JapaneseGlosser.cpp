@@ -3,6 +3,7 @@
 #include "DataText.h"
 #include "EngineError.h"
 #include "EngineMessages.h"
+#include "JapaneseAnalysis.h"
 
 #include <mecab.h>
 
@@ -66,51 +67,6 @@ constexpr std::array FunctionWordTable{
 
 constexpr std::string_view DefaultField = "*";
 constexpr std::string_view VerbMarker = "to ";
-
-// Full-width ASCII (U+FF01-U+FF5E, as in "３" or "ＯＫ") written as plain ASCII; anything else as it is.
-std::string NarrowFullWidth(std::string_view word)
-{
-    std::string narrow;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(word[at]); };
-        if (i + 2 < word.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD) &&
-            byte(i + 2) >= 0x80 && byte(i + 2) <= 0xBF) {
-            const unsigned codePoint = (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
-            if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
-                narrow.push_back(static_cast<char>(codePoint - 0xFF01 + 0x21));
-                i += 2;
-                continue;
-            }
-        }
-        narrow.push_back(word[i]);
-    }
-    return narrow;
-}
-
-// Katakana (U+30A1-U+30F6, as MeCab writes readings) as hiragana, the way EDICT writes them.
-std::string KatakanaToHiragana(std::string_view katakana)
-{
-    constexpr unsigned FirstKatakana = 0x30A1;
-    constexpr unsigned LastKatakana = 0x30F6;
-    constexpr unsigned KatakanaToHiraganaOffset = 0x60;
-    std::string hiragana;
-    for (std::size_t i = 0; i < katakana.size(); ++i) {
-        const auto byte = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(katakana[at])); };
-        if (i + 2 < katakana.size() && (byte(i) & 0xF0) == 0xE0) {
-            const unsigned codePoint = (byte(i) & 0x0F) << 12 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F);
-            if (codePoint >= FirstKatakana && codePoint <= LastKatakana) {
-                const unsigned shifted = codePoint - KatakanaToHiraganaOffset;
-                hiragana.push_back(static_cast<char>(0xE0 | shifted >> 12));
-                hiragana.push_back(static_cast<char>(0x80 | (shifted >> 6 & 0x3F)));
-                hiragana.push_back(static_cast<char>(0x80 | (shifted & 0x3F)));
-                i += 2;
-                continue;
-            }
-        }
-        hiragana.push_back(katakana[i]);
-    }
-    return hiragana;
-}
 
 std::string JoinPieces(const std::vector<TPiece>& pieces)
 {
@@ -202,7 +158,7 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         // The reading tells homographs apart (彼 is "he" as かれ, "that" as あれ); it is the reading of the
         // surface, so it only helps a word that is not inflected.
         const TEdictEntry* entry = fields.size() > 7 && baseForm == surface
-                                       ? edict_.Find(baseForm, KatakanaToHiragana(fields[7]))
+                                       ? edict_.Find(baseForm, ToHiragana(fields[7]))
                                        : edict_.Find(baseForm);
         if (entry == nullptr && baseForm != surface) {
             entry = edict_.Find(surface);

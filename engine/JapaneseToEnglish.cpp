@@ -41,25 +41,6 @@ bool Is(const TMorpheme& word, std::string_view partOfSpeech, std::string_view s
     return word.partOfSpeech == partOfSpeech && (subclass.empty() || word.subclass == subclass);
 }
 
-// Full-width ASCII (as in "３" or "ＯＫ") as plain ASCII, so that names and numbers pass through readable.
-std::string NarrowFullWidth(std::string_view word)
-{
-    std::string narrow;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(word[at]); };
-        if (i + 2 < word.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD)) {
-            const unsigned codePoint = (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
-            if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
-                narrow.push_back(static_cast<char>(codePoint - 0xFF01 + 0x21));
-                i += 2;
-                continue;
-            }
-        }
-        narrow.push_back(word[i]);
-    }
-    return narrow;
-}
-
 // The value of a number written in digits or in kanji numerals (三, 十五, 二百); -1 when it is neither.
 long NumberValue(std::string_view text)
 {
