@@ -499,12 +499,17 @@ TEST_F(ServiceProgramTest, LowOpenFileLimitLowersTheConnectionCapAndSaysSo)
     TRawConnection overCap(service.Port());
     EXPECT_TRUE(overCap.ClosedByPeer(3s)) << "a connection past the cap was kept";
     held.pop_back();
-    // The freed place goes to the next client; it may take a moment for the service to notice.
+    // The freed place goes to the next client once the service has seen the close, which on a busy machine
+    // can take longer than a few refused attempts: they are closed at once, so the wait is bounded by time.
     std::optional<THttpReply> reply;
-    for (int attempt = 0; attempt < 50 && !reply; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + ServiceWaitLimit;
+    while (!reply && std::chrono::steady_clock::now() < deadline) {
         TRawConnection connection(service.Port());
         if (connection.Send(ClientRequest(TranslationTarget))) {
             reply = connection.ReadReply(1s);
+        }
+        if (!reply) {
+            std::this_thread::sleep_for(20ms);
         }
     }
     ASSERT_TRUE(reply.has_value()) << "no place for a client after one left";
