@@ -1,5 +1,7 @@
 #include "Charset.h"
 
+#include "HugePages.h"
+
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -28,7 +30,9 @@ std::string Convert(std::string_view input, const char* from, const char* to)
         throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
     }
     const bool sourceIsUtf8 = std::string_view(from) == "UTF-8";
-    std::string output(input.size() * 3 / 2 + 16, '\0');
+    std::string output;
+    ReserveOnHugePages(output, input.size() * 3 / 2 + 16);
+    output.resize(output.capacity());
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
     std::size_t written = 0;

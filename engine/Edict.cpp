@@ -4,6 +4,7 @@
 #include "KeyIndex.h"
 #include "EngineError.h"
 #include "EngineMessages.h"
+#include "HugePages.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -113,6 +114,8 @@ TEdict::~TEdict() = default;
 
 std::size_t TEdict::Size() const { return data_->entries.size(); }
 
+std::size_t TEdict::GlossCount() const { return data_->glosses.size(); }
+
 const std::vector<TEdictEntry>& TEdict::Entries() const { return data_->entries; }
 
 TEdict TEdict::FromUtf8(std::string text)
@@ -123,9 +126,9 @@ TEdict TEdict::FromUtf8(std::string text)
     // The glosses go into one vector; each entry's span is made once that vector has stopped growing.
     std::vector<std::size_t> firstGlosses;
     const auto lineCount = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
-    data->entries.reserve(lineCount);
-    firstGlosses.reserve(lineCount);
-    data->glosses.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '/')));
+    ReserveOnHugePages(data->entries, lineCount);
+    ReserveOnHugePages(firstGlosses, lineCount);
+    ReserveOnHugePages(data->glosses, static_cast<std::size_t>(std::count(all.begin(), all.end(), '/')));
     TEdictEntry entry;
     for (std::size_t start = 0; start < all.size();) {
         std::size_t end = all.find('\n', start);
@@ -161,7 +164,9 @@ TEdict TEdict::LoadFile(const std::string& path)
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    std::string raw(error ? 0 : size, '\0');
+    std::string raw;
+    ReserveOnHugePages(raw, error ? 0 : size);
+    raw.resize(error ? 0 : size);
     if (error || !file || !file.read(raw.data(), static_cast<std::streamsize>(raw.size()))) {
         throw EEngineError(EngineMessages::Fill(EngineMessages::EdictMissing, {{"path", path}}));
     }
@@ -171,8 +176,11 @@ TEdict TEdict::LoadFile(const std::string& path)
     std::size_t middle = all.find('\n', all.size() / 2);
     middle = middle == std::string_view::npos ? all.size() : middle + 1;
     auto secondHalf = std::async(std::launch::async, [&] { return EucJpToUtf8(all.substr(middle)); });
-    std::string utf8 = EucJpToUtf8(all.substr(0, middle));
-    utf8 += secondHalf.get();
+    std::string utf8;
+    const std::string firstHalf = EucJpToUtf8(all.substr(0, middle));
+    const std::string secondHalfText = secondHalf.get();
+    ReserveOnHugePages(utf8, firstHalf.size() + secondHalfText.size());
+    utf8.append(firstHalf).append(secondHalfText);
     TEdict edict = FromUtf8(std::move(utf8));
     if (edict.Size() == 0) {
         throw EEngineError(EngineMessages::Fill(EngineMessages::EdictEmpty, {{"path", path}}));

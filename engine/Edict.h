@@ -31,6 +31,8 @@ public:
     ~TEdict();
 
     std::size_t Size() const;
+    // Number of glosses of all entries together.
+    std::size_t GlossCount() const;
     const std::vector<TEdictEntry>& Entries() const;
 
     // The entry that glosses a Japanese word: among the entries whose headword is the word, the first

@@ -1,6 +1,7 @@
 #include "EnglishGlosser.h"
 
 #include "EnglishMorphology.h"
+#include "HugePages.h"
 
 #include <algorithm>
 #include <array>
@@ -148,6 +149,8 @@ constexpr std::array PunctuationTable{
 };
 
 constexpr std::string_view SecondSenseMarker = "(2)";
+// Room kept for the keys at start, per gloss (most are a word or two).
+constexpr std::size_t AverageKeyLength = 12;
 // The flags of a candidate's rank (see the index constructor); the headword length and gloss position
 // fill the bits below.
 constexpr std::uint32_t UncommonBit = 1u << 31;
@@ -199,6 +202,8 @@ TEnglishGlosser::TEnglishGlosser(const TEdict& edict)
     , byKey_(0, TCandidateKeyOf{this})
 {
     const auto& entries = edict.Entries();
+    ReserveOnHugePages(candidates_, edict.GlossCount());
+    ReserveOnHugePages(keys_, edict.GlossCount() * AverageKeyLength);
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
         const TEdictEntry& entry = entries[i];
         const std::uint32_t headwordLength = Capped(CharacterCount(entry.headword), 0x3FFF);

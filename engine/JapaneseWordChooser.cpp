@@ -2,6 +2,7 @@
 
 #include "DataText.h"
 #include "EngineData.h"
+#include "HugePages.h"
 #include "JapaneseConjugation.h"
 
 #include <algorithm>
@@ -209,12 +210,8 @@ TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
     , byKey_(0, TCandidateKeyOf{this})
 {
     const auto& entries = edict.Entries();
-    std::size_t glossCount = 0;
-    for (const TEdictEntry& entry : entries) {
-        glossCount += entry.glosses.size();
-    }
-    candidates_.reserve(glossCount);
-    keys_.reserve(glossCount * AverageKeyLength);
+    ReserveOnHugePages(candidates_, edict.GlossCount());
+    ReserveOnHugePages(keys_, edict.GlossCount() * AverageKeyLength);
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
         const TEdictEntry& entry = entries[i];
         const std::uint32_t headwordLength = static_cast<std::uint32_t>(std::min<std::size_t>(CharacterCount(entry.headword), HeadwordLengthLimit));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HugePages.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -20,9 +22,12 @@ public:
     // An index over the items 0 to itemCount - 1 whose key is not empty.
     TKeyIndex(std::uint32_t itemCount, TKeyOf keyOf)
         : keyOf_(std::move(keyOf))
-        , slots_(std::bit_ceil(std::max<std::size_t>(2 * static_cast<std::size_t>(itemCount), 16)), Empty)
-        , next_(itemCount, NoItem)
     {
+        const std::size_t slotCount = std::bit_ceil(std::max<std::size_t>(2 * static_cast<std::size_t>(itemCount), 16));
+        ReserveOnHugePages(slots_, slotCount);
+        slots_.resize(slotCount, Empty);
+        ReserveOnHugePages(next_, itemCount);
+        next_.resize(itemCount, NoItem);
         const std::size_t mask = slots_.size() - 1;
         // Added from the last item back, each in front of its chain, so that chains run in item order.
         for (std::uint32_t item = itemCount; item-- > 0;) {
