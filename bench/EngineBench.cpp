@@ -26,8 +26,7 @@ constexpr std::size_t TextCharacters = 200;
 
 std::unique_ptr<TEngine> LoadEngine()
 {
-    return std::make_unique<TEngine>(TEdict::LoadFile(std::string(DefaultEdictPath)),
-                                     std::string(DefaultMecabDictionaryDir));
+    return std::make_unique<TEngine>(std::string(DefaultEdictPath), std::string(DefaultMecabDictionaryDir));
 }
 
 const TEngine& Engine()

@@ -1,7 +1,5 @@
 #include "Charset.h"
 
-#include "HugePages.h"
-
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -23,16 +21,15 @@ std::size_t SkipLength(std::string_view rest, bool sourceIsUtf8)
     return length;
 }
 
-std::string Convert(std::string_view input, const char* from, const char* to)
+template <typename TString>
+TString Convert(std::string_view input, const char* from, const char* to)
 {
     iconv_t converter = iconv_open(to, from);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
     }
     const bool sourceIsUtf8 = std::string_view(from) == "UTF-8";
-    std::string output;
-    ReserveOnHugePages(output, input.size() * 3 / 2 + 16);
-    output.resize(output.capacity());
+    TString output(input.size() * 3 / 2 + 16, '\0');
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
     std::size_t written = 0;
@@ -65,8 +62,8 @@ std::string Convert(std::string_view input, const char* from, const char* to)
 
 } // namespace
 
-std::string ShiftJisToUtf8(std::string_view shiftJis) { return Convert(shiftJis, "CP932", "UTF-8"); }
+std::string ShiftJisToUtf8(std::string_view shiftJis) { return Convert<std::string>(shiftJis, "CP932", "UTF-8"); }
 
-std::string Utf8ToShiftJis(std::string_view utf8) { return Convert(utf8, "UTF-8", "CP932"); }
+std::string Utf8ToShiftJis(std::string_view utf8) { return Convert<std::string>(utf8, "UTF-8", "CP932"); }
 
-std::string EucJpToUtf8(std::string_view eucJp) { return Convert(eucJp, "EUC-JP", "UTF-8"); }
+THugeString EucJpToUtf8(std::string_view eucJp) { return Convert<THugeString>(eucJp, "EUC-JP", "UTF-8"); }

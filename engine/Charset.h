@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HugePages.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,5 +14,5 @@ std::string ShiftJisToUtf8(std::string_view shiftJis);
 // UTF-8 to Shift-JIS (code page 932).
 std::string Utf8ToShiftJis(std::string_view utf8);
 
-// EUC-JP (the EDICT file's set) to UTF-8.
-std::string EucJpToUtf8(std::string_view eucJp);
+// EUC-JP (the EDICT file's set) to UTF-8, on huge pages: the whole dictionary is converted at start.
+THugeString EucJpToUtf8(std::string_view eucJp);

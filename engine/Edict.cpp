@@ -7,6 +7,7 @@
 #include "HugePages.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -19,7 +20,7 @@ constexpr std::string_view HeaderLineStart = "　？？？";
 
 // Parses one UTF-8 line, appending its glosses to `glosses` (the caller points the entry at them);
 // false for a line that is no entry.
-bool ParseLine(std::string_view line, TEdictEntry& entry, std::vector<std::string_view>& glosses)
+bool ParseLine(std::string_view line, TEdictEntry& entry, THugeVector<std::string_view>& glosses)
 
 {
     const std::size_t headwordEnd = line.find(' ');
@@ -65,23 +66,89 @@ bool ParseLine(std::string_view line, TEdictEntry& entry, std::vector<std::strin
 }
 
 struct THeadwordOf {
-    const std::vector<TEdictEntry>* entries;
+    const THugeVector<TEdictEntry>* entries;
     std::string_view operator()(std::uint32_t item) const { return (*entries)[item].headword; }
 };
 
 struct TReadingOf {
-    const std::vector<TEdictEntry>* entries;
+    const THugeVector<TEdictEntry>* entries;
     std::string_view operator()(std::uint32_t item) const { return (*entries)[item].reading; }
 };
+
+// The entries of a run of lines, their glosses one after another in a vector of their own.
+struct TParsedLines {
+    THugeVector<TEdictEntry> entries; // their gloss spans are not set yet: the glosses may still move
+    THugeVector<std::string_view> glosses;
+    THugeVector<std::size_t> firstGlosses; // each entry's first gloss, in glosses
+};
+
+TParsedLines ParseLines(std::string_view text)
+{
+    TParsedLines parsed;
+    const auto lineCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    parsed.entries.reserve(lineCount);
+    parsed.firstGlosses.reserve(lineCount);
+    parsed.glosses.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '/')));
+    TEdictEntry entry;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        const std::size_t firstGloss = parsed.glosses.size();
+        if (!line.starts_with(HeaderLineStart) && ParseLine(line, entry, parsed.glosses)) {
+            parsed.entries.push_back(entry);
+            parsed.firstGlosses.push_back(firstGloss);
+        } else {
+            parsed.glosses.resize(firstGloss);
+        }
+        start = end + 1;
+    }
+    return parsed;
+}
 
 } // namespace
 
 struct TEdict::TData {
-    std::string text; // the entries' views point into it
-    std::vector<TEdictEntry> entries;
-    std::vector<std::string_view> glosses; // the entries' glosses, one after another
+    // The entries' views point into these texts: the vector is sized before any text is parsed, so that
+    // no text moves afterwards.
+    std::vector<THugeString> texts;
+    THugeVector<TEdictEntry> entries;
+    THugeVector<std::string_view> glosses; // the entries' glosses, one after another
     TKeyIndex<THeadwordOf> byHeadword{0, THeadwordOf{nullptr}};
     TKeyIndex<TReadingOf> byReading{0, TReadingOf{nullptr}};
+
+    // Joins the parsed runs of lines in their order and indexes the entries.
+    void Assemble(const std::vector<TParsedLines>& parts)
+    {
+        std::size_t entryCount = 0;
+        std::size_t glossCount = 0;
+        for (const TParsedLines& part : parts) {
+            entryCount += part.entries.size();
+            glossCount += part.glosses.size();
+        }
+        // Reserved whole, so that the spans taken below stay valid while the vector fills.
+        entries.reserve(entryCount);
+        glosses.reserve(glossCount);
+        for (const TParsedLines& part : parts) {
+            const std::size_t base = glosses.size();
+            glosses.insert(glosses.end(), part.glosses.begin(), part.glosses.end());
+            for (std::size_t i = 0; i < part.entries.size(); ++i) {
+                const std::size_t next = i + 1 < part.entries.size() ? part.firstGlosses[i + 1] : part.glosses.size();
+                entries.push_back(part.entries[i]);
+                entries.back().glosses = std::span<const std::string_view>(glosses.data() + base + part.firstGlosses[i],
+                                                                           next - part.firstGlosses[i]);
+            }
+        }
+        const auto count = static_cast<std::uint32_t>(entries.size());
+        auto readingIndex = std::async(std::launch::async, [&] { return TKeyIndex<TReadingOf>(count, TReadingOf{&entries}); });
+        byHeadword = TKeyIndex<THeadwordOf>(count, THeadwordOf{&entries});
+        byReading = readingIndex.get();
+    }
 
     // Along a chain of entries sharing a key: the first common one that `fits`, else the first that fits.
     template <typename TIndex, typename TFits>
@@ -116,46 +183,15 @@ std::size_t TEdict::Size() const { return data_->entries.size(); }
 
 std::size_t TEdict::GlossCount() const { return data_->glosses.size(); }
 
-const std::vector<TEdictEntry>& TEdict::Entries() const { return data_->entries; }
+std::span<const TEdictEntry> TEdict::Entries() const { return data_->entries; }
 
 TEdict TEdict::FromUtf8(std::string text)
 {
     auto data = std::make_unique<TData>();
-    data->text = std::move(text);
-    const std::string_view all = data->text;
-    // The glosses go into one vector; each entry's span is made once that vector has stopped growing.
-    std::vector<std::size_t> firstGlosses;
-    const auto lineCount = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
-    ReserveOnHugePages(data->entries, lineCount);
-    ReserveOnHugePages(firstGlosses, lineCount);
-    ReserveOnHugePages(data->glosses, static_cast<std::size_t>(std::count(all.begin(), all.end(), '/')));
-    TEdictEntry entry;
-    for (std::size_t start = 0; start < all.size();) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = all.size();
-        }
-        std::string_view line = all.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        const std::size_t firstGloss = data->glosses.size();
-        if (!line.starts_with(HeaderLineStart) && ParseLine(line, entry, data->glosses)) {
-            data->entries.push_back(entry);
-            firstGlosses.push_back(firstGloss);
-        } else {
-            data->glosses.resize(firstGloss);
-        }
-        start = end + 1;
-    }
-    for (std::size_t i = 0; i < data->entries.size(); ++i) {
-        const std::size_t next = i + 1 < firstGlosses.size() ? firstGlosses[i + 1] : data->glosses.size();
-        data->entries[i].glosses =
-            std::span<const std::string_view>(data->glosses).subspan(firstGlosses[i], next - firstGlosses[i]);
-    }
-    const auto count = static_cast<std::uint32_t>(data->entries.size());
-    data->byHeadword = TKeyIndex<THeadwordOf>(count, THeadwordOf{&data->entries});
-    data->byReading = TKeyIndex<TReadingOf>(count, TReadingOf{&data->entries});
+    data->texts.emplace_back(text.begin(), text.end());
+    std::vector<TParsedLines> parts;
+    parts.push_back(ParseLines(data->texts.front()));
+    data->Assemble(parts);
     return TEdict(std::move(data));
 }
 
@@ -164,28 +200,31 @@ TEdict TEdict::LoadFile(const std::string& path)
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    std::string raw;
-    ReserveOnHugePages(raw, error ? 0 : size);
-    raw.resize(error ? 0 : size);
+    THugeString raw(error ? 0 : size, '\0');
     if (error || !file || !file.read(raw.data(), static_cast<std::streamsize>(raw.size()))) {
         throw EEngineError(EngineMessages::Fill(EngineMessages::EdictMissing, {{"path", path}}));
     }
-    // The conversion is most of the load: the two halves are converted side by side. A line break is
-    // never part of an EUC-JP character, so the halves meet cleanly there.
+    // The two halves are converted and parsed side by side. A line break is never part of an EUC-JP
+    // character, so the halves meet cleanly there.
     const std::string_view all = raw;
     std::size_t middle = all.find('\n', all.size() / 2);
     middle = middle == std::string_view::npos ? all.size() : middle + 1;
-    auto secondHalf = std::async(std::launch::async, [&] { return EucJpToUtf8(all.substr(middle)); });
-    std::string utf8;
-    const std::string firstHalf = EucJpToUtf8(all.substr(0, middle));
-    const std::string secondHalfText = secondHalf.get();
-    ReserveOnHugePages(utf8, firstHalf.size() + secondHalfText.size());
-    utf8.append(firstHalf).append(secondHalfText);
-    TEdict edict = FromUtf8(std::move(utf8));
-    if (edict.Size() == 0) {
+    const std::array<std::string_view, 2> halves{all.substr(0, middle), all.substr(middle)};
+    auto data = std::make_unique<TData>();
+    data->texts.resize(halves.size());
+    const auto convertAndParse = [&](std::size_t half) {
+        data->texts[half] = EucJpToUtf8(halves[half]);
+        return ParseLines(data->texts[half]);
+    };
+    auto secondHalf = std::async(std::launch::async, convertAndParse, 1);
+    std::vector<TParsedLines> parts;
+    parts.push_back(convertAndParse(0));
+    parts.push_back(secondHalf.get());
+    data->Assemble(parts);
+    if (data->entries.empty()) {
         throw EEngineError(EngineMessages::Fill(EngineMessages::EdictEmpty, {{"path", path}}));
     }
-    return edict;
+    return TEdict(std::move(data));
 }
 
 const TEdictEntry* TEdict::Find(std::string_view word) const
@@ -211,25 +250,4 @@ std::string PlainGloss(std::string_view gloss)
     std::string plain;
     AppendPlainGloss(gloss, plain);
     return plain;
-}
-
-void AppendPlainGloss(std::string_view gloss, std::string& out)
-{
-    const std::size_t start = out.size();
-    int depth = 0;
-    for (const char c : gloss) {
-        if (c == '(' || c == '{') {
-            ++depth;
-        } else if ((c == ')' || c == '}') && depth > 0) {
-            --depth;
-        } else if (depth == 0) {
-            if (c == ' ' && (out.size() == start || out.back() == ' ')) {
-                continue;
-            }
-            out.push_back(c);
-        }
-    }
-    while (out.size() > start && out.back() == ' ') {
-        out.pop_back();
-    }
 }

@@ -33,7 +33,7 @@ public:
     std::size_t Size() const;
     // Number of glosses of all entries together.
     std::size_t GlossCount() const;
-    const std::vector<TEdictEntry>& Entries() const;
+    std::span<const TEdictEntry> Entries() const;
 
     // The entry that glosses a Japanese word: among the entries whose headword is the word, the first
     // common one, else the first; when no headword matches, the same among entries with that reading.
@@ -54,4 +54,24 @@ private:
 std::string PlainGloss(std::string_view gloss);
 
 // PlainGloss, written at the end of `out` (which keeps what it held): saves an allocation per gloss.
-void AppendPlainGloss(std::string_view gloss, std::string& out);
+template <typename TString>
+void AppendPlainGloss(std::string_view gloss, TString& out)
+{
+    const std::size_t start = out.size();
+    int depth = 0;
+    for (const char c : gloss) {
+        if (c == '(' || c == '{') {
+            ++depth;
+        } else if ((c == ')' || c == '}') && depth > 0) {
+            --depth;
+        } else if (depth == 0) {
+            if (c == ' ' && (out.size() == start || out.back() == ' ')) {
+                continue;
+            }
+            out.push_back(c);
+        }
+    }
+    while (out.size() > start && out.back() == ' ') {
+        out.pop_back();
+    }
+}

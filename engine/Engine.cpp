@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include <array>
+#include <exception>
 #include <future>
 
 namespace {
@@ -115,14 +116,48 @@ std::vector<std::string_view> SplitSentences(std::string_view line)
     return sentences;
 }
 
+// A parser that is null is loaded by the English-to-Japanese part itself.
+struct TEngine::TLoaded {
+    TEdict edict;
+    std::unique_ptr<const TEnglishParser> parser;
+};
+
+TEngine::TLoaded TEngine::Load(const std::string& edictPath)
+{
+    // The parser is made on this thread: Link Grammar keeps state for the thread that loads its
+    // dictionary and never frees it when that thread ends.
+    auto edict = std::async(std::launch::async, [&edictPath] { return TEdict::LoadFile(edictPath); });
+    std::unique_ptr<const TEnglishParser> parser;
+    std::exception_ptr parserError;
+    try {
+        parser = std::make_unique<const TEnglishParser>();
+    } catch (...) {
+        parserError = std::current_exception();
+    }
+    TEdict loaded = edict.get(); // a dictionary that cannot be read is reported first
+    if (parserError) {
+        std::rethrow_exception(parserError);
+    }
+    return {std::move(loaded), std::move(parser)};
+}
+
 TEngine::TEngine(TEdict edict, const std::string& mecabDictionaryDir)
-    : edict_(std::move(edict))
+    : TEngine(TLoaded{std::move(edict), nullptr}, mecabDictionaryDir)
+{
+}
+
+TEngine::TEngine(const std::string& edictPath, const std::string& mecabDictionaryDir)
+    : TEngine(Load(edictPath), mecabDictionaryDir)
+{
+}
+
+TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
+    : edict_(std::move(loaded.edict))
 {
     // The parts are independent readers of the dictionary: loading them side by side keeps the start short.
-    // The parser is made on this thread: Link Grammar keeps state for the thread that loads its dictionary
-    // and never frees it when that thread ends.
     auto english = std::async(std::launch::async, [this] { return std::make_unique<TEnglishGlosser>(edict_); });
-    englishToJapanese_ = std::make_unique<TEnglishToJapanese>(edict_);
+    englishToJapanese_ = loaded.parser ? std::make_unique<TEnglishToJapanese>(edict_, std::move(loaded.parser))
+                                       : std::make_unique<TEnglishToJapanese>(edict_);
     japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir);
     japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir);
     english_ = english.get();

@@ -19,6 +19,10 @@ public:
     // Takes the dictionary and loads MeCab from the folder and the English parser, side by side; throws
     // EEngineError when MeCab or the parser cannot load.
     TEngine(TEdict edict, const std::string& mecabDictionaryDir);
+
+    // Loads the EDICT file (EUC-JP) while the English parser loads, then the rest as above; throws
+    // EEngineError when the dictionary cannot be read (that error first), or MeCab or the parser cannot load.
+    TEngine(const std::string& edictPath, const std::string& mecabDictionaryDir);
     ~TEngine();
     TEngine(const TEngine&) = delete;
     TEngine& operator=(const TEngine&) = delete;
@@ -33,6 +37,11 @@ public:
     std::size_t DictionarySize() const { return edict_.Size(); }
 
 private:
+    struct TLoaded;
+    // Loads the dictionary and the parser side by side.
+    static TLoaded Load(const std::string& edictPath);
+    TEngine(TLoaded loaded, const std::string& mecabDictionaryDir);
+
     // The translation of one line (no line break in it).
     std::string TranslateLine(std::string_view line, TDirection direction) const;
     // The translation of one sentence, or its word gloss when the rules cannot analyse it.

@@ -62,7 +62,7 @@ std::string ToLower(std::string_view text)
 
 // Appends the index key of a gloss to `keys`: plain, lower-case, without a leading "to " or article.
 // Appends nothing when more than one word is left, since lookups are one word at a time.
-void AppendGlossKey(std::string_view gloss, std::string& keys)
+void AppendGlossKey(std::string_view gloss, THugeString& keys)
 {
     const std::size_t start = keys.size();
     AppendPlainGloss(gloss, keys);
@@ -202,8 +202,8 @@ TEnglishGlosser::TEnglishGlosser(const TEdict& edict)
     , byKey_(0, TCandidateKeyOf{this})
 {
     const auto& entries = edict.Entries();
-    ReserveOnHugePages(candidates_, edict.GlossCount());
-    ReserveOnHugePages(keys_, edict.GlossCount() * AverageKeyLength);
+    candidates_.reserve(edict.GlossCount());
+    keys_.reserve(edict.GlossCount() * AverageKeyLength);
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
         const TEdictEntry& entry = entries[i];
         const std::uint32_t headwordLength = Capped(CharacterCount(entry.headword), 0x3FFF);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edict.h"
+#include "HugePages.h"
 #include "EnglishMorphology.h"
 #include "KeyIndex.h"
 
@@ -49,7 +50,7 @@ private:
     const TCandidate* Best(std::string_view key) const;
 
     const TEdict& edict_;
-    std::string keys_; // every candidate's key, one after another
-    std::vector<TCandidate> candidates_;
+    THugeString keys_; // every candidate's key, one after another
+    THugeVector<TCandidate> candidates_;
     TKeyIndex<TCandidateKeyOf> byKey_;
 };

@@ -757,6 +757,18 @@ TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict)
     auto chooser = std::async(std::launch::async, [&edict] { return std::make_unique<const TWordChooser>(edict); });
     parser_ = std::make_unique<const TEnglishParser>();
     chooser_ = chooser.get();
+    ReadTables();
+}
+
+TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict, std::unique_ptr<const TEnglishParser> parser)
+    : parser_(std::move(parser))
+    , chooser_(std::make_unique<const TWordChooser>(edict))
+{
+    ReadTables();
+}
+
+void TEnglishToJapanese::ReadTables()
+{
     auto tables = std::make_unique<TTables>();
     for (const auto& row : DataRows(EngineDataFile(CountersFileName))) {
         if (row.size() < 3) {

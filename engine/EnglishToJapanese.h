@@ -19,6 +19,9 @@ public:
     // Loads the Link Grammar English dictionary and indexes the EDICT glosses; throws EEngineError
     // (naming the Debian packages) when the parser cannot load. The dictionary must outlive this object.
     explicit TEnglishToJapanese(const TEdict& edict);
+
+    // As above, with the parser loaded already: only the glosses are indexed, on the calling thread.
+    TEnglishToJapanese(const TEdict& edict, std::unique_ptr<const TEnglishParser> parser);
     TEnglishToJapanese(const TEnglishToJapanese&) = delete;
     TEnglishToJapanese& operator=(const TEnglishToJapanese&) = delete;
     ~TEnglishToJapanese();
@@ -39,6 +42,8 @@ public:
     struct TTables;
 
 private:
+    void ReadTables();
+
     std::unique_ptr<const TEnglishParser> parser_;
     std::unique_ptr<const TWordChooser> chooser_;
     std::unique_ptr<const TTables> tables_;

@@ -1,21 +1,33 @@
 #include "HugePages.h"
 
-#include <cstdint>
+#include <new>
 #include <sys/mman.h>
 
 namespace {
 
-constexpr std::uintptr_t HugePageSize = std::uintptr_t{2} << 20;
+constexpr std::size_t HugePageSize = std::size_t{2} << 20;
+constexpr std::size_t SmallestOnHugePages = HugePageSize / 2;
+
+std::size_t WholeHugePages(std::size_t size) { return (size + HugePageSize - 1) & ~(HugePageSize - 1); }
 
 } // namespace
 
-void AdviseHugePages(const void* data, std::size_t size)
+void* AllocateOnHugePages(std::size_t size)
 {
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + HugePageSize - 1) & ~(HugePageSize - 1);
-    const std::uintptr_t end = (start + size) & ~(HugePageSize - 1);
-    if (first < end) {
-        // The advice fails only where huge pages are not built into the kernel: then 4 KiB pages it is.
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    if (size < SmallestOnHugePages) {
+        return ::operator new(size);
+    }
+    void* data = ::operator new(WholeHugePages(size), std::align_val_t{HugePageSize});
+    // The advice fails only where huge pages are not built into the kernel: then 4 KiB pages it is.
+    madvise(data, WholeHugePages(size), MADV_HUGEPAGE);
+    return data;
+}
+
+void FreeOnHugePages(void* data, std::size_t size) noexcept
+{
+    if (size < SmallestOnHugePages) {
+        ::operator delete(data, size);
+    } else {
+        ::operator delete(data, WholeHugePages(size), std::align_val_t{HugePageSize});
     }
 }

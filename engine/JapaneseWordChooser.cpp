@@ -2,7 +2,6 @@
 
 #include "DataText.h"
 #include "EngineData.h"
-#include "HugePages.h"
 #include "JapaneseConjugation.h"
 
 #include <algorithm>
@@ -67,7 +66,7 @@ std::optional<TWordSlot> SlotOfName(std::string_view name)
     return std::nullopt;
 }
 
-void LowerInPlace(std::string& text, std::size_t from)
+void LowerInPlace(THugeString& text, std::size_t from)
 {
     std::transform(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), text.begin() + static_cast<std::ptrdiff_t>(from),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -210,8 +209,8 @@ TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
     , byKey_(0, TCandidateKeyOf{this})
 {
     const auto& entries = edict.Entries();
-    ReserveOnHugePages(candidates_, edict.GlossCount());
-    ReserveOnHugePages(keys_, edict.GlossCount() * AverageKeyLength);
+    candidates_.reserve(edict.GlossCount());
+    keys_.reserve(edict.GlossCount() * AverageKeyLength);
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
         const TEdictEntry& entry = entries[i];
         const std::uint32_t headwordLength = static_cast<std::uint32_t>(std::min<std::size_t>(CharacterCount(entry.headword), HeadwordLengthLimit));

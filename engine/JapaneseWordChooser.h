@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edict.h"
+#include "HugePages.h"
 #include "KeyIndex.h"
 
 #include <cstdint>
@@ -79,9 +80,9 @@ private:
     std::optional<TJapaneseWord> FromCandidate(const TCandidate& candidate, TWordSlot slot) const;
 
     const TEdict& edict_;
-    std::string keys_;
+    THugeString keys_;
     std::string tags_;
-    std::vector<TCandidate> candidates_;
+    THugeVector<TCandidate> candidates_;
     TKeyIndex<TCandidateKeyOf> byKey_;
     std::vector<TCoreWord> core_;
 };

@@ -8,7 +8,6 @@
 #include <functional>
 #include <limits>
 #include <string_view>
-#include <vector>
 
 // A hash index over numbered items (0, 1, 2, ...) by a text key that each item has: for a key, the
 // items with that key, in increasing order. One flat table and one link per item, so that building an
@@ -24,9 +23,7 @@ public:
         : keyOf_(std::move(keyOf))
     {
         const std::size_t slotCount = std::bit_ceil(std::max<std::size_t>(2 * static_cast<std::size_t>(itemCount), 16));
-        ReserveOnHugePages(slots_, slotCount);
         slots_.resize(slotCount, Empty);
-        ReserveOnHugePages(next_, itemCount);
         next_.resize(itemCount, NoItem);
         const std::size_t mask = slots_.size() - 1;
         // Added from the last item back, each in front of its chain, so that chains run in item order.
@@ -68,6 +65,6 @@ private:
     static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
     TKeyOf keyOf_;
-    std::vector<std::uint32_t> slots_;
-    std::vector<std::uint32_t> next_;
+    THugeVector<std::uint32_t> slots_;
+    THugeVector<std::uint32_t> next_;
 };

@@ -12,6 +12,9 @@ public:
     // Takes the dictionary and loads MeCab from the folder; throws EEngineError when MeCab cannot load.
     TTranslator(TEdict edict, const std::string& mecabDictionaryDir);
 
+    // Loads the EDICT file (EUC-JP) and everything else side by side; throws EEngineError as TEngine does.
+    TTranslator(const std::string& edictPath, const std::string& mecabDictionaryDir);
+
     // The Shift-JIS translation of a Shift-JIS text. Every line break of the source (CR LF, a lone CR or
     // a lone LF) is a CR LF in the result; a character that Shift-JIS cannot hold becomes "?".
     std::string Translate(std::string_view shiftJisSource, TDirection direction) const;

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
                                               {"wanted", std::to_string(options.server.maxConnections)}}));
         }
 
-        const TTranslator translator(TEdict::LoadFile(options.edictPath), options.mecabDictionaryDir);
+        const TTranslator translator(options.edictPath, options.mecabDictionaryDir);
         TServiceServer server(translator, settings, options.logRequests ? LogExchange : TExchangeObserver());
         const int port = server.Bind();
         const std::string address =
