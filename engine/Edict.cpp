@@ -7,21 +7,59 @@
 #include "HugePages.h"
 
 #include <algorithm>
-#include <array>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <future>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// A regular file mapped read-only: the page cache's own pages, read without a copy.
+class TMappedFile {
+public:
+    explicit TMappedFile(const std::string& path)
+    {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return;
+        }
+        struct stat status {};
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+            size_ = static_cast<std::size_t>(status.st_size);
+            void* data = size_ == 0 ? nullptr : mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            if (data != MAP_FAILED) {
+                data_ = static_cast<const char*>(data);
+                open_ = true;
+            }
+        }
+        close(fd);
+    }
+    TMappedFile(const TMappedFile&) = delete;
+    TMappedFile& operator=(const TMappedFile&) = delete;
+    ~TMappedFile()
+    {
+        if (data_ != nullptr) {
+            munmap(const_cast<char*>(data_), size_);
+        }
+    }
+
+    bool IsOpen() const { return open_; }
+    std::string_view Bytes() const { return {data_, data_ == nullptr ? 0 : size_}; }
+
+private:
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool open_ = false;
+};
 
 constexpr std::string_view CommonMarker = "(P)";
 // The Debian file begins with a header line in entry form: "　？？？ /EDICT, ...".
 constexpr std::string_view HeaderLineStart = "　？？？";
 
-// Parses one UTF-8 line, appending its glosses to `glosses` (the caller points the entry at them);
-// false for a line that is no entry.
-bool ParseLine(std::string_view line, TEdictEntry& entry, THugeVector<std::string_view>& glosses)
-
+// Parses one UTF-8 line into `entry`, writing its glosses from `glosses` on (a line has at most as many
+// glosses as "/"); false for a line that is no entry.
+bool ParseLine(std::string_view line, TEdictEntry& entry, std::string_view* glosses)
 {
     const std::size_t headwordEnd = line.find(' ');
     if (headwordEnd == 0 || headwordEnd == std::string_view::npos) {
@@ -44,7 +82,7 @@ bool ParseLine(std::string_view line, TEdictEntry& entry, THugeVector<std::strin
     if (pos >= line.size() || line[pos] != '/') {
         return false;
     }
-    const std::size_t firstGloss = glosses.size();
+    std::size_t glossCount = 0;
     entry.common = false;
     for (std::size_t start = pos + 1; start < line.size();) {
         const std::size_t slash = line.find('/', start);
@@ -55,14 +93,48 @@ bool ParseLine(std::string_view line, TEdictEntry& entry, THugeVector<std::strin
         if (gloss == CommonMarker) {
             entry.common = true;
         } else if (!gloss.empty() && gloss.substr(0, 4) != "EntL") {
-            glosses.push_back(gloss);
+            glosses[glossCount++] = gloss;
         }
         start = slash + 1;
     }
-    if (glosses.size() == firstGloss) {
-        return false;
+    entry.glosses = std::span<const std::string_view>(glosses, glossCount);
+    return glossCount > 0;
+}
+
+// The room that parsing a text needs: an entry per line at most, and a gloss per "/".
+struct TRoom {
+    std::size_t entries = 0;
+    std::size_t glosses = 0;
+};
+
+TRoom RoomFor(std::string_view text)
+{
+    return {static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+            static_cast<std::size_t>(std::count(text.begin(), text.end(), '/'))};
+}
+
+// Parses the entry lines of a UTF-8 text into entries and glosses written from the given places on, with
+// the room of RoomFor(text); returns how many of each it wrote.
+TRoom ParseLines(std::string_view text, TEdictEntry* entries, std::string_view* glosses)
+{
+    TRoom used;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        TEdictEntry& entry = entries[used.entries];
+        if (!line.starts_with(HeaderLineStart) && ParseLine(line, entry, glosses + used.glosses)) {
+            ++used.entries;
+            used.glosses += entry.glosses.size();
+        }
+        start = end + 1;
     }
-    return true;
+    return used;
 }
 
 struct THeadwordOf {
@@ -75,42 +147,6 @@ struct TReadingOf {
     std::string_view operator()(std::uint32_t item) const { return (*entries)[item].reading; }
 };
 
-// The entries of a run of lines, their glosses one after another in a vector of their own.
-struct TParsedLines {
-    THugeVector<TEdictEntry> entries; // their gloss spans are not set yet: the glosses may still move
-    THugeVector<std::string_view> glosses;
-    THugeVector<std::size_t> firstGlosses; // each entry's first gloss, in glosses
-};
-
-TParsedLines ParseLines(std::string_view text)
-{
-    TParsedLines parsed;
-    const auto lineCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    parsed.entries.reserve(lineCount);
-    parsed.firstGlosses.reserve(lineCount);
-    parsed.glosses.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '/')));
-    TEdictEntry entry;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        const std::size_t firstGloss = parsed.glosses.size();
-        if (!line.starts_with(HeaderLineStart) && ParseLine(line, entry, parsed.glosses)) {
-            parsed.entries.push_back(entry);
-            parsed.firstGlosses.push_back(firstGloss);
-        } else {
-            parsed.glosses.resize(firstGloss);
-        }
-        start = end + 1;
-    }
-    return parsed;
-}
-
 } // namespace
 
 struct TEdict::TData {
@@ -122,28 +158,47 @@ struct TEdict::TData {
     TKeyIndex<THeadwordOf> byHeadword{0, THeadwordOf{nullptr}};
     TKeyIndex<TReadingOf> byReading{0, TReadingOf{nullptr}};
 
-    // Joins the parsed runs of lines in their order and indexes the entries.
-    void Assemble(const std::vector<TParsedLines>& parts)
+    // Parses the texts side by side, each into its own stretch of the two tables, and closes the gaps
+    // between the stretches; then indexes the entries.
+    void ParseTexts()
     {
-        std::size_t entryCount = 0;
-        std::size_t glossCount = 0;
-        for (const TParsedLines& part : parts) {
-            entryCount += part.entries.size();
-            glossCount += part.glosses.size();
+        std::vector<TRoom> starts(texts.size());
+        TRoom room;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            starts[i] = room;
+            const TRoom needed = RoomFor(texts[i]);
+            room.entries += needed.entries;
+            room.glosses += needed.glosses;
         }
-        // Reserved whole, so that the spans taken below stay valid while the vector fills.
-        entries.reserve(entryCount);
-        glosses.reserve(glossCount);
-        for (const TParsedLines& part : parts) {
-            const std::size_t base = glosses.size();
-            glosses.insert(glosses.end(), part.glosses.begin(), part.glosses.end());
-            for (std::size_t i = 0; i < part.entries.size(); ++i) {
-                const std::size_t next = i + 1 < part.entries.size() ? part.firstGlosses[i + 1] : part.glosses.size();
-                entries.push_back(part.entries[i]);
-                entries.back().glosses = std::span<const std::string_view>(glosses.data() + base + part.firstGlosses[i],
-                                                                           next - part.firstGlosses[i]);
+        entries.resize(room.entries);
+        glosses.resize(room.glosses);
+        const auto parse = [this, &starts](std::size_t i) {
+            return ParseLines(texts[i], entries.data() + starts[i].entries, glosses.data() + starts[i].glosses);
+        };
+        std::vector<std::future<TRoom>> others;
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            others.push_back(std::async(std::launch::async, parse, i));
+        }
+        std::vector<TRoom> used{parse(0)};
+        for (std::future<TRoom>& other : others) {
+            used.push_back(other.get());
+        }
+        TRoom end;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::size_t glossShift = starts[i].glosses - end.glosses;
+            const auto stretch = glosses.begin() + static_cast<std::ptrdiff_t>(starts[i].glosses);
+            std::copy(stretch, stretch + static_cast<std::ptrdiff_t>(used[i].glosses),
+                      glosses.begin() + static_cast<std::ptrdiff_t>(end.glosses)); // towards the front: no overlap harm
+            for (std::size_t e = 0; e < used[i].entries; ++e) {
+                TEdictEntry entry = entries[starts[i].entries + e];
+                entry.glosses = std::span<const std::string_view>(entry.glosses.data() - glossShift, entry.glosses.size());
+                entries[end.entries + e] = entry;
             }
+            end.entries += used[i].entries;
+            end.glosses += used[i].glosses;
         }
+        entries.resize(end.entries);
+        glosses.resize(end.glosses);
         const auto count = static_cast<std::uint32_t>(entries.size());
         auto readingIndex = std::async(std::launch::async, [&] { return TKeyIndex<TReadingOf>(count, TReadingOf{&entries}); });
         byHeadword = TKeyIndex<THeadwordOf>(count, THeadwordOf{&entries});
@@ -189,38 +244,27 @@ TEdict TEdict::FromUtf8(std::string text)
 {
     auto data = std::make_unique<TData>();
     data->texts.emplace_back(text.begin(), text.end());
-    std::vector<TParsedLines> parts;
-    parts.push_back(ParseLines(data->texts.front()));
-    data->Assemble(parts);
+    data->ParseTexts();
     return TEdict(std::move(data));
 }
 
 TEdict TEdict::LoadFile(const std::string& path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
-    THugeString raw(error ? 0 : size, '\0');
-    if (error || !file || !file.read(raw.data(), static_cast<std::streamsize>(raw.size()))) {
+    const TMappedFile file(path);
+    if (!file.IsOpen()) {
         throw EEngineError(EngineMessages::Fill(EngineMessages::EdictMissing, {{"path", path}}));
     }
-    // The two halves are converted and parsed side by side. A line break is never part of an EUC-JP
-    // character, so the halves meet cleanly there.
-    const std::string_view all = raw;
+    // The two halves are converted side by side, then parsed side by side. A line break is never part of
+    // an EUC-JP character, so the halves meet cleanly there.
+    const std::string_view all = file.Bytes();
     std::size_t middle = all.find('\n', all.size() / 2);
     middle = middle == std::string_view::npos ? all.size() : middle + 1;
-    const std::array<std::string_view, 2> halves{all.substr(0, middle), all.substr(middle)};
     auto data = std::make_unique<TData>();
-    data->texts.resize(halves.size());
-    const auto convertAndParse = [&](std::size_t half) {
-        data->texts[half] = EucJpToUtf8(halves[half]);
-        return ParseLines(data->texts[half]);
-    };
-    auto secondHalf = std::async(std::launch::async, convertAndParse, 1);
-    std::vector<TParsedLines> parts;
-    parts.push_back(convertAndParse(0));
-    parts.push_back(secondHalf.get());
-    data->Assemble(parts);
+    data->texts.resize(2);
+    auto secondHalf = std::async(std::launch::async, [&] { data->texts[1] = EucJpToUtf8(all.substr(middle)); });
+    data->texts[0] = EucJpToUtf8(all.substr(0, middle));
+    secondHalf.get();
+    data->ParseTexts();
     if (data->entries.empty()) {
         throw EEngineError(EngineMessages::Fill(EngineMessages::EdictEmpty, {{"path", path}}));
     }
