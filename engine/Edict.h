@@ -57,21 +57,23 @@ std::string PlainGloss(std::string_view gloss);
 template <typename TString>
 void AppendPlainGloss(std::string_view gloss, TString& out)
 {
+    // Called for every gloss of the dictionary at start: written in place, never longer than the gloss.
     const std::size_t start = out.size();
+    out.resize(start + gloss.size());
+    char* const first = out.data() + start;
+    char* end = first;
     int depth = 0;
     for (const char c : gloss) {
         if (c == '(' || c == '{') {
             ++depth;
         } else if ((c == ')' || c == '}') && depth > 0) {
             --depth;
-        } else if (depth == 0) {
-            if (c == ' ' && (out.size() == start || out.back() == ' ')) {
-                continue;
-            }
-            out.push_back(c);
+        } else if (depth == 0 && !(c == ' ' && (end == first || end[-1] == ' '))) {
+            *end++ = c;
         }
     }
-    while (out.size() > start && out.back() == ' ') {
-        out.pop_back();
+    while (end != first && end[-1] == ' ') {
+        --end;
     }
+    out.resize(start + static_cast<std::size_t>(end - first));
 }

@@ -56,6 +56,19 @@ constexpr std::size_t AverageKeyLength = 12;
 constexpr std::ptrdiff_t MaxKeyWords = 2;
 
 
+// Whether one of RareNotes stands anywhere in the gloss; every note opens with "(", so only the places of
+// "(" are tried (this runs for every sense of the dictionary at start).
+bool HasRareNote(std::string_view gloss)
+{
+    for (std::size_t open = gloss.find('('); open != std::string_view::npos; open = gloss.find('(', open + 1)) {
+        const std::string_view rest = gloss.substr(open);
+        if (std::any_of(RareNotes.begin(), RareNotes.end(), [rest](std::string_view note) { return rest.starts_with(note); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<TWordSlot> SlotOfName(std::string_view name)
 {
     for (const TSlotName& slotName : SlotNames) {
@@ -93,7 +106,7 @@ bool IsPartOfSpeechGroup(std::string_view group)
         const std::size_t end = std::min(group.find(',', start), group.size());
         const std::string_view tag = group.substr(start, end - start);
         for (const std::string_view prefix : PartOfSpeechPrefixes) {
-            if (tag.starts_with(prefix)) {
+            if (!tag.empty() && tag.front() == prefix.front() && tag.starts_with(prefix)) {
                 return true;
             }
         }
@@ -231,9 +244,7 @@ TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
                     sense = tags.sense;
                 }
                 positionInSense = 0;
-                rareSense = tags.restricted || std::any_of(RareNotes.begin(), RareNotes.end(), [&](std::string_view note) {
-                                return gloss.find(note) != std::string_view::npos;
-                            });
+                rareSense = tags.restricted || HasRareNote(gloss);
             } else {
                 ++positionInSense;
             }
