@@ -1,5 +1,6 @@
 #include "EnglishGlosser.h"
 
+#include "DataText.h"
 #include "EnglishMorphology.h"
 #include "HugePages.h"
 
@@ -69,7 +70,7 @@ void AppendGlossKey(std::string_view gloss, THugeString& keys)
     std::transform(keys.begin() + static_cast<std::ptrdiff_t>(start), keys.end(), keys.begin() + static_cast<std::ptrdiff_t>(start),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     for (const std::string_view prefix : ArticlePrefixes) {
-        if (keys.size() - start > prefix.size() && std::string_view(keys).substr(start, prefix.size()) == prefix) {
+        if (keys.size() - start > prefix.size() && HasPrefix(std::string_view(keys).substr(start), prefix)) {
             keys.erase(start, prefix.size());
             break;
         }

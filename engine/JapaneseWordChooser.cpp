@@ -62,7 +62,7 @@ bool HasRareNote(std::string_view gloss)
 {
     for (std::size_t open = gloss.find('('); open != std::string_view::npos; open = gloss.find('(', open + 1)) {
         const std::string_view rest = gloss.substr(open);
-        if (std::any_of(RareNotes.begin(), RareNotes.end(), [rest](std::string_view note) { return rest.starts_with(note); })) {
+        if (std::any_of(RareNotes.begin(), RareNotes.end(), [rest](std::string_view note) { return HasPrefix(rest, note); })) {
             return true;
         }
     }
@@ -106,7 +106,7 @@ bool IsPartOfSpeechGroup(std::string_view group)
         const std::size_t end = std::min(group.find(',', start), group.size());
         const std::string_view tag = group.substr(start, end - start);
         for (const std::string_view prefix : PartOfSpeechPrefixes) {
-            if (!tag.empty() && tag.front() == prefix.front() && tag.starts_with(prefix)) {
+            if (HasPrefix(tag, prefix)) {
                 return true;
             }
         }
@@ -252,7 +252,7 @@ TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
             AppendPlainGloss(gloss, keys_);
             LowerInPlace(keys_, keyOffset);
             for (const std::string_view prefix : ArticlePrefixes) {
-                if (std::string_view(keys_).substr(keyOffset).starts_with(prefix)) {
+                if (HasPrefix(std::string_view(keys_).substr(keyOffset), prefix)) {
                     keys_.erase(keyOffset, prefix.size());
                     break;
                 }
