@@ -133,6 +133,11 @@ bool IsWholeCharacters(std::string_view bytes, const TLeadByteSet& leadBytes)
     return pos == bytes.size() || !leadBytes[static_cast<unsigned char>(bytes[pos])];
 }
 
+// Byte vectors of the compiler's own, which compile to whatever vector instructions the function's target
+// has, and to plain code where it has none.
+typedef unsigned char TLanes16 __attribute__((vector_size(16)));
+typedef unsigned char TLanes32 __attribute__((vector_size(32)));
+
 // The one pass compares a pattern with the text in one word, and writes a row's output as one fixed block.
 constexpr std::size_t WordSize = sizeof(std::uint64_t);
 constexpr std::size_t OutputBlock = 16;
@@ -610,30 +615,56 @@ private:
         std::size_t pos = 0;
         if (std::all_of(growth_.begin(), growth_.end(), [](std::uint8_t growth) { return growth == 0; }))
             return bound;
-#if defined(__SSE2__)
-        // Each start byte is counted in byte lanes, which hold 255 windows.
-        constexpr std::size_t WindowsPerCount = 255;
-        while (size - pos >= Window) {
-            __m128i counts[StartBytes.size()];
-            for (__m128i& count : counts)
-                count = _mm_setzero_si128();
-            for (std::size_t window = 0; window < WindowsPerCount && size - pos >= Window; ++window, pos += Window) {
-                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + pos));
-#pragma GCC unroll 16
-                for (std::size_t i = 0; i < StartBytes.size(); ++i)
-                    counts[i] = _mm_sub_epi8(counts[i], _mm_cmpeq_epi8(bytes, _mm_set1_epi8(StartBytes[i].byte)));
-            }
-            for (std::size_t i = 0; i < StartBytes.size(); ++i) {
-                const __m128i sums = _mm_sad_epu8(counts[i], _mm_setzero_si128());
-                const auto count = static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
-                                   static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
-                bound += count * growth_[static_cast<unsigned char>(StartBytes[i].byte)];
-            }
-        }
-#endif
+        std::array<std::size_t, StartBytes.size()> counts{};
+        pos = CountStartBytes(text, counts);
+        for (std::size_t i = 0; i < StartBytes.size(); ++i)
+            bound += counts[i] * growth_[static_cast<unsigned char>(StartBytes[i].byte)];
         for (; pos < size; ++pos)
             bound += growth_[static_cast<unsigned char>(text[pos])];
         return bound;
+    }
+
+    using TStartByteCounts = std::array<std::size_t, StartBytes.size()>;
+
+    // Adds the number of each start byte in the text to `counts` and returns how far it went: the rest is
+    // less than a vector. Where the processor has AVX2, by 32 bytes at a time, else by 16.
+    static std::size_t CountStartBytes(std::string_view text, TStartByteCounts& counts)
+    {
+#if defined(__x86_64__)
+        if (__builtin_cpu_supports("avx2"))
+            return CountStartBytesByAvx2(text, counts);
+#endif
+        return CountStartBytesBy<TLanes16>(text, counts);
+    }
+
+#if defined(__x86_64__)
+    [[gnu::target("avx2")]] static std::size_t CountStartBytesByAvx2(std::string_view text, TStartByteCounts& counts)
+    {
+        return CountStartBytesBy<TLanes32>(text, counts);
+    }
+#endif
+
+    template <typename TLanes>
+    [[gnu::always_inline]] static std::size_t CountStartBytesBy(std::string_view text, TStartByteCounts& counts)
+    {
+        constexpr std::size_t Width = sizeof(TLanes);
+        // The counts gather in byte lanes, which hold 255 rounds.
+        constexpr std::size_t RoundsPerCount = 255;
+        std::size_t pos = 0;
+        while (text.size() - pos >= Width) {
+            TLanes laneCounts[StartBytes.size()] = {};
+            for (std::size_t round = 0; round < RoundsPerCount && text.size() - pos >= Width; ++round, pos += Width) {
+                TLanes bytes;
+                std::memcpy(&bytes, text.data() + pos, Width);
+#pragma GCC unroll 16
+                for (std::size_t i = 0; i < StartBytes.size(); ++i) // a match is all ones: minus one
+                    laneCounts[i] -= reinterpret_cast<TLanes>(bytes == static_cast<unsigned char>(StartBytes[i].byte));
+            }
+            for (std::size_t i = 0; i < StartBytes.size(); ++i)
+                for (std::size_t lane = 0; lane < Width; ++lane)
+                    counts[i] += laneCounts[i][lane];
+        }
+        return pos;
     }
 
     std::array<bool, 256> isLeadByte_{};
