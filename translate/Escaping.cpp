@@ -610,16 +610,14 @@ private:
     // most that a row beginning with it adds.
     std::size_t OutputBound(std::string_view text) const
     {
-        const std::size_t size = text.size();
-        std::size_t bound = size;
-        std::size_t pos = 0;
+        std::size_t bound = text.size();
         if (std::all_of(growth_.begin(), growth_.end(), [](std::uint8_t growth) { return growth == 0; }))
             return bound;
-        std::array<std::size_t, StartBytes.size()> counts{};
-        pos = CountStartBytes(text, counts);
+        TStartByteCounts counts{};
+        std::size_t pos = CountStartBytes(text, counts);
         for (std::size_t i = 0; i < StartBytes.size(); ++i)
             bound += counts[i] * growth_[static_cast<unsigned char>(StartBytes[i].byte)];
-        for (; pos < size; ++pos)
+        for (; pos < text.size(); ++pos)
             bound += growth_[static_cast<unsigned char>(text[pos])];
         return bound;
     }
