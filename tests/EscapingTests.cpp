@@ -193,6 +193,32 @@ TEST(OnePass, EqualsRowByRowOnRandomTexts)
     }
 }
 
+TEST(OnePass, EqualsRowByRowOnLongRandomTexts)
+{
+    const TLeadByteGuard guard;
+    // Pieces that put patterns, cut patterns, lead bytes and pairs at every place of the 16-byte windows the
+    // one pass goes by, in runs dense enough for both of its ways through a window.
+    const Text pieces[] = {"&",      " ",   "\r\n", "\r",       "\n",     "\t", "#",     "%",    "&quot;", "&gt;",
+                           "&lt;",   "&amp;", "&q", "\x82",     "\x82\xA0", "\x82&", "\x82\x82", "\xE0 ", "A", "xyz",
+                           "\x81\x94", std::string(1, '\0'), "Jerry", "\xA1", "100"};
+    TLeadByteSet threeRuns = ShiftJisLeadBytes();
+    threeRuns.set('A'); // three runs of lead bytes, one of them below every byte of the Shift-JIS set
+    TLeadByteSet oneByte;
+    oneByte.set(0x82);
+    std::mt19937 random(16);
+    for (const TLeadByteSet& set : {ShiftJisLeadBytes(), TLeadByteSet(), threeRuns, oneByte}) {
+        SetLeadBytes(set);
+        for (int round = 0; round < 3000; ++round) {
+            Text text;
+            const std::size_t length = random() % 400;
+            while (text.size() < length)
+                text += pieces[random() % std::size(pieces)];
+            ASSERT_EQ(EscapeSourceText(text), EscapeSourceTextRowByRow(text)) << testing::PrintToString(text);
+            ASSERT_EQ(DecodeEntities(text), DecodeEntitiesRowByRow(text)) << testing::PrintToString(text);
+        }
+    }
+}
+
 TEST(OnePass, LongTextsCrossTheOutputBlocks)
 {
     // A lead byte as the last byte of a block of the output, and outputs that outgrow every estimate.

@@ -10,7 +10,8 @@
 Text ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement);
 
 // The source text made fit for the "before" query value: "&", "#", "%", CR LF, TAB and space replaced in
-// that order; every other byte is kept as it is. One pass over the text.
+// that order; every other byte is kept as it is. One pass over the text, after a count that sizes the
+// result.
 Text EscapeSourceText(const Text& source);
 
 // The same as EscapeSourceText, one ReplaceAll per row: the reference the one pass is checked against.
