@@ -25,9 +25,10 @@ void* AllocateOnHugePages(std::size_t size)
 
 void FreeOnHugePages(void* data, std::size_t size) noexcept
 {
+    // The unsized forms: not every compiler declares the sized ones by default.
     if (size < SmallestOnHugePages) {
-        ::operator delete(data, size);
+        ::operator delete(data);
     } else {
-        ::operator delete(data, WholeHugePages(size), std::align_val_t{HugePageSize});
+        ::operator delete(data, std::align_val_t{HugePageSize});
     }
 }
