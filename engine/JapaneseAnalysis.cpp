@@ -81,19 +81,26 @@ std::string NarrowFullWidth(std::string_view word)
     return narrow;
 }
 
-TJapaneseAnalyser::TJapaneseAnalyser(const std::string& mecabDictionaryDir)
+TMecab LoadMecab(const std::string& mecabDictionaryDir)
 {
     std::string program = "mecab";
     std::string dictionaryOption = "-d";
     std::string dictionaryDir = mecabDictionaryDir;
     std::array<char*, 3> arguments{program.data(), dictionaryOption.data(), dictionaryDir.data()};
-    model_.reset(MeCab::createModel(static_cast<int>(arguments.size()), arguments.data()));
-    if (model_) {
-        tagger_.reset(model_->createTagger());
+    TMecab mecab;
+    mecab.model.reset(MeCab::createModel(static_cast<int>(arguments.size()), arguments.data()));
+    if (mecab.model) {
+        mecab.tagger.reset(mecab.model->createTagger());
     }
-    if (!tagger_) {
+    if (!mecab.tagger) {
         throw EEngineError(EngineMessages::Fill(EngineMessages::MecabMissing, {{"path", mecabDictionaryDir}}));
     }
+    return mecab;
+}
+
+TJapaneseAnalyser::TJapaneseAnalyser(const std::string& mecabDictionaryDir)
+    : mecab_(LoadMecab(mecabDictionaryDir))
+{
 }
 
 TJapaneseAnalyser::~TJapaneseAnalyser() = default;
@@ -101,10 +108,10 @@ TJapaneseAnalyser::~TJapaneseAnalyser() = default;
 std::vector<TMorpheme> TJapaneseAnalyser::Analyse(std::string_view sentence) const
 {
     // The lattice holds the per-call state, so one tagger serves every thread.
-    const std::unique_ptr<MeCab::Lattice> lattice(model_->createLattice());
+    const std::unique_ptr<MeCab::Lattice> lattice(mecab_.model->createLattice());
     std::vector<TMorpheme> morphemes;
     lattice->set_sentence(sentence.data(), sentence.size());
-    if (!tagger_->parse(lattice.get())) {
+    if (!mecab_.tagger->parse(lattice.get())) {
         return morphemes;
     }
     for (const MeCab::Node* node = lattice->bos_node(); node != nullptr; node = node->next) {

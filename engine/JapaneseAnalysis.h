@@ -10,6 +10,17 @@ class Model;
 class Tagger;
 } // namespace MeCab
 
+// MeCab's model and its tagger over one system dictionary. The tagger serves many threads at once, each
+// call with a lattice of its own made by the model.
+struct TMecab {
+    std::unique_ptr<MeCab::Model> model;
+    std::unique_ptr<MeCab::Tagger> tagger;
+};
+
+// Loads the MeCab system dictionary (UTF-8) from the folder; throws EEngineError naming the Debian
+// packages when it cannot.
+TMecab LoadMecab(const std::string& mecabDictionaryDir);
+
 // One word of a Japanese sentence as MeCab (ipadic) analyses it. Empty fields are MeCab's "*".
 struct TMorpheme {
     std::string surface;
@@ -35,8 +46,7 @@ public:
     std::vector<TMorpheme> Analyse(std::string_view sentence) const;
 
 private:
-    std::unique_ptr<MeCab::Model> model_;
-    std::unique_ptr<MeCab::Tagger> tagger_;
+    TMecab mecab_;
 };
 
 // Katakana (U+30A1-U+30F6) as hiragana, the way EDICT writes readings; other characters as they are.

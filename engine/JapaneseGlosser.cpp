@@ -1,8 +1,6 @@
 #include "JapaneseGlosser.h"
 
 #include "DataText.h"
-#include "EngineError.h"
-#include "EngineMessages.h"
 #include "JapaneseAnalysis.h"
 
 #include <mecab.h>
@@ -103,28 +101,17 @@ std::string EnglishHeadGloss(const TEdictEntry& entry)
 
 TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir)
     : edict_(edict)
+    , mecab_(LoadMecab(mecabDictionaryDir))
 {
-    std::string program = "mecab";
-    std::string dictionaryOption = "-d";
-    std::string dictionaryDir = mecabDictionaryDir;
-    std::array<char*, 3> arguments{program.data(), dictionaryOption.data(), dictionaryDir.data()};
-    model_.reset(MeCab::createModel(static_cast<int>(arguments.size()), arguments.data()));
-    if (model_) {
-        tagger_.reset(model_->createTagger());
-    }
-    if (!tagger_) {
-        throw EEngineError(
-            EngineMessages::Fill(EngineMessages::MecabMissing, {{"path", mecabDictionaryDir}}));
-    }
 }
 
 TJapaneseGlosser::~TJapaneseGlosser() = default;
 
 std::string TJapaneseGlosser::Gloss(std::string_view line) const
 {
-    const std::unique_ptr<MeCab::Lattice> lattice(model_->createLattice());
+    const std::unique_ptr<MeCab::Lattice> lattice(mecab_.model->createLattice());
     lattice->set_sentence(line.data(), line.size());
-    if (!tagger_->parse(lattice.get())) {
+    if (!mecab_.tagger->parse(lattice.get())) {
         return std::string(line);
     }
     std::vector<TPiece> pieces;

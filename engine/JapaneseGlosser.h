@@ -1,15 +1,11 @@
 #pragma once
 
 #include "Edict.h"
+#include "JapaneseAnalysis.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace MeCab {
-class Model;
-class Tagger;
-} // namespace MeCab
 
 // Japanese to English, word by word: MeCab splits the line into words, each word's base form is looked up
 // in EDICT and its first gloss written; particles and auxiliaries come from a small table of our own,
@@ -28,8 +24,7 @@ public:
 
 private:
     const TEdict& edict_;
-    std::unique_ptr<MeCab::Model> model_;
-    std::unique_ptr<MeCab::Tagger> tagger_;
+    TMecab mecab_;
 };
 
 // The gloss that stands for a whole EDICT entry in English: its first gloss without notes and without

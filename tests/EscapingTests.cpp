@@ -7,6 +7,7 @@
 #include "Escaping.h"
 #include "Extraction.h"
 #include "ServiceHost.h"
+#include "support/LeadByteGuard.h"
 
 namespace {
 
@@ -104,16 +105,6 @@ TEST(DecodeEntities, ThreeEntitiesOnly)
         EXPECT_EQ(DecodeEntities(c.input), c.expected) << c.name;
     EXPECT_EQ(DecodeEntities(FailureText()), FailureText());
 }
-
-// Restores the run's lead-byte set after a test that changes it.
-class TLeadByteGuard {
-public:
-    TLeadByteGuard() : saved(LeadBytes()) {}
-    ~TLeadByteGuard() { SetLeadBytes(saved); }
-
-private:
-    TLeadByteSet saved;
-};
 
 TLeadByteSet LeadBytesOf(std::string_view bytes)
 {

@@ -2,18 +2,9 @@
 
 #include "Direction.h"
 #include "Text.h"
+#include "support/LeadByteGuard.h"
 
 namespace {
-
-// Restores the run's lead-byte set after a test that changes it.
-class TLeadByteGuard {
-public:
-    TLeadByteGuard() : saved(LeadBytes()) {}
-    ~TLeadByteGuard() { SetLeadBytes(saved); }
-
-private:
-    TLeadByteSet saved;
-};
 
 Text Repeat(const Text& piece, int times)
 {
