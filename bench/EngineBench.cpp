@@ -1,9 +1,11 @@
 // The offline engine in-process with the full Debian EDICT and MeCab: load time, mean chrF on the quality
-// sets under tests/data for each direction (the main sets, and the held-out ones that no rule was tuned on), and the latency (median, 99th percentile) of a 200-character
-// text each way. chrF here is the standard character n-gram F-score: character 1- to 6-grams with
+// sets under tests/data for each direction (the main sets, the sets of sentences with two clauses or more,
+// and the held-out ones that no rule was tuned on) with the share of their sentences that the rules did not
+// take (whole or in part) and that were glossed instead, and the latency (median, 99th percentile) of a
+// 200-character text each way. chrF here is the standard character n-gram F-score: character 1- to 6-grams with
 // whitespace removed, precision and recall each averaged over the orders, F-beta with beta = 2, the best
 // of the references, averaged over the sentences. REMUTO_QUALITY_DUMP=1 prints every sentence's output
-// and score to standard error.
+// and score, and whether the rules took it, to standard error.
 
 #include "engine/Engine.h"
 #include "service/Options.h"
@@ -73,29 +75,64 @@ void BM_EngineLoad(benchmark::State& state)
 }
 BENCHMARK(BM_EngineLoad)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The rules of each direction on their own, to tell which sentences the engine glossed instead.
+struct TRules {
+    TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
+    TEnglishToJapanese englishToJapanese{edict};
+    TJapaneseToEnglish japaneseToEnglish{edict, std::string(DefaultMecabDictionaryDir)};
+};
+
+const TRules& Rules()
+{
+    static const std::unique_ptr<const TRules> rules = std::make_unique<const TRules>();
+    return *rules;
+}
+
+// Whether the rules left any sentence of the source to the word gloss.
+bool FellBack(std::string_view source, TDirection direction)
+{
+    const std::vector<std::string_view> sentences = SplitSentences(source);
+    return std::any_of(sentences.begin(), sentences.end(), [&](std::string_view sentence) {
+        return direction == TDirection::EnglishToJapanese ? !Rules().englishToJapanese.TranslateSentence(sentence)
+                                                          : !Rules().japaneseToEnglish.TranslateSentence(sentence);
+    });
+}
+
 void BM_Quality(benchmark::State& state, const char* setName, TDirection direction)
 {
     const std::vector<TQualityItem> items = LoadQualitySet(QualitySetPath(setName));
     const bool dump = std::getenv("REMUTO_QUALITY_DUMP") != nullptr;
     const TEngine& engine = Engine();
+    // Outside the timed loop: it translates every sentence once more.
+    std::vector<bool> glossed;
+    for (const TQualityItem& item : items) {
+        glossed.push_back(FellBack(item.source, direction));
+    }
+    const auto fellBack = std::count(glossed.begin(), glossed.end(), true);
     for (auto _ : state) {
         double total = 0;
-        for (const TQualityItem& item : items) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const TQualityItem& item = items[i];
             const std::string output = engine.Translate(item.source, direction);
             const double score = BestChrF(output, item.references);
             total += score;
             if (dump) {
-                std::fprintf(stderr, "%5.1f\t%s\t%s\t%s\n", score, item.source.c_str(), output.c_str(),
-                             item.references.front().c_str());
+                std::fprintf(stderr, "%5.1f\t%s\t%s\t%s\t%s\n", score, glossed[i] ? "gloss" : "rules",
+                             item.source.c_str(), output.c_str(), item.references.front().c_str());
             }
         }
         state.counters["chrF"] = total / static_cast<double>(items.size());
+        state.counters["fallback_%"] = 100.0 * static_cast<double>(fellBack) / static_cast<double>(items.size());
         state.counters["sentences"] = static_cast<double>(items.size());
     }
 }
 BENCHMARK_CAPTURE(BM_Quality, ENJA, "quality-en-ja.tsv", TDirection::EnglishToJapanese)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Quality, JAEN, "quality-ja-en.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, ENJA_clauses, "quality-clauses-en-ja.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_clauses, "quality-clauses-ja-en.tsv", TDirection::JapaneseToEnglish)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Quality, ENJA_heldout, "quality-en-ja-heldout.tsv", TDirection::EnglishToJapanese)
     ->Iterations(1)->Unit(benchmark::kMillisecond);

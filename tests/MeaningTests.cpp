@@ -1,0 +1,252 @@
+// Sentences whose sense hangs on one feature: polarity, ability, obligation and its absence, permission,
+// prohibition, possibility, voice, "too", "never", requests and questions. The rules may fall back on any
+// of them (the word gloss then stands in), but what they do translate must be one of the references:
+// a fluent translation with the same sense, never a sentence that says something else.
+
+#include "engine/Edict.h"
+#include "engine/EnglishToJapanese.h"
+#include "engine/JapaneseToEnglish.h"
+#include "service/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct TMeaningCase {
+    const char* name;
+    std::string source;
+    std::vector<std::string> references;
+};
+
+const TMeaningCase EnglishToJapaneseCases[] = {
+    {"Negation", "She did not come to the party.", {"彼女はパーティーに来ませんでした。"}},
+    {"NegatedLiking", "I don't like milk.",
+     {"私は牛乳が好きではありません。", "牛乳が好きではありません。", "私は牛乳が好きじゃありません。",
+      "牛乳が好きじゃありません。"}},
+    {"Ability", "I can speak Japanese.",
+     {"私は日本語が話せます。", "日本語が話せます。", "私は日本語を話せます。", "日本語を話せます。",
+      "私は日本語を話すことができます。", "日本語を話すことができます。"}},
+    {"PastInability", "I couldn't open the file.",
+     {"私はファイルを開けませんでした。", "ファイルを開けませんでした。", "私はファイルを開けられませんでした。",
+      "ファイルを開けられませんでした。", "私はファイルを開くことができませんでした。", "ファイルを開くことができませんでした。"}},
+    {"PastInabilityToSleep", "I could not sleep last night.",
+     {"昨夜は眠れませんでした。", "昨夜眠れませんでした。", "私は昨夜眠れませんでした。", "昨日の夜は眠れませんでした。",
+      "ゆうべは眠れませんでした。", "昨夜は寝られませんでした。", "私は昨夜寝られませんでした。"}},
+    {"ObligationMust", "We must leave early.",
+     {"私たちは早く出発しなければなりません。", "早く出発しなければなりません。", "私たちは早く出なければなりません。",
+      "早く出なければなりません。"}},
+    {"ObligationHaveTo", "I have to work tomorrow.",
+     {"私は明日働かなければなりません。", "明日働かなければなりません。", "明日は働かなければなりません。",
+      "私は明日仕事をしなければなりません。", "明日は仕事をしなければなりません。"}},
+    {"NoObligation", "You don't have to go.",
+     {"あなたは行かなくてもいいです。", "行かなくてもいいです。", "あなたは行かなくていいです。", "行かなくていいです。"}},
+    {"NoNeed", "You don't need to hurry.",
+     {"急がなくてもいいです。", "あなたは急がなくてもいいです。", "急がなくていいです。", "急ぐ必要はありません。"}},
+    {"PermissionMay", "May I sit here?",
+     {"ここに座ってもいいですか。", "私はここに座ってもいいですか。", "ここに座ってもよろしいですか。"}},
+    {"PermissionCan", "Can I use your pen?",
+     {"あなたのペンを使ってもいいですか。", "ペンを使ってもいいですか。", "あなたのペンを借りてもいいですか。",
+      "ペンを借りてもいいですか。"}},
+    {"Prohibition", "You must not smoke here.",
+     {"ここでたばこを吸ってはいけません。", "あなたはここでたばこを吸ってはいけません。", "ここでタバコを吸ってはいけません。",
+      "あなたはここでタバコを吸ってはいけません。", "ここで喫煙してはいけません。"}},
+    {"PossibilityMight", "It might rain tomorrow.", {"明日は雨が降るかもしれません。", "明日雨が降るかもしれません。"}},
+    {"PossibilityMay", "He may be at home.", {"彼は家にいるかもしれません。", "彼はうちにいるかもしれません。"}},
+    {"EpistemicMust", "He must be sleeping.",
+     {"彼は寝ているに違いありません。", "彼は眠っているに違いありません。", "彼は寝ているはずです。", "彼はきっと寝ています。",
+      "彼はきっと寝ているでしょう。"}},
+    {"PassiveByPhrase", "The window was broken by the boy.",
+     {"窓は男の子に割られました。", "窓はその男の子に割られました。", "窓は少年に割られました。", "窓はその少年に割られました。",
+      "窓が男の子に割られました。", "窓がその男の子に割られました。"}},
+    {"Causative", "My mother made me clean my room.",
+     {"母は私に部屋を掃除させました。", "母は私に自分の部屋を掃除させました。", "私は母に部屋を掃除させられました。",
+      "母に部屋を掃除させられました。"}},
+    {"TooToCarry", "This bag is too heavy to carry.",
+     {"このかばんは重すぎて運べません。", "このかばんは重すぎて持てません。", "このバッグは重すぎて運べません。",
+      "このバッグは重すぎて持てません。", "このかばんは重すぎて運ぶことができません。"}},
+    {"Never", "I have never eaten sushi.",
+     {"私は寿司を食べたことがありません。", "寿司を食べたことがありません。", "私は一度も寿司を食べたことがありません。",
+      "一度も寿司を食べたことがありません。", "私はすしを食べたことがありません。", "すしを食べたことがありません。"}},
+    {"RequestCouldYou", "Could you close the door?",
+     {"ドアを閉めていただけますか。", "ドアを閉めていただけませんか。", "ドアを閉めてくれませんか。", "ドアを閉めてもらえますか。",
+      "ドアを閉めてくださいませんか。"}},
+    {"RequestWouldYou", "Would you open the window?",
+     {"窓を開けていただけますか。", "窓を開けていただけませんか。", "窓を開けてくれませんか。", "窓を開けてもらえますか。"}},
+    {"AbilityQuestion", "Can you swim?",
+     {"あなたは泳げますか。", "泳げますか。", "あなたは泳ぐことができますか。", "泳ぐことができますか。"}},
+    {"YesNoQuestion", "Do you like coffee?", {"コーヒーが好きですか。", "あなたはコーヒーが好きですか。"}},
+    {"NegativeQuestion", "Didn't he come yesterday?", {"彼は昨日来ませんでしたか。", "昨日彼は来ませんでしたか。"}},
+    {"WhQuestion", "Where did you go yesterday?",
+     {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
+      "あなたは昨日どこに行きましたか。"}},
+};
+
+const TMeaningCase JapaneseToEnglishCases[] = {
+    {"Negation", "彼女はパーティーに来ませんでした。", {"She did not come to the party.", "She didn't come to the party."}},
+    {"CasualNegation", "肉は食べない。", {"I do not eat meat.", "I don't eat meat."}},
+    {"AbilityPotential", "私は日本語が話せます。", {"I can speak Japanese."}},
+    {"AbilityRareru", "朝早く起きられます。",
+     {"I can get up early in the morning.", "I can wake up early in the morning."}},
+    {"AbilityDekiru", "彼はピアノを弾くことができます。", {"He can play the piano."}},
+    // 開けません can be read as akemasen ("did not open"); with a file the reading is hirakemasen.
+    {"PastInability", "ファイルを開けませんでした。",
+     {"I could not open the file.", "I couldn't open the file.", "I was not able to open the file.",
+      "I wasn't able to open the file.", "I was unable to open the file."}},
+    {"PastInabilityToSleep", "昨日は眠れませんでした。",
+     {"I could not sleep yesterday.", "I couldn't sleep yesterday.", "I could not sleep last night.",
+      "I couldn't sleep last night."}},
+    {"Obligation", "その会議に出席しなければなりません。",
+     {"I have to attend the meeting.", "I must attend the meeting.", "I have to attend that meeting.",
+      "I must attend that meeting.", "You have to attend the meeting.", "You must attend the meeting.",
+      "You have to attend that meeting.", "You must attend that meeting."}},
+    {"CasualObligation", "明日は早く起きなきゃ。",
+     {"I have to get up early tomorrow.", "I must get up early tomorrow.", "I've got to get up early tomorrow."}},
+    {"NoObligation", "急がなくてもいいです。",
+     {"You don't have to hurry.", "You do not have to hurry.", "You don't need to hurry.", "You do not need to hurry.",
+      "There is no need to hurry.", "I don't have to hurry.", "I do not have to hurry."}},
+    {"Permission", "ここに座ってもいいですか。",
+     {"May I sit here?", "Can I sit here?", "Is it okay if I sit here?", "Is it all right if I sit here?"}},
+    {"Prohibition", "ここでたばこを吸ってはいけません。",
+     {"You must not smoke here.", "You mustn't smoke here.", "You may not smoke here.", "You are not allowed to smoke here.",
+      "You cannot smoke here.", "You can't smoke here."}},
+    {"Possibility", "明日は雨が降るかもしれません。", {"It might rain tomorrow.", "It may rain tomorrow."}},
+    {"EpistemicMust", "彼は寝ているに違いありません。", {"He must be sleeping.", "He must be asleep."}},
+    {"PassiveByPhrase", "ドアは妹に開けられました。",
+     {"The door was opened by my younger sister.", "The door was opened by my little sister.",
+      "The door was opened by my sister."}},
+    {"PassivePraised", "私は先生に褒められました。", {"I was praised by the teacher.", "I was praised by my teacher."}},
+    {"Causative", "母は私に野菜を食べさせました。",
+     {"My mother made me eat vegetables.", "My mother made me eat the vegetables.", "My mother made me eat my vegetables."}},
+    {"TooToCarry", "この箱は重すぎて運べません。",
+     {"This box is too heavy to carry.", "This box is too heavy for me to carry.", "The box is too heavy to carry."}},
+    {"TooMuch", "昨日は食べすぎました。", {"I ate too much yesterday.", "Yesterday I ate too much."}},
+    {"Never", "寿司を食べたことがありません。",
+     {"I have never eaten sushi.", "I've never eaten sushi.", "I have never had sushi.", "I've never had sushi."}},
+    {"RequestItadakemasuka", "窓を開けていただけますか。",
+     {"Could you open the window?", "Would you open the window?", "Could you please open the window?",
+      "Would you please open the window?", "Could you open the window, please?", "Would you open the window, please?",
+      "Can you open the window?"}},
+    {"RequestKuremasenka", "手伝ってくれませんか。",
+     {"Could you help me?", "Would you help me?", "Can you help me?", "Will you help me?", "Won't you help me?"}},
+    {"AbilityQuestion", "泳げますか。", {"Can you swim?", "Are you able to swim?"}},
+    {"AbilityQuestionReading", "この漢字が読めますか。", {"Can you read this kanji?", "Can you read this character?"}},
+    {"YesNoQuestion", "コーヒーが好きですか。", {"Do you like coffee?"}},
+    {"WhQuestion", "昨日どこへ行きましたか。", {"Where did you go yesterday?"}},
+    {"CasualQuestion", "もう宿題やった？",
+     {"Have you done your homework yet?", "Did you do your homework yet?", "Have you already done your homework?",
+      "Did you do your homework already?"}},
+};
+
+// Failures name the row by its source rather than its bytes.
+void PrintTo(const TMeaningCase& row, std::ostream* out)
+{
+    *out << row.source;
+}
+
+// Without blanks and without the end mark, so that "か。" and "か？" or a dropped full stop do not count.
+std::string Normalised(std::string_view text)
+{
+    static constexpr std::string_view EndMarks[] = {"。", "．", "？", "！", ".", "?", "!"};
+    static constexpr std::string_view Blanks[] = {" ", "　"};
+    std::string result;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto blank = std::find_if(std::begin(Blanks), std::end(Blanks),
+                                        [&](std::string_view mark) { return text.substr(at).starts_with(mark); });
+        if (blank != std::end(Blanks)) {
+            at += blank->size();
+            continue;
+        }
+        result += text[at++];
+    }
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view mark : EndMarks) {
+            if (result.ends_with(mark)) {
+                result.resize(result.size() - mark.size());
+                trimmed = true;
+            }
+        }
+    }
+    return result;
+}
+
+// The rules of both directions on the Debian dictionaries, loaded once for the whole table.
+struct TRules {
+    TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
+    TEnglishToJapanese englishToJapanese{edict};
+    TJapaneseToEnglish japaneseToEnglish{edict, std::string(DefaultMecabDictionaryDir)};
+};
+
+const TRules& Rules()
+{
+    static const std::unique_ptr<const TRules> rules = std::make_unique<const TRules>();
+    return *rules;
+}
+
+void ExpectReferenceOrFallback(const std::optional<std::string>& output, const std::vector<std::string>& references)
+{
+    if (!output) {
+        return; // fell back to the word gloss, which claims no sentence meaning
+    }
+    const bool matches = std::any_of(references.begin(), references.end(), [&](const std::string& reference) {
+        return Normalised(*output) == Normalised(reference);
+    });
+    EXPECT_TRUE(matches) << "the rules gave \"" << *output << "\", which is none of the references (first: \""
+                         << references.front() << "\")";
+}
+
+class EnglishToJapaneseMeaningTest : public testing::TestWithParam<TMeaningCase> {};
+
+TEST_P(EnglishToJapaneseMeaningTest, KeepsTheSenseOrFallsBack)
+{
+    ExpectReferenceOrFallback(Rules().englishToJapanese.TranslateSentence(GetParam().source), GetParam().references);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnglishToJapaneseMeaningTest, testing::ValuesIn(EnglishToJapaneseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class JapaneseToEnglishMeaningTest : public testing::TestWithParam<TMeaningCase> {};
+
+TEST_P(JapaneseToEnglishMeaningTest, KeepsTheSenseOrFallsBack)
+{
+    ExpectReferenceOrFallback(Rules().japaneseToEnglish.TranslateSentence(GetParam().source), GetParam().references);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The comparison itself: blanks and end marks are all it forgives.
+struct TNormalisedCase {
+    const char* name;
+    std::string output;
+    std::string reference;
+    bool same;
+};
+
+const TNormalisedCase NormalisedCases[] = {
+    {"FullStopDropped",        "I can swim",              "I can swim.",            true},
+    {"QuestionMarkFullWidth",  "泳げますか？",            "泳げますか。",           true},
+    {"BlanksAnywhere",         "ドアを 閉めて　ください。", "ドアを閉めてください。", true},
+    {"OneWordDiffers",         "I did not open the file.", "I could not open the file.", false},
+    {"QuestionParticleMissing", "泳げます。",             "泳げますか。",           false},
+};
+
+class NormalisedTest : public testing::TestWithParam<TNormalisedCase> {};
+
+TEST_P(NormalisedTest, ForgivesOnlyBlanksAndEndMarks)
+{
+    EXPECT_EQ(Normalised(GetParam().output) == Normalised(GetParam().reference), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NormalisedTest, testing::ValuesIn(NormalisedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
