@@ -1,10 +1,10 @@
-#include "EnglishToJapanese.h"
+#include "engine/EnglishToJapanese.h"
 
-#include "DataText.h"
-#include "EngineData.h"
-#include "EnglishMorphology.h"
-#include "JapaneseConjugation.h"
-#include "PrepositionTransfer.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
+#include "engine/dictionary/PrepositionTransfer.h"
+#include "engine/english/EnglishMorphology.h"
+#include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Edict.h"
-#include "EnglishAnalysis.h"
-#include "EnglishParser.h"
-#include "JapaneseWordChooser.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/dictionary/JapaneseWordChooser.h"
+#include "engine/english/EnglishAnalysis.h"
+#include "engine/english/EnglishParser.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "JapaneseToEnglish.h"
+#include "engine/JapaneseToEnglish.h"
 
-#include "EnglishGeneration.h"
-#include "EnglishMorphology.h"
-#include "JapanesePhrases.h"
+#include "engine/english/EnglishGeneration.h"
+#include "engine/english/EnglishMorphology.h"
+#include "engine/japanese/JapanesePhrases.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "EnglishGeneration.h"
+#include "engine/english/EnglishGeneration.h"
 
-#include "EnglishMorphology.h"
+#include "engine/english/EnglishMorphology.h"
 
 #include <array>
 #include <tuple>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Edict.h"
-#include "HugePages.h"
-#include "KeyIndex.h"
+#include "engine/HugePages.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/dictionary/KeyIndex.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "JapanesePhrases.h"
+#include "engine/japanese/JapanesePhrases.h"
 
-#include "EngineData.h"
+#include "engine/EngineData.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,6 +1,6 @@
-#include "EnglishAnalysis.h"
+#include "engine/english/EnglishAnalysis.h"
 
-#include "EnglishMorphology.h"
+#include "engine/english/EnglishMorphology.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "JapaneseAnalysis.h"
+#include "engine/japanese/JapaneseAnalysis.h"
 
-#include "DataText.h"
-#include "EngineError.h"
-#include "EngineMessages.h"
+#include "engine/DataText.h"
+#include "engine/EngineError.h"
+#include "engine/EngineMessages.h"
 
 #include <mecab.h>
 

@@ -1,6 +1,6 @@
-#include "PrepositionTransfer.h"
+#include "engine/dictionary/PrepositionTransfer.h"
 
-#include "EngineData.h"
+#include "engine/EngineData.h"
 
 #include <array>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Edict.h"
-#include "HugePages.h"
-#include "EnglishMorphology.h"
-#include "KeyIndex.h"
+#include "engine/HugePages.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/dictionary/KeyIndex.h"
+#include "engine/english/EnglishMorphology.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Edict.h"
-#include "JapaneseAnalysis.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/japanese/JapaneseAnalysis.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-#include "EnglishGlosser.h"
+#include "engine/dictionary/EnglishGlosser.h"
 
-#include "DataText.h"
-#include "EnglishMorphology.h"
-#include "HugePages.h"
+#include "engine/DataText.h"
+#include "engine/HugePages.h"
+#include "engine/english/EnglishMorphology.h"
 
 #include <algorithm>
 #include <array>

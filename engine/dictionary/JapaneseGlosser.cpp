@@ -1,7 +1,7 @@
-#include "JapaneseGlosser.h"
+#include "engine/dictionary/JapaneseGlosser.h"
 
-#include "DataText.h"
-#include "JapaneseAnalysis.h"
+#include "engine/DataText.h"
+#include "engine/japanese/JapaneseAnalysis.h"
 
 #include <mecab.h>
 

@@ -1,7 +1,7 @@
-#include "JapaneseConjugation.h"
+#include "engine/japanese/JapaneseConjugation.h"
 
-#include "DataText.h"
-#include "EngineData.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 
 #include <vector>
 

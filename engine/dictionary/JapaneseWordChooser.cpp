@@ -1,8 +1,8 @@
-#include "JapaneseWordChooser.h"
+#include "engine/dictionary/JapaneseWordChooser.h"
 
-#include "DataText.h"
-#include "EngineData.h"
-#include "JapaneseConjugation.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
+#include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
 #include <array>
