@@ -24,7 +24,7 @@ public:
 
 private:
     const TEdict& edict_;
-    TMecab mecab_;
+    TJapaneseAnalyser analyser_;
 };
 
 // The gloss that stands for a whole EDICT entry in English: its first gloss without notes and without
