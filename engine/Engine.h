@@ -9,8 +9,10 @@
 //   Japanese->English japanese/JapaneseAnalysis (MeCab) -> japanese/JapanesePhrases (phrases and the
 //                     predicate) -> JapaneseToEnglish with dictionary/JapaneseWordChoice (senses by slot)
 //                     -> english/EnglishGeneration, english/EnglishMorphology.
-//   Shared            dictionary/Edict (EDICT and its indexes), DataText (the tab-separated files in
-//                     data/), EngineData, Charset, HugePages, EngineMessages.
+//   Shared            dictionary/Edict (EDICT and its indexes), dictionary/GlossIndex (the glosses read
+//                     English to Japanese, for the word glosser and the chooser), english/EnglishPronouns,
+//                     Numbers, DataText (the tab-separated files in data/), EngineData, Charset,
+//                     HugePages, EngineMessages.
 
 #include "engine/EnglishToJapanese.h"
 #include "engine/JapaneseToEnglish.h"

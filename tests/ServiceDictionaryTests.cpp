@@ -2,6 +2,7 @@
 #include "engine/EngineError.h"
 #include "engine/dictionary/Edict.h"
 #include "engine/dictionary/EnglishGlosser.h"
+#include "engine/english/EnglishMorphology.h"
 #include "support/ServiceSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,25 +1,24 @@
 #pragma once
 
-#include "engine/HugePages.h"
 #include "engine/dictionary/Edict.h"
-#include "engine/dictionary/KeyIndex.h"
-#include "engine/english/EnglishMorphology.h"
+#include "engine/dictionary/GlossIndex.h"
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // English to Japanese, word by word: the line is split into words and punctuation, each word lower-cased
 // and, failing a match, stripped of its regular inflection (or mapped by a short irregular table), then
-// looked up in a reverse index of the EDICT glosses; the Japanese headword is written. Unknown words are
+// looked up in the reverse index of the EDICT glosses; the Japanese headword is written. Unknown words are
 // kept as they are.
 class TEnglishGlosser {
 public:
-    // Builds the reverse index of one-word glosses. For a gloss the best entry is a common one, then one
-    // that gives it in its main sense, then the shorter headword, then one without a note after the
-    // gloss, then the earlier gloss, then the first in the file. The dictionary must outlive the glosser.
+    // Indexes the dictionary's glosses; the dictionary must outlive the glosser.
     explicit TEnglishGlosser(const TEdict& edict);
+
+    // Reads an index made already (and shared with the word chooser).
+    explicit TEnglishGlosser(std::shared_ptr<const TGlossIndex> index);
     TEnglishGlosser(const TEnglishGlosser&) = delete;
     TEnglishGlosser& operator=(const TEnglishGlosser&) = delete;
 
@@ -27,7 +26,9 @@ public:
     std::string Gloss(std::string_view line) const;
 
     // The entry a lower-case word stands for, or null: the word itself when it is the plain main sense
-    // of a common entry, otherwise the best-ranked of the word and its possible base forms.
+    // of a common entry, otherwise the best-ranked of the word and its possible base forms. For one
+    // gloss the best entry is a common one, then one that gives it in its main sense, then the shorter
+    // headword, then one without a note after the gloss, then the earlier gloss, then the first in the file.
     const TEdictEntry* Lookup(std::string_view lowerCaseWord) const;
 
     // Up to `count` entries that give a lower-case word (or, failing that, its base form) as a
@@ -35,22 +36,9 @@ public:
     std::vector<const TEdictEntry*> LookupAll(std::string_view lowerCaseWord, std::size_t count) const;
 
 private:
-    // One one-word gloss of one entry: its key (in keys_) and how good a choice the entry is for it.
-    struct TCandidate {
-        std::uint32_t keyOffset;
-        std::uint32_t keyLength;
-        std::uint32_t entry; // position in the dictionary
-        std::uint32_t rank;  // smaller is the better choice for this key
-    };
-    struct TCandidateKeyOf {
-        const TEnglishGlosser* glosser;
-        std::string_view operator()(std::uint32_t candidate) const;
-    };
-    // The best candidate for a key, or null.
-    const TCandidate* Best(std::string_view key) const;
+    // The best one-word candidate for a key, or null.
+    const TGlossIndex::TCandidate* Best(std::string_view key) const;
 
     const TEdict& edict_;
-    THugeString keys_; // every candidate's key, one after another
-    THugeVector<TCandidate> candidates_;
-    TKeyIndex<TCandidateKeyOf> byKey_;
+    std::shared_ptr<const TGlossIndex> index_;
 };
