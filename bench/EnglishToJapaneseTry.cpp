@@ -1,8 +1,8 @@
 // Reads English sentences, one a line, from stdin and prints each one's Japanese (or "-" where the
 // engine falls back to the word gloss); with --clause, the analysed clause as well. For checking the
 // engine's output by eye.
-#include "engine/EnglishParser.h"
 #include "engine/EnglishToJapanese.h"
+#include "engine/english/EnglishParser.h"
 
 #include <iostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Charset.h"
+#include "engine/Charset.h"
 
 #include <cerrno>
 #include <iconv.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HugePages.h"
+#include "engine/HugePages.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "DataText.h"
+#include "engine/DataText.h"
 
 std::vector<std::string_view> SplitFields(std::string_view text, char separator)
 {

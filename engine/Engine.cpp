@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "engine/Engine.h"
 
 #include <array>
 #include <exception>
@@ -116,7 +116,7 @@ std::vector<std::string_view> SplitSentences(std::string_view line)
     return sentences;
 }
 
-// A parser that is null is loaded by the English-to-Japanese part itself.
+// A parser that is null is loaded by the engine while the glosses are indexed.
 struct TEngine::TLoaded {
     TEdict edict;
     std::unique_ptr<const TEnglishParser> parser;
@@ -154,13 +154,16 @@ TEngine::TEngine(const std::string& edictPath, const std::string& mecabDictionar
 TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     : edict_(std::move(loaded.edict))
 {
-    // The parts are independent readers of the dictionary: loading them side by side keeps the start short.
-    auto english = std::async(std::launch::async, [this] { return std::make_unique<TEnglishGlosser>(edict_); });
-    englishToJapanese_ = loaded.parser ? std::make_unique<TEnglishToJapanese>(edict_, std::move(loaded.parser))
-                                       : std::make_unique<TEnglishToJapanese>(edict_);
+    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab loads.
+    auto glossIndex = std::async(std::launch::async, [this] { return std::make_shared<const TGlossIndex>(edict_); });
+    if (!loaded.parser) {
+        loaded.parser = std::make_unique<const TEnglishParser>();
+    }
     japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir);
     japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir);
-    english_ = english.get();
+    const std::shared_ptr<const TGlossIndex> index = glossIndex.get();
+    english_ = std::make_unique<TEnglishGlosser>(index);
+    englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser));
 }
 
 TEngine::~TEngine() = default;

@@ -1,10 +1,24 @@
 #pragma once
 
-#include "Edict.h"
-#include "EnglishGlosser.h"
-#include "EnglishToJapanese.h"
-#include "JapaneseGlosser.h"
-#include "JapaneseToEnglish.h"
+// The offline engine, by folder:
+//   Engine            cuts a text into lines and sentences and sends each sentence one way or the other;
+//                     a sentence the rules cannot take is glossed word by word (dictionary/*Glosser).
+//   English->Japanese english/EnglishParser (Link Grammar) -> english/EnglishAnalysis (the clause)
+//                     -> EnglishToJapanese (order and particles) with dictionary/JapaneseWordChooser
+//                     (words by slot) and dictionary/PrepositionTransfer -> japanese/JapaneseConjugation.
+//   Japanese->English japanese/JapaneseAnalysis (MeCab) -> japanese/JapanesePhrases (phrases and the
+//                     predicate) -> JapaneseToEnglish with dictionary/JapaneseWordChoice (senses by slot)
+//                     -> english/EnglishGeneration, english/EnglishMorphology.
+//   Shared            dictionary/Edict (EDICT and its indexes), dictionary/GlossIndex (the glosses read
+//                     English to Japanese, for the word glosser and the chooser), english/EnglishPronouns,
+//                     Numbers, DataText (the tab-separated files in data/), EngineData, Charset,
+//                     HugePages, EngineMessages.
+
+#include "engine/EnglishToJapanese.h"
+#include "engine/JapaneseToEnglish.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/dictionary/EnglishGlosser.h"
+#include "engine/dictionary/JapaneseGlosser.h"
 
 #include <memory>
 #include <string>

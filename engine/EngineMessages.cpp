@@ -1,4 +1,4 @@
-#include "EngineMessages.h"
+#include "engine/EngineMessages.h"
 
 namespace EngineMessages {
 

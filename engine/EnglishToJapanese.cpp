@@ -1,10 +1,12 @@
-#include "EnglishToJapanese.h"
+#include "engine/EnglishToJapanese.h"
 
-#include "DataText.h"
-#include "EngineData.h"
-#include "EnglishMorphology.h"
-#include "JapaneseConjugation.h"
-#include "PrepositionTransfer.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
+#include "engine/Numbers.h"
+#include "engine/dictionary/PrepositionTransfer.h"
+#include "engine/english/EnglishMorphology.h"
+#include "engine/english/EnglishPronouns.h"
+#include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +26,6 @@ struct TEnglishToJapanese::TTables {
     };
     std::vector<TCounter> counters;
     std::vector<TPair> timeWords;
-    std::vector<TPair> numbers;
 };
 
 namespace {
@@ -33,7 +34,6 @@ using TTables = TEnglishToJapanese::TTables;
 
 constexpr std::string_view CountersFileName = "counters.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
-constexpr std::string_view NumbersFileName = "numbers.tsv";
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
 // How many of the parser's best readings of a sentence are tried.
@@ -74,22 +74,6 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
-// Japanese numerals up to 99 in kanji (二, 十五, 三十); larger numbers stay in digits.
-std::string JapaneseNumber(int value)
-{
-    static constexpr std::array Digits{"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    constexpr std::string_view Ten = "十";
-    if (value <= 0 || value >= 100) {
-        return std::to_string(value);
-    }
-    std::string text;
-    if (value >= 10) {
-        text += value >= 20 ? Digits[static_cast<std::size_t>(value / 10)] : "";
-        text += Ten;
-    }
-    return text + Digits[static_cast<std::size_t>(value % 10)];
-}
-
 class TGenerator {
 public:
     TGenerator(const TWordChooser& chooser, const TTables& tables, const TEnglishClause& clause)
@@ -110,7 +94,6 @@ private:
         bool measure = false; // "一分待ってください": a length, with no particle
     };
 
-    std::optional<int> NumberValue(std::string_view word) const;
     const TTables::TCounter* CounterOf(std::string_view noun) const;
     const TTables::TPair* TimeEntry(const TEnglishNounPhrase& phrase) const;
     std::optional<std::string> TimeWord(const TEnglishNounPhrase& phrase) const
@@ -129,20 +112,6 @@ private:
     TEnglishClause clause_; // a copy: Normalise rewrites it
     std::optional<TJapaneseWord> verb_;
 };
-
-std::optional<int> TGenerator::NumberValue(std::string_view word) const
-{
-    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-        word.size() < 9) {
-        return std::stoi(std::string(word));
-    }
-    for (const TTables::TPair& number : tables_.numbers) {
-        if (number.english == word) {
-            return std::stoi(number.japanese);
-        }
-    }
-    return std::nullopt;
-}
 
 const TTables::TCounter* TGenerator::CounterOf(std::string_view noun) const
 {
@@ -203,7 +172,7 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
     const std::string lower = Lower(phrase.head);
     // "one brother": a number the parser took for a determiner; "a minute": one of a measure.
     std::string number = phrase.number;
-    if (number.empty() && NumberValue(phrase.determiner)) {
+    if (number.empty() && EnglishNumberValue(phrase.determiner)) {
         number = phrase.determiner;
     }
     const TTables::TCounter* counter = CounterOf(lower);
@@ -212,17 +181,17 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
     }
     if (counter != nullptr) {
         result.alive = counter->alive;
-        if (counter->unit && !number.empty() && NumberValue(number)) {
-            result.text = JapaneseNumber(*NumberValue(number)) + counter->counter; // "ten o'clock": 十時
+        if (counter->unit && !number.empty() && EnglishNumberValue(number)) {
+            result.text = KanjiNumber(*EnglishNumberValue(number)) + counter->counter; // "ten o'clock": 十時
             result.measure = true;
             return result;
         }
     }
     // "two cups of coffee": the coffee, counted in cups (コーヒーを二杯).
     if (!number.empty() && counter != nullptr && !counter->alive && phrase.prepositionals.size() == 1 &&
-        phrase.prepositionals.front().preposition == "of" && NumberValue(number)) {
+        phrase.prepositionals.front().preposition == "of" && EnglishNumberValue(number)) {
         TNounText contents = Noun(phrase.prepositionals.front().object, predicate);
-        contents.count = JapaneseNumber(*NumberValue(number)) + counter->counter;
+        contents.count = KanjiNumber(*EnglishNumberValue(number)) + counter->counter;
         return contents;
     }
     if (!phrase.name) {
@@ -270,12 +239,12 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
         text += PluralPeople;
     }
     if (counted) {
-        const std::optional<int> value = NumberValue(number);
+        const std::optional<int> value = EnglishNumberValue(number);
         if (value) {
             std::string_view counterText = counter != nullptr ? std::string_view(counter->counter)
                                            : *value <= SmallThingLimit ? SmallThingCounter
                                                                        : ThingCounter;
-            result.count = JapaneseNumber(*value) + std::string(counterText);
+            result.count = KanjiNumber(*value) + std::string(counterText);
         } else {
             result.count = number;
         }
@@ -304,17 +273,13 @@ TPrepositionUse TGenerator::UseOf(const TEnglishPrepositional& prepositional) co
     return TPrepositionUse::Action;
 }
 
-// Possessives that only repeat the subject ("I lost my key") are left out, as Japanese does.
-constexpr std::array OwnPossessives{std::pair<std::string_view, std::string_view>{"i", "my"}, std::pair<std::string_view, std::string_view>{"we", "our"},
-                                    std::pair<std::string_view, std::string_view>{"you", "your"}, std::pair<std::string_view, std::string_view>{"he", "his"},
-                                    std::pair<std::string_view, std::string_view>{"she", "her"}, std::pair<std::string_view, std::string_view>{"they", "their"}};
-
+// Possessives that only repeat the subject ("I lost my key") are left out, as Japanese does for people;
+// "its" stays.
 void DropOwnPossessive(std::string_view subject, TEnglishNounPhrase& phrase)
 {
-    for (const auto& [pronoun, possessive] : OwnPossessives) {
-        if (subject == pronoun && phrase.determiner == possessive) {
-            phrase.determiner.clear();
-        }
+    const TPronoun* pronoun = FindPronoun(subject == "i" ? "I" : subject);
+    if (pronoun != nullptr && pronoun->subject != "it" && phrase.determiner == pronoun->possessive) {
+        phrase.determiner.clear();
     }
 }
 
@@ -466,10 +431,10 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     }
     for (const TEnglishPrepositional& prepositional : prepositionals) {
         const TEnglishNounPhrase& phrase = prepositional.object;
-        const std::optional<int> number = NumberValue(Lower(phrase.head));
+        const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
         if (number && phrase.determiner.empty() && (prepositional.preposition == "at" || prepositional.preposition == "until")) {
             // "at seven": a clock time.
-            front.push_back(JapaneseNumber(*number) + std::string(HourCounter) +
+            front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
                             Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
             continue;
         }
@@ -489,7 +454,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             // "for three years": a length of time, 三年間.
             forDuration = true;
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
-            places += JapaneseNumber(NumberValue(phrase.number).value_or(0)) + (unit ? unit->text : phrase.head) +
+            places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + (unit ? unit->text : phrase.head) +
                       Postposition("for", TPrepositionUse::Time).value_or("");
             continue;
         }
@@ -598,7 +563,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             predicate = *PolitePredicate(questionWord, "n", form);
         } else if (c.adjectivePredicate == "old" && c.measure && !c.measure->number.empty()) {
             // "twenty years old": 二十歳です.
-            predicate = *PolitePredicate(JapaneseNumber(NumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
+            predicate = *PolitePredicate(KanjiNumber(EnglishNumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
         } else if (!c.adjectivePredicate.empty()) {
             const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
             if (!adjective) {
@@ -760,9 +725,10 @@ TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict)
     ReadTables();
 }
 
-TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict, std::unique_ptr<const TEnglishParser> parser)
+TEnglishToJapanese::TEnglishToJapanese(std::shared_ptr<const TGlossIndex> index,
+                                       std::unique_ptr<const TEnglishParser> parser)
     : parser_(std::move(parser))
-    , chooser_(std::make_unique<const TWordChooser>(edict))
+    , chooser_(std::make_unique<const TWordChooser>(std::move(index)))
 {
     ReadTables();
 }
@@ -783,11 +749,6 @@ void TEnglishToJapanese::ReadTables()
     for (const auto& row : DataRows(EngineDataFile(TimeWordsFileName))) {
         if (row.size() >= 2) {
             tables->timeWords.push_back({std::string(row[0]), std::string(row[1]), row.size() >= 3 ? std::string(row[2]) : ""});
-        }
-    }
-    for (const auto& row : DataRows(EngineDataFile(NumbersFileName))) {
-        if (row.size() >= 2) {
-            tables->numbers.push_back({std::string(row[0]), std::string(row[1]), ""});
         }
     }
     tables_ = std::move(tables);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Edict.h"
-#include "EnglishAnalysis.h"
-#include "EnglishParser.h"
-#include "JapaneseWordChooser.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/dictionary/GlossIndex.h"
+#include "engine/dictionary/JapaneseWordChooser.h"
+#include "engine/english/EnglishAnalysis.h"
+#include "engine/english/EnglishParser.h"
 
 #include <memory>
 #include <optional>
@@ -20,8 +21,8 @@ public:
     // (naming the Debian packages) when the parser cannot load. The dictionary must outlive this object.
     explicit TEnglishToJapanese(const TEdict& edict);
 
-    // As above, with the parser loaded already: only the glosses are indexed, on the calling thread.
-    TEnglishToJapanese(const TEdict& edict, std::unique_ptr<const TEnglishParser> parser);
+    // As above, with the parser loaded and the glosses indexed already.
+    TEnglishToJapanese(std::shared_ptr<const TGlossIndex> index, std::unique_ptr<const TEnglishParser> parser);
     TEnglishToJapanese(const TEnglishToJapanese&) = delete;
     TEnglishToJapanese& operator=(const TEnglishToJapanese&) = delete;
     ~TEnglishToJapanese();
@@ -38,7 +39,7 @@ public:
     // The word chooser, for callers that need single words.
     const TWordChooser& Chooser() const { return *chooser_; }
 
-    // The counters, time words and number words, read from the data files (defined in the source).
+    // The counters and time words, read from the data files (defined in the source).
     struct TTables;
 
 private:

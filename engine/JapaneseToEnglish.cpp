@@ -1,8 +1,10 @@
-#include "JapaneseToEnglish.h"
+#include "engine/JapaneseToEnglish.h"
 
-#include "EnglishGeneration.h"
-#include "EnglishMorphology.h"
-#include "JapanesePhrases.h"
+#include "engine/Numbers.h"
+#include "engine/english/EnglishGeneration.h"
+#include "engine/english/EnglishMorphology.h"
+#include "engine/japanese/JapaneseConjugation.h"
+#include "engine/japanese/JapanesePhrases.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr std::string_view VerbAbilityPrefix = "be able to ";
-constexpr long LargestNumberInWords = 99;
 
 // What a noun phrase turned out to be, with its English.
 struct TNounInfo {
@@ -39,53 +40,6 @@ struct TNounInfo {
 bool Is(const TMorpheme& word, std::string_view partOfSpeech, std::string_view subclass = {})
 {
     return word.partOfSpeech == partOfSpeech && (subclass.empty() || word.subclass == subclass);
-}
-
-// The value of a number written in digits or in kanji numerals (三, 十五, 二百); -1 when it is neither.
-long NumberValue(std::string_view text)
-{
-    constexpr std::array<std::string_view, 10> Digits{"〇", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    const std::string narrow = NarrowFullWidth(text);
-    if (!narrow.empty() && narrow.find_first_not_of("0123456789") == std::string::npos && narrow.size() < 10) {
-        return std::stol(narrow);
-    }
-    long total = 0;
-    long current = -1;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string_view character = text.substr(i, 3);
-        i += 3;
-        const auto digit = std::find(Digits.begin(), Digits.end(), character);
-        if (digit != Digits.end()) {
-            current = digit - Digits.begin();
-        } else if (character == "十" || character == "百" || character == "千") {
-            const long unit = character == "十" ? 10 : character == "百" ? 100 : 1000;
-            total += (current < 0 ? 1 : current) * unit;
-            current = -1;
-        } else {
-            return -1;
-        }
-    }
-    return total + (current < 0 ? 0 : current);
-}
-
-std::string NumberWords(long value)
-{
-    constexpr std::array<std::string_view, 20> Small{
-        "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
-        "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-    constexpr std::array<std::string_view, 10> Tens{"", "", "twenty", "thirty", "forty", "fifty",
-                                                    "sixty", "seventy", "eighty", "ninety"};
-    if (value < 0 || value > LargestNumberInWords) {
-        return std::to_string(value);
-    }
-    if (value < 20) {
-        return std::string(Small[static_cast<std::size_t>(value)]);
-    }
-    std::string words(Tens[static_cast<std::size_t>(value / 10)]);
-    if (value % 10 != 0) {
-        words += "-" + std::string(Small[static_cast<std::size_t>(value % 10)]);
-    }
-    return words;
 }
 
 // The plural of a personal pronoun (私たち, 彼ら).
@@ -138,27 +92,6 @@ bool TopicOf(const TJapaneseClause& clause)
 
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
-// The godan verb that a potential form comes from ("話せる" from "話す"): the last kana before る moves
-// from the e-row to the u-row.
-std::string GodanOfPotential(std::string_view potential)
-{
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 9> Rows{{
-        {"え", "う"}, {"け", "く"}, {"げ", "ぐ"}, {"せ", "す"}, {"て", "つ"}, {"ね", "ぬ"}, {"べ", "ぶ"},
-        {"め", "む"}, {"れ", "る"},
-    }};
-    constexpr std::string_view Ru = "る";
-    if (potential.size() < 6 || !potential.ends_with(Ru)) {
-        return {};
-    }
-    const std::string_view stem = potential.substr(0, potential.size() - Ru.size());
-    for (const auto& [eRow, uRow] : Rows) {
-        if (stem.ends_with(eRow)) {
-            return std::string(stem.substr(0, stem.size() - eRow.size())) + std::string(uRow);
-        }
-    }
-    return {};
-}
-
 class TTransfer {
 public:
     TTransfer(const TJapaneseLexicon& lexicon)
@@ -184,13 +117,13 @@ public:
                 owner.preposition = info.preposition; // "机の上": on the desk
                 info = std::move(owner);
             } else if (owner.noun.pronoun) {
-                info.noun.determiner = PossessiveOf(owner.noun.head);
+                info.noun.determiner = OwnerDeterminer(owner.noun);
             } else if (owner.questionWord == "who") {
                 info.questionWord = "whose";
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
                 if (owner.human || owner.proper) {
-                    info.noun.determiner = WriteNoun(owner.noun, true) + "'s";
+                    info.noun.determiner = OwnerDeterminer(owner.noun);
                 } else {
                     info.noun.after = "of " + WriteNoun(owner.noun, true);
                 }
@@ -255,9 +188,10 @@ private:
         // "三年前": a counted span before or after now is a time
         if (!numberText.empty() && counter != nullptr && nouns.size() == 1 &&
             (nouns.front()->baseForm == "前" || nouns.front()->baseForm == "後")) {
-            const long value = NumberValue(numberText);
+            // A numeral beyond the reader (一万) is written as -1: a known fault, kept while the output must not change.
+            const long value = JapaneseNumberValue(numberText).value_or(-1);
             info.isTime = true;
-            info.timeText = NumberWords(value) + " " + (value == 1 ? std::string(counter->english) : PluralForm(counter->english)) +
+            info.timeText = EnglishNumberWords(value) + " " + (value == 1 ? std::string(counter->english) : PluralForm(counter->english)) +
                             (nouns.front()->baseForm == "前" ? " ago" : " later");
             return info;
         }
@@ -273,8 +207,8 @@ private:
             HeadNoun(nouns, info);
         }
         if (!numberText.empty()) {
-            const long value = NumberValue(numberText);
-            const std::string number = value >= 0 ? NumberWords(value) : NarrowFullWidth(numberText);
+            const std::optional<long> value = JapaneseNumberValue(numberText);
+            const std::string number = value ? EnglishNumberWords(*value) : NarrowFullWidth(numberText);
             if (counter != nullptr && counter->Has("bare")) {
                 info.noun.head = number + " " + std::string(counter->english);
                 info.proper = true;
@@ -637,12 +571,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         TNounInfo owner = *subject;
         subject = object;
         object.reset();
-        if (owner.noun.pronoun) {
-            subject->noun.determiner = PossessiveOf(owner.noun.head);
-        } else {
+        if (!owner.noun.pronoun) {
             ApplyOwnerArticle(owner);
-            subject->noun.determiner = WriteNoun(owner.noun, true) + "'s";
         }
+        subject->noun.determiner = OwnerDeterminer(owner.noun);
     }
 
     // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Edict.h"
-#include "JapaneseAnalysis.h"
-#include "JapaneseWordChoice.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/dictionary/JapaneseWordChoice.h"
+#include "engine/japanese/JapaneseAnalysis.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 // The engine's iconv edges on any bytes: every conversion to UTF-8 gives well-formed UTF-8, and UTF-8 that
 // came out of Shift-JIS goes back and forth unchanged.
-#include "Charset.h"
+#include "engine/Charset.h"
 #include "FuzzSupport.h"
 #include "Utf8Check.h"
 

@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
-#include "engine/JapaneseGlosser.h"
 #include "engine/JapaneseToEnglish.h"
+#include "engine/dictionary/JapaneseGlosser.h"
 #include "service/Options.h"
 #include "support/QualitySet.h"
 

@@ -1,4 +1,4 @@
-#include "engine/EnglishGeneration.h"
+#include "engine/english/EnglishGeneration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/EnglishMorphology.h"
+#include "engine/english/EnglishMorphology.h"
 
 #include <gtest/gtest.h>
 

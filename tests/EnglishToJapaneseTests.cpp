@@ -1,8 +1,8 @@
-#include "engine/Edict.h"
-#include "engine/EnglishParser.h"
 #include "engine/EnglishToJapanese.h"
-#include "engine/JapaneseWordChooser.h"
-#include "engine/PrepositionTransfer.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/dictionary/JapaneseWordChooser.h"
+#include "engine/dictionary/PrepositionTransfer.h"
+#include "engine/english/EnglishParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/JapaneseConjugation.h"
+#include "engine/japanese/JapaneseConjugation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
-#include "engine/JapaneseGlosser.h"
-#include "engine/JapanesePhrases.h"
 #include "engine/JapaneseToEnglish.h"
-#include "engine/JapaneseWordChoice.h"
+#include "engine/dictionary/JapaneseGlosser.h"
+#include "engine/dictionary/JapaneseWordChoice.h"
+#include "engine/japanese/JapanesePhrases.h"
 #include "service/Options.h"
 
 #include <gtest/gtest.h>

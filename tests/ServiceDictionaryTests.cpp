@@ -1,7 +1,8 @@
 #include "engine/Charset.h"
-#include "engine/Edict.h"
-#include "engine/EnglishGlosser.h"
 #include "engine/EngineError.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/dictionary/EnglishGlosser.h"
+#include "engine/english/EnglishMorphology.h"
 #include "support/ServiceSupport.h"
 
 #include <gtest/gtest.h>

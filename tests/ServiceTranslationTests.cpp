@@ -1,5 +1,5 @@
-#include "engine/EnglishGlosser.h"
-#include "engine/JapaneseGlosser.h"
+#include "engine/dictionary/EnglishGlosser.h"
+#include "engine/dictionary/JapaneseGlosser.h"
 #include "service/Options.h"
 #include "engine/EngineError.h"
 #include "service/Translator.h"

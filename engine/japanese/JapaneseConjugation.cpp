@@ -1,7 +1,7 @@
-#include "JapaneseConjugation.h"
+#include "engine/japanese/JapaneseConjugation.h"
 
-#include "DataText.h"
-#include "EngineData.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 
 #include <vector>
 
@@ -11,6 +11,8 @@ constexpr std::string_view ConjugationFileName = "japanese-conjugation.tsv";
 constexpr std::string_view NounClass = "n";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view AdjectivePrefix = "adj-";
+constexpr std::string_view GodanPrefix = "v5";
+constexpr std::string_view PotentialEnding = "る";
 // The verb classes that a potential, progressive or wish form turns the verb into.
 constexpr std::string_view IchidanClass = "v1";
 constexpr std::string_view IAdjectiveClass = "adj-i";
@@ -36,10 +38,15 @@ std::vector<TConjugationClass> ParseClasses(std::string_view text)
     return classes;
 }
 
-const TConjugationClass* FindClass(std::string_view name)
+const std::vector<TConjugationClass>& Classes()
 {
     static const std::vector<TConjugationClass> classes = ParseClasses(EngineDataFile(ConjugationFileName));
-    for (const TConjugationClass& c : classes) {
+    return classes;
+}
+
+const TConjugationClass* FindClass(std::string_view name)
+{
+    for (const TConjugationClass& c : Classes()) {
         if (c.name == name) {
             return &c;
         }
@@ -173,4 +180,20 @@ std::optional<std::string> Adverbial(std::string_view word, std::string_view con
     }
     const std::optional<std::string> root = Root(word, *c);
     return root ? std::optional<std::string>(*root + std::string(c->masuStem) + "く") : std::nullopt;
+}
+
+std::string GodanOfPotential(std::string_view potential)
+{
+    // One kana at least before the potential stem and る: "せる" alone is no verb.
+    constexpr std::size_t ShortestPotential = 6;
+    if (potential.size() < ShortestPotential || !potential.ends_with(PotentialEnding)) {
+        return {};
+    }
+    const std::string_view stem = potential.substr(0, potential.size() - PotentialEnding.size());
+    for (const TConjugationClass& c : Classes()) {
+        if (c.name.starts_with(GodanPrefix) && !c.potentialStem.empty() && stem.ends_with(c.potentialStem)) {
+            return std::string(stem.substr(0, stem.size() - c.potentialStem.size())) + std::string(c.ending);
+        }
+    }
+    return {};
 }

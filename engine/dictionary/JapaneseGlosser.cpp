@@ -1,12 +1,10 @@
-#include "JapaneseGlosser.h"
+#include "engine/dictionary/JapaneseGlosser.h"
 
-#include "DataText.h"
-#include "JapaneseAnalysis.h"
-
-#include <mecab.h>
+#include "engine/japanese/JapaneseAnalysis.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,7 +61,6 @@ constexpr std::array FunctionWordTable{
     TFunctionWord{"たい", "", "want"},      TFunctionWord{"まい", "", "will not"},
 };
 
-constexpr std::string_view DefaultField = "*";
 constexpr std::string_view VerbMarker = "to ";
 
 std::string JoinPieces(const std::vector<TPiece>& pieces)
@@ -101,7 +98,7 @@ std::string EnglishHeadGloss(const TEdictEntry& entry)
 
 TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir)
     : edict_(edict)
-    , mecab_(LoadMecab(mecabDictionaryDir))
+    , analyser_(mecabDictionaryDir)
 {
 }
 
@@ -109,28 +106,21 @@ TJapaneseGlosser::~TJapaneseGlosser() = default;
 
 std::string TJapaneseGlosser::Gloss(std::string_view line) const
 {
-    const std::unique_ptr<MeCab::Lattice> lattice(mecab_.model->createLattice());
-    lattice->set_sentence(line.data(), line.size());
-    if (!mecab_.tagger->parse(lattice.get())) {
+    const std::optional<std::vector<TMorpheme>> words = analyser_.Read(line);
+    if (!words) {
         return std::string(line);
     }
     std::vector<TPiece> pieces;
-    for (const MeCab::Node* node = lattice->bos_node(); node != nullptr; node = node->next) {
-        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
-            continue;
-        }
-        const std::string_view surface(node->surface, node->length);
-        const std::vector<std::string_view> fields = SplitFields(node->feature, ',');
-        const std::string_view partOfSpeech = fields[0];
-        const std::string_view partOfSpeech2 = fields.size() > 1 ? fields[1] : DefaultField;
-        const std::string_view baseForm =
-            fields.size() > 6 && fields[6] != DefaultField ? fields[6] : surface;
+    for (const TMorpheme& word : *words) {
+        const std::string_view surface = word.surface;
+        const std::string_view partOfSpeech = word.partOfSpeech;
+        const std::string_view baseForm = word.baseForm;
 
         if (partOfSpeech == "助詞" || partOfSpeech == "助動詞") {
-            for (const TFunctionWord& word : FunctionWordTable) {
-                if (word.baseForm == baseForm &&
-                    (word.partOfSpeech2.empty() || word.partOfSpeech2 == partOfSpeech2)) {
-                    pieces.push_back({std::string(word.english), TPieceKind::Word});
+            for (const TFunctionWord& function : FunctionWordTable) {
+                if (function.baseForm == baseForm &&
+                    (function.partOfSpeech2.empty() || function.partOfSpeech2 == word.subclass)) {
+                    pieces.push_back({std::string(function.english), TPieceKind::Word});
                     break;
                 }
             }
@@ -144,8 +134,8 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         }
         // The reading tells homographs apart (彼 is "he" as かれ, "that" as あれ); it is the reading of the
         // surface, so it only helps a word that is not inflected.
-        const TEdictEntry* entry = fields.size() > 7 && baseForm == surface
-                                       ? edict_.Find(baseForm, ToHiragana(fields[7]))
+        const TEdictEntry* entry = !word.surfaceReading.empty() && baseForm == surface
+                                       ? edict_.Find(baseForm, word.surfaceReading)
                                        : edict_.Find(baseForm);
         if (entry == nullptr && baseForm != surface) {
             entry = edict_.Find(surface);

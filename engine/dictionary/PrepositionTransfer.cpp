@@ -1,6 +1,7 @@
-#include "PrepositionTransfer.h"
+#include "engine/dictionary/PrepositionTransfer.h"
 
-#include "EngineData.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 
 #include <array>
 #include <vector>
@@ -22,18 +23,10 @@ struct TPrepositionRow {
 std::vector<TPrepositionRow> ParseRows(std::string_view text)
 {
     std::vector<TPrepositionRow> rows;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end;
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        const std::size_t tab1 = line.find('\t');
-        const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
-        if (line.empty() || line.front() == '#' || tab2 == std::string_view::npos) {
-            continue;
+    for (const std::vector<std::string_view>& fields : DataRows(text)) {
+        if (fields.size() >= 3) {
+            rows.push_back({fields[0], fields[1], fields[2]});
         }
-        rows.push_back({line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1)});
     }
     return rows;
 }

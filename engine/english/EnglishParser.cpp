@@ -1,7 +1,7 @@
-#include "EnglishParser.h"
+#include "engine/english/EnglishParser.h"
 
-#include "EngineError.h"
-#include "EngineMessages.h"
+#include "engine/EngineError.h"
+#include "engine/EngineMessages.h"
 
 #include <link-grammar/link-includes.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JapaneseAnalysis.h"
+#include "engine/japanese/JapaneseAnalysis.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
-#include "JapanesePhrases.h"
+#include "engine/japanese/JapanesePhrases.h"
 
-#include "EngineData.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -20,24 +21,13 @@ bool Is(const TMorpheme& word, std::string_view partOfSpeech, std::string_view s
 // a particle; "n": a compound such as 朝ご飯 that must not be cut after its time word).
 std::unordered_set<std::string_view> CoreWordsOfClass(std::string_view wordClass)
 {
-    {
-        std::unordered_set<std::string_view> found;
-        const std::string_view text = EngineDataFile(TimeWordFile);
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos) {
-                end = text.size();
-            }
-            const std::string_view line = text.substr(start, end - start);
-            const std::size_t tab = line.find('\t');
-            if (tab != std::string_view::npos && line.substr(tab + 1, wordClass.size() + 1) == std::string(wordClass) + "\t") {
-                found.insert(line.substr(0, tab));
-            }
-            start = end + 1;
+    std::unordered_set<std::string_view> found;
+    for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(TimeWordFile))) {
+        if (fields.size() >= 3 && fields[1] == wordClass) {
+            found.insert(fields[0]);
         }
-        return found;
     }
+    return found;
 }
 
 const std::unordered_set<std::string_view>& TimeWords()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnglishAnalysis.h"
+#include "engine/english/EnglishAnalysis.h"
 
 #include <memory>
 #include <optional>

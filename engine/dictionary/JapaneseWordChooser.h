@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Edict.h"
-#include "HugePages.h"
-#include "KeyIndex.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/dictionary/GlossIndex.h"
 
-#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +43,11 @@ public:
 
     // As above, with the core lexicon's text given (empty for none).
     TWordChooser(const TEdict& edict, std::string_view coreLexicon);
+
+    // Reads an index made already (and shared with the word glosser), with the core lexicon's data file
+    // or the text given.
+    explicit TWordChooser(std::shared_ptr<const TGlossIndex> index);
+    TWordChooser(std::shared_ptr<const TGlossIndex> index, std::string_view coreLexicon);
     TWordChooser(const TWordChooser&) = delete;
     TWordChooser& operator=(const TWordChooser&) = delete;
 
@@ -58,32 +62,16 @@ public:
     std::optional<TJapaneseWord> Core(std::string_view english, TWordSlot slot) const;
 
 private:
-    struct TCandidate {
-        std::uint32_t keyOffset;
-        std::uint32_t keyLength;
-        std::uint32_t entry;
-        std::uint32_t gloss;   // position among the entry's glosses
-        std::uint32_t tagOffset; // the part-of-speech tags in force for the gloss ("v5k-s,vi"), in tags_
-        std::uint32_t tagLength;
-        std::uint32_t rank;    // smaller is better, all slots alike
-    };
-    struct TCandidateKeyOf {
-        const TWordChooser* chooser;
-        std::string_view operator()(std::uint32_t candidate) const;
-    };
     struct TCoreWord {
         std::string english;
         TWordSlot slot;
         TJapaneseWord word;
     };
 
-    std::optional<TJapaneseWord> FromCandidate(const TCandidate& candidate, TWordSlot slot) const;
+    std::optional<TJapaneseWord> FromCandidate(const TGlossIndex::TCandidate& candidate, TWordSlot slot) const;
 
     const TEdict& edict_;
-    THugeString keys_;
-    std::string tags_;
-    THugeVector<TCandidate> candidates_;
-    TKeyIndex<TCandidateKeyOf> byKey_;
+    std::shared_ptr<const TGlossIndex> index_;
     std::vector<TCoreWord> core_;
 };
 

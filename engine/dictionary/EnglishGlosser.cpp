@@ -1,13 +1,12 @@
-#include "EnglishGlosser.h"
+#include "engine/dictionary/EnglishGlosser.h"
 
-#include "DataText.h"
-#include "EnglishMorphology.h"
-#include "HugePages.h"
+#include "engine/english/EnglishMorphology.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -35,9 +34,6 @@ constexpr std::array FunctionWordTable{
     TWordPair{"no", "いいえ"},
 };
 
-constexpr std::array ArticlePrefixes{std::string_view("to "), std::string_view("a "),
-                                     std::string_view("an "), std::string_view("the ")};
-
 std::optional<std::string_view> FindPair(const auto& table, std::string_view english)
 {
     for (const TWordPair& pair : table) {
@@ -59,31 +55,6 @@ std::string ToLower(std::string_view text)
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return lower;
-}
-
-// Appends the index key of a gloss to `keys`: plain, lower-case, without a leading "to " or article.
-// Appends nothing when more than one word is left, since lookups are one word at a time.
-void AppendGlossKey(std::string_view gloss, THugeString& keys)
-{
-    const std::size_t start = keys.size();
-    AppendPlainGloss(gloss, keys);
-    std::transform(keys.begin() + static_cast<std::ptrdiff_t>(start), keys.end(), keys.begin() + static_cast<std::ptrdiff_t>(start),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    for (const std::string_view prefix : ArticlePrefixes) {
-        if (keys.size() - start > prefix.size() && HasPrefix(std::string_view(keys).substr(start), prefix)) {
-            keys.erase(start, prefix.size());
-            break;
-        }
-    }
-    if (keys.find(' ', start) != std::string::npos) {
-        keys.resize(start);
-    }
-}
-
-std::size_t CharacterCount(std::string_view utf8)
-{
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The form to write for an entry: the kana reading for a word usually written in kana ("(uk)"),
@@ -149,95 +120,34 @@ constexpr std::array PunctuationTable{
     TWordPair{".", "。"}, TWordPair{",", "、"}, TWordPair{"!", "！"}, TWordPair{"?", "？"},
 };
 
-constexpr std::string_view SecondSenseMarker = "(2)";
-// Room kept for the keys at start, per gloss (most are a word or two).
-constexpr std::size_t AverageKeyLength = 12;
-// The flags of a candidate's rank (see the index constructor); the headword length and gloss position
-// fill the bits below.
-constexpr std::uint32_t UncommonBit = 1u << 31;
-constexpr std::uint32_t LaterSenseBit = 1u << 30;
-constexpr std::uint32_t QualifiedBit = 1u << 15;
-
-// A plain gloss of a common entry's main sense: good enough to take the word as it stands.
-bool IsPlainMainSense(std::uint32_t rank) { return (rank & (UncommonBit | LaterSenseBit | QualifiedBit)) == 0; }
-
-std::uint32_t Capped(std::size_t value, std::uint32_t limit)
-{
-    return static_cast<std::uint32_t>(std::min<std::size_t>(value, limit));
-}
-
-// Whether a note in brackets follows the gloss's text, narrowing its sense; the notes before the text
-// ("(n)", "(1)") are tags and do not count.
-bool IsQualified(std::string_view gloss)
-{
-    int depth = 0;
-    bool textSeen = false;
-    for (const char c : gloss) {
-        if (c == '(' || c == '{') {
-            if (textSeen) {
-                return true;
-            }
-            ++depth;
-        } else if ((c == ')' || c == '}') && depth > 0) {
-            --depth;
-        } else if (depth == 0 && c != ' ') {
-            textSeen = true;
-        }
-    }
-    return false;
-}
-
 constexpr std::string_view PossessiveSuffix = "'s";
 constexpr std::string_view PossessiveParticle = "の";
 
 } // namespace
 
-std::string_view TEnglishGlosser::TCandidateKeyOf::operator()(std::uint32_t candidate) const
-{
-    const TCandidate& c = glosser->candidates_[candidate];
-    return std::string_view(glosser->keys_).substr(c.keyOffset, c.keyLength);
-}
-
 TEnglishGlosser::TEnglishGlosser(const TEdict& edict)
-    : edict_(edict)
-    , byKey_(0, TCandidateKeyOf{this})
+    : TEnglishGlosser(std::make_shared<const TGlossIndex>(edict))
 {
-    const auto& entries = edict.Entries();
-    candidates_.reserve(edict.GlossCount());
-    keys_.reserve(edict.GlossCount() * AverageKeyLength);
-    for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        const TEdictEntry& entry = entries[i];
-        const std::uint32_t headwordLength = Capped(CharacterCount(entry.headword), 0x3FFF);
-        bool firstSense = true;
-        for (std::size_t position = 0; position < entry.glosses.size(); ++position) {
-            const std::string_view gloss = entry.glosses[position];
-            firstSense = firstSense && gloss.find(SecondSenseMarker) == std::string_view::npos;
-            const std::size_t keyOffset = keys_.size();
-            AppendGlossKey(gloss, keys_);
-            if (keys_.size() == keyOffset) {
-                continue;
-            }
-            // Smaller is better: common entries first, then the word's main sense, then the shorter
-            // headword, then a gloss without a note after it ("running (for election)"), then the
-            // earlier gloss; on a tie the entry that comes first in the file.
-            const std::uint32_t rank = (entry.common ? 0u : UncommonBit) | (firstSense ? 0u : LaterSenseBit) |
-                                       headwordLength << 16 | (IsQualified(gloss) ? QualifiedBit : 0u) |
-                                       Capped(position, 0x7FFF);
-            candidates_.push_back({static_cast<std::uint32_t>(keyOffset),
-                                   static_cast<std::uint32_t>(keys_.size() - keyOffset), i, rank});
-        }
-    }
-    byKey_ = TKeyIndex<TCandidateKeyOf>(static_cast<std::uint32_t>(candidates_.size()), TCandidateKeyOf{this});
 }
 
-const TEnglishGlosser::TCandidate* TEnglishGlosser::Best(std::string_view key) const
+TEnglishGlosser::TEnglishGlosser(std::shared_ptr<const TGlossIndex> index)
+    : edict_(index->Edict())
+    , index_(std::move(index))
 {
-    const TCandidate* best = nullptr;
-    for (std::uint32_t item = byKey_.First(key); item != decltype(byKey_)::NoItem; item = byKey_.Next(item)) {
-        if (best == nullptr || candidates_[item].rank < best->rank) {
-            best = &candidates_[item];
-        }
+}
+
+const TGlossIndex::TCandidate* TEnglishGlosser::Best(std::string_view key) const
+{
+    // The index holds keys of two words as well; a blank in the key finds nothing, as for any unknown word.
+    const TGlossIndex::TCandidate* best = nullptr;
+    if (key.find(' ') != std::string_view::npos) {
+        return best;
     }
+    index_->ForEach(key, [&best](const TGlossIndex::TCandidate& candidate) {
+        if (best == nullptr || candidate.glossRank < best->glossRank) {
+            best = &candidate;
+        }
+    });
     return best;
 }
 
@@ -246,11 +156,11 @@ const TEdictEntry* TEnglishGlosser::Lookup(std::string_view word) const
     // The word as it stands wins when it is the plain main sense of a common entry; otherwise the
     // best-ranked of it and its possible base forms ("cats" is the name of a musical, "cat" a common
     // word; "running" is a narrowed sense of 出馬, "run" the plain one of 走る), the earlier on a tie.
-    const TCandidate* best = Best(word);
-    if (best == nullptr || !IsPlainMainSense(best->rank)) {
+    const TGlossIndex::TCandidate* best = Best(word);
+    if (best == nullptr || !IsPlainMainSense(*best)) {
         for (const std::string& form : BaseFormCandidates(word)) {
-            const TCandidate* candidate = Best(form);
-            if (candidate != nullptr && (best == nullptr || candidate->rank < best->rank)) {
+            const TGlossIndex::TCandidate* candidate = Best(form);
+            if (candidate != nullptr && (best == nullptr || candidate->glossRank < best->glossRank)) {
                 best = candidate;
             }
         }
@@ -317,9 +227,9 @@ std::vector<const TEdictEntry*> TEnglishGlosser::LookupAll(std::string_view word
         forms.push_back(std::move(form));
     }
     for (const std::string& form : forms) {
-        std::vector<const TCandidate*> found;
-        for (std::uint32_t item = byKey_.First(form); item != decltype(byKey_)::NoItem; item = byKey_.Next(item)) {
-            found.push_back(&candidates_[item]);
+        std::vector<const TGlossIndex::TCandidate*> found;
+        if (form.find(' ') == std::string::npos) {
+            index_->ForEach(form, [&found](const TGlossIndex::TCandidate& candidate) { found.push_back(&candidate); });
         }
         if (found.empty()) {
             continue;
@@ -327,7 +237,7 @@ std::vector<const TEdictEntry*> TEnglishGlosser::LookupAll(std::string_view word
         // Common entries first; then those without a note of register (slang, archaic ...), then those
         // that give the word as written (not an acronym of it); among uncommon ones, those with fewer
         // glosses (a loanword that means just this); then the rank.
-        const auto order = [&](const TCandidate* candidate) {
+        const auto order = [&](const TGlossIndex::TCandidate* candidate) {
             const TEdictEntry& entry = edict_.Entries()[candidate->entry];
             bool marked = false;
             bool exact = false;
@@ -341,12 +251,12 @@ std::vector<const TEdictEntry*> TEnglishGlosser::LookupAll(std::string_view word
                 }
             }
             return std::tuple(entry.common ? 0 : 1, marked ? 1 : 0, exact ? 0 : 1,
-                              entry.common ? std::size_t{0} : entry.glosses.size(), candidate->rank);
+                              entry.common ? std::size_t{0} : entry.glosses.size(), candidate->glossRank);
         };
         std::stable_sort(found.begin(), found.end(),
-                         [&](const TCandidate* a, const TCandidate* b) { return order(a) < order(b); });
+                         [&](const TGlossIndex::TCandidate* a, const TGlossIndex::TCandidate* b) { return order(a) < order(b); });
         std::vector<const TEdictEntry*> entries;
-        for (const TCandidate* candidate : found) {
+        for (const TGlossIndex::TCandidate* candidate : found) {
             const TEdictEntry* entry = &edict_.Entries()[candidate->entry];
             const bool seen = std::any_of(entries.begin(), entries.end(),
                                           [&](const TEdictEntry* e) { return e->headword == entry->headword; });

@@ -1,7 +1,7 @@
-#include "EnglishMorphology.h"
+#include "engine/english/EnglishMorphology.h"
 
-#include "DataText.h"
-#include "EngineData.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "Edict.h"
+#include "engine/dictionary/Edict.h"
 
-#include "Charset.h"
-#include "KeyIndex.h"
-#include "EngineError.h"
-#include "EngineMessages.h"
-#include "HugePages.h"
+#include "engine/Charset.h"
+#include "engine/EngineError.h"
+#include "engine/EngineMessages.h"
+#include "engine/HugePages.h"
+#include "engine/dictionary/KeyIndex.h"
 
 #include <algorithm>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "EnglishAnalysis.h"
+#include "engine/english/EnglishAnalysis.h"
 
-#include "EnglishMorphology.h"
+#include "engine/english/EnglishMorphology.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +31,64 @@ std::string_view LinkType(std::string_view label)
 
 // The subscript after the type ("g*b" of "Pg*b").
 std::string_view LinkSubtype(std::string_view label) { return label.substr(LinkType(label).size()); }
+
+// What an auxiliary before an infinitive (an "I" link) adds to the clause; a word not listed ("should",
+// "may", "might") is a mood these rules do not write.
+enum class TAuxiliaryMeaning { Ability, PastAbility, Future, Obligation, Suggestion, Support };
+
+struct TAuxiliary {
+    std::string_view word; // lower case, as written
+    TAuxiliaryMeaning meaning;
+};
+
+constexpr std::array Auxiliaries{
+    TAuxiliary{"can", TAuxiliaryMeaning::Ability},          TAuxiliary{"can't", TAuxiliaryMeaning::Ability},
+    TAuxiliary{"cannot", TAuxiliaryMeaning::Ability},       TAuxiliary{"could", TAuxiliaryMeaning::PastAbility},
+    TAuxiliary{"couldn't", TAuxiliaryMeaning::PastAbility}, TAuxiliary{"will", TAuxiliaryMeaning::Future},
+    TAuxiliary{"won't", TAuxiliaryMeaning::Future},         TAuxiliary{"would", TAuxiliaryMeaning::Future},
+    TAuxiliary{"'ll", TAuxiliaryMeaning::Future},           TAuxiliary{"shall", TAuxiliaryMeaning::Future},
+    TAuxiliary{"must", TAuxiliaryMeaning::Obligation},      TAuxiliary{"mustn't", TAuxiliaryMeaning::Obligation},
+    TAuxiliary{"let's", TAuxiliaryMeaning::Suggestion},     TAuxiliary{"do", TAuxiliaryMeaning::Support},
+    TAuxiliary{"does", TAuxiliaryMeaning::Support},         TAuxiliary{"did", TAuxiliaryMeaning::Support},
+    TAuxiliary{"don't", TAuxiliaryMeaning::Support},        TAuxiliary{"doesn't", TAuxiliaryMeaning::Support},
+    TAuxiliary{"didn't", TAuxiliaryMeaning::Support},       TAuxiliary{"to", TAuxiliaryMeaning::Support},
+};
+
+// What a verb before "to" and an infinitive (an "IV" link) adds to the clause, by its base form; a verb
+// not listed is beyond these rules.
+enum class TCatenativeMeaning { Wish, Liking, Obligation, GoingTo };
+
+struct TCatenative {
+    std::string_view base;
+    TCatenativeMeaning meaning;
+};
+
+constexpr std::array Catenatives{
+    TCatenative{"want", TCatenativeMeaning::Wish},       TCatenative{"like", TCatenativeMeaning::Liking},
+    TCatenative{"love", TCatenativeMeaning::Liking},     TCatenative{"have", TCatenativeMeaning::Obligation},
+    TCatenative{"need", TCatenativeMeaning::Obligation}, TCatenative{"go", TCatenativeMeaning::GoingTo},
+};
+
+// The links from a subject to its verb, by type: whether the subject is on the right ("is he", "SI"),
+// and whether the clause is "there is/are" ("SF"). "SFI" ("is there ...?") is taken as written left to
+// right, which finds no verb: such questions go to the word gloss.
+struct TSubjectLink {
+    std::string_view type;
+    bool inverted;
+    bool existential;
+};
+
+constexpr std::array SubjectLinks{
+    TSubjectLink{"S", false, false},  TSubjectLink{"SX", false, false},  TSubjectLink{"SF", false, true},
+    TSubjectLink{"SFI", false, false}, TSubjectLink{"SI", true, false}, TSubjectLink{"SXI", true, false},
+};
+
+template <typename TRow, std::size_t Size>
+const TRow* FindRow(const std::array<TRow, Size>& table, std::string_view TRow::*key, std::string_view value)
+{
+    const auto found = std::find_if(table.begin(), table.end(), [&](const TRow& row) { return row.*key == value; });
+    return found == table.end() ? nullptr : &*found;
+}
 
 bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
 {
@@ -322,18 +380,29 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
         std::optional<std::size_t> next;
         if (const auto links = Right(current, "I"); !links.empty()) {
             next = links.front()->right;
-            if (IsOneOf(lower, {"can", "could", "can't", "cannot", "couldn't"})) {
+            const TAuxiliary* auxiliary = FindRow(Auxiliaries, &TAuxiliary::word, lower);
+            if (auxiliary == nullptr) {
+                return false;
+            }
+            switch (auxiliary->meaning) {
+            case TAuxiliaryMeaning::PastAbility:
+                clause.past = true;
+                [[fallthrough]];
+            case TAuxiliaryMeaning::Ability:
                 clause.ability = true;
-                clause.past = clause.past || lower.starts_with("could");
-            } else if (IsOneOf(lower, {"will", "won't", "would", "'ll", "shall"})) {
+                break;
+            case TAuxiliaryMeaning::Future:
                 clause.future = true;
-            } else if (IsOneOf(lower, {"must", "mustn't"})) {
+                break;
+            case TAuxiliaryMeaning::Obligation:
                 clause.obligation = true;
-            } else if (lower == "let's") {
+                break;
+            case TAuxiliaryMeaning::Suggestion:
                 clause.kind = TClauseKind::Command;
                 clause.suggestion = true;
-            } else if (!IsOneOf(lower, {"do", "does", "did", "don't", "doesn't", "didn't", "to"})) {
-                return false; // "should", "may", "might": moods these rules do not write
+                break;
+            case TAuxiliaryMeaning::Support:
+                break;
             }
         } else if (const auto progressive = Right(current, "P", "g"); !progressive.empty() && IsBeForm(lower)) {
             next = progressive.front()->right;
@@ -343,17 +412,27 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             clause.perfect = true;
         } else if (const auto infinitive = Right(current, "IV"); !infinitive.empty()) {
             const std::string base = Base(lower, false);
-            if (base == "want") {
+            const TCatenative* catenative = FindRow(Catenatives, &TCatenative::base, base);
+            if (catenative == nullptr) {
+                return false;
+            }
+            switch (catenative->meaning) {
+            case TCatenativeMeaning::Wish:
                 clause.wish = true;
-            } else if (base == "like" || base == "love") {
+                break;
+            case TCatenativeMeaning::Liking:
                 clause.liking = base;
-            } else if (base == "have" || base == "need") {
+                break;
+            case TCatenativeMeaning::Obligation:
                 clause.obligation = true;
-            } else if (base == "go" && clause.progressive) {
+                break;
+            case TCatenativeMeaning::GoingTo:
+                if (!clause.progressive) {
+                    return false;
+                }
                 clause.progressive = false; // "going to visit": what one means to do
                 clause.future = true;
-            } else {
-                return false;
+                break;
             }
             next = infinitive.front()->right;
             for (const TParsedLink* to : Right(current, "TO")) {
@@ -393,16 +472,11 @@ std::optional<TEnglishClause> TAnalyser::Run()
     int subjectLinks = 0;
     for (const TParsedLink& link : linkage_.links) {
         const std::string_view type = LinkType(link.label);
-        if (type == "S" || type == "SX" || type == "SF" || type == "SFI") {
+        if (const TSubjectLink* subjectLink = FindRow(SubjectLinks, &TSubjectLink::type, type)) {
             ++subjectLinks;
-            subject = link.left;
-            firstVerb = link.right;
-            clause.existential = type == "SF";
-        } else if (type == "SI" || type == "SXI" || type == "SFI") {
-            ++subjectLinks;
-            subject = link.right;
-            firstVerb = link.left;
-            clause.existential = type == "SFI";
+            subject = subjectLink->inverted ? link.right : link.left;
+            firstVerb = subjectLink->inverted ? link.left : link.right;
+            clause.existential = subjectLink->existential;
         }
     }
     if (subjectLinks > 1) {

@@ -1,36 +1,12 @@
-#include "EnglishGeneration.h"
+#include "engine/english/EnglishGeneration.h"
 
-#include "EnglishMorphology.h"
+#include "engine/english/EnglishMorphology.h"
 
 #include <array>
 #include <tuple>
 #include <string_view>
 
 namespace {
-
-struct TPronoun {
-    std::string_view subject;
-    std::string_view object;
-    std::string_view possessive;
-    TAgreement agreement;
-};
-
-constexpr std::array Pronouns{
-    TPronoun{"I", "me", "my", TAgreement::FirstSingular},  TPronoun{"we", "us", "our", TAgreement::Plural},
-    TPronoun{"you", "you", "your", TAgreement::Plural},    TPronoun{"he", "him", "his", TAgreement::ThirdSingular},
-    TPronoun{"she", "her", "her", TAgreement::ThirdSingular}, TPronoun{"it", "it", "its", TAgreement::ThirdSingular},
-    TPronoun{"they", "them", "their", TAgreement::Plural},
-};
-
-const TPronoun* FindPronoun(std::string_view subject)
-{
-    for (const TPronoun& pronoun : Pronouns) {
-        if (pronoun.subject == subject) {
-            return &pronoun;
-        }
-    }
-    return nullptr;
-}
 
 void Append(std::string& text, std::string_view word)
 {
@@ -90,10 +66,9 @@ std::string WithRest(std::string first, const std::string& rest)
 
 } // namespace
 
-std::string PossessiveOf(const std::string& pronoun)
+std::string OwnerDeterminer(const TEnglishNoun& owner)
 {
-    const TPronoun* found = FindPronoun(pronoun);
-    return found != nullptr ? std::string(found->possessive) : std::string();
+    return owner.pronoun ? PossessiveOf(owner.head) : WriteNoun(owner, true) + "'s";
 }
 
 TAgreement AgreementOf(const TEnglishNoun& noun)

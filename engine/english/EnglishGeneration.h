@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/english/EnglishPronouns.h"
+
 #include <string>
 #include <vector>
 
@@ -23,9 +25,6 @@ struct TEnglishNoun {
 // The noun phrase as the subject of a clause, or (objectCase) in any other place: pronouns take their
 // object form ("me", "us", "them"), "a" becomes "an" before a vowel, numbers and plurals inflect the head.
 std::string WriteNoun(const TEnglishNoun& noun, bool objectCase);
-
-// Whether a subject takes the verb forms of "I", "you"/plural, or the third person singular.
-enum class TAgreement { FirstSingular, Plural, ThirdSingular };
 
 // The agreement class of a noun used as subject.
 TAgreement AgreementOf(const TEnglishNoun& noun);
@@ -54,6 +53,6 @@ struct TEnglishSentence {
 // The whole sentence with a capital first letter and its end mark ("." or "?", "!" when `exclaim`).
 std::string WriteClause(const TEnglishSentence& clause, bool exclaim);
 
-// The possessive determiner of a personal pronoun in its subject form ("I" gives "my", "they" gives
-// "their"); empty for any other word.
-std::string PossessiveOf(const std::string& pronoun);
+// The determiner that names an owner: a pronoun's possessive ("my", "their"), otherwise the noun with
+// "'s" ("Ken's", "the teacher's").
+std::string OwnerDeterminer(const TEnglishNoun& owner);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Edict.h"
+#include "engine/dictionary/Edict.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ struct TMorpheme {
     std::string conjugationForm; // 基本形, 連用形, 連用タ接続, 未然形 ...
     std::string baseForm;        // dictionary form; the surface when MeCab has none
     std::string reading;         // of the base form, in hiragana; empty when unknown
+    std::string surfaceReading;  // of the surface as MeCab reads it, in hiragana; empty when unknown
 };
 
 // The morphological analyser, loaded once; safe to use from many threads.
@@ -44,6 +46,9 @@ public:
 
     // The words of a UTF-8 sentence in order; empty when MeCab cannot analyse it.
     std::vector<TMorpheme> Analyse(std::string_view sentence) const;
+
+    // The words of a UTF-8 text in order, or nothing when MeCab cannot analyse it.
+    std::optional<std::vector<TMorpheme>> Read(std::string_view text) const;
 
 private:
     TMecab mecab_;

@@ -1,8 +1,8 @@
-#include "JapaneseAnalysis.h"
+#include "engine/japanese/JapaneseAnalysis.h"
 
-#include "DataText.h"
-#include "EngineError.h"
-#include "EngineMessages.h"
+#include "engine/DataText.h"
+#include "engine/EngineError.h"
+#include "engine/EngineMessages.h"
 
 #include <mecab.h>
 
@@ -107,17 +107,24 @@ TJapaneseAnalyser::~TJapaneseAnalyser() = default;
 
 std::vector<TMorpheme> TJapaneseAnalyser::Analyse(std::string_view sentence) const
 {
+    return Read(sentence).value_or(std::vector<TMorpheme>());
+}
+
+std::optional<std::vector<TMorpheme>> TJapaneseAnalyser::Read(std::string_view text) const
+{
     // The lattice holds the per-call state, so one tagger serves every thread.
     const std::unique_ptr<MeCab::Lattice> lattice(mecab_.model->createLattice());
-    std::vector<TMorpheme> morphemes;
-    lattice->set_sentence(sentence.data(), sentence.size());
+    lattice->set_sentence(text.data(), text.size());
     if (!mecab_.tagger->parse(lattice.get())) {
-        return morphemes;
+        return std::nullopt;
     }
+    std::vector<TMorpheme> morphemes;
     for (const MeCab::Node* node = lattice->bos_node(); node != nullptr; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
             continue;
         }
+        // ipadic's features: part of speech, three subclasses, conjugation type and form, base form,
+        // reading, pronunciation; unknown words stop after the base form.
         const std::vector<std::string_view> fields = SplitFields(node->feature, ',');
         TMorpheme morpheme;
         morpheme.surface.assign(node->surface, node->length);
@@ -129,9 +136,10 @@ std::vector<TMorpheme> TJapaneseAnalyser::Analyse(std::string_view sentence) con
         if (morpheme.baseForm.empty()) {
             morpheme.baseForm = morpheme.surface;
         }
-        const std::string surfaceReading = ToHiragana(Field(fields, 7));
-        morpheme.reading = surfaceReading.empty() ? std::string()
-                                                  : BaseReading(morpheme.surface, morpheme.baseForm, surfaceReading);
+        morpheme.surfaceReading = ToHiragana(Field(fields, 7));
+        morpheme.reading = morpheme.surfaceReading.empty()
+                               ? std::string()
+                               : BaseReading(morpheme.surface, morpheme.baseForm, morpheme.surfaceReading);
         morphemes.push_back(std::move(morpheme));
     }
     return morphemes;

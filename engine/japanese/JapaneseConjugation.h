@@ -43,3 +43,7 @@ bool IsKnownClass(std::string_view conjugationClass);
 
 // Whether the class is a verb class ("v1", "v5r", "vs" ...), as opposed to an adjective or a noun.
 bool IsVerbClass(std::string_view conjugationClass);
+
+// The godan verb that a potential form comes from, by the conjugation table ("話せる" from "話す": the
+// potential stem before る becomes the class's ending); empty when no godan class fits.
+std::string GodanOfPotential(std::string_view potential);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Edict.h"
-#include "JapaneseAnalysis.h"
+#include "engine/dictionary/Edict.h"
+#include "engine/japanese/JapaneseAnalysis.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ public:
 
 private:
     const TEdict& edict_;
-    TMecab mecab_;
+    TJapaneseAnalyser analyser_;
 };
 
 // The gloss that stands for a whole EDICT entry in English: its first gloss without notes and without

@@ -1,7 +1,7 @@
-#include "JapaneseWordChoice.h"
+#include "engine/dictionary/JapaneseWordChoice.h"
 
-#include "DataText.h"
-#include "EngineData.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 
 #include <algorithm>
 #include <array>
