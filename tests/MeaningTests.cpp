@@ -3,7 +3,7 @@
 // of them (the word gloss then stands in), but what they do translate must be one of the references:
 // a fluent translation with the same sense, never a sentence that says something else.
 
-#include "engine/Edict.h"
+#include "engine/dictionary/Edict.h"
 #include "engine/EnglishToJapanese.h"
 #include "engine/JapaneseToEnglish.h"
 #include "service/Options.h"
