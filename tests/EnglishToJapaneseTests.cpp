@@ -185,7 +185,7 @@ const TAnalysisCase AnalysisCases[] = {
     {"IrregularPastObject",   "I saw a bird.",                      "Statement S[i] V[see,past] O[a bird]"},
     {"DoSupportNegation",     "I don't understand.",                "Statement S[i] V[understand,not]"},
     {"YesNoQuestion",         "Do you like coffee?",                "YesNoQuestion S[you] V[like] O[coffee]"},
-    {"WhereIsPredicate",      "Where is the library?",              "WhQuestion Q[where,predicate] S[the library] V[be]"},
+    {"WhereIsPredicate",      "Where is your school?",               "WhQuestion Q[where,predicate] S[your school] V[be]"},
     {"WhatIsObject",          "What did you eat?",                  "WhQuestion Q[what,object] S[you] V[eat,past]"},
     {"PleaseCommand",         "Please open the window.",            "Command V[open,please] O[the window]"},
     {"NegativeCommand",       "Don't touch it.",                    "Command V[touch,not] O[it]"},
@@ -250,7 +250,7 @@ const TTranslationCase TranslationCases[] = {
     {"Negation",              "I don't understand.",                   "私は分かりません。"},
     {"LikeTakesGa",           "I like cats.",                          "私は猫が好きです。"},
     {"Question",              "Do you like coffee?",                   "あなたはコーヒーが好きですか。"},
-    {"WhereQuestion",         "Where is the library?",                 "図書館はどこですか。"},
+    {"WhereQuestion",         "Where is your school?",                 "あなたの学校はどこですか。"},
     {"Request",               "Please open the window.",               "窓を開けてください。"},
     {"NegativeRequest",       "Don't touch it.",                       "それを触らないでください。"},
     {"ProgressiveAtAPlace",   "She is drinking tea in the garden.",    "彼女は庭でお茶を飲んでいます。"},
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KnownGapTest, testing::ValuesIn(KnownGaps),
 
 TEST_F(EnglishToJapaneseTest, ThreadsShareOneTranslator)
 {
-    const std::vector<std::string> sentences = {"We went to school yesterday.", "I have two sisters.", "Where is the library?",
+    const std::vector<std::string> sentences = {"We went to school yesterday.", "I have two sisters.", "Where is your school?",
                                                 "Please open the window."};
     std::vector<std::optional<std::string>> alone;
     for (const std::string& sentence : sentences) {
