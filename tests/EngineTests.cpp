@@ -203,6 +203,8 @@ const TQualityFloor QualityFloors[] = {
     {"quality-ja-en.tsv",         TDirection::JapaneseToEnglish, 91.5}, // 94.6
     {"quality-en-ja-heldout.tsv", TDirection::EnglishToJapanese, 82.5}, // 85.8
     {"quality-ja-en-heldout.tsv", TDirection::JapaneseToEnglish, 88.0}, // 91.1
+    {"quality-clauses-en-ja.tsv", TDirection::EnglishToJapanese, 6.0},  // 9.0, nearly all of it glossed
+    {"quality-clauses-ja-en.tsv", TDirection::JapaneseToEnglish, 29.5}, // 32.7, nearly all of it glossed
 };
 
 class QualityFloorTest : public EngineTest, public testing::WithParamInterface<TQualityFloor> {};
