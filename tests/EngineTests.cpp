@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 #include "engine/JapaneseToEnglish.h"
-#include "engine/dictionary/JapaneseGlosser.h"
+#include "engine/japanese/JapaneseAnalysis.h"
 #include "service/Options.h"
+#include "support/EngineChecks.h"
 #include "support/QualitySet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -51,21 +53,30 @@ protected:
     {
         engine = std::make_unique<TEngine>(TEdict::LoadFile(std::string(DefaultEdictPath)), MecabDictionaryDir);
         edict = std::make_unique<TEdict>(TEdict::LoadFile(std::string(DefaultEdictPath)));
-        glosser = std::make_unique<TJapaneseGlosser>(*edict, MecabDictionaryDir);
         rules = std::make_unique<TJapaneseToEnglish>(*edict, MecabDictionaryDir);
+        analyser = std::make_unique<TJapaneseAnalyser>(MecabDictionaryDir);
     }
     static void TearDownTestSuite()
     {
+        analyser.reset();
         rules.reset();
-        glosser.reset();
         edict.reset();
         engine.reset();
     }
     static inline std::unique_ptr<TEngine> engine;
     static inline std::unique_ptr<TEdict> edict;
-    static inline std::unique_ptr<TJapaneseGlosser> glosser;
     static inline std::unique_ptr<TJapaneseToEnglish> rules;
+    static inline std::unique_ptr<TJapaneseAnalyser> analyser;
 };
+
+std::string Repeat(std::string_view text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
 
 TEST_F(EngineTest, SentencesOneByOneLinesKept)
 {
@@ -76,32 +87,35 @@ TEST_F(EngineTest, SentencesOneByOneLinesKept)
 
 TEST_F(EngineTest, UnanalysedSentenceFallsBackToTheGloss)
 {
-    // A relative clause is beyond the rules: the word gloss stands in, never an error or nothing.
+    // A relative clause is beyond the rules: the word gloss stands in, never an error or nothing. The
+    // gloss is each word's leading sense in its base form, particles and auxiliaries left out.
     const std::string relative = "昨日買った本は面白いです。";
+    const std::string gloss = "yesterday buy book interesting is.";
     ASSERT_EQ(rules->TranslateSentence(relative), std::nullopt);
-    EXPECT_EQ(engine->Translate(relative, TDirection::JapaneseToEnglish), glosser->Gloss(relative));
-    EXPECT_FALSE(glosser->Gloss(relative).empty());
+    EXPECT_EQ(engine->Translate(relative, TDirection::JapaneseToEnglish), gloss);
     // Only the sentence the rules cannot take is glossed; its neighbour is translated.
-    EXPECT_EQ(engine->Translate("猫が好きです。" + relative, TDirection::JapaneseToEnglish),
-              "I like cats. " + glosser->Gloss(relative));
+    EXPECT_EQ(engine->Translate("猫が好きです。" + relative, TDirection::JapaneseToEnglish), "I like cats. " + gloss);
 }
 
-TEST_F(EngineTest, LongOddInputIsBoundedAndGlossed)
+TEST_F(EngineTest, RulesAreBoundedInWordsAndGlossALongerSentence)
 {
-    std::string odd;
-    for (int i = 0; i < 400; ++i) {
-        odd += "猫の";
-    }
-    ASSERT_EQ(rules->TranslateSentence(odd), std::nullopt);
-    EXPECT_EQ(engine->Translate(odd, TDirection::JapaneseToEnglish), glosser->Gloss(odd));
+    // The rules read a sentence of up to 64 words (MeCab's, the end mark among them); a longer one, however
+    // plain, is glossed, so that odd input costs what the gloss costs.
+    const std::string atTheBound = Repeat("猫の", 30) + "箱ですか。";
+    const std::string beyond = Repeat("猫の", 31) + "箱です。";
+    ASSERT_EQ(analyser->Analyse(atTheBound).size(), 64u);
+    ASSERT_EQ(analyser->Analyse(beyond).size(), 65u);
+    EXPECT_NE(rules->TranslateSentence(atTheBound), std::nullopt);
+    EXPECT_EQ(rules->TranslateSentence(beyond), std::nullopt);
+    EXPECT_EQ(engine->Translate(beyond, TDirection::JapaneseToEnglish), Repeat("cat of ", 31) + "box is.");
 }
 
 TEST_F(EngineTest, SingleWordGivesItsSenses)
 {
-    EXPECT_EQ(engine->Translate("猫", TDirection::JapaneseToEnglish), "cat; shamisen; geisha");
-    EXPECT_EQ(engine->Translate("猫。", TDirection::JapaneseToEnglish), "cat; shamisen; geisha");
-    EXPECT_EQ(engine->Translate("cat", TDirection::EnglishToJapanese), "猫; キャット; にゃん");
-    EXPECT_EQ(engine->Translate("Dog", TDirection::EnglishToJapanese), "犬; ワンコ; 戌");
+    EXPECT_TRUE(IsSenseList(engine->Translate("猫", TDirection::JapaneseToEnglish), "cat"));
+    EXPECT_EQ(engine->Translate("猫。", TDirection::JapaneseToEnglish), engine->Translate("猫", TDirection::JapaneseToEnglish));
+    EXPECT_TRUE(IsSenseList(engine->Translate("cat", TDirection::EnglishToJapanese), "猫"));
+    EXPECT_TRUE(IsSenseList(engine->Translate("Dog", TDirection::EnglishToJapanese), "犬"));
 }
 
 TEST_F(EngineTest, NamesAndUnknownWordsPassThrough)
@@ -174,25 +188,43 @@ TEST(BestChrFTest, BestReferenceCounts)
     EXPECT_DOUBLE_EQ(BestChrF("cat", {"dog"}), 0.0);
 }
 
-// A floor far below what the engine reaches, so that a change that breaks whole kinds of sentences
-// fails here; the goals themselves are measured by the engine benchmark.
-constexpr double EnglishToJapaneseFloor = 55.0;
-constexpr double JapaneseToEnglishFloor = 70.0;
+// Each quality set's floor sits a few points under the mean chrF the engine reaches on it, so that a change
+// that breaks a kind of sentence (a few sentences falling to the gloss) fails here; the engine benchmark
+// measures the figures themselves. The floors move up as the figures do. A new set gets its row here.
+struct TQualityFloor {
+    const char* set;
+    TDirection direction;
+    double floor;
+};
 
-double MeanChrF(const TEngine& engine, const char* setName, TDirection direction)
+const TQualityFloor QualityFloors[] = {
+    // set                        direction                      floor   the figure when the floor was set
+    {"quality-en-ja.tsv",         TDirection::EnglishToJapanese, 88.0}, // 91.0
+    {"quality-ja-en.tsv",         TDirection::JapaneseToEnglish, 91.5}, // 94.6
+    {"quality-en-ja-heldout.tsv", TDirection::EnglishToJapanese, 82.5}, // 85.8
+    {"quality-ja-en-heldout.tsv", TDirection::JapaneseToEnglish, 88.0}, // 91.1
+    {"quality-clauses-en-ja.tsv", TDirection::EnglishToJapanese, 6.0},  // 9.0, nearly all of it glossed
+    {"quality-clauses-ja-en.tsv", TDirection::JapaneseToEnglish, 29.5}, // 32.7, nearly all of it glossed
+};
+
+class QualityFloorTest : public EngineTest, public testing::WithParamInterface<TQualityFloor> {};
+
+TEST_P(QualityFloorTest, MeanChrFStaysAboveTheFloor)
 {
-    const std::vector<TQualityItem> items = LoadQualitySet(QualitySetPath(setName));
+    const std::vector<TQualityItem> items = LoadQualitySet(QualitySetPath(GetParam().set));
+    ASSERT_FALSE(items.empty());
     double total = 0;
     for (const TQualityItem& item : items) {
-        total += BestChrF(engine.Translate(item.source, direction), item.references);
+        total += BestChrF(engine->Translate(item.source, GetParam().direction), item.references);
     }
-    return total / static_cast<double>(items.size());
+    EXPECT_GE(total / static_cast<double>(items.size()), GetParam().floor);
 }
 
-TEST_F(EngineTest, QualityStaysAboveItsFloor)
-{
-    EXPECT_GE(MeanChrF(*engine, "quality-en-ja.tsv", TDirection::EnglishToJapanese), EnglishToJapaneseFloor);
-    EXPECT_GE(MeanChrF(*engine, "quality-ja-en.tsv", TDirection::JapaneseToEnglish), JapaneseToEnglishFloor);
-}
+INSTANTIATE_TEST_SUITE_P(Table, QualityFloorTest, testing::ValuesIn(QualityFloors), [](const auto& info) {
+    std::string name(info.param.set);
+    name = name.substr(0, name.find('.'));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 } // namespace

@@ -20,6 +20,7 @@ const TBaseCase BaseCases[] = {
     {"PastD",              "liked",     "like"},
     {"PastIed",            "carried",   "carry"},
     {"PastDoubled",        "stopped",   "stop"},
+    {"Gerund",             "eating",    "eat"},
     {"GerundDroppedE",     "making",    "make"},
     {"GerundDoubled",      "running",   "run"},
     {"IrregularPast",      "went",      "go"},
@@ -47,7 +48,8 @@ TEST(BaseCandidatesTest, IrregularBaseComesFirstAndUninflectedWordsGiveNone)
 {
     EXPECT_EQ(BaseFormCandidates("saw").front(), "see");
     EXPECT_TRUE(BaseFormCandidates("cat").empty());
-    EXPECT_TRUE(BaseFormCandidates("glass").empty());
+    EXPECT_TRUE(BaseFormCandidates("glass").empty()); // "ss" is no plural
+    EXPECT_TRUE(BaseFormCandidates("sing").empty());  // too short for "-ing"
     EXPECT_TRUE(BaseFormCandidates("go").empty());
 }
 

@@ -133,47 +133,6 @@ TEST_P(PlainGlossTest, DropsBracketedNotes)
 INSTANTIATE_TEST_SUITE_P(Table, PlainGlossTest, testing::ValuesIn(GlossCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct TInflectionCase {
-    const char* name;
-    std::string word;
-    std::string expectedBase; // must be among the candidates
-};
-
-const TInflectionCase InflectionCases[] = {
-    {"Plural",             "cats",      "cat"},
-    {"PluralEs",           "boxes",     "box"},
-    {"PluralIes",          "cities",    "city"},
-    {"PastEd",             "walked",    "walk"},
-    {"PastD",              "liked",     "like"},
-    {"PastIed",            "carried",   "carry"},
-    {"PastDoubled",        "stopped",   "stop"},
-    {"Gerund",             "eating",    "eat"},
-    {"GerundDroppedE",     "making",    "make"},
-    {"GerundDoubled",      "running",   "run"},
-    {"IrregularPast",      "went",      "go"},
-    {"IrregularPlural",    "children",  "child"},
-    {"IrregularPastAte",   "ate",       "eat"},
-};
-
-class BaseFormCandidatesTest : public testing::TestWithParam<TInflectionCase> {};
-
-TEST_P(BaseFormCandidatesTest, UndoesTheInflection)
-{
-    const std::vector<std::string> candidates = BaseFormCandidates(GetParam().word);
-    EXPECT_NE(std::find(candidates.begin(), candidates.end(), GetParam().expectedBase), candidates.end())
-        << testing::PrintToString(candidates);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BaseFormCandidatesTest, testing::ValuesIn(InflectionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(BaseFormCandidatesTest, UninflectedWordsGiveNoCandidates)
-{
-    EXPECT_TRUE(BaseFormCandidates("cat").empty());
-    EXPECT_TRUE(BaseFormCandidates("glass").empty()); // "ss" is no plural
-    EXPECT_TRUE(BaseFormCandidates("sing").empty());  // too short for "-ing"
-}
-
 struct TCharsetCase {
     const char* name;
     std::string input;

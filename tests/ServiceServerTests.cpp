@@ -350,7 +350,8 @@ TEST_P(ServiceHugeInputTest, TakesItInBoundedMemoryAndKeepsServing)
     const std::size_t peakBefore = service.PeakMemoryKiB();
     {
         TRawConnection hostile(service.Port());
-        // The service may hang up before it has taken everything.
+        // The service answers as soon as it sees the request is too large, then drops what still comes for
+        // a bounded time and may hang up before it has taken everything: the reply is owed either way.
         bool open = hostile.Send(GetParam().head);
         for (int i = 0; open && i < HugeInputMiB; ++i) {
             open = hostile.Send(GetParam().filler);
@@ -358,7 +359,7 @@ TEST_P(ServiceHugeInputTest, TakesItInBoundedMemoryAndKeepsServing)
         open = open && hostile.Send(GetParam().tail);
         const auto reply = hostile.ReadReply();
         if (GetParam().status) {
-            ASSERT_TRUE(open && reply.has_value()) << "no reply";
+            ASSERT_TRUE(reply.has_value()) << "no reply" << (open ? "" : " before the service hung up");
             EXPECT_EQ(reply->status, *GetParam().status);
         }
     }
@@ -432,8 +433,8 @@ TEST_F(ServiceProgramTest, StopFinishesTheRequestInFlightAndExitsWithZero)
     TRawConnection inFlight(service.Port());
     const std::string request = ClientRequest(TranslationTarget);
     ASSERT_TRUE(inFlight.Send(request.substr(0, 20)));
-    // The request's first bytes are in before the stop; the rest comes after it.
-    std::this_thread::sleep_for(200ms);
+    // The service has read the request's first bytes before the stop; the rest comes after it.
+    ASSERT_TRUE(inFlight.PeerHasReadAll(ServiceWaitLimit));
     service.Terminate();
     EXPECT_TRUE(idle.ClosedByPeer(3s)) << "a connection without a request was kept";
     ASSERT_TRUE(inFlight.Send(request.substr(20)));
@@ -451,7 +452,7 @@ TEST_F(ServiceProgramTest, StopCutsOffAPeerThatNeverFinishesItsRequest)
     TServiceProcess service(Arguments());
     TRawConnection stalled(service.Port());
     ASSERT_TRUE(stalled.Send(ClientRequest(TranslationTarget).substr(0, 20)));
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(stalled.PeerHasReadAll(ServiceWaitLimit));
     // The stop waits for the request a little, not for the 10 s request deadline.
     service.Terminate();
     EXPECT_TRUE(stalled.ClosedByPeer(3s));

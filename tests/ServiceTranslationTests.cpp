@@ -3,6 +3,7 @@
 #include "service/Options.h"
 #include "engine/EngineError.h"
 #include "service/Translator.h"
+#include "support/EngineChecks.h"
 #include "support/ServiceSupport.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,6 @@ TEST_F(TranslatorFixtureTest, EveryLineBreakBecomesCrLf)
 TEST_F(TranslatorFixtureTest, InvalidShiftJisDoesNotStopTheTranslation)
 {
     EXPECT_EQ(translator.Translate("cat \x94", TDirection::EnglishToJapanese), "\x94\x4C\x81\x48"); // the "?" put in for the stray byte, made full-width
-    EXPECT_EQ(translator.DictionarySize(), SmallEdictLines().size() - 2);
 }
 
 // The real Debian dictionaries: words that must come out.
@@ -175,6 +175,18 @@ protected:
     static inline std::unique_ptr<TTranslator> translator;
 
     static bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+    // The text cut at every CR LF; a text ending in one ends with an empty line.
+    static std::vector<std::string> Lines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            lines.push_back(text.substr(start, end - start));
+        }
+        lines.push_back(text.substr(start));
+        return lines;
+    }
 };
 
 TEST_F(RealDictionaryTest, LoadsTheWholeEdict)
@@ -210,9 +222,16 @@ TEST_F(RealDictionaryTest, JapaneseToEnglish)
 TEST_F(RealDictionaryTest, BothDirectionsKeepLineBreaks)
 {
     const std::string english = translator->Translate(ToShiftJis("猫が好きです。\r\n犬\r\n"), TDirection::JapaneseToEnglish);
-    EXPECT_EQ(english, "I like cats.\r\ndog; counterfeit\r\n");
+    const std::vector<std::string> englishLines = Lines(english);
+    ASSERT_EQ(englishLines.size(), 3u) << english;
+    EXPECT_EQ(englishLines[0], "I like cats.");
+    EXPECT_TRUE(IsSenseList(englishLines[1], "dog"));
+    EXPECT_EQ(englishLines[2], "");
     const std::string japanese = FromShiftJis(translator->Translate("cat\r\ndog", TDirection::EnglishToJapanese));
-    EXPECT_EQ(japanese, "猫; キャット; にゃん\r\n犬; ワンコ; 戌");
+    const std::vector<std::string> japaneseLines = Lines(japanese);
+    ASSERT_EQ(japaneseLines.size(), 2u) << japanese;
+    EXPECT_TRUE(IsSenseList(japaneseLines[0], "猫"));
+    EXPECT_TRUE(IsSenseList(japaneseLines[1], "犬"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -429,6 +431,53 @@ bool TRawConnection::ClosedByPeer(std::chrono::milliseconds limit)
         }
     }
     return false;
+}
+
+namespace {
+
+// The bytes waiting to be read on the loopback TCP socket bound to localPort and connected to remotePort,
+// from /proc/net/tcp; nothing when there is no such socket.
+std::optional<unsigned long> LoopbackReceiveQueue(int localPort, int remotePort)
+{
+    char local[32];
+    char remote[32];
+    std::snprintf(local, sizeof local, "0100007F:%04X", static_cast<unsigned>(localPort));
+    std::snprintf(remote, sizeof remote, "0100007F:%04X", static_cast<unsigned>(remotePort));
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line); // the column names
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, localAddress, remoteAddress, state, queues;
+        fields >> slot >> localAddress >> remoteAddress >> state >> queues;
+        if (localAddress == local && remoteAddress == remote) {
+            const std::size_t colon = queues.find(':');
+            return colon == std::string::npos ? std::nullopt
+                                              : std::optional<unsigned long>(std::stoul(queues.substr(colon + 1), nullptr, 16));
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TRawConnection::PeerHasReadAll(std::chrono::milliseconds limit)
+{
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&peer), &length) != 0) {
+        return false;
+    }
+    const auto deadline = TClock::now() + limit;
+    for (;;) {
+        if (LoopbackReceiveQueue(ntohs(peer.sin_port), LocalPort()) == 0ul) {
+            return true;
+        }
+        if (TClock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 int TRawConnection::LocalPort() const

@@ -114,6 +114,9 @@ public:
     std::optional<THttpReply> ReadReply(std::chrono::milliseconds limit = ServiceWaitLimit);
     // Whether the peer closes the connection (or resets it) within the limit, all data read so far dropped.
     bool ClosedByPeer(std::chrono::milliseconds limit);
+    // Whether the peer, on this machine, has taken everything sent so far off its socket within the limit:
+    // its end of the connection in /proc/net/tcp has nothing left to read.
+    bool PeerHasReadAll(std::chrono::milliseconds limit);
     // The local port of the connection.
     int LocalPort() const;
     // Makes the close at destruction a reset (RST) instead of an orderly end.
