@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <malloc.h>
 #include <pthread.h>
 #include <systemd/sd-daemon.h>
 #include <thread>
@@ -61,6 +62,9 @@ int PassedListeningSocket()
 
 int main(int argc, char** argv)
 {
+    // One allocator arena for all threads: with one per thread, each keeps what the parser's largest
+    // sentence took on it, and its top is never handed back. Set before any thread starts.
+    mallopt(M_ARENA_MAX, 1);
     try {
         const TServiceOptions options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.showHelp) {
