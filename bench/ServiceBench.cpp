@@ -253,6 +253,7 @@ constexpr std::size_t EverydaySentenceCount = 2000;
 constexpr int MemoryClients = 4;
 constexpr std::size_t FirstSentenceMark = 1000;
 constexpr std::size_t LastSentenceMark = 20000;
+constexpr std::chrono::seconds RestAfterSentences{1};
 
 double MiB(std::size_t kib) { return static_cast<double>(kib) / 1024.0; }
 
@@ -278,7 +279,8 @@ void TranslateSentences(int port, const std::vector<std::string>& sentences, std
 }
 
 // The resident set of a fresh service with the default threads: at start, after 1 000 and after 20 000
-// everyday English sentences, and the most it held at once.
+// everyday English sentences (right after the last reply, and once the service has rested a second, as
+// between a user's translations), and the most it held at once.
 void BM_MemoryUnderSentences(benchmark::State& state)
 {
     const std::vector<std::string> sentences = EverydayEnglishSentences(EverydaySentenceCount);
@@ -287,12 +289,16 @@ void BM_MemoryUnderSentences(benchmark::State& state)
         const auto start = TClock::now();
         const std::size_t atStart = service.ResidentMemoryKiB();
         TranslateSentences(service.Port(), sentences, 0, FirstSentenceMark);
+        std::this_thread::sleep_for(RestAfterSentences);
         const std::size_t afterFirst = service.ResidentMemoryKiB();
         TranslateSentences(service.Port(), sentences, FirstSentenceMark, LastSentenceMark);
+        const std::size_t afterLastBusy = service.ResidentMemoryKiB();
+        std::this_thread::sleep_for(RestAfterSentences);
         const std::size_t afterLast = service.ResidentMemoryKiB();
         state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
         state.counters["start_MiB"] = MiB(atStart);
         state.counters["after_1000_MiB"] = MiB(afterFirst);
+        state.counters["after_20000_busy_MiB"] = MiB(afterLastBusy);
         state.counters["after_20000_MiB"] = MiB(afterLast);
         state.counters["peak_MiB"] = MiB(service.PeakMemoryKiB());
     }
