@@ -1,8 +1,9 @@
 // remuto-service with the full Debian EDICT: time from start to listening, and request latency (median
-// and 99th percentile) for a 200-character text each way, one client at a time and 16 at once; and one
+// and 99th percentile) for a 200-character text each way, one client at a time and 16 at once; one
 // client next to 1000 idle and 64 slow connections, against the same service idle, with the memory each
-// idle connection costs.
+// idle connection costs; and the service's memory as everyday sentences go through it.
 
+#include "EverydaySentences.h"
 #include "Escaping.h"
 #include "support/ServiceSupport.h"
 
@@ -246,6 +247,63 @@ void BM_IdleThenLoaded(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IdleThenLoaded)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t EverydaySentenceCount = 2000;
+// As many clients as the service has I/O threads by default, so that every thread translates.
+constexpr int MemoryClients = 4;
+constexpr std::size_t FirstSentenceMark = 1000;
+constexpr std::size_t LastSentenceMark = 20000;
+constexpr std::chrono::seconds RestAfterSentences{1};
+
+double MiB(std::size_t kib) { return static_cast<double>(kib) / 1024.0; }
+
+// Sends sentences number `first` to `last` (counting round the list) as English-to-Japanese requests,
+// one each, from several clients at once; returns when all are answered.
+void TranslateSentences(int port, const std::vector<std::string>& sentences, std::size_t first, std::size_t last)
+{
+    std::atomic<std::size_t> next = first;
+    std::vector<std::thread> clients;
+    for (int c = 0; c < MemoryClients; ++c) {
+        clients.emplace_back([&] {
+            TRawConnection connection(port);
+            for (std::size_t index = next++; index < last; index = next++) {
+                const std::string& sentence = sentences[index % sentences.size()];
+                TimedRequest(connection, ClientRequest("/world/english/?before=" + EscapeSourceText(ToShiftJis(sentence)) +
+                                                       "&wb_lp=ENJA"));
+            }
+        });
+    }
+    for (std::thread& client : clients) {
+        client.join();
+    }
+}
+
+// The resident set of a fresh service with the default threads: at start, after 1 000 and after 20 000
+// everyday English sentences (right after the last reply, and once the service has rested a second, as
+// between a user's translations), and the most it held at once.
+void BM_MemoryUnderSentences(benchmark::State& state)
+{
+    const std::vector<std::string> sentences = EverydayEnglishSentences(EverydaySentenceCount);
+    for (auto _ : state) {
+        TServiceProcess service({});
+        const auto start = TClock::now();
+        const std::size_t atStart = service.ResidentMemoryKiB();
+        TranslateSentences(service.Port(), sentences, 0, FirstSentenceMark);
+        std::this_thread::sleep_for(RestAfterSentences);
+        const std::size_t afterFirst = service.ResidentMemoryKiB();
+        TranslateSentences(service.Port(), sentences, FirstSentenceMark, LastSentenceMark);
+        const std::size_t afterLastBusy = service.ResidentMemoryKiB();
+        std::this_thread::sleep_for(RestAfterSentences);
+        const std::size_t afterLast = service.ResidentMemoryKiB();
+        state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+        state.counters["start_MiB"] = MiB(atStart);
+        state.counters["after_1000_MiB"] = MiB(afterFirst);
+        state.counters["after_20000_busy_MiB"] = MiB(afterLastBusy);
+        state.counters["after_20000_MiB"] = MiB(afterLast);
+        state.counters["peak_MiB"] = MiB(service.PeakMemoryKiB());
+    }
+}
+BENCHMARK(BM_MemoryUnderSentences)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

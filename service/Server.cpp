@@ -13,7 +13,9 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 
+#include <atomic>
 #include <chrono>
+#include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -41,6 +43,10 @@ constexpr std::size_t ReadBufferBytes = MaxRequestHeadBytes + FirstReadBytes;
 constexpr std::chrono::milliseconds StopGrace{800};
 // When accepting fails for want of file descriptors, the next try waits this long.
 constexpr std::chrono::milliseconds AcceptRetryDelay{50};
+// The parser's work on a long sentence takes tens of megabytes, which the allocator keeps once freed. They
+// go back to the system when nothing has been translated for this long: longer than the gap between the
+// requests of a batch, so that a busy service does not fault its memory in again for every request.
+constexpr std::chrono::milliseconds MemoryReleaseDelay{500};
 
 bool CarriesSessionCookie(std::string_view cookieHeader)
 {
@@ -94,6 +100,7 @@ struct TServerCore {
         , acceptor(control)
         , acceptRetry(control)
         , stopGrace(control)
+        , memoryRelease(control)
     {
     }
 
@@ -103,6 +110,10 @@ struct TServerCore {
     // Called by a connection as it ends.
     void Forget(TConnection* connection);
     std::vector<std::shared_ptr<TConnection>> OpenConnections();
+    // Called by a connection around each translation.
+    void TranslationBegins() { ++translating; }
+    void TranslationEnds();
+    void ReleaseMemoryWhenIdle();
 
     const TTranslator& translator;
     const TServerSettings settings;
@@ -118,6 +129,8 @@ struct TServerCore {
     TTcp::acceptor acceptor;
     net::steady_timer acceptRetry;
     net::steady_timer stopGrace;
+    std::atomic<int> translating = 0;
+    net::steady_timer memoryRelease; // restarted whenever the last translation in progress ends
 };
 
 // One accepted connection: reads requests one after another, answers each, and closes when the peer
@@ -243,7 +256,9 @@ private:
         TReply reply{StatusNotFound, ErrorPage(ServiceMessages::PageNotFound)};
         const bool served = request.method() == http::verb::get || head;
         if (served) {
+            core_.TranslationBegins();
             reply = AnswerTarget(ToStringView(request.target()), core_.translator);
+            core_.TranslationEnds();
         }
         response_.emplace(static_cast<http::status>(reply.status), 11);
         response_->set(http::field::content_type, boost::beast::string_view(ContentType.data(), ContentType.size()));
@@ -379,11 +394,32 @@ void TServerCore::OnAccepted(const TErrorCode& error, TTcp::socket socket)
     Accept();
 }
 
+void TServerCore::TranslationEnds()
+{
+    if (--translating == 0) {
+        net::post(control, [this] { ReleaseMemoryWhenIdle(); });
+    }
+}
+
+void TServerCore::ReleaseMemoryWhenIdle()
+{
+    if (!acceptor.is_open()) {
+        return; // stopping: the loop must be free to end
+    }
+    memoryRelease.expires_after(MemoryReleaseDelay); // cancels the wait begun by an earlier request
+    memoryRelease.async_wait([this](const TErrorCode& error) {
+        if (!error && translating == 0) {
+            malloc_trim(0);
+        }
+    });
+}
+
 void TServerCore::BeginStop()
 {
     TErrorCode ignored;
     acceptor.close(ignored);
     acceptRetry.cancel();
+    memoryRelease.cancel();
     const std::vector<std::shared_ptr<TConnection>> open = OpenConnections();
     if (open.empty()) {
         return;

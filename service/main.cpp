@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <malloc.h>
 #include <pthread.h>
 #include <systemd/sd-daemon.h>
 #include <thread>
@@ -57,10 +58,29 @@ int PassedListeningSocket()
     return socket;
 }
 
+// The parser takes tens of megabytes for a long sentence, in blocks of up to about 17 MiB, and frees them
+// at its end; the server hands freed memory back once it is idle.
+
+// One allocator arena for all threads: with one per thread, each would keep what the largest sentence it
+// parsed took, and the tops of the threads' arenas are never handed back. Called before any thread starts.
+void ShareOneArena() { mallopt(M_ARENA_MAX, 1); }
+
+// Fixed bounds instead of the allocator's sliding ones, which in a shared arena map, fault in and unmap
+// (or grow and shrink the heap for) the parser's big blocks over and over: blocks of up to 32 MiB come
+// from the arena, and its free top goes back only beyond 32 MiB. Called after loading, so that the
+// dictionary's tables keep mappings of their own.
+void KeepParserBlocksInArena()
+{
+    constexpr int ArenaBlockLimit = 32 << 20; // the most the allocator allows
+    mallopt(M_MMAP_THRESHOLD, ArenaBlockLimit);
+    mallopt(M_TRIM_THRESHOLD, ArenaBlockLimit);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    ShareOneArena();
     try {
         const TServiceOptions options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.showHelp) {
@@ -85,6 +105,7 @@ int main(int argc, char** argv)
         }
 
         const TTranslator translator(options.edictPath, options.mecabDictionaryDir);
+        KeepParserBlocksInArena();
         TServiceServer server(translator, settings, options.logRequests ? LogExchange : TExchangeObserver());
         const int port = server.Bind();
         const std::string address =
