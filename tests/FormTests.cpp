@@ -11,6 +11,7 @@
 #include "SingleInstance.h"
 #include "StartRequest.h"
 #include "support/ScriptedServer.h"
+#include "support/WindowSupport.h"
 #include "ServiceHost.h"
 #include "Unit1.h"
 
@@ -52,40 +53,6 @@ void PrintTo(const QString& text, std::ostream* out)
 namespace {
 
 using namespace std::chrono_literals;
-
-// Every wait for the window system or a helper process is bounded by this.
-constexpr int WaitLimitMs = 10000;
-
-QString U(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-Text ShiftJis(const char* utf8)
-{
-    return EncodeBoxText(U(utf8));
-}
-
-// A page of the service's shape holding `translation`.
-std::string TranslationPage(const Text& translation)
-{
-    return "<html><body><form><textarea name=\"after\" rows=5>" + translation +
-           "</textarea><input type=hidden name=\"after\" value=0></form></body></html>";
-}
-
-std::string OkResponse(const std::string& page)
-{
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=Shift_JIS\r\nContent-Length: " +
-           std::to_string(page.size()) + "\r\n\r\n" + page;
-}
-
-std::string ExpectedRequest(const std::string& target, const std::string& hostAndPort,
-                            const std::string& cookieLine = "")
-{
-    return "GET " + target + " HTTP/1.1\r\nHost: " + hostAndPort +
-           "\r\nAccept: text/html, */*\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n" +
-           (cookieLine.empty() ? "" : cookieLine + "\r\n") + "\r\n";
-}
 
 // A property of a window as the X server holds it, read over a connection of its own (so it works
 // from any thread, also while the window's thread is blocked).
@@ -254,17 +221,6 @@ protected:
 
 const QString Caption = U("翻訳Remuto - ver.1.00");
 const QString InitialResult = U("訳文\n");
-
-// Hands the window a start request and returns once the window has taken it (or left it waiting): the
-// window takes requests from its event loop in the order they come, so a call queued after this one runs
-// after it.
-void TakeStartRequestAndSettle(TForm1& form, TStartRequest request)
-{
-    form.TakeStartRequest(request);
-    bool settled = false;
-    QTimer::singleShot(0, &form, [&] { settled = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settled; }, WaitLimitMs));
-}
 
 TEST_F(FormTest, OpensAsDrawn)
 {
@@ -614,46 +570,6 @@ bool ClipboardComesToHold(const QString& text)
         WaitLimitMs);
 }
 
-// The program itself, started as a user starts it, with its socket in a runtime folder of the test's own.
-class TProgram {
-public:
-    TProgram(const QString& runtimeDir, const QStringList& arguments)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QStringLiteral(REMUTO_PROGRAM), arguments);
-        EXPECT_TRUE(process.waitForStarted(WaitLimitMs));
-    }
-
-    ~TProgram() { Kill(); }
-
-    bool Running() const { return process.state() == QProcess::Running; }
-
-    // Waits for the program to end by itself, with this process's event loop running (it may hold a
-    // selection the program asks for); true when it ended with exit code 0.
-    bool EndsWithSuccess()
-    {
-        if (!QTest::qWaitFor([&] { return !Running(); }, WaitLimitMs))
-            return false;
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
-    // Kills the program as a crash would, leaving whatever it had made behind.
-    void Kill()
-    {
-        if (!Running())
-            return;
-        process.kill();
-        process.waitForFinished(WaitLimitMs);
-    }
-
-private:
-    QProcess process;
-};
-
 // The socket path a program started with `runtimeDir` uses on this display.
 QString SocketPathIn(const QString& runtimeDir)
 {
@@ -744,28 +660,6 @@ TEST_F(FormTest, SelectionWithAFailingServiceShowsTheUsualErrorBox)
     EXPECT_EQ(ClipboardText(), QStringLiteral("before"));
 }
 
-// A folder of its own for the sockets of one test, as $XDG_RUNTIME_DIR of this process too.
-class TRuntimeFolder {
-public:
-    TRuntimeFolder() : previous(qgetenv("XDG_RUNTIME_DIR"))
-    {
-        EXPECT_TRUE(folder.isValid());
-        setenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()).constData(), 1);
-    }
-    ~TRuntimeFolder()
-    {
-        if (previous.isNull())
-            unsetenv("XDG_RUNTIME_DIR");
-        else
-            setenv("XDG_RUNTIME_DIR", previous.constData(), 1);
-    }
-    QString Path() const { return folder.path(); }
-
-private:
-    QTemporaryDir folder;
-    QByteArray previous;
-};
-
 TEST_F(FormTest, LaterStartReachesTheBusyWindowWhichTranslatesItsSelectionNext)
 {
     TRuntimeFolder runtime;
@@ -822,11 +716,11 @@ TEST_F(FormTest, ProgramWithSelectionTranslatesAtStartAndALaterStartAddsItsOwn)
     OwnSelectionWithXclip("clipboard", QStringLiteral("before"));
     OwnSelectionWithXclip("primary", QStringLiteral("Hello"));
 
-    TProgram first(runtime.Path(), {QStringLiteral("--selection")});
+    TProgram first({QStringLiteral("--selection")});
     EXPECT_TRUE(ClipboardComesToHold(U("こんにちは")));
 
     OwnSelectionWithXclip("primary", QStringLiteral("Goodbye"));
-    TProgram later(runtime.Path(), {QStringLiteral("--selection")});
+    TProgram later({QStringLiteral("--selection")});
     EXPECT_TRUE(later.EndsWithSuccess()) << "the later start did not hand over and end";
     EXPECT_TRUE(ClipboardComesToHold(U("さようなら")));
 
@@ -841,7 +735,7 @@ TEST_F(FormTest, SocketLeftByAKilledWindowDoesNotBlockTheNextStart)
     TRuntimeFolder runtime;
     const QString socketPath = SocketPathIn(runtime.Path());
     {
-        TProgram killed(runtime.Path(), {});
+        TProgram killed({});
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socketPath); }, WaitLimitMs));
         killed.Kill();
     }
@@ -850,12 +744,12 @@ TEST_F(FormTest, SocketLeftByAKilledWindowDoesNotBlockTheNextStart)
     server.AddConnection().Respond(OkResponse(TranslationPage("again")));
     OwnSelectionWithXclip("clipboard", QStringLiteral("before"));
     OwnSelectionWithXclip("primary", QStringLiteral("once more"));
-    TProgram next(runtime.Path(), {QStringLiteral("--selection")});
+    TProgram next({QStringLiteral("--selection")});
     EXPECT_TRUE(ClipboardComesToHold(QStringLiteral("again")));
     EXPECT_EQ(server.ReceivedBytes(0), ExpectedRequest("/world/english/?before=once%20more&wb_lp=ENJA", server.HostAndPort()));
 
     // The new window listens on the socket it replaced: a plain start hands over to it and ends.
-    TProgram plain(runtime.Path(), {});
+    TProgram plain({});
     EXPECT_TRUE(plain.EndsWithSuccess());
     EXPECT_TRUE(next.Running());
     EXPECT_EQ(ViewableWindowsNamed(Caption), 1);
