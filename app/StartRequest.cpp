@@ -37,9 +37,15 @@ std::optional<TStartRequest> ParseHandOverMessage(const QByteArray& line)
     return std::nullopt;
 }
 
-QString SelectionSourceText(bool platformHasSelection, const QString& selection, const QString& clipboard)
+QString SelectionSourceText(bool platformHasSelection, const std::function<QString()>& readSelection,
+                            const std::function<QString()>& readClipboard)
 {
-    return platformHasSelection && !selection.isEmpty() ? selection : clipboard;
+    if (platformHasSelection) {
+        QString selection = readSelection();
+        if (!selection.isEmpty())
+            return selection;
+    }
+    return readClipboard();
 }
 
 bool SelectionNeedsFocus(const QString& platformName)

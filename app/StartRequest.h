@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -26,8 +27,10 @@ std::optional<TStartRequest> ParseHandOverMessage(const QByteArray& line);
 inline constexpr int MaxHandOverMessageBytes = 64;
 
 // The text that --selection translates: the primary selection when the platform has one and it holds
-// text, else the clipboard's text; empty when there is nothing to translate.
-QString SelectionSourceText(bool platformHasSelection, const QString& selection, const QString& clipboard);
+// text, else the clipboard's text; empty when there is nothing to translate. Each is read only when
+// needed, since a read asks the program that holds it, which may be slow to answer.
+QString SelectionSourceText(bool platformHasSelection, const std::function<QString()>& readSelection,
+                            const std::function<QString()>& readClipboard);
 
 // True where a program sees the selection and the clipboard only while one of its windows has the
 // keyboard focus (Wayland), so that --selection has to wait for the window to be active.

@@ -215,9 +215,9 @@ void TForm1::BringToFront()
 void TForm1::TranslateSelection()
 {
     const QClipboard& system = *QGuiApplication::clipboard();
-    const bool hasSelection = system.supportsSelection();
-    const QString text = SelectionSourceText(hasSelection, hasSelection ? system.text(QClipboard::Selection) : QString(),
-                                             system.text(QClipboard::Clipboard));
+    const QString text = SelectionSourceText(
+        system.supportsSelection(), [&] { return system.text(QClipboard::Selection); },
+        [&] { return system.text(QClipboard::Clipboard); });
     // Nothing selected and nothing copied: the window stays as it is and nothing is sent.
     if (text.isEmpty())
         return;

@@ -284,22 +284,31 @@ struct TSelectionCase {
     const char* selection;
     const char* clipboard;
     const char* expected;
+    bool clipboardRead;  // whether the clipboard had to be asked
 };
 
-TEST(SelectionSourceTextTest, SelectionFirstThenClipboard)
+TEST(SelectionSourceTextTest, SelectionFirstThenClipboardEachReadOnlyWhenNeeded)
 {
     const TSelectionCase cases[] = {
-        {"selection wins",                 true,  "selected",  "copied", "selected"},
-        {"empty selection",                true,  "",          "copied", "copied"},
-        {"both empty",                     true,  "",          "",       ""},
-        {"spaces are a selection",         true,  "  ",        "copied", "  "},
-        {"line break is a selection",      true,  "\n",        "copied", "\n"},
-        {"no selection on the platform",   false, "stale",     "copied", "copied"},
-        {"no selection, empty clipboard",  false, "",          "",       ""},
-        {"Japanese kept as it is",         true,  "日本語\nです", "",     "日本語\nです"},
+        {"selection wins",                 true,  "selected",  "copied", "selected",     false},
+        {"empty selection",                true,  "",          "copied", "copied",       true},
+        {"both empty",                     true,  "",          "",       "",             true},
+        {"spaces are a selection",         true,  "  ",        "copied", "  ",           false},
+        {"line break is a selection",      true,  "\n",        "copied", "\n",           false},
+        {"no selection on the platform",   false, "stale",     "copied", "copied",       true},
+        {"no selection, empty clipboard",  false, "",          "",       "",             true},
+        {"Japanese kept as it is",         true,  "日本語\nです", "",     "日本語\nです", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SelectionSourceText(c.platformHasSelection, U(c.selection), U(c.clipboard)), U(c.expected)) << c.name;
+    for (const auto& c : cases) {
+        int selectionReads = 0;
+        int clipboardReads = 0;
+        const QString text = SelectionSourceText(
+            c.platformHasSelection, [&] { ++selectionReads; return U(c.selection); },
+            [&] { ++clipboardReads; return U(c.clipboard); });
+        EXPECT_EQ(text, U(c.expected)) << c.name;
+        EXPECT_EQ(selectionReads, c.platformHasSelection ? 1 : 0) << c.name;
+        EXPECT_EQ(clipboardReads, c.clipboardRead ? 1 : 0) << c.name;
+    }
 }
 
 TEST(SelectionSourceTextTest, OnlyWaylandShowsTheSelectionToTheActiveWindowOnly)
