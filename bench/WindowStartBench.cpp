@@ -117,34 +117,39 @@ public:
         std::free(reply);
         return taken;
     }
-    // How many mapped top-level windows show the program's caption.
-    int WindowsShown()
+    // Starts listening for windows mapped on the screen; call before starting the program.
+    void WatchMaps()
     {
-        int shown = 0;
-        auto* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-        if (tree == nullptr)
-            return false;
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int index = 0; index < xcb_query_tree_children_length(tree); ++index) {
-            auto* attributes =
-                xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[index]), nullptr);
-            const bool viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-            std::free(attributes);
-            if (!viewable)
-                continue;
-            auto* name = xcb_get_property_reply(
-                connection, xcb_get_property(connection, 0, children[index], windowName, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
-                nullptr);
-            if (name != nullptr)
-                shown += std::string_view(static_cast<const char*>(xcb_get_property_value(name)),
-                                         static_cast<std::size_t>(xcb_get_property_value_length(name))) == Caption;
-            std::free(name);
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+        while (xcb_generic_event_t* stale = xcb_poll_for_event(connection))
+            std::free(stale);
+    }
+    // Whether a window with the program's caption was mapped since WatchMaps (reads the queued events).
+    bool ProgramWindowMapped()
+    {
+        bool mapped = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY)
+                mapped = mapped || HasCaption(reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
+            std::free(event);
         }
-        std::free(tree);
-        return shown;
+        return mapped;
     }
 
 private:
+    bool HasCaption(xcb_window_t window)
+    {
+        auto* name = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, windowName, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+        const bool same = name != nullptr &&
+                          std::string_view(static_cast<const char*>(xcb_get_property_value(name)),
+                                           static_cast<std::size_t>(xcb_get_property_value_length(name))) == Caption;
+        std::free(name);
+        return same;
+    }
+
     xcb_atom_t Atom(const char* name)
     {
         auto* reply = xcb_intern_atom_reply(
@@ -202,10 +207,10 @@ TSetUp& SetUp()
 double PlainStartUntilWindowShown(TSetUp& setUp)
 {
     TRuntimeFolder runtime;
-    const int before = setUp.display.WindowsShown();
+    setUp.display.WatchMaps();
     const auto start = TClock::now();
     TChild window({REMUTO_PROGRAM}, {runtime.Variable(), setUp.serviceVariable});
-    return SecondsUntil(start, [&] { return setUp.display.WindowsShown() > before; });
+    return SecondsUntil(start, [&] { return setUp.display.ProgramWindowMapped(); });
 }
 
 double SelectionStartUntilTranslationShown(TSetUp& setUp)
@@ -241,8 +246,9 @@ void BM_StartsSideBySide(benchmark::State& state)
 {
     TSetUp& setUp = SetUp();
     TRuntimeFolder runningFolder;
+    setUp.display.WatchMaps();
     TChild running({REMUTO_PROGRAM}, {runningFolder.Variable(), setUp.serviceVariable});
-    SecondsUntil(TClock::now(), [&] { return setUp.display.WindowsShown() == 1; });
+    SecondsUntil(TClock::now(), [&] { return setUp.display.ProgramWindowMapped(); });
     std::vector<double> plain, selection, handedOver;
     for (auto _ : state) {
         const double plainSeconds = PlainStartUntilWindowShown(setUp);
