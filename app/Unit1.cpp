@@ -8,6 +8,7 @@
 #include "TranslateText.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,6 +16,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -119,6 +122,23 @@ TForm1::~TForm1() = default;
 
 void TForm1::honyakuClick()
 {
+    // A start handed over meanwhile (the error box runs an event loop of its own, and so does a flush on
+    // some platforms) waits until the command has ended.
+    commandRunning = true;
+    struct TEnd {
+        TForm1& form;
+        ~TEnd()
+        {
+            form.commandRunning = false;
+            if (!form.startRequests.empty())
+                QTimer::singleShot(0, &form, &TForm1::RunStartRequest);
+        }
+    } end{*this};
+    TranslateCommand();
+}
+
+void TForm1::TranslateCommand()
+{
     const Text source = BoxText(*Memo1);
     if (source.empty())
         return;
@@ -141,6 +161,68 @@ void TForm1::honyakuClick()
     // The caption is back before the box opens; Memo1 keeps the text for another try.
     SetCaption(savedCaption);
     ShowErrorBox(this, failure);
+}
+
+void TForm1::TakeStartRequest(TStartRequest request)
+{
+    BringToFront();
+    startRequests.push_back(request);
+    QTimer::singleShot(0, this, &TForm1::RunStartRequest);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The first paint after the window reaches the screen, and its activation, may make a waiting
+    // request ready.
+    if ((event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) && !startRequests.empty())
+        QTimer::singleShot(0, this, &TForm1::RunStartRequest);
+    return handled;
+}
+
+// Runs the first waiting request if it can run now; the next one gets its turn from the event loop, so
+// that the window shows each result before the next translation blocks it.
+void TForm1::RunStartRequest()
+{
+    if (commandRunning || startRequests.empty() || !ReadyForStartRequest(startRequests.front()))
+        return;
+    const TStartRequest request = startRequests.front();
+    startRequests.pop_front();
+    if (request == TStartRequest::TranslateSelection)
+        TranslateSelection();
+    if (!startRequests.empty())
+        QTimer::singleShot(0, this, &TForm1::RunStartRequest);
+}
+
+bool TForm1::ReadyForStartRequest(TStartRequest request) const
+{
+    const QWindow* window = windowHandle();
+    if (window == nullptr || !window->isExposed())
+        return false;
+    return request != TStartRequest::TranslateSelection ||
+           !SelectionNeedsFocus(QGuiApplication::platformName()) || isActiveWindow();
+}
+
+void TForm1::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    // Some platforms let a window take the focus only on the user's own action (see the README).
+    activateWindow();
+}
+
+void TForm1::TranslateSelection()
+{
+    const QClipboard& system = *QGuiApplication::clipboard();
+    const QString text = SelectionSourceText(
+        system.supportsSelection(), [&] { return system.text(QClipboard::Selection); },
+        [&] { return system.text(QClipboard::Clipboard); });
+    // Nothing selected and nothing copied: the window stays as it is and nothing is sent.
+    if (text.isEmpty())
+        return;
+    Memo1->setPlainText(text);
+    honyakuClick();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

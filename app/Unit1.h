@@ -2,8 +2,10 @@
 
 #include "Clipboard.h"
 #include "IdHTTP.h"
+#include "StartRequest.h"
 #include "Text.h"
 
+#include <deque>
 #include <memory>
 
 #include <QWidget>
@@ -35,7 +37,14 @@ public Q_SLOTS:
     // then empties Memo1; shows any error in the error box instead, with Memo1 kept.
     void honyakuClick();
 
+    // A start of the program asks for `request`: the window comes to the front and, for
+    // TranslateSelection, translates the selected text as a click would. Requests wait, in order, while a
+    // command runs, until the window is on the screen, and where the platform shows the selection only to
+    // the active window, until it is active.
+    void TakeStartRequest(TStartRequest request);
+
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -43,7 +52,15 @@ private:
     Text Caption() const;
     void SetCaption(const Text& caption);
 
+    void TranslateCommand();
+    void RunStartRequest();
+    bool ReadyForStartRequest(TStartRequest request) const;
+    void BringToFront();
+    void TranslateSelection();
+
     std::unique_ptr<TClipboard> clipboard;
+    std::deque<TStartRequest> startRequests;
+    bool commandRunning = false;
 };
 
 // The window of this run; set by the program's main block while the window exists.

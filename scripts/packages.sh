@@ -5,7 +5,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ip
                 libboost-dev libsystemd-dev libmecab-dev mecab mecab-ipadic-utf8 edict
                 liblink-grammar-dev link-grammar-dictionaries-en)
 # Only the tests and benchmarks need these.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light curl xclip systemd)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light curl xclip systemd
+               weston qt6-wayland wl-clipboard)
 # Building the Debian package (scripts/package) and checking it (scripts/check-package, part of the tests).
 PACKAGING_PACKAGES=(help2man dpkg-dev file lintian desktop-file-utils appstream)
 TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}")

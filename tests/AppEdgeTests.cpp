@@ -1,15 +1,26 @@
 // The window's edge rules that need no display: box text conversion, the fixed texts, the error box's
-// closing full stop, the application title and the layout.
+// closing full stop, the application title, the layout, and the rules of a start (its request, the
+// hand-over message, the text that --selection translates, the socket's place).
 #include "AppTexts.h"
 #include "ApplicationTitle.h"
 #include "BoxText.h"
 #include "ErrorBox.h"
 #include "Extraction.h"
 #include "FormLayout.h"
+#include "InstanceSocketPath.h"
+#include "StartRequest.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <ostream>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -207,6 +218,198 @@ TEST(FormLayoutTest, LeftColumnKeepsItsWidthAndTheResultBoxTakesTheRest)
         EXPECT_EQ(2 * layout.honyaku.y() + layout.honyaku.height(),
                   2 * layout.clipboardin.y() + layout.clipboardin.height()) << c.name;
     }
+}
+
+struct TArgumentsCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    TStartRequest expected;
+};
+
+TEST(StartRequestTest, SelectionOptionAnywhereAfterTheProgramName)
+{
+    const TArgumentsCase cases[] = {
+        {"no arguments",             {"remuto"},                                TStartRequest::ShowWindow},
+        {"no program name",          {},                                        TStartRequest::ShowWindow},
+        {"the option",               {"remuto", "--selection"},                 TStartRequest::TranslateSelection},
+        {"after another argument",   {"remuto", "x", "--selection"},            TStartRequest::TranslateSelection},
+        {"program named like it",    {"--selection"},                           TStartRequest::ShowWindow},
+        {"with a value",             {"remuto", "--selection=1"},               TStartRequest::ShowWindow},
+        {"one dash",                 {"remuto", "-selection"},                  TStartRequest::ShowWindow},
+        {"upper case",               {"remuto", "--SELECTION"},                 TStartRequest::ShowWindow},
+        {"other argument",           {"remuto", "file.txt"},                    TStartRequest::ShowWindow},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartRequestFromArguments(c.arguments), c.expected) << c.name;
+}
+
+TEST(HandOverTest, EachRequestIsOneLineThatReadsBackAsItself)
+{
+    EXPECT_EQ(HandOverMessage(TStartRequest::ShowWindow), QByteArray("show\n"));
+    EXPECT_EQ(HandOverMessage(TStartRequest::TranslateSelection), QByteArray("selection\n"));
+    for (const TStartRequest request : {TStartRequest::ShowWindow, TStartRequest::TranslateSelection}) {
+        const QByteArray message = HandOverMessage(request);
+        EXPECT_LE(message.size(), MaxHandOverMessageBytes);
+        EXPECT_EQ(message.indexOf('\n'), message.size() - 1);
+        EXPECT_EQ(ParseHandOverMessage(message), request);
+    }
+}
+
+struct TBadHandOverCase {
+    const char* name;
+    QByteArray line;
+};
+
+TEST(HandOverTest, AnythingElseIsNoRequest)
+{
+    const TBadHandOverCase cases[] = {
+        {"empty",               ""},
+        {"empty line",          "\n"},
+        {"no line end",         "selection"},
+        {"CR LF",               "selection\r\n"},
+        {"upper case",          "SHOW\n"},
+        {"leading space",       " show\n"},
+        {"trailing space",      "show \n"},
+        {"two requests",        "show\nselection\n"},
+        {"NUL inside",          QByteArray("sh\0ow\n", 6)},
+        {"unknown request",     "quit\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseHandOverMessage(c.line), std::nullopt) << c.name;
+}
+
+struct TSelectionCase {
+    const char* name;
+    bool platformHasSelection;
+    const char* selection;
+    const char* clipboard;
+    const char* expected;
+    bool clipboardRead;  // whether the clipboard had to be asked
+};
+
+TEST(SelectionSourceTextTest, SelectionFirstThenClipboardEachReadOnlyWhenNeeded)
+{
+    const TSelectionCase cases[] = {
+        {"selection wins",                 true,  "selected",  "copied", "selected",     false},
+        {"empty selection",                true,  "",          "copied", "copied",       true},
+        {"both empty",                     true,  "",          "",       "",             true},
+        {"spaces are a selection",         true,  "  ",        "copied", "  ",           false},
+        {"line break is a selection",      true,  "\n",        "copied", "\n",           false},
+        {"no selection on the platform",   false, "stale",     "copied", "copied",       true},
+        {"no selection, empty clipboard",  false, "",          "",       "",             true},
+        {"Japanese kept as it is",         true,  "日本語\nです", "",     "日本語\nです", false},
+    };
+    for (const auto& c : cases) {
+        int selectionReads = 0;
+        int clipboardReads = 0;
+        const QString text = SelectionSourceText(
+            c.platformHasSelection, [&] { ++selectionReads; return U(c.selection); },
+            [&] { ++clipboardReads; return U(c.clipboard); });
+        EXPECT_EQ(text, U(c.expected)) << c.name;
+        EXPECT_EQ(selectionReads, c.platformHasSelection ? 1 : 0) << c.name;
+        EXPECT_EQ(clipboardReads, c.clipboardRead ? 1 : 0) << c.name;
+    }
+}
+
+TEST(SelectionSourceTextTest, OnlyWaylandShowsTheSelectionToTheActiveWindowOnly)
+{
+    EXPECT_TRUE(SelectionNeedsFocus(QStringLiteral("wayland")));
+    EXPECT_TRUE(SelectionNeedsFocus(QStringLiteral("wayland-egl")));
+    EXPECT_FALSE(SelectionNeedsFocus(QStringLiteral("xcb")));
+    EXPECT_FALSE(SelectionNeedsFocus(QStringLiteral("offscreen")));
+}
+
+struct TSocketPathCase {
+    const char* name;
+    TInstancePlace place;
+    const char* expected;
+};
+
+TEST(InstanceSocketPathTest, OnePerUserAndDisplayUnderTheRuntimeFolder)
+{
+    const TSocketPathCase cases[] = {
+        {"X display",              {"/run/user/1000", "/tmp", 1000, "xcb", ":0", ""},
+         "/run/user/1000/remuto-_0.socket"},
+        {"screen number dropped",  {"/run/user/1000", "/tmp", 1000, "xcb", ":0.1", ""},
+         "/run/user/1000/remuto-_0.socket"},
+        {"remote X display",       {"/run/user/1000", "/tmp", 1000, "xcb", "host.lan:10.0", ""},
+         "/run/user/1000/remuto-host.lan_10.socket"},
+        {"dot in the host only",   {"/run/user/1000", "/tmp", 1000, "xcb", "host.lan:10", ""},
+         "/run/user/1000/remuto-host.lan_10.socket"},
+        {"launchd display path",   {"/run/user/5", "/tmp", 5, "xcb", "/private/tmp/x/org.x:0", ""},
+         "/run/user/5/remuto-_private_tmp_x_org.x_0.socket"},
+        {"Wayland",                {"/run/user/1000", "/tmp", 1000, "wayland", ":0", "wayland-1"},
+         "/run/user/1000/remuto-wayland-1.socket"},
+        {"Wayland default",        {"/run/user/1000", "/tmp", 1000, "wayland-egl", "", ""},
+         "/run/user/1000/remuto-wayland-0.socket"},
+        {"Wayland absolute path",  {"/run/user/1000", "/tmp", 1000, "wayland", "", "/run/w 0"},
+         "/run/user/1000/remuto-_run_w_0.socket"},
+        {"other platform",         {"/run/user/1000", "/tmp", 1000, "offscreen", ":0", ""},
+         "/run/user/1000/remuto-offscreen.socket"},
+        {"runtime folder cleaned", {"/run/user/1000/", "/tmp", 1000, "xcb", ":1", ""},
+         "/run/user/1000/remuto-_1.socket"},
+        {"no runtime folder",      {"", "/tmp", 1000, "xcb", ":0", ""},
+         "/tmp/remuto-1000/remuto-_0.socket"},
+        {"relative runtime folder", {"run", "/var/tmp/", 42, "xcb", ":0", ""},
+         "/var/tmp/remuto-42/remuto-_0.socket"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InstanceSocketPath(c.place), U(c.expected)) << c.name;
+}
+
+enum class TFolderSetUp { Missing, Private, OpenToOthers, Link, File, MissingParent };
+
+struct TPrivateFolderCase {
+    const char* name;
+    TFolderSetUp setUp;
+    bool expected;
+};
+
+TEST(InstanceSocketPathTest, FallbackFolderMustBeOurOwnAndClosed)
+{
+    const TPrivateFolderCase cases[] = {
+        {"made when missing",        TFolderSetUp::Missing,       true},
+        {"kept when private",        TFolderSetUp::Private,       true},
+        {"open to others",           TFolderSetUp::OpenToOthers,  false},
+        {"symbolic link to a folder", TFolderSetUp::Link,         false},
+        {"a file",                   TFolderSetUp::File,          false},
+        {"parent missing",           TFolderSetUp::MissingParent, false},
+    };
+    const unsigned me = getuid();
+    for (const auto& c : cases) {
+        QTemporaryDir base;
+        ASSERT_TRUE(base.isValid());
+        const QString folder = base.filePath(QStringLiteral("remuto-%1").arg(me));
+        const QByteArray path = QFile::encodeName(folder);
+        switch (c.setUp) {
+        case TFolderSetUp::Missing: break;
+        case TFolderSetUp::Private: ASSERT_EQ(mkdir(path.constData(), 0700), 0); break;
+        case TFolderSetUp::OpenToOthers:
+            ASSERT_EQ(mkdir(path.constData(), 0700), 0);
+            ASSERT_EQ(chmod(path.constData(), 0777), 0);
+            break;
+        case TFolderSetUp::Link:
+            ASSERT_EQ(mkdir(QFile::encodeName(base.filePath(QStringLiteral("elsewhere"))).constData(), 0700), 0);
+            ASSERT_EQ(symlink("elsewhere", path.constData()), 0);
+            break;
+        case TFolderSetUp::File: {
+            QFile file(folder);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            break;
+        }
+        case TFolderSetUp::MissingParent: break;
+        }
+        const QString asked = c.setUp == TFolderSetUp::MissingParent ? folder + QStringLiteral("/inner") : folder;
+        EXPECT_EQ(MakePrivateFolder(asked, me), c.expected) << c.name;
+        if (c.expected) {
+            struct stat status {};
+            ASSERT_EQ(lstat(path.constData(), &status), 0) << c.name;
+            EXPECT_EQ(status.st_mode & 0777, 0700u) << c.name;
+        }
+    }
+    // Someone else's folder is not ours, however closed.
+    QTemporaryDir base;
+    EXPECT_FALSE(MakePrivateFolder(base.path(), getuid() + 1));
 }
 
 } // namespace

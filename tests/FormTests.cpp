@@ -1,12 +1,17 @@
 // The window driven in process on a real X server (Xvfb): its look, its keyboard, its layout under
-// resizing, and the translate command against the loopback scripted server.
+// resizing, and the translate command against the loopback scripted server; and the program itself started
+// with --selection, alone and beside a running window.
 #include "AppTexts.h"
 #include "ApplicationTitle.h"
 #include "BoxText.h"
 #include "Clipboard.h"
 #include "Extraction.h"
 #include "FormLayout.h"
+#include "InstanceSocketPath.h"
+#include "SingleInstance.h"
+#include "StartRequest.h"
 #include "support/ScriptedServer.h"
+#include "support/WindowSupport.h"
 #include "ServiceHost.h"
 #include "Unit1.h"
 
@@ -16,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -24,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -46,40 +53,6 @@ void PrintTo(const QString& text, std::ostream* out)
 namespace {
 
 using namespace std::chrono_literals;
-
-// Every wait for the window system or a helper process is bounded by this.
-constexpr int WaitLimitMs = 10000;
-
-QString U(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-Text ShiftJis(const char* utf8)
-{
-    return EncodeBoxText(U(utf8));
-}
-
-// A page of the service's shape holding `translation`.
-std::string TranslationPage(const Text& translation)
-{
-    return "<html><body><form><textarea name=\"after\" rows=5>" + translation +
-           "</textarea><input type=hidden name=\"after\" value=0></form></body></html>";
-}
-
-std::string OkResponse(const std::string& page)
-{
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=Shift_JIS\r\nContent-Length: " +
-           std::to_string(page.size()) + "\r\n\r\n" + page;
-}
-
-std::string ExpectedRequest(const std::string& target, const std::string& hostAndPort,
-                            const std::string& cookieLine = "")
-{
-    return "GET " + target + " HTTP/1.1\r\nHost: " + hostAndPort +
-           "\r\nAccept: text/html, */*\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n" +
-           (cookieLine.empty() ? "" : cookieLine + "\r\n") + "\r\n";
-}
 
 // A property of a window as the X server holds it, read over a connection of its own (so it works
 // from any thread, also while the window's thread is blocked).
@@ -110,21 +83,56 @@ QString XWindowName(WId window)
     return QString::fromUtf8(XProperty(window, "_NET_WM_NAME"));
 }
 
-// Runs xclip to read the CLIPBOARD selection from the X server in the given form. The event loop keeps
-// running meanwhile, since this process may be the one that has to answer.
-QByteArray ReadClipboardFromX(const char* target)
+struct TXclipResult {
+    bool ok;  // xclip ran and exited with 0
+    QByteArray output;
+};
+
+// Runs xclip with `arguments` and `input`. The event loop keeps running meanwhile, since this process may
+// be the one that has to answer.
+TXclipResult RunXclip(const QStringList& arguments, const QByteArray& input = QByteArray())
 {
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                          QStringLiteral("clipboard"), QStringLiteral("-t"), U(target)});
+    xclip.start(QStringLiteral("xclip"), arguments);
+    xclip.write(input);
+    xclip.closeWriteChannel();
     const bool finished = QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, WaitLimitMs);
     EXPECT_TRUE(finished) << "xclip did not finish";
     if (!finished) {
         xclip.kill();
         xclip.waitForFinished(WaitLimitMs);
     }
-    EXPECT_EQ(xclip.exitStatus(), QProcess::NormalExit);
-    return xclip.readAllStandardOutput();
+    return {finished && xclip.exitStatus() == QProcess::NormalExit && xclip.exitCode() == 0,
+            xclip.readAllStandardOutput()};
+}
+
+// Reads an X selection ("clipboard" or "primary") in the given form.
+QByteArray ReadSelectionFromX(const char* selection, const char* target)
+{
+    const TXclipResult read = RunXclip({QStringLiteral("-o"), QStringLiteral("-selection"), U(selection),
+                                        QStringLiteral("-t"), U(target)});
+    EXPECT_TRUE(read.ok) << "xclip could not read the " << selection << " selection";
+    return read.output;
+}
+
+QByteArray ReadClipboardFromX(const char* target)
+{
+    return ReadSelectionFromX("clipboard", target);
+}
+
+// Makes `text` the content of an X selection ("clipboard" or "primary"), held by an xclip of its own as
+// another program would hold it; returns once the X server gives that text for it.
+void OwnSelectionWithXclip(const char* selection, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    ASSERT_TRUE(RunXclip({QStringLiteral("-i"), QStringLiteral("-selection"), U(selection)}, bytes).ok);
+    const bool held = QTest::qWaitFor(
+        [&] {
+            const TXclipResult read = RunXclip({QStringLiteral("-o"), QStringLiteral("-selection"), U(selection)});
+            return read.ok && read.output == bytes;
+        },
+        WaitLimitMs);
+    ASSERT_TRUE(held) << selection << " does not hold the text";
 }
 
 QString ClipboardText()
@@ -523,6 +531,228 @@ TEST_F(FormTest, BusyCaptionIsOnTheTitleBarWhileTheServiceHoldsTheAnswer)
     EXPECT_TRUE(boxes.Seen().empty());
     EXPECT_EQ(form->Memo2->toPlainText(), QStringLiteral("done"));
     EXPECT_EQ(XWindowName(window), Caption);
+}
+
+// How many mapped top-level windows on the X server carry `caption`.
+int ViewableWindowsNamed(const QString& caption)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    int count = 0;
+    if (xcb_connection_has_error(connection) == 0) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr)) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int index = 0; index < xcb_query_tree_children_length(tree); ++index) {
+                auto* attributes = xcb_get_window_attributes_reply(
+                    connection, xcb_get_window_attributes(connection, children[index]), nullptr);
+                const bool viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+                std::free(attributes);
+                if (viewable && XWindowName(children[index]) == caption)
+                    ++count;
+            }
+            std::free(tree);
+        }
+    }
+    xcb_disconnect(connection);
+    return count;
+}
+
+// Waits, with the event loop running, until the clipboard holds `text` as another program serves it.
+bool ClipboardComesToHold(const QString& text)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const TXclipResult read = RunXclip({QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                                QStringLiteral("UTF8_STRING")});
+            return read.ok && QString::fromUtf8(read.output) == text;
+        },
+        WaitLimitMs);
+}
+
+// The socket path a program started with `runtimeDir` uses on this display.
+QString SocketPathIn(const QString& runtimeDir)
+{
+    TInstancePlace place = CurrentInstancePlace();
+    place.runtimeDir = runtimeDir;
+    return InstanceSocketPath(place);
+}
+
+const std::string SelectionTranslated = ShiftJis("選択した文を訳しました");
+
+struct TSelectionCase {
+    const char* name;
+    const char* primary;    // what the user last selected
+    const char* clipboard;  // what the user last copied
+    std::string target;     // the request target the service must get
+};
+
+TEST_F(FormTest, SelectionIsTranslatedAsAClickWouldTranslateIt)
+{
+    const TSelectionCase cases[] = {
+        {"the primary selection", "Hello world", "copied before",
+         "/world/english/?before=Hello%20world&wb_lp=ENJA"},
+        {"a selection over lines", "日本語\nです", "copied before",
+         "/world/english/?before=" + ShiftJis("日本語") + "%0D%0A" + ShiftJis("です") + "&wb_lp=JAEN"},
+        {"empty selection: the clipboard's text", "", "Good night",
+         "/world/english/?before=Good%20night&wb_lp=ENJA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScriptedServer service;
+        setenv(ServiceHostVariable, service.HostAndPort().c_str(), 1);
+        service.AddConnection().Respond(OkResponse(TranslationPage(SelectionTranslated)));
+        OwnSelectionWithXclip("primary", U(c.primary));
+        OwnSelectionWithXclip("clipboard", U(c.clipboard));
+        const auto form = OpenForm();
+        TErrorBoxWatcher boxes(*form);
+
+        TakeStartRequestAndSettle(*form, TStartRequest::TranslateSelection);
+
+        EXPECT_TRUE(boxes.Seen().empty());
+        EXPECT_EQ(service.ReceivedBytes(0), ExpectedRequest(c.target, service.HostAndPort()));
+        EXPECT_EQ(EncodeBoxText(form->Memo2->toPlainText()), SelectionTranslated);
+        EXPECT_EQ(ClipboardText(), DecodeBoxText(SelectionTranslated));
+        EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+        EXPECT_EQ(XWindowName(form->winId()), Caption);
+        // The translation went to the clipboard only; the selection is still the user's.
+        EXPECT_EQ(QString::fromUtf8(ReadSelectionFromX("primary", "UTF8_STRING")), U(c.primary));
+        EXPECT_TRUE(service.Faults().empty());
+    }
+}
+
+TEST_F(FormTest, NothingSelectedOrCopiedLeavesTheWindowAsItOpensAndSendsNothing)
+{
+    OwnSelectionWithXclip("primary", QString());
+    OwnSelectionWithXclip("clipboard", QString());
+    const auto form = OpenForm();
+    TErrorBoxWatcher boxes(*form);
+
+    TakeStartRequestAndSettle(*form, TStartRequest::TranslateSelection);
+
+    EXPECT_FALSE(server.WaitForConnections(1, 200ms)) << "a request was made";
+    EXPECT_TRUE(boxes.Seen().empty());
+    EXPECT_EQ(form->Memo1->toPlainText(), U("原文\n"));
+    EXPECT_EQ(form->Memo2->toPlainText(), InitialResult);
+    EXPECT_EQ(XWindowName(form->winId()), Caption);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FormTest, SelectionWithAFailingServiceShowsTheUsualErrorBox)
+{
+    server.AddConnection().Respond("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n");
+    OwnSelectionWithXclip("primary", QStringLiteral("Good morning"));
+    PutOtherThingsOnTheClipboard();
+    const auto form = OpenForm();
+    TErrorBoxWatcher boxes(*form);
+
+    TakeStartRequestAndSettle(*form, TStartRequest::TranslateSelection);
+
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    const auto& box = boxes.Seen().front();
+    EXPECT_EQ(box.text, U("HTTP/1.1 503 Service Unavailable."));
+    EXPECT_EQ(box.caption, QCoreApplication::applicationName());
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.ownedByForm);
+    EXPECT_EQ(box.titleBar, Caption);
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Good morning"));
+    EXPECT_EQ(form->Memo2->toPlainText(), InitialResult);
+    EXPECT_EQ(ClipboardText(), QStringLiteral("before"));
+}
+
+TEST_F(FormTest, LaterStartReachesTheBusyWindowWhichTranslatesItsSelectionNext)
+{
+    TRuntimeFolder runtime;
+    TSingleInstance instance;
+    ASSERT_EQ(instance.Claim(InstanceSocketPath(CurrentInstancePlace()), TStartRequest::ShowWindow),
+              TSingleInstance::TClaim::Listening);
+    server.AddConnection()
+        .ReadRequest()
+        .Hold()
+        .Send(OkResponse(TranslationPage("one")))
+        .Respond(OkResponse(TranslationPage("two")));
+    OwnSelectionWithXclip("primary", QStringLiteral("first"));
+    const auto form = OpenForm();
+    QObject::connect(&instance, &TSingleInstance::RequestReceived, form.get(), &TForm1::TakeStartRequest);
+    TErrorBoxWatcher boxes(*form);
+
+    // While the window waits for the service: another selection, and a second start that must hand it over
+    // and end although the window cannot answer yet.
+    std::atomic<bool> laterStartEndedAtOnce = false;
+    std::thread user([&] {
+        if (server.WaitForConnections(1, std::chrono::milliseconds(WaitLimitMs))) {
+            QProcess xclip;
+            xclip.start(QStringLiteral("xclip"), {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("primary")});
+            xclip.write("second");
+            xclip.closeWriteChannel();
+            xclip.waitForFinished(WaitLimitMs);
+            QProcess later;
+            later.start(QStringLiteral(REMUTO_PROGRAM), {QStringLiteral("--selection")});
+            laterStartEndedAtOnce = later.waitForFinished(WaitLimitMs) && later.exitStatus() == QProcess::NormalExit &&
+                                    later.exitCode() == 0;
+        }
+        server.Release();
+    });
+    TakeStartRequestAndSettle(*form, TStartRequest::TranslateSelection);
+    user.join();
+    ASSERT_EQ(form->Memo2->toPlainText(), QStringLiteral("one"));
+
+    EXPECT_TRUE(laterStartEndedAtOnce);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Memo2->toPlainText() == QStringLiteral("two"); }, WaitLimitMs));
+    EXPECT_EQ(server.ReceivedBytes(0), ExpectedRequest("/world/english/?before=first&wb_lp=ENJA", server.HostAndPort()) +
+                                           ExpectedRequest("/world/english/?before=second&wb_lp=ENJA", server.HostAndPort()));
+    EXPECT_EQ(ClipboardText(), QStringLiteral("two"));
+    EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(boxes.Seen().empty());
+    EXPECT_EQ(ViewableWindowsNamed(Caption), 1);
+}
+
+TEST_F(FormTest, ProgramWithSelectionTranslatesAtStartAndALaterStartAddsItsOwn)
+{
+    TRuntimeFolder runtime;
+    server.AddConnection()
+        .Respond(OkResponse(TranslationPage(ShiftJis("こんにちは"))))
+        .Respond(OkResponse(TranslationPage(ShiftJis("さようなら"))));
+    OwnSelectionWithXclip("clipboard", QStringLiteral("before"));
+    OwnSelectionWithXclip("primary", QStringLiteral("Hello"));
+
+    TProgram first({QStringLiteral("--selection")});
+    EXPECT_TRUE(ClipboardComesToHold(U("こんにちは")));
+
+    OwnSelectionWithXclip("primary", QStringLiteral("Goodbye"));
+    TProgram later({QStringLiteral("--selection")});
+    EXPECT_TRUE(later.EndsWithSuccess()) << "the later start did not hand over and end";
+    EXPECT_TRUE(ClipboardComesToHold(U("さようなら")));
+
+    EXPECT_TRUE(first.Running());
+    EXPECT_EQ(ViewableWindowsNamed(Caption), 1);
+    EXPECT_EQ(server.ReceivedBytes(0), ExpectedRequest("/world/english/?before=Hello&wb_lp=ENJA", server.HostAndPort()) +
+                                           ExpectedRequest("/world/english/?before=Goodbye&wb_lp=ENJA", server.HostAndPort()));
+}
+
+TEST_F(FormTest, SocketLeftByAKilledWindowDoesNotBlockTheNextStart)
+{
+    TRuntimeFolder runtime;
+    const QString socketPath = SocketPathIn(runtime.Path());
+    {
+        TProgram killed({});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socketPath); }, WaitLimitMs));
+        killed.Kill();
+    }
+    ASSERT_TRUE(QFileInfo::exists(socketPath)) << "no socket file was left behind";
+
+    server.AddConnection().Respond(OkResponse(TranslationPage("again")));
+    OwnSelectionWithXclip("clipboard", QStringLiteral("before"));
+    OwnSelectionWithXclip("primary", QStringLiteral("once more"));
+    TProgram next({QStringLiteral("--selection")});
+    EXPECT_TRUE(ClipboardComesToHold(QStringLiteral("again")));
+    EXPECT_EQ(server.ReceivedBytes(0), ExpectedRequest("/world/english/?before=once%20more&wb_lp=ENJA", server.HostAndPort()));
+
+    // The new window listens on the socket it replaced: a plain start hands over to it and ends.
+    TProgram plain({});
+    EXPECT_TRUE(plain.EndsWithSuccess());
+    EXPECT_TRUE(next.Running());
+    EXPECT_EQ(ViewableWindowsNamed(Caption), 1);
 }
 
 TEST_F(FormTest, JapaneseTranslationScreenshot)
