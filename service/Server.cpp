@@ -85,9 +85,8 @@ class TConnection;
 
 // What the acceptor and every connection share.
 struct TServerCore {
-    TServerCore(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer)
-        : translator(translator)
-        , settings(std::move(settings))
+    TServerCore(TServerSettings settings, TExchangeObserver observer)
+        : settings(std::move(settings))
         , observer(std::move(observer))
         , context(std::max(this->settings.threads, 1))
         , control(net::make_strand(context))
@@ -104,7 +103,7 @@ struct TServerCore {
     void Forget(TConnection* connection);
     std::vector<std::shared_ptr<TConnection>> OpenConnections();
 
-    const TTranslator& translator;
+    const TTranslator* translator = nullptr; // set by Run(), before the first connection is accepted
     const TServerSettings settings;
     const TExchangeObserver observer;
     // Before the context: connections that it still holds end with it, and forget themselves here.
@@ -243,7 +242,7 @@ private:
         TReply reply{StatusNotFound, ErrorPage(ServiceMessages::PageNotFound)};
         const bool served = request.method() == http::verb::get || head;
         if (served) {
-            reply = AnswerTarget(ToStringView(request.target()), core_.translator);
+            reply = AnswerTarget(ToStringView(request.target()), *core_.translator);
         }
         response_.emplace(static_cast<http::status>(reply.status), 11);
         response_->set(http::field::content_type, boost::beast::string_view(ContentType.data(), ContentType.size()));
@@ -452,8 +451,8 @@ int RaiseOpenFileLimit(int wantedConnections)
     return std::max(1, static_cast<int>(limit.rlim_cur) - ReservedFileDescriptors);
 }
 
-TServiceServer::TServiceServer(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer)
-    : core_(std::make_shared<TServerCore>(translator, std::move(settings), std::move(observer)))
+TServiceServer::TServiceServer(TServerSettings settings, TExchangeObserver observer)
+    : core_(std::make_shared<TServerCore>(std::move(settings), std::move(observer)))
 {
 }
 
@@ -523,8 +522,9 @@ std::string TServiceServer::Address() const
     return endpoint.address().to_string(ignored) + ":" + std::to_string(endpoint.port());
 }
 
-void TServiceServer::Run()
+void TServiceServer::Run(const TTranslator& translator)
 {
+    core_->translator = &translator;
     {
         const std::lock_guard lock(core_->stateMutex);
         if (core_->stopRequested) {

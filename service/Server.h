@@ -49,9 +49,8 @@ struct TServerCore;
 // answering translation requests.
 class TServiceServer {
 public:
-    // The translator must outlive the server. The observer, when given, is called once per answered
-    // request, from the I/O threads.
-    TServiceServer(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer = {});
+    // The observer, when given, is called once per answered request, from the I/O threads.
+    explicit TServiceServer(TServerSettings settings, TExchangeObserver observer = {});
     ~TServiceServer();
     TServiceServer(const TServiceServer&) = delete;
     TServiceServer& operator=(const TServiceServer&) = delete;
@@ -64,9 +63,9 @@ public:
     // The address listened on, "HOST:PORT"; call after Bind().
     std::string Address() const;
 
-    // Serves connections until Stop(); call after Bind(). Returns once the replies in flight at the stop
-    // are written (or cut off about a second after it).
-    void Run();
+    // Serves connections with the translator until Stop(); call after Bind(). Returns once the replies in
+    // flight at the stop are written (or cut off about a second after it).
+    void Run(const TTranslator& translator);
 
     // Stops accepting, closes connections waiting for a request and makes Run() return once the replies in
     // flight are done; callable from any thread, before or during Run().

@@ -84,9 +84,11 @@ int main(int argc, char** argv)
                                               {"wanted", std::to_string(options.server.maxConnections)}}));
         }
 
-        const TTranslator translator(options.edictPath, options.mecabDictionaryDir);
-        TServiceServer server(translator, settings, options.logRequests ? LogExchange : TExchangeObserver());
+        // The port first: a second service started at the same moment learns at once that it is not
+        // needed, and clients may connect while the dictionaries load.
+        TServiceServer server(settings, options.logRequests ? LogExchange : TExchangeObserver());
         const int port = server.Bind();
+        const TTranslator translator(options.edictPath, options.mecabDictionaryDir);
         const std::string address =
             settings.listeningSocket >= 0 ? server.Address() : options.server.host + ":" + std::to_string(port);
         std::cerr << ServiceMessages::ProgramName << ": "
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
             server.Stop();
         });
         signalWaiter.detach();
-        server.Run();
+        server.Run(translator);
         return 0;
     } catch (const EUsageError& error) {
         PrintError(error.what());

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         port = server.Bind();
-        serving = std::thread([this] { server.Run(); });
+        serving = std::thread([this] { server.Run(translator); });
         setenv(ServiceHostVariable, ("127.0.0.1:" + std::to_string(port)).c_str(), 1);
     }
 
@@ -50,7 +50,7 @@ protected:
     std::mutex recordsMutex;
     std::condition_variable recordAdded;
     std::vector<TExchangeRecord> records;
-    TServiceServer server{translator, TServerSettings{"127.0.0.1", 0, 4, 5}, [this](const TExchangeRecord& record) {
+    TServiceServer server{TServerSettings{"127.0.0.1", 0, 4, 5}, [this](const TExchangeRecord& record) {
                               const std::lock_guard lock(recordsMutex);
                               records.push_back(record);
                               recordAdded.notify_all();
