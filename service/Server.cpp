@@ -7,6 +7,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -29,7 +30,6 @@ using TErrorCode = boost::system::error_code;
 namespace {
 
 constexpr std::string_view ContentType = "text/html; charset=Shift_JIS";
-constexpr int StatusHeadTooLarge = 431;
 // File descriptors kept free for everything but connections: standard streams, the dictionaries, the
 // listening socket and the event loop's own.
 constexpr int ReservedFileDescriptors = 64;
@@ -98,6 +98,8 @@ struct TServerCore {
 
     void Accept();
     void OnAccepted(const TErrorCode& error, TTcp::socket socket);
+    // Marks the stop and has BeginStop() run on the control strand once the loop runs.
+    void RequestStop();
     void BeginStop();
     // Called by a connection as it ends.
     void Forget(TConnection* connection);
@@ -117,6 +119,7 @@ struct TServerCore {
     TTcp::acceptor acceptor;
     net::steady_timer acceptRetry;
     net::steady_timer stopGrace;
+    std::optional<net::signal_set> stopSignals; // on the control strand; cancelled at the stop
 };
 
 // One accepted connection: reads requests one after another, answers each, and closes when the peer
@@ -210,13 +213,13 @@ private:
             const auto* buffered = static_cast<const char*>(buffer_.data().data());
             const bool lineEnded = !parser_->get().target().empty() ||
                                    std::string_view(buffered, buffer_.size()).find('\n') != std::string_view::npos;
-            AnswerError(lineEnded ? StatusHeadTooLarge : StatusPayloadTooLarge,
+            AnswerError(lineEnded ? http::status::request_header_fields_too_large : http::status::payload_too_large,
                         lineEnded ? ServiceMessages::PageHeadTooLarge : ServiceMessages::PageTooLong);
         } else if (error == http::error::body_limit) {
-            AnswerError(StatusPayloadTooLarge, ServiceMessages::PageBodyTooLarge);
+            AnswerError(http::status::payload_too_large, ServiceMessages::PageBodyTooLarge);
         } else if (error.category() == http::make_error_code(http::error::bad_target).category() &&
                    error != http::error::end_of_stream && error != http::error::partial_message) {
-            AnswerError(StatusBadRequest, ServiceMessages::PageBadRequest);
+            AnswerError(http::status::bad_request, ServiceMessages::PageBadRequest);
         } else {
             Close(); // the peer went, reset, or passed a deadline
         }
@@ -226,11 +229,11 @@ private:
     {
         const bool head = request.method() == http::verb::head;
         if (request.version() != 10 && request.version() != 11) {
-            AnswerError(StatusBadRequest, ServiceMessages::PageBadRequest);
+            AnswerError(http::status::bad_request, ServiceMessages::PageBadRequest);
             return;
         }
         if (request.method() == http::verb::unknown) {
-            AnswerError(StatusBadRequest, ServiceMessages::PageBadRequest);
+            AnswerError(http::status::bad_request, ServiceMessages::PageBadRequest);
             return;
         }
         record_.emplace();
@@ -239,12 +242,12 @@ private:
         record_->sessionCookieReceived = CarriesSessionCookie(ToStringView(request[http::field::cookie]));
         // Only the translation page is served, and only to GET (and HEAD); another method is told there is
         // nothing for it here.
-        TReply reply{StatusNotFound, ErrorPage(ServiceMessages::PageNotFound)};
+        TReply reply{http::status::not_found, ErrorPage(ServiceMessages::PageNotFound)};
         const bool served = request.method() == http::verb::get || head;
         if (served) {
             reply = AnswerTarget(ToStringView(request.target()), *core_.translator);
         }
-        response_.emplace(static_cast<http::status>(reply.status), 11);
+        response_.emplace(reply.status, 11);
         response_->set(http::field::content_type, boost::beast::string_view(ContentType.data(), ContentType.size()));
         if (served && !record_->sessionCookieReceived) {
             response_->set(http::field::set_cookie, NewSessionCookie());
@@ -258,9 +261,9 @@ private:
         Write(keepAlive);
     }
 
-    void AnswerError(int status, std::string_view message)
+    void AnswerError(http::status status, std::string_view message)
     {
-        response_.emplace(static_cast<http::status>(status), 11);
+        response_.emplace(status, 11);
         response_->set(http::field::content_type, boost::beast::string_view(ContentType.data(), ContentType.size()));
         response_->keep_alive(false);
         response_->body() = ErrorPage(message);
@@ -287,7 +290,7 @@ private:
         if (core_.observer && record_) {
             record_->remoteAddress = remoteAddress_;
             record_->remotePort = remotePort_;
-            record_->status = static_cast<int>(response_->result_int());
+            record_->status = response_->result();
             record_->sessionCookieSet = response_->find(http::field::set_cookie) != response_->end();
             core_.observer(*record_);
         }
@@ -378,9 +381,26 @@ void TServerCore::OnAccepted(const TErrorCode& error, TTcp::socket socket)
     Accept();
 }
 
+void TServerCore::RequestStop()
+{
+    const std::lock_guard lock(stateMutex);
+    if (stopRequested) {
+        return;
+    }
+    stopRequested = true;
+    // Posted under the lock, which Run() takes before it returns: once the loop has ended it may go at
+    // once, and the post must not still be touching it.
+    if (running) {
+        net::post(control, [this] { BeginStop(); });
+    }
+}
+
 void TServerCore::BeginStop()
 {
     TErrorCode ignored;
+    if (stopSignals) {
+        stopSignals->cancel(ignored); // a pending wait would keep the loop running
+    }
     acceptor.close(ignored);
     acceptRetry.cancel();
     const std::vector<std::shared_ptr<TConnection>> open = OpenConnections();
@@ -474,43 +494,32 @@ int TServiceServer::Bind()
         }
         return acceptor.local_endpoint().port();
     }
-    const std::string address = settings.host + ":" + std::to_string(settings.port);
-    const auto fail = [&](const TErrorCode& reason) {
-        throw EServiceError(ServiceMessages::Fill(ServiceMessages::CannotListen, {{"address", address}, {"reason", reason.message()}}));
-    };
-    const net::ip::address host = net::ip::make_address(settings.host, error);
-    if (error) {
-        // Not a numeric address: a host name, such as localhost, resolved once.
-        TTcp::resolver resolver(core_->context);
-        const auto results = resolver.resolve(settings.host, std::to_string(settings.port), error);
-        if (error || results.empty()) {
-            fail(error);
-        }
-        const TTcp::endpoint endpoint = results.begin()->endpoint();
+    // Numeric addresses and host names alike; the first address found is the one listened on.
+    TTcp::resolver resolver(core_->context);
+    const auto found = resolver.resolve(settings.host, std::to_string(settings.port),
+                                        TTcp::resolver::passive | TTcp::resolver::numeric_service, error);
+    TTcp::endpoint endpoint;
+    if (!error && found.empty()) {
+        error = net::error::host_not_found;
+    }
+    if (!error) {
+        endpoint = found.begin()->endpoint();
         acceptor.open(endpoint.protocol(), error);
-        if (!error) {
-            acceptor.set_option(TTcp::acceptor::reuse_address(true), error);
-        }
-        if (!error) {
-            acceptor.bind(endpoint, error);
-        }
-    } else {
-        const TTcp::endpoint endpoint(host, static_cast<unsigned short>(settings.port));
-        acceptor.open(endpoint.protocol(), error);
-        // Only SO_REUSEADDR, so that a restart need not wait for old connections; never SO_REUSEPORT,
-        // which would let a second service share the port silently.
-        if (!error) {
-            acceptor.set_option(TTcp::acceptor::reuse_address(true), error);
-        }
-        if (!error) {
-            acceptor.bind(endpoint, error);
-        }
+    }
+    // Only SO_REUSEADDR, so that a restart need not wait for old connections; never SO_REUSEPORT, which
+    // would let a second service share the port silently.
+    if (!error) {
+        acceptor.set_option(TTcp::acceptor::reuse_address(true), error);
+    }
+    if (!error) {
+        acceptor.bind(endpoint, error);
     }
     if (!error) {
         acceptor.listen(net::socket_base::max_listen_connections, error);
     }
     if (error) {
-        fail(error);
+        const std::string address = settings.host + ":" + std::to_string(settings.port);
+        throw EServiceError(ServiceMessages::Fill(ServiceMessages::CannotListen, {{"address", address}, {"reason", error.message()}}));
     }
     return acceptor.local_endpoint().port();
 }
@@ -547,16 +556,19 @@ void TServiceServer::Run(const TTranslator& translator)
     core_->running = false;
 }
 
-void TServiceServer::Stop()
+void TServiceServer::StopOnSignals(std::initializer_list<int> signals)
 {
-    const std::lock_guard lock(core_->stateMutex);
-    if (core_->stopRequested) {
-        return;
+    TServerCore& core = *core_;
+    core.stopSignals.emplace(core.control);
+    for (const int signal : signals) {
+        core.stopSignals->add(signal);
     }
-    core_->stopRequested = true;
-    // Posted under the lock, which Run() takes before it returns: once the loop has ended it may go at
-    // once, and the post must not still be touching it.
-    if (core_->running) {
-        net::post(core_->control, [core = core_.get()] { core->BeginStop(); });
-    }
+    // A signal that comes before Run() waits for the loop, and stops it as soon as it runs.
+    core.stopSignals->async_wait([&core](const TErrorCode& error, int) {
+        if (!error) {
+            core.RequestStop();
+        }
+    });
 }
+
+void TServiceServer::Stop() { core_->RequestStop(); }

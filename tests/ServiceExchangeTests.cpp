@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+namespace http = boost::beast::http;
+
 namespace {
 
 class ServiceExchangeTest : public testing::Test {
@@ -67,10 +69,10 @@ TEST_F(ServiceExchangeTest, TranslatesBothWaysOverOneConnectionWithTheSessionCoo
 
     const std::vector<TExchangeRecord> exchanges = Records(2);
     ASSERT_EQ(exchanges.size(), 2u);
-    EXPECT_EQ(exchanges[0].status, 200);
+    EXPECT_EQ(exchanges[0].status, http::status::ok);
     EXPECT_FALSE(exchanges[0].sessionCookieReceived);
     EXPECT_TRUE(exchanges[0].sessionCookieSet);
-    EXPECT_EQ(exchanges[1].status, 200);
+    EXPECT_EQ(exchanges[1].status, http::status::ok);
     EXPECT_TRUE(exchanges[1].sessionCookieReceived) << "the client did not send the cookie back";
     EXPECT_FALSE(exchanges[1].sessionCookieSet);
     EXPECT_EQ(exchanges[1].remotePort, exchanges[0].remotePort) << "the connection was not kept";
@@ -95,7 +97,7 @@ TEST_F(ServiceExchangeTest, WhatTheClientEscapesArrivesIntact)
         EXPECT_EQ(TranslateText(client, c.source), c.translation) << testing::PrintToString(c.source);
     }
     for (const TExchangeRecord& record : Records(std::size(cases))) {
-        EXPECT_EQ(record.status, 200);
+        EXPECT_EQ(record.status, http::status::ok);
     }
 }
 
