@@ -46,7 +46,11 @@ inline std::string HelpText()
                "\n"
                "Environment:\n"
                "  REMUTO_SERVICE_HOST   host[:port] of the translation service (default ") +
-           DefaultServiceHost + ")\n";
+           DefaultServiceHost + ")\n"
+                                "\n"
+                                "When the default host refuses the connection, the remuto-service installed beside this\n"
+                                "program is started (its messages go to $XDG_STATE_HOME/remuto/remuto-service.log) and\n"
+                                "the translation is tried once more as soon as it listens, within about 2 s.\n";
 }
 
 inline std::string UnknownOption(std::string_view option)

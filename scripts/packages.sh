@@ -10,6 +10,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light
 # Building the Debian package (scripts/package) and checking it (scripts/check-package, part of the tests).
 PACKAGING_PACKAGES=(help2man dpkg-dev file lintian desktop-file-utils appstream)
 TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}")
+# Checking the package in a fresh Debian root (scripts/check-install, run by hand).
+INSTALL_CHECK_PACKAGES=(debootstrap imagemagick util-linux)
 # The libFuzzer targets (scripts/fuzz, and the short runs in scripts/test) are built with clang.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

@@ -15,6 +15,17 @@ constexpr std::string_view CannotAdopt = "cannot use the listening socket passed
 constexpr std::string_view FewerConnections =
     "the open-file limit leaves room for {count} connections at once, not {wanted}";
 
+// Problems in the user's word list; {where} is "FILE:LINE", or "FILE" for the whole file.
+constexpr std::string_view WordsNoTab = "{where}: no tab between the English and the Japanese";
+constexpr std::string_view WordsNoEnglish = "{where}: no English before the tab";
+constexpr std::string_view WordsNoJapanese = "{where}: no Japanese after the tab";
+constexpr std::string_view WordsTooManyFields =
+    "{where}: more than three fields (English, Japanese, part of speech) separated by tabs";
+constexpr std::string_view WordsUnknownKind =
+    "{where}: unknown part of speech \"{given}\" (noun, name, adjective [i|na] or verb [ichidan|godan])";
+constexpr std::string_view WordsNotUtf8 = "{where}: not UTF-8 text; no word of the file is used";
+constexpr std::string_view WordsCannotRead = "{where}: cannot read: {reason}";
+
 constexpr std::string_view UsageError = "{reason}\nTry 'remuto-service --help'.";
 constexpr std::string_view UnknownOption = "unknown option {option}";
 constexpr std::string_view MissingValue = "option {option} needs a value";

@@ -19,7 +19,9 @@ std::optional<TDirection> ParseDirection(std::string_view code)
     return std::nullopt;
 }
 
-TReply Error(int status, std::string_view message) { return {status, ErrorPage(message)}; }
+using boost::beast::http::status;
+
+TReply Error(status code, std::string_view message) { return {code, ErrorPage(message)}; }
 
 } // namespace
 
@@ -27,21 +29,21 @@ TReply AnswerTarget(std::string_view target, const TTranslator& translator)
 {
     const TRequestTarget parts = SplitRequestTarget(target);
     if (parts.path != TranslationPath) {
-        return Error(StatusNotFound, ServiceMessages::PageNotFound);
+        return Error(status::not_found, ServiceMessages::PageNotFound);
     }
     const std::optional<std::string_view> rawDirection = RawQueryValue(parts.query, "wb_lp");
     const std::optional<TDirection> direction =
         rawDirection ? ParseDirection(DecodePercentEscapes(*rawDirection)) : std::nullopt;
     if (!direction) {
-        return Error(StatusBadRequest, ServiceMessages::PageBadDirection);
+        return Error(status::bad_request, ServiceMessages::PageBadDirection);
     }
     const std::optional<std::string_view> rawSource = RawQueryValue(parts.query, "before");
     if (!rawSource) {
-        return Error(StatusBadRequest, ServiceMessages::PageMissingBefore);
+        return Error(status::bad_request, ServiceMessages::PageMissingBefore);
     }
     const std::string source = DecodePercentEscapes(*rawSource);
     if (source.size() > MaxSourceBytes) {
-        return Error(StatusPayloadTooLarge, ServiceMessages::PageTooLong);
+        return Error(status::payload_too_large, ServiceMessages::PageTooLong);
     }
-    return {StatusOk, TranslationPage(translator.Translate(source, *direction))};
+    return {status::ok, TranslationPage(translator.Translate(source, *direction))};
 }

@@ -2,6 +2,7 @@
 
 #include "Translator.h"
 
+#include <boost/beast/http/status.hpp>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,13 +14,8 @@ constexpr std::string_view TranslationPath = "/world/english/";
 // The longest text (decoded "before" value, in bytes) translated in one request.
 constexpr std::size_t MaxSourceBytes = 64 * 1024;
 
-constexpr int StatusOk = 200;
-constexpr int StatusBadRequest = 400;
-constexpr int StatusNotFound = 404;
-constexpr int StatusPayloadTooLarge = 413;
-
 struct TReply {
-    int status;       // 200, 400, 404 or 413
+    boost::beast::http::status status; // ok, bad_request, not_found or payload_too_large
     std::string body; // a whole Shift-JIS page
 };
 

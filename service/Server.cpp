@@ -7,6 +7,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -31,7 +32,6 @@ using TErrorCode = boost::system::error_code;
 namespace {
 
 constexpr std::string_view ContentType = "text/html; charset=Shift_JIS";
-constexpr int StatusHeadTooLarge = 431;
 // File descriptors kept free for everything but connections: standard streams, the dictionaries, the
 // listening socket and the event loop's own.
 constexpr int ReservedFileDescriptors = 64;
@@ -91,9 +91,8 @@ class TConnection;
 
 // What the acceptor and every connection share.
 struct TServerCore {
-    TServerCore(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer)
-        : translator(translator)
-        , settings(std::move(settings))
+    TServerCore(TServerSettings settings, TExchangeObserver observer)
+        : settings(std::move(settings))
         , observer(std::move(observer))
         , context(std::max(this->settings.threads, 1))
         , control(net::make_strand(context))
@@ -106,6 +105,8 @@ struct TServerCore {
 
     void Accept();
     void OnAccepted(const TErrorCode& error, TTcp::socket socket);
+    // Marks the stop and has BeginStop() run on the control strand once the loop runs.
+    void RequestStop();
     void BeginStop();
     // Called by a connection as it ends.
     void Forget(TConnection* connection);
@@ -115,7 +116,7 @@ struct TServerCore {
     void TranslationEnds();
     void ReleaseMemoryWhenIdle();
 
-    const TTranslator& translator;
+    const TTranslator* translator = nullptr; // set by Run(), before the first connection is accepted
     const TServerSettings settings;
     const TExchangeObserver observer;
     // Before the context: connections that it still holds end with it, and forget themselves here.
@@ -131,6 +132,7 @@ struct TServerCore {
     net::steady_timer stopGrace;
     std::atomic<int> translating = 0;
     net::steady_timer memoryRelease; // restarted whenever the last translation in progress ends
+    std::optional<net::signal_set> stopSignals; // on the control strand; cancelled at the stop
 };
 
 // One accepted connection: reads requests one after another, answers each, and closes when the peer
@@ -224,13 +226,13 @@ private:
             const auto* buffered = static_cast<const char*>(buffer_.data().data());
             const bool lineEnded = !parser_->get().target().empty() ||
                                    std::string_view(buffered, buffer_.size()).find('\n') != std::string_view::npos;
-            AnswerError(lineEnded ? StatusHeadTooLarge : StatusPayloadTooLarge,
+            AnswerError(lineEnded ? http::status::request_header_fields_too_large : http::status::payload_too_large,
                         lineEnded ? ServiceMessages::PageHeadTooLarge : ServiceMessages::PageTooLong);
         } else if (error == http::error::body_limit) {
-            AnswerError(StatusPayloadTooLarge, ServiceMessages::PageBodyTooLarge);
+            AnswerError(http::status::payload_too_large, ServiceMessages::PageBodyTooLarge);
         } else if (error.category() == http::make_error_code(http::error::bad_target).category() &&
                    error != http::error::end_of_stream && error != http::error::partial_message) {
-            AnswerError(StatusBadRequest, ServiceMessages::PageBadRequest);
+            AnswerError(http::status::bad_request, ServiceMessages::PageBadRequest);
         } else {
             Close(); // the peer went, reset, or passed a deadline
         }
@@ -240,11 +242,11 @@ private:
     {
         const bool head = request.method() == http::verb::head;
         if (request.version() != 10 && request.version() != 11) {
-            AnswerError(StatusBadRequest, ServiceMessages::PageBadRequest);
+            AnswerError(http::status::bad_request, ServiceMessages::PageBadRequest);
             return;
         }
         if (request.method() == http::verb::unknown) {
-            AnswerError(StatusBadRequest, ServiceMessages::PageBadRequest);
+            AnswerError(http::status::bad_request, ServiceMessages::PageBadRequest);
             return;
         }
         record_.emplace();
@@ -253,14 +255,14 @@ private:
         record_->sessionCookieReceived = CarriesSessionCookie(ToStringView(request[http::field::cookie]));
         // Only the translation page is served, and only to GET (and HEAD); another method is told there is
         // nothing for it here.
-        TReply reply{StatusNotFound, ErrorPage(ServiceMessages::PageNotFound)};
+        TReply reply{http::status::not_found, ErrorPage(ServiceMessages::PageNotFound)};
         const bool served = request.method() == http::verb::get || head;
         if (served) {
             core_.TranslationBegins();
-            reply = AnswerTarget(ToStringView(request.target()), core_.translator);
+            reply = AnswerTarget(ToStringView(request.target()), *core_.translator);
             core_.TranslationEnds();
         }
-        response_.emplace(static_cast<http::status>(reply.status), 11);
+        response_.emplace(reply.status, 11);
         response_->set(http::field::content_type, boost::beast::string_view(ContentType.data(), ContentType.size()));
         if (served && !record_->sessionCookieReceived) {
             response_->set(http::field::set_cookie, NewSessionCookie());
@@ -274,9 +276,9 @@ private:
         Write(keepAlive);
     }
 
-    void AnswerError(int status, std::string_view message)
+    void AnswerError(http::status status, std::string_view message)
     {
-        response_.emplace(static_cast<http::status>(status), 11);
+        response_.emplace(status, 11);
         response_->set(http::field::content_type, boost::beast::string_view(ContentType.data(), ContentType.size()));
         response_->keep_alive(false);
         response_->body() = ErrorPage(message);
@@ -303,7 +305,7 @@ private:
         if (core_.observer && record_) {
             record_->remoteAddress = remoteAddress_;
             record_->remotePort = remotePort_;
-            record_->status = static_cast<int>(response_->result_int());
+            record_->status = response_->result();
             record_->sessionCookieSet = response_->find(http::field::set_cookie) != response_->end();
             core_.observer(*record_);
         }
@@ -414,9 +416,26 @@ void TServerCore::ReleaseMemoryWhenIdle()
     });
 }
 
+void TServerCore::RequestStop()
+{
+    const std::lock_guard lock(stateMutex);
+    if (stopRequested) {
+        return;
+    }
+    stopRequested = true;
+    // Posted under the lock, which Run() takes before it returns: once the loop has ended it may go at
+    // once, and the post must not still be touching it.
+    if (running) {
+        net::post(control, [this] { BeginStop(); });
+    }
+}
+
 void TServerCore::BeginStop()
 {
     TErrorCode ignored;
+    if (stopSignals) {
+        stopSignals->cancel(ignored); // a pending wait would keep the loop running
+    }
     acceptor.close(ignored);
     acceptRetry.cancel();
     memoryRelease.cancel();
@@ -488,8 +507,8 @@ int RaiseOpenFileLimit(int wantedConnections)
     return std::max(1, static_cast<int>(limit.rlim_cur) - ReservedFileDescriptors);
 }
 
-TServiceServer::TServiceServer(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer)
-    : core_(std::make_shared<TServerCore>(translator, std::move(settings), std::move(observer)))
+TServiceServer::TServiceServer(TServerSettings settings, TExchangeObserver observer)
+    : core_(std::make_shared<TServerCore>(std::move(settings), std::move(observer)))
 {
 }
 
@@ -511,43 +530,32 @@ int TServiceServer::Bind()
         }
         return acceptor.local_endpoint().port();
     }
-    const std::string address = settings.host + ":" + std::to_string(settings.port);
-    const auto fail = [&](const TErrorCode& reason) {
-        throw EServiceError(ServiceMessages::Fill(ServiceMessages::CannotListen, {{"address", address}, {"reason", reason.message()}}));
-    };
-    const net::ip::address host = net::ip::make_address(settings.host, error);
-    if (error) {
-        // Not a numeric address: a host name, such as localhost, resolved once.
-        TTcp::resolver resolver(core_->context);
-        const auto results = resolver.resolve(settings.host, std::to_string(settings.port), error);
-        if (error || results.empty()) {
-            fail(error);
-        }
-        const TTcp::endpoint endpoint = results.begin()->endpoint();
+    // Numeric addresses and host names alike; the first address found is the one listened on.
+    TTcp::resolver resolver(core_->context);
+    const auto found = resolver.resolve(settings.host, std::to_string(settings.port),
+                                        TTcp::resolver::passive | TTcp::resolver::numeric_service, error);
+    TTcp::endpoint endpoint;
+    if (!error && found.empty()) {
+        error = net::error::host_not_found;
+    }
+    if (!error) {
+        endpoint = found.begin()->endpoint();
         acceptor.open(endpoint.protocol(), error);
-        if (!error) {
-            acceptor.set_option(TTcp::acceptor::reuse_address(true), error);
-        }
-        if (!error) {
-            acceptor.bind(endpoint, error);
-        }
-    } else {
-        const TTcp::endpoint endpoint(host, static_cast<unsigned short>(settings.port));
-        acceptor.open(endpoint.protocol(), error);
-        // Only SO_REUSEADDR, so that a restart need not wait for old connections; never SO_REUSEPORT,
-        // which would let a second service share the port silently.
-        if (!error) {
-            acceptor.set_option(TTcp::acceptor::reuse_address(true), error);
-        }
-        if (!error) {
-            acceptor.bind(endpoint, error);
-        }
+    }
+    // Only SO_REUSEADDR, so that a restart need not wait for old connections; never SO_REUSEPORT, which
+    // would let a second service share the port silently.
+    if (!error) {
+        acceptor.set_option(TTcp::acceptor::reuse_address(true), error);
+    }
+    if (!error) {
+        acceptor.bind(endpoint, error);
     }
     if (!error) {
         acceptor.listen(net::socket_base::max_listen_connections, error);
     }
     if (error) {
-        fail(error);
+        const std::string address = settings.host + ":" + std::to_string(settings.port);
+        throw EServiceError(ServiceMessages::Fill(ServiceMessages::CannotListen, {{"address", address}, {"reason", error.message()}}));
     }
     return acceptor.local_endpoint().port();
 }
@@ -559,8 +567,9 @@ std::string TServiceServer::Address() const
     return endpoint.address().to_string(ignored) + ":" + std::to_string(endpoint.port());
 }
 
-void TServiceServer::Run()
+void TServiceServer::Run(const TTranslator& translator)
 {
+    core_->translator = &translator;
     {
         const std::lock_guard lock(core_->stateMutex);
         if (core_->stopRequested) {
@@ -583,16 +592,19 @@ void TServiceServer::Run()
     core_->running = false;
 }
 
-void TServiceServer::Stop()
+void TServiceServer::StopOnSignals(std::initializer_list<int> signals)
 {
-    const std::lock_guard lock(core_->stateMutex);
-    if (core_->stopRequested) {
-        return;
+    TServerCore& core = *core_;
+    core.stopSignals.emplace(core.control);
+    for (const int signal : signals) {
+        core.stopSignals->add(signal);
     }
-    core_->stopRequested = true;
-    // Posted under the lock, which Run() takes before it returns: once the loop has ended it may go at
-    // once, and the post must not still be touching it.
-    if (core_->running) {
-        net::post(core_->control, [core = core_.get()] { core->BeginStop(); });
-    }
+    // A signal that comes before Run() waits for the loop, and stops it as soon as it runs.
+    core.stopSignals->async_wait([&core](const TErrorCode& error, int) {
+        if (!error) {
+            core.RequestStop();
+        }
+    });
 }
+
+void TServiceServer::Stop() { core_->RequestStop(); }

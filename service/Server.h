@@ -2,7 +2,10 @@
 
 #include "Translator.h"
 
+#include <boost/beast/http/status.hpp>
+
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -23,7 +26,7 @@ struct TExchangeRecord {
     int remotePort = 0;
     std::string method;
     std::size_t targetLength = 0;
-    int status = 0;
+    boost::beast::http::status status = boost::beast::http::status::unknown;
     bool sessionCookieReceived = false; // the request carried the session cookie
     bool sessionCookieSet = false;      // the reply set a new one
 };
@@ -49,9 +52,8 @@ struct TServerCore;
 // answering translation requests.
 class TServiceServer {
 public:
-    // The translator must outlive the server. The observer, when given, is called once per answered
-    // request, from the I/O threads.
-    TServiceServer(const TTranslator& translator, TServerSettings settings, TExchangeObserver observer = {});
+    // The observer, when given, is called once per answered request, from the I/O threads.
+    explicit TServiceServer(TServerSettings settings, TExchangeObserver observer = {});
     ~TServiceServer();
     TServiceServer(const TServiceServer&) = delete;
     TServiceServer& operator=(const TServiceServer&) = delete;
@@ -64,9 +66,13 @@ public:
     // The address listened on, "HOST:PORT"; call after Bind().
     std::string Address() const;
 
-    // Serves connections until Stop(); call after Bind(). Returns once the replies in flight at the stop
-    // are written (or cut off about a second after it).
-    void Run();
+    // Serves connections with the translator until Stop(); call after Bind(). Returns once the replies in
+    // flight at the stop are written (or cut off about a second after it).
+    void Run(const TTranslator& translator);
+
+    // Stops the server as Stop() does when one of the signals arrives (instead of ending the process);
+    // call after Bind() and before Run().
+    void StopOnSignals(std::initializer_list<int> signals);
 
     // Stops accepting, closes connections waiting for a request and makes Run() return once the replies in
     // flight are done; callable from any thread, before or during Run().

@@ -9,9 +9,7 @@
 #include <csignal>
 #include <iostream>
 #include <malloc.h>
-#include <pthread.h>
 #include <systemd/sd-daemon.h>
-#include <thread>
 
 namespace {
 
@@ -26,20 +24,9 @@ void PrintError(std::string_view message)
 void LogExchange(const TExchangeRecord& record)
 {
     std::cerr << ServiceMessages::ProgramName << ": " << record.remoteAddress << ':' << record.remotePort << ' '
-              << record.method << " target of " << record.targetLength << " bytes -> " << record.status
+              << record.method << " target of " << record.targetLength << " bytes -> " << static_cast<unsigned>(record.status)
               << (record.sessionCookieReceived ? " (session)" : "") << (record.sessionCookieSet ? " (new session)" : "")
               << std::endl;
-}
-
-// SIGINT and SIGTERM end the service cleanly: they are blocked in every thread and taken by one thread
-// that stops the server.
-sigset_t StopSignals()
-{
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    return signals;
 }
 
 // The listening socket that systemd passed (socket activation), or -1 when it passed none. Throws
@@ -92,8 +79,6 @@ int main(int argc, char** argv)
             return 0;
         }
         std::signal(SIGPIPE, SIG_IGN);
-        const sigset_t stopSignals = StopSignals();
-        pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
         TServerSettings settings = options.server;
         settings.listeningSocket = PassedListeningSocket();
@@ -104,10 +89,14 @@ int main(int argc, char** argv)
                                               {"wanted", std::to_string(options.server.maxConnections)}}));
         }
 
+        // The port first: a second service started at the same moment learns at once that it is not
+        // needed, and clients may connect while the dictionaries load.
+        TServiceServer server(settings, options.logRequests ? LogExchange : TExchangeObserver());
+        const int port = server.Bind();
+        // SIGINT and SIGTERM end the service cleanly, also while the dictionaries load.
+        server.StopOnSignals({SIGINT, SIGTERM});
         const TTranslator translator(options.edictPath, options.mecabDictionaryDir);
         KeepParserBlocksInArena();
-        TServiceServer server(translator, settings, options.logRequests ? LogExchange : TExchangeObserver());
-        const int port = server.Bind();
         const std::string address =
             settings.listeningSocket >= 0 ? server.Address() : options.server.host + ":" + std::to_string(port);
         std::cerr << ServiceMessages::ProgramName << ": "
@@ -115,13 +104,7 @@ int main(int argc, char** argv)
                                            {{"address", address}, {"count", std::to_string(translator.DictionarySize())}})
                   << std::endl;
 
-        std::thread signalWaiter([&server, stopSignals] {
-            int signal = 0;
-            sigwait(&stopSignals, &signal);
-            server.Stop();
-        });
-        signalWaiter.detach();
-        server.Run();
+        server.Run(translator);
         return 0;
     } catch (const EUsageError& error) {
         PrintError(error.what());

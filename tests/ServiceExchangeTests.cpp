@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+namespace http = boost::beast::http;
+
 namespace {
 
 class ServiceExchangeTest : public testing::Test {
@@ -24,7 +26,7 @@ protected:
     void SetUp() override
     {
         port = server.Bind();
-        serving = std::thread([this] { server.Run(); });
+        serving = std::thread([this] { server.Run(translator); });
         setenv(ServiceHostVariable, ("127.0.0.1:" + std::to_string(port)).c_str(), 1);
     }
 
@@ -50,7 +52,7 @@ protected:
     std::mutex recordsMutex;
     std::condition_variable recordAdded;
     std::vector<TExchangeRecord> records;
-    TServiceServer server{translator, TServerSettings{"127.0.0.1", 0, 4, 5}, [this](const TExchangeRecord& record) {
+    TServiceServer server{TServerSettings{"127.0.0.1", 0, 4, 5}, [this](const TExchangeRecord& record) {
                               const std::lock_guard lock(recordsMutex);
                               records.push_back(record);
                               recordAdded.notify_all();
@@ -67,10 +69,10 @@ TEST_F(ServiceExchangeTest, TranslatesBothWaysOverOneConnectionWithTheSessionCoo
 
     const std::vector<TExchangeRecord> exchanges = Records(2);
     ASSERT_EQ(exchanges.size(), 2u);
-    EXPECT_EQ(exchanges[0].status, 200);
+    EXPECT_EQ(exchanges[0].status, http::status::ok);
     EXPECT_FALSE(exchanges[0].sessionCookieReceived);
     EXPECT_TRUE(exchanges[0].sessionCookieSet);
-    EXPECT_EQ(exchanges[1].status, 200);
+    EXPECT_EQ(exchanges[1].status, http::status::ok);
     EXPECT_TRUE(exchanges[1].sessionCookieReceived) << "the client did not send the cookie back";
     EXPECT_FALSE(exchanges[1].sessionCookieSet);
     EXPECT_EQ(exchanges[1].remotePort, exchanges[0].remotePort) << "the connection was not kept";
@@ -95,7 +97,7 @@ TEST_F(ServiceExchangeTest, WhatTheClientEscapesArrivesIntact)
         EXPECT_EQ(TranslateText(client, c.source), c.translation) << testing::PrintToString(c.source);
     }
     for (const TExchangeRecord& record : Records(std::size(cases))) {
-        EXPECT_EQ(record.status, 200);
+        EXPECT_EQ(record.status, http::status::ok);
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace http = boost::beast::http;
+
 namespace {
 
 struct TEscapeCase {
@@ -82,7 +84,7 @@ TEST(ErrorPageTest, HoldsTheMessageAndNoTranslation)
 struct TRouteCase {
     const char* name;
     std::string target;
-    int status;
+    http::status status;
     std::string_view errorMessage; // empty for a translation
     std::string translation;       // for 200: the escaped text in the text area
 };
@@ -99,23 +101,23 @@ std::string Repeat(std::string_view piece, std::size_t times)
 }
 
 const TRouteCase RouteCases[] = {
-    {"EnglishToJapanese",   "/world/english/?before=I%20like%20cats&wb_lp=ENJA", 200, {}, "\x8E\x84\x82\xCD\x94\x4C\x82\xAA\x8D\x44\x82\xAB\x82\xC5\x82\xB7"},
-    {"JapaneseToEnglish",   "/world/english/?before=\x94\x4C&wb_lp=JAEN",       200, {}, "cat; shamisen"},
-    {"PlusIsNoBlank",       "/world/english/?before=cat+box&wb_lp=ENJA",        200, {}, "\x94\x4C+\x94\xA0"},
-    {"EscapedDirection",    "/world/english/?before=box&wb_lp=EN%4AA",          200, {}, "\x94\xA0"},
-    {"EmptyText",           "/world/english/?before=&wb_lp=ENJA",               200, {}, ""},
-    {"LongestText",         "/world/english/?before=" + LongValue(MaxSourceBytes) + "&wb_lp=ENJA", 200, {}, LongValue(MaxSourceBytes)},
-    {"TextTooLong",         "/world/english/?before=" + LongValue(MaxSourceBytes + 1) + "&wb_lp=ENJA", 413, ServiceMessages::PageTooLong, {}},
-    {"LimitIsOnDecodedText", "/world/english/?before=" + Repeat("%20", MaxSourceBytes / 2) + "&wb_lp=ENJA", 200, {}, ""},
-    {"WrongPath",           "/world/japanese/?before=cat&wb_lp=ENJA",           404, ServiceMessages::PageNotFound, {}},
-    {"PathWithoutSlash",    "/world/english?before=cat&wb_lp=ENJA",             404, ServiceMessages::PageNotFound, {}},
-    {"EscapedPath",         "/world%2Fenglish/?before=cat&wb_lp=ENJA",          404, ServiceMessages::PageNotFound, {}},
-    {"Root",                "/",                                                404, ServiceMessages::PageNotFound, {}},
-    {"MissingDirection",    "/world/english/?before=cat",                       400, ServiceMessages::PageBadDirection, {}},
-    {"UnknownDirection",    "/world/english/?before=cat&wb_lp=ENFR",            400, ServiceMessages::PageBadDirection, {}},
-    {"LowerCaseDirection",  "/world/english/?before=cat&wb_lp=enja",            400, ServiceMessages::PageBadDirection, {}},
-    {"MissingText",         "/world/english/?wb_lp=JAEN",                       400, ServiceMessages::PageMissingBefore, {}},
-    {"NoQuery",             "/world/english/",                                  400, ServiceMessages::PageBadDirection, {}},
+    {"EnglishToJapanese",   "/world/english/?before=I%20like%20cats&wb_lp=ENJA", http::status::ok, {}, "\x8E\x84\x82\xCD\x94\x4C\x82\xAA\x8D\x44\x82\xAB\x82\xC5\x82\xB7"},
+    {"JapaneseToEnglish",   "/world/english/?before=\x94\x4C&wb_lp=JAEN",       http::status::ok, {}, "cat; shamisen"},
+    {"PlusIsNoBlank",       "/world/english/?before=cat+box&wb_lp=ENJA",        http::status::ok, {}, "\x94\x4C+\x94\xA0"},
+    {"EscapedDirection",    "/world/english/?before=box&wb_lp=EN%4AA",          http::status::ok, {}, "\x94\xA0"},
+    {"EmptyText",           "/world/english/?before=&wb_lp=ENJA",               http::status::ok, {}, ""},
+    {"LongestText",         "/world/english/?before=" + LongValue(MaxSourceBytes) + "&wb_lp=ENJA", http::status::ok, {}, LongValue(MaxSourceBytes)},
+    {"TextTooLong",         "/world/english/?before=" + LongValue(MaxSourceBytes + 1) + "&wb_lp=ENJA", http::status::payload_too_large, ServiceMessages::PageTooLong, {}},
+    {"LimitIsOnDecodedText", "/world/english/?before=" + Repeat("%20", MaxSourceBytes / 2) + "&wb_lp=ENJA", http::status::ok, {}, ""},
+    {"WrongPath",           "/world/japanese/?before=cat&wb_lp=ENJA",           http::status::not_found, ServiceMessages::PageNotFound, {}},
+    {"PathWithoutSlash",    "/world/english?before=cat&wb_lp=ENJA",             http::status::not_found, ServiceMessages::PageNotFound, {}},
+    {"EscapedPath",         "/world%2Fenglish/?before=cat&wb_lp=ENJA",          http::status::not_found, ServiceMessages::PageNotFound, {}},
+    {"Root",                "/",                                                http::status::not_found, ServiceMessages::PageNotFound, {}},
+    {"MissingDirection",    "/world/english/?before=cat",                       http::status::bad_request, ServiceMessages::PageBadDirection, {}},
+    {"UnknownDirection",    "/world/english/?before=cat&wb_lp=ENFR",            http::status::bad_request, ServiceMessages::PageBadDirection, {}},
+    {"LowerCaseDirection",  "/world/english/?before=cat&wb_lp=enja",            http::status::bad_request, ServiceMessages::PageBadDirection, {}},
+    {"MissingText",         "/world/english/?wb_lp=JAEN",                       http::status::bad_request, ServiceMessages::PageMissingBefore, {}},
+    {"NoQuery",             "/world/english/",                                  http::status::bad_request, ServiceMessages::PageBadDirection, {}},
 };
 
 class AnswerTargetTest : public testing::TestWithParam<TRouteCase> {
@@ -139,7 +141,7 @@ TEST_P(AnswerTargetTest, AnswersWithStatusAndPage)
 {
     const TReply reply = AnswerTarget(GetParam().target, *translator);
     EXPECT_EQ(reply.status, GetParam().status);
-    if (GetParam().status == 200) {
+    if (GetParam().status == http::status::ok) {
         EXPECT_EQ(reply.body, TranslationPage(GetParam().translation));
     } else {
         EXPECT_EQ(reply.body, ErrorPage(GetParam().errorMessage));

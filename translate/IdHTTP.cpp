@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int ContinueStatus = 100;
+constexpr int ConnectionRefusedNumber = 10061;
 
 struct TResponseHead {
     Text statusLine;
@@ -112,9 +113,26 @@ Text ReadBody(TTcpConnection& connection, const TResponseHead& head, int waitMs)
 
 } // namespace
 
-TIdHTTP::TIdHTTP() = default;
+TIdHTTP::TIdHTTP() : TIdHTTP([] { return std::chrono::system_clock::now(); }) {}
 
-TIdHTTP::TIdHTTP(TClock clock) : cookies(std::move(clock)) {}
+TIdHTTP::TIdHTTP(TClock clock) : TIdHTTP(std::move(clock), StartServiceWhenRefused(InstalledLocalService)) {}
+
+TIdHTTP::TIdHTTP(TClock clock, TRefusedConnectHandler onRefused)
+    : cookies(std::move(clock))
+    , onRefused(std::move(onRefused))
+{
+}
+
+void TIdHTTP::Connect(const Text& host, int port)
+{
+    try {
+        connection.Open(host, port);
+    } catch (const EIdSocketError& error) {
+        if (error.ErrorNumber() != ConnectionRefusedNumber || !onRefused || !onRefused(host, port))
+            throw;
+        connection.Open(host, port);
+    }
+}
 
 Text TIdHTTP::Get(const Text& url)
 {
@@ -130,7 +148,7 @@ Text TIdHTTP::Get(const Text& url)
 
     try {
         if (!connection.IsOpen()) {
-            connection.Open(target.host, target.port);
+            Connect(target.host, target.port);
             connectedHost = target.host;
             connectedPort = target.port;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CookieStore.h"
+#include "ServiceStart.h"
 #include "TcpConnection.h"
 #include "Text.h"
 
@@ -14,10 +15,14 @@ inline constexpr int LivenessWaitMs = 1;
 // The HTTP/1.1 client: one kept IPv4 connection and a cookie store, shared by every Get of its life.
 class TIdHTTP {
 public:
-    // A client whose cookie store reads the system clock.
+    // A client whose cookie store reads the system clock, and which starts the installed service when the
+    // default host refuses a connection.
     TIdHTTP();
-    // A client whose cookie store reads the given clock.
+    // A client whose cookie store reads the given clock, and which starts the installed service when the
+    // default host refuses a connection.
     explicit TIdHTTP(TClock clock);
+    // A client that asks onRefused whether to connect once more after a refused connection.
+    TIdHTTP(TClock clock, TRefusedConnectHandler onRefused);
     TIdHTTP(const TIdHTTP&) = delete;
     TIdHTTP& operator=(const TIdHTTP&) = delete;
 
@@ -27,8 +32,12 @@ public:
     Text Get(const Text& url);
 
 private:
+    // Opens the connection; once more when it was refused and onRefused started the service.
+    void Connect(const Text& host, int port);
+
     TTcpConnection connection;
     Text connectedHost; // where the open connection leads
     int connectedPort = 0;
     TCookieStore cookies;
+    TRefusedConnectHandler onRefused;
 };
