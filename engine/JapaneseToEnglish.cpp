@@ -26,6 +26,8 @@ struct TNounInfo {
     bool definite = false;    // always "the"
     bool proper = false;
     bool human = false;
+    bool person = false;      // a person the lexicon knows ("teacher"): can act as a doer
+    bool own = false;         // the doer's own as an object ("homework": your homework)
     bool clock = false;       // "six o'clock"
     bool quantityOnly = false; // a number and counter with no noun: "五人"
     bool at = false;
@@ -299,6 +301,8 @@ private:
             info.weather = noun->Has("weather");
             info.play = noun->Has("play");
             info.human = noun->Has("my");
+            info.person = noun->Has("person") || noun->Has("my");
+            info.own = noun->Has("own");
             if (noun->Has("my")) {
                 info.noun.determiner = "my";
             }
@@ -310,6 +314,7 @@ private:
             info.noun.head = English(word, TSlot::Noun);
             // a word no dictionary knows is most likely a name: it passes through without an article
             info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface);
+            info.person = Is(word, "名詞", "固有名詞") && word.subclass2 == "人名";
         }
         if (Is(word, "名詞", "形容動詞語幹") && info.predicateWord == nullptr) {
             info.adjectival = true;
@@ -319,6 +324,67 @@ private:
 
     const TJapaneseLexicon& lexicon_;
 };
+
+// Someone who can act: a personal pronoun, a family word, a person the lexicon knows, or a name.
+bool IsPerson(const TNounInfo& info)
+{
+    return info.noun.pronoun || info.human || info.person;
+}
+
+// The predicate's features as the Japanese ending gives them; voice and ability from られる wait for the roles.
+TEnglishSentence Features(const TJapaneseClause& source)
+{
+    const TJapanesePredicate& predicate = source.predicate;
+    TEnglishSentence clause;
+    clause.tense = predicate.past ? TTense::Past : TTense::Present;
+    clause.negative = predicate.negative;
+    clause.progressive = predicate.progressive;
+    clause.modalities = predicate.modalities;
+    const bool asked = predicate.question || source.endMark == "?";
+    clause.mood = predicate.request                                               ? TMood::Request
+                  : asked && !predicate.modalities.Has(TModality::PoliteRequest) ? TMood::Question
+                                                                                  : TMood::Statement;
+    return clause;
+}
+
+// られる with a person after に is the passive, and that person its doer ("妹に開けられました"); without
+// one, a thing as the subject is most likely the passive and a person the one able to act, but neither is
+// sure: a sentence is left to the gloss where the reading is open. せる/させる needs the person made to act.
+bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounInfo>& subject,
+                 const std::optional<TNounInfo>& object, const std::optional<TNounInfo>& agent, TEnglishSentence& clause)
+{
+    if (predicate.causative) {
+        return agent.has_value() && !predicate.rareru;
+    }
+    if (!predicate.rareru) {
+        return true;
+    }
+    if (agent) {
+        clause.voice = TVoice::Passive;
+        return !object;
+    }
+    const bool thingSubject = subject && !IsPerson(*subject);
+    if (thingSubject || predicate.reru) {
+        return false;
+    }
+    clause.modalities.Add(TModality::Can);
+    return true;
+}
+
+// The subject Japanese leaves out: "you" in a question or where the speaker tells the listener what they
+// may, must not or need not do; "it" for weather and such; else "I".
+std::string DefaultSubject(const TEnglishSentence& clause)
+{
+    const TModalities& modalities = clause.modalities;
+    if (modalities.Has(TModality::May)) {
+        return clause.mood == TMood::Question ? "I" : "you";
+    }
+    if (clause.mood == TMood::Question || modalities.Has(TModality::PoliteRequest) || modalities.Has(TModality::NeedNot) ||
+        modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should)) {
+        return "you";
+    }
+    return clause.verb == "be" && !clause.existential ? "it" : "I";
+}
 
 } // namespace
 
@@ -364,17 +430,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     const TJapaneseClause& source = *chunked;
     const TJapanesePredicate& predicate = source.predicate;
     const TTransfer transfer(lexicon_);
-    TEnglishSentence clause;
-    clause.tense = predicate.past ? TTense::Past : TTense::Present;
-    clause.negative = predicate.negative;
-    clause.progressive = predicate.progressive;
-    clause.modality = predicate.want ? TModality::Want : predicate.potential ? TModality::Can : TModality::None;
-    clause.mood = predicate.request ? TMood::Request
-                  : predicate.question || source.endMark == "?" || predicate.permission ? TMood::Question
-                                                                                          : TMood::Statement;
-    if (predicate.permission) {
-        clause.modality = TModality::May;
+    if (predicate.benefactive) {
+        return std::nullopt; // who did it for whom is beyond the rules
     }
+    TEnglishSentence clause = Features(source);
 
     // The predicate's English.
     const TCoreEntry* predicateWord = nullptr;
@@ -394,11 +453,13 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
                                                    (own->reading.empty() && own->headword == verb.reading));
             const std::string godan = GodanOfPotential(verb.baseForm);
             const std::string godanReading = GodanOfPotential(verb.reading);
-            if (!listed && lexicon_.Core(verb.baseForm, "v") == nullptr &&
-                (lexicon_.Core(godan, "v") != nullptr || lexicon_.Entry(godan, godanReading) != nullptr)) {
+            const bool godanKnown = lexicon_.Core(godan, "v") != nullptr || lexicon_.Entry(godan, godanReading) != nullptr;
+            if (!listed && lexicon_.Core(verb.baseForm, "v") == nullptr && godanKnown) {
                 verb.baseForm = godan;
                 verb.reading = godanReading;
-                clause.modality = TModality::Can;
+                clause.modalities.Add(TModality::Can);
+            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request) {
+                return std::nullopt; // 開けません: "did not open" or "could not open"; both verbs exist
             }
         }
         existence = predicate.words.size() == 1 && IsExistence(verb);
@@ -408,7 +469,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         clause.verb = existence ? "be" : transfer.English(verb, TSlot::Verb);
         if (clause.verb.starts_with(VerbAbilityPrefix)) {
             clause.verb.erase(0, VerbAbilityPrefix.size());
-            clause.modality = TModality::Can;
+            clause.modalities.Add(TModality::Can);
         }
     } else if (predicate.kind == TPredicateKind::Adjective) {
         const TMorpheme& adjective = predicate.words.back();
@@ -433,15 +494,15 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         if (predicateWord->Has("stative")) {
             clause.progressive = false;
         }
-        if (predicateWord->Has("can") && clause.modality == TModality::None) {
-            clause.modality = TModality::Can;
+        if (predicateWord->Has("can") && clause.modalities.Empty()) {
+            clause.modalities.Add(TModality::Can);
         }
     }
     const bool gaObjectFromWord = predicateWord != nullptr && predicateWord->Has("ga-object");
     // が marks the object of a wish or an ability as well ("水が飲みたい", "英語が話せる").
     const bool gaObject = (predicateWord != nullptr && predicateWord->Has("ga-object")) ||
                           (predicate.kind == TPredicateKind::Verb && !existence &&
-                           (clause.modality == TModality::Want || clause.modality == TModality::Can));
+                           (clause.modalities.Has(TModality::Want) || clause.modalities.Has(TModality::Can)));
     const bool niObject = predicateWord != nullptr && predicateWord->Has("ni-object");
     const bool motion = predicateWord != nullptr && predicateWord->Has("motion");
 
@@ -457,6 +518,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     bool also = false;
     bool future = false;
     TNounInfo* lastNoun = nullptr;
+    std::optional<TNounInfo> agent; // the doer of a passive, or who is made to act
+    std::string objectWord;         // the を noun's base form, for the verbs that say their object
     const auto placePhrase = [&](TNounInfo& info, std::string_view preposition) -> std::string {
         if (preposition == "by" && info.noun.determiner.empty()) {
             return "by " + info.noun.head; // a means: "by bus"
@@ -508,6 +571,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
                 places.push_back(info.placeText);
             } else if (!info.questionWord.empty()) {
                 clause.questionWord = info.questionWord;
+            } else if (!info.noun.head.empty() && &phrase == &source.phrases.back() && transitiveVerb && !object) {
+                object = info; // casual speech leaves out を: "宿題やった？"
+                lastNoun = &*object;
+                objectWord = phrase.words.back().baseForm;
             } else if (!info.noun.head.empty()) {
                 manner.push_back(WriteNoun(info.noun, true));
             }
@@ -537,8 +604,14 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         } else if (particle == "を") {
             object = info;
             lastNoun = &*object;
+            objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
         } else if (particle == "に") {
-            if (phrase.topic && info.human && existence) {
+            if (predicate.rareru || predicate.causative) {
+                if (!IsPerson(info) || agent) {
+                    return std::nullopt;
+                }
+                agent = info;
+            } else if (phrase.topic && info.human && existence) {
                 subject = info; // "私には姉妹がいます": I have sisters
             } else if (info.clock) {
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
@@ -565,6 +638,14 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         }
     }
 
+    if (!DecideVoice(predicate, subject, object, agent, clause)) {
+        return std::nullopt;
+    }
+    if (agent && clause.voice == TVoice::Passive) {
+        transfer.ApplyArticle(*agent, TArticle::Definite);
+        others.push_back("by " + WriteNoun(agent->noun, true));
+    }
+
     // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").
     if (subject && object && !gaObjectFromWord && predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr &&
         TopicOf(source)) {
@@ -580,9 +661,15 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで
     // 買いましたか": where did you buy the book); the doer is left out, as Japanese does.
     if (subject && !object && !subject->human && !subject->noun.pronoun && predicate.kind == TPredicateKind::Verb &&
-        !existence && TopicOf(source) && transitiveVerb) {
+        !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
         object = subject;
-        object->definite = true;
+        // a habit is about the thing in general ("肉は食べない": I don't eat meat); a single act, a particular one
+        const bool habit = clause.tense == TTense::Present && !clause.progressive && clause.mood == TMood::Statement &&
+                           clause.modalities.Empty();
+        object->definite = !habit;
+        if (habit && !object->mass && object->noun.determiner.empty()) {
+            object->noun.plural = true;
+        }
         subject.reset();
     }
 
@@ -609,9 +696,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     if (!subject) {
         TNounInfo pronoun;
         pronoun.noun.pronoun = true;
-        pronoun.noun.head = clause.mood == TMood::Question && clause.modality != TModality::May ? "you"
-                            : (clause.verb == "be" && !clause.existential) ? "it"
-                                                                            : "I";
+        pronoun.noun.head = DefaultSubject(clause);
         subject = pronoun;
     }
     if (clause.mood == TMood::Request) {
@@ -649,6 +734,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             complement = WriteNoun(predicateNoun.noun, true);
         }
     }
+    if (const TCoreEntry* said = object && predicate.kind == TPredicateKind::Verb
+                                     ? lexicon_.Core(objectWord + "+" + predicate.words.back().baseForm, "vo")
+                                     : nullptr) {
+        clause.verb = said->english; // "たばこを吸う": smoke
+        object.reset();
+    }
     if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
         predicate.words.size() == 1) {
         clause.verb = "play"; // "サッカーをする"
@@ -659,9 +750,25 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             object->noun.plural = true;
         }
         // what a request or a permission names is a particular thing in front of both speakers
-        const bool particular = clause.mood == TMood::Request || clause.modality == TModality::May;
+        const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
+                                clause.modalities.Has(TModality::PoliteRequest);
+        if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
+            object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
+        }
         transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
         clause.complements.push_back(WriteNoun(object->noun, true));
+    }
+    if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
+        clause.complements.push_back("me"); // "手伝ってくれませんか": help me
+    }
+    if (clause.modalities.Has(TModality::TooMuch)) {
+        if (predicate.kind == TPredicateKind::Adjective && degree.empty()) {
+            degree = "too";
+        } else if (predicate.kind == TPredicateKind::Verb) {
+            clause.complements.push_back("too much");
+        } else {
+            return std::nullopt;
+        }
     }
     if (!complement.empty()) {
         clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
@@ -673,9 +780,24 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         clause.complements.push_back("too");
     }
     clause.complements.insert(clause.complements.end(), times.begin(), times.end());
-    if (future && clause.tense == TTense::Present && !clause.progressive && clause.modality == TModality::None &&
-        clause.mood == TMood::Statement) {
+    // "もう…した？": asked whether it is done by now, English says "have you … yet"
+    if (clause.frequency == "already" && clause.mood == TMood::Question && clause.tense == TTense::Past && !clause.negative) {
+        clause.frequency.clear();
+        clause.perfect = true;
+        clause.tense = TTense::Present;
+        clause.complements.push_back("yet");
+    }
+    if (future && clause.tense == TTense::Present && !clause.progressive && clause.modalities.Empty() &&
+        clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
         clause.tense = TTense::Future;
+    }
+    if (predicate.causative) {
+        // "母は私に野菜を食べさせました": my mother made me eat vegetables
+        clause.complements.insert(clause.complements.begin(), WriteNoun(agent->noun, true) + " " + clause.verb);
+        clause.verb = "make";
+    }
+    if (!CanWriteFeatures(clause) && !predicate.causative) {
+        return std::nullopt;
     }
     std::string english = WriteClause(clause, source.endMark == "!");
     // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
