@@ -6,7 +6,7 @@
 // analysers find at the end of a verb group and what the generators write there.
 
 enum class TTense { Present, Past, Future };
-enum class TMood { Statement, Question, Request };
+enum class TMood { Statement, Question, Request, Suggestion }; // Suggestion: "let's", ましょう
 enum class TVoice { Active, Passive, Causative };
 
 // What the speaker says about the act besides tense and polarity; several may hold at once.

@@ -4,6 +4,7 @@
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/japanese/JapaneseConjugation.h"
+#include "engine/japanese/JapaneseClauses.h"
 #include "engine/japanese/JapanesePhrases.h"
 
 #include <algorithm>
@@ -341,7 +342,8 @@ TEnglishSentence Features(const TJapaneseClause& source)
     clause.progressive = predicate.progressive;
     clause.modalities = predicate.modalities;
     const bool asked = predicate.question || source.endMark == "?";
-    clause.mood = predicate.request                                               ? TMood::Request
+    clause.mood = predicate.volitional                                            ? TMood::Suggestion
+                  : predicate.request                                             ? TMood::Request
                   : asked && !predicate.modalities.Has(TModality::PoliteRequest) ? TMood::Question
                                                                                   : TMood::Statement;
     return clause;
@@ -369,6 +371,31 @@ bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounI
     }
     clause.modalities.Add(TModality::Can);
     return true;
+}
+
+// Two clauses share what one of them names: the topic of the first (は) is the main clause's subject too
+// when that one has none ("彼女は歌いながら料理をしています"); a first clause with no subject of its own
+// takes the main clause's ("疲れたら、休んでもいいですよ": if you are tired, you may rest).
+void ShareSubject(const TJapaneseClause& firstSource, bool lead, TEnglishSentence& first, TEnglishSentence& main)
+{
+    const bool firstTopic = std::any_of(firstSource.phrases.begin(), firstSource.phrases.end(),
+                                        [](const TJapanesePhrase& phrase) { return phrase.particle == "は" && !phrase.topic; });
+    if (main.impliedSubject && !first.impliedSubject && firstTopic && first.subject.pronoun) {
+        main.subject = first.subject;
+        return;
+    }
+    // "it" of weather and such stays; so does a guess in a clause that gives a reason or a contrast, whose
+    // doer need not be the main clause's ("道に迷ったので、教えてくれませんか": I am lost, could you tell me)
+    if (!first.impliedSubject || first.subject.head == "it" || !lead) {
+        return;
+    }
+    if (!main.impliedSubject && main.subject.pronoun) {
+        first.subject = main.subject;
+    } else if (main.impliedSubject && main.hasSubject && main.subject.head != "it") {
+        first.subject = main.subject;
+    } else if (main.mood == TMood::Request) {
+        first.subject.head = "you"; // the listener asked to act
+    }
 }
 
 // The subject Japanese leaves out: "you" in a question or where the speaker tells the listener what they
@@ -423,15 +450,64 @@ std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text)
 
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
-    const std::optional<TJapaneseClause> chunked = ChunkClause(analyser_.Analyse(sentence));
-    if (!chunked) {
+    const std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    std::optional<std::string> english;
+    if (const std::optional<TJapaneseClause> chunked = ChunkClause(words)) {
+        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked)) {
+            english = WriteClause(*clause, chunked->endMark == "!");
+        }
+    } else {
+        english = TranslateJoined(words);
+    }
+    // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
+    if (english && english->ends_with(".") && !EndsWithMark(sentence)) {
+        english->pop_back();
+    }
+    return english;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words) const
+{
+    const std::optional<TJapaneseJoin> join = SplitAtConnective(words);
+    if (!join) {
         return std::nullopt;
     }
-    const TJapaneseClause& source = *chunked;
+    const std::optional<TJapaneseClause> firstWords = ChunkClause(join->first);
+    const std::optional<TJapaneseClause> mainWords = ChunkClause(join->main);
+    if (!firstWords || !mainWords) {
+        return std::nullopt;
+    }
+    std::optional<TEnglishSentence> first = TransferClause(*firstWords);
+    std::optional<TEnglishSentence> main = TransferClause(*mainWords);
+    if (!first || !main || first->mood != TMood::Statement) {
+        return std::nullopt;
+    }
+    ShareSubject(*firstWords, join->place == TConnectivePlace::Lead, *first, *main);
+    // Japanese tells the first clause's time from now or from the main clause; English from now.
+    if (join->relative && main->tense == TTense::Past && first->tense == TTense::Present && first->modalities.Empty() &&
+        !first->existential && first->verb != "be") {
+        first->tense = TTense::Past;
+    }
+    if (join->place == TConnectivePlace::Lead && first->tense == TTense::Future) {
+        first->tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+    }
+    const std::string firstText = WriteClauseWords(*first);
+    const std::string mainText = WriteClauseWords(*main);
+    std::string text = join->place == TConnectivePlace::Lead ? std::string(join->english) + " " + firstText + ", " + mainText
+                       : join->english == "and"               ? firstText + " and " + mainText
+                                                              : firstText + ", " + std::string(join->english) + " " + mainText;
+    if (text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text + EndMark(*main, mainWords->endMark == "!");
+}
+
+std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const
+{
     const TJapanesePredicate& predicate = source.predicate;
     const TTransfer transfer(lexicon_);
-    if (predicate.benefactive) {
-        return std::nullopt; // who did it for whom is beyond the rules
+    if (predicate.benefactive || predicate.unsure) {
+        return std::nullopt; // who did it for whom, or an ending the rules do not know
     }
     TEnglishSentence clause = Features(source);
 
@@ -580,6 +656,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             }
             continue;
         }
+        // "誰も…ない", "一度も…ない": nobody, never; beyond the rules
+        if (particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) {
+            return std::nullopt;
+        }
         if (!info.questionWord.empty() && info.noun.head.empty()) {
             clause.questionWord = info.questionWord;
             clause.questionWordIsSubject = particle == "が" || (particle == "は" && !copula);
@@ -660,7 +740,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
 
     // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで
     // 買いましたか": where did you buy the book); the doer is left out, as Japanese does.
-    if (subject && !object && !subject->human && !subject->noun.pronoun && predicate.kind == TPredicateKind::Verb &&
+    if (subject && !object && !IsPerson(*subject) && predicate.kind == TPredicateKind::Verb &&
         !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
         object = subject;
         // a habit is about the thing in general ("肉は食べない": I don't eat meat); a single act, a particular one
@@ -698,8 +778,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         pronoun.noun.pronoun = true;
         pronoun.noun.head = DefaultSubject(clause);
         subject = pronoun;
+        clause.impliedSubject = true;
     }
-    if (clause.mood == TMood::Request) {
+    if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
+        return std::nullopt; // "見ませんか" invites rather than asks
+    }
+    if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
         clause.hasSubject = false;
     }
     if (!clause.existential) {
@@ -780,6 +864,13 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         clause.complements.push_back("too");
     }
     clause.complements.insert(clause.complements.end(), times.begin(), times.end());
+    // "まだ…していない": not done yet
+    if (clause.frequency == "still" && clause.negative && clause.progressive && clause.modalities.Empty()) {
+        clause.frequency.clear();
+        clause.progressive = false;
+        clause.perfect = true;
+        clause.complements.push_back("yet");
+    }
     // "もう…した？": asked whether it is done by now, English says "have you … yet"
     if (clause.frequency == "already" && clause.mood == TMood::Question && clause.tense == TTense::Past && !clause.negative) {
         clause.frequency.clear();
@@ -799,10 +890,5 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     if (!CanWriteFeatures(clause) && !predicate.causative) {
         return std::nullopt;
     }
-    std::string english = WriteClause(clause, source.endMark == "!");
-    // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
-    if (english.ends_with(".") && !EndsWithMark(sentence)) {
-        english.pop_back();
-    }
-    return english;
+    return clause;
 }

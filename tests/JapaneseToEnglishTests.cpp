@@ -295,6 +295,7 @@ const TSentenceCase ModalityCases[] = {
     {"RequestKureru",        "手伝ってくれませんか。",               "Could you help me?"},
     {"RequestItadaku",       "窓を開けていただけますか。",           "Could you open the window?"},
     {"DoneForMeLeft",        "友達が手伝ってくれました。",           "(none)"},
+    {"NotYet",               "まだ宿題をしていません。",             "I have not done my homework yet."},
     {"DoneByNowAsked",       "もう宿題やった？",                     "Have you done your homework yet?"},
     {"HabitTopicIsGeneral",  "肉は食べない。",                       "I do not eat meat."},
 };

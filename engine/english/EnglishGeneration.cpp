@@ -187,6 +187,21 @@ std::string WriteNoun(const TEnglishNoun& noun, bool objectCase)
 
 std::string WriteClause(const TEnglishSentence& clause, bool exclaim)
 {
+    std::string text = WriteClauseWords(clause);
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    text += EndMark(clause, exclaim);
+    return text;
+}
+
+char EndMark(const TEnglishSentence& clause, bool exclaim)
+{
+    return clause.mood == TMood::Question || clause.modalities.Has(TModality::PoliteRequest) ? '?' : exclaim ? '!' : '.';
+}
+
+std::string WriteClauseWords(const TEnglishSentence& clause)
+{
     const TAgreement agreement = clause.hasSubject ? AgreementOf(clause.subject) : TAgreement::Plural;
     const bool past = clause.tense == TTense::Past;
     const bool negative = clause.negative || clause.modalities.Has(TModality::MustNot) ||
@@ -198,8 +213,8 @@ std::string WriteClause(const TEnglishSentence& clause, bool exclaim)
         }
     };
 
-    if (clause.mood == TMood::Request || !clause.hasSubject) {
-        Append(text, clause.mood == TMood::Request ? "please" : "");
+    if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion || !clause.hasSubject) {
+        Append(text, clause.mood == TMood::Request ? "please" : clause.mood == TMood::Suggestion ? "let's" : "");
         Append(text, negative ? "do not" : "");
         Append(text, clause.verb);
         appendComplements();
@@ -252,9 +267,5 @@ std::string WriteClause(const TEnglishSentence& clause, bool exclaim)
         Append(text, existing);
         appendComplements();
     }
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    }
-    text += clause.mood == TMood::Question || clause.modalities.Has(TModality::PoliteRequest) ? "?" : exclaim ? "!" : ".";
     return text;
 }

@@ -33,6 +33,7 @@ TAgreement AgreementOf(const TEnglishNoun& noun);
 // A clause with its parts already in English.
 struct TEnglishSentence {
     bool hasSubject = true;        // false: an imperative ("Please close the window.")
+    bool impliedSubject = false;   // the source left the subject out; the pronoun is a guess
     TEnglishNoun subject;
     bool existential = false;      // "there is/are": the subject is what exists, written after the verb
     std::string verb;              // base form, may be several words ("listen to", "be good at"); "be" for the copula
@@ -55,6 +56,12 @@ bool CanWriteFeatures(const TEnglishSentence& clause);
 
 // The whole sentence with a capital first letter and its end mark ("." or "?", "!" when `exclaim`).
 std::string WriteClause(const TEnglishSentence& clause, bool exclaim);
+
+// The clause's words as they stand inside a longer sentence: no capital added, no end mark.
+std::string WriteClauseWords(const TEnglishSentence& clause);
+
+// The end mark the clause takes when it closes the sentence.
+char EndMark(const TEnglishSentence& clause, bool exclaim);
 
 // The determiner that names an owner: a pronoun's possessive ("my", "their"), otherwise the noun with
 // "'s" ("Ken's", "the teacher's").

@@ -206,6 +206,13 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             }
         } else if (Is(word, "助詞") && base == "か" && (last || words[i + 1].partOfSpeech == "助詞")) {
             predicate.question = true;
+            predicate.unsure = predicate.unsure || (!last && words[i + 1].baseForm == "な"); // かな: wondering
+        } else if (Is(word, "助詞") && (base == "かな" || base == "かしら")) {
+            predicate.unsure = true;
+        } else if (Is(word, "助詞", "接続助詞") && (base == "て" || base == "で") && !given &&
+                   (last || std::all_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(),
+                                        [](const TMorpheme& after) { return after.subclass == "終助詞"; }))) {
+            predicate.request = true; // "電話してね": a casual request
         } else if (Is(word, "助動詞") && base == "た") {
             predicate.past = true;
         } else if (given) {
@@ -218,12 +225,19 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
                 absorbNegative = false;
             } else if (base == "たい") {
                 predicate.modalities.Add(TModality::Want);
+            } else if (base == "う" || base == "よう") {
+                predicate.volitional = true; // ましょう, 作ろう
+            } else if (base == "まい") {
+                predicate.unsure = true;
             } else if (base == "せる" || base == "させる") {
                 predicate.causative = true;
             }
         } else if (Is(word, "動詞", "非自立")) {
             predicate.progressive = predicate.progressive || base == "いる" || base == "おる" || base == "てる";
             predicate.request = predicate.request || base == "くださる" || base == "下さる";
+            // done and over (しまう) reads as the plain past; going, coming, trying, doing ahead do not
+            predicate.unsure = predicate.unsure || !(base == "いる" || base == "おる" || base == "てる" || base == "くださる" ||
+                                                     base == "下さる" || base == "しまう" || base == "ちゃう" || base == "じゃう");
         } else if (Is(word, "動詞", "接尾") && (base == "れる" || base == "られる")) {
             predicate.rareru = true;
             predicate.reru = base == "れる";

@@ -33,6 +33,8 @@ struct TJapanesePredicate {
     bool reru = false;        // the れる form (after a godan verb): the passive or respect, never ability
     bool causative = false;   // せる/させる
     bool benefactive = false; // てくれる, てもらう, てあげる in a statement: done for someone
+    bool volitional = false;  // ましょう, よう: let's
+    bool unsure = false;      // an ending whose sense the rules do not model (ていく, てみる, かな ...)
     TModalities modalities;   // たい, てもいい, なければならない, ... and PoliteRequest for てくれませんか
 };
 
