@@ -326,6 +326,15 @@ private:
     const TJapaneseLexicon& lexicon_;
 };
 
+// Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
+// the time of a state (学生のとき, 子供のころ).
+bool IsBeyondTheRules(const TMorpheme& word)
+{
+    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃"};
+    return word.partOfSpeech == "名詞" && word.subclass != "接尾" &&
+           std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
+}
+
 // Someone who can act: a personal pronoun, a family word, a person the lexicon knows, or a name.
 bool IsPerson(const TNounInfo& info)
 {
@@ -376,11 +385,15 @@ bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounI
 // Two clauses share what one of them names: the topic of the first (は) is the main clause's subject too
 // when that one has none ("彼女は歌いながら料理をしています"); a first clause with no subject of its own
 // takes the main clause's ("疲れたら、休んでもいいですよ": if you are tired, you may rest).
-void ShareSubject(const TJapaneseClause& firstSource, bool lead, TEnglishSentence& first, TEnglishSentence& main)
+void ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, TEnglishSentence& first, TEnglishSentence& main)
 {
-    const bool firstTopic = std::any_of(firstSource.phrases.begin(), firstSource.phrases.end(),
-                                        [](const TJapanesePhrase& phrase) { return phrase.particle == "は" && !phrase.topic; });
-    if (main.impliedSubject && !first.impliedSubject && firstTopic && first.subject.pronoun) {
+    const bool lead = join.place == TConnectivePlace::Lead;
+    // a chain of acts (て) has one doer, named once, with が as well as with は
+    const bool chain = join.english == "and";
+    const bool firstTopic = std::any_of(firstSource.phrases.begin(), firstSource.phrases.end(), [&](const TJapanesePhrase& phrase) {
+        return (phrase.particle == "は" || (chain && phrase.particle == "が")) && !phrase.topic;
+    });
+    if (main.impliedSubject && !first.impliedSubject && firstTopic && (first.subject.pronoun || chain)) {
         main.subject = first.subject;
         return;
     }
@@ -482,7 +495,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
     if (!first || !main || first->mood != TMood::Statement) {
         return std::nullopt;
     }
-    ShareSubject(*firstWords, join->place == TConnectivePlace::Lead, *first, *main);
+    ShareSubject(*firstWords, *join, *first, *main);
     // Japanese tells the first clause's time from now or from the main clause; English from now.
     if (join->relative && main->tense == TTense::Past && first->tense == TTense::Present && first->modalities.Empty() &&
         !first->existential && first->verb != "be") {
@@ -506,7 +519,8 @@ std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapane
 {
     const TJapanesePredicate& predicate = source.predicate;
     const TTransfer transfer(lexicon_);
-    if (predicate.benefactive || predicate.unsure) {
+    if (predicate.benefactive || predicate.unsure ||
+        std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
         return std::nullopt; // who did it for whom, or an ending the rules do not know
     }
     TEnglishSentence clause = Features(source);
@@ -619,6 +633,9 @@ std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapane
             info.noun.determiner = "your";
         }
         const std::string& particle = phrase.particle;
+        if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)) {
+            return std::nullopt;
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
@@ -656,8 +673,9 @@ std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapane
             }
             continue;
         }
-        // "誰も…ない", "一度も…ない": nobody, never; beyond the rules
-        if (particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) {
+        // "誰も…ない", "一度も…ない" (nobody, never), comparisons (より, 一番) and "N のとき" are beyond the rules
+        if ((particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) ||
+            particle == "より") {
             return std::nullopt;
         }
         if (!info.questionWord.empty() && info.noun.head.empty()) {

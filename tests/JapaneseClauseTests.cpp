@@ -74,6 +74,8 @@ const TJoinedCase JoinedCases[] = {
     {"LetsAfterIf",        "雪が降ったら、雪だるまを作ろう。",       "If it snows, let's make a snowman."},
     {"InvitationLeft",     "時間があれば、一緒に映画を見ませんか。", "(none)"},
     {"GoingToTakeLeft",    "雨が降ってるから、傘を持っていきなよ。", "(none)"},
+    {"ComparisonLeft",     "東京は大阪より人が多いけれど、大阪のほうが好きです。", "(none)"},
+    {"TimeOfAStateLeft",   "学生のとき、富士山に登ったことがあります。", "(none)"},
     {"WonderingLeft",      "電話に出ないけど、彼女、もう寝ちゃったかな。", "(none)"},
 };
 
