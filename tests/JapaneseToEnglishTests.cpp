@@ -300,7 +300,7 @@ const TSentenceCase ModalityCases[] = {
     {"HabitTopicIsGeneral",  "肉は食べない。",                       "I do not eat meat."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Modality, JapaneseToEnglishTest, testing::ValuesIn(ModalityCases),
+INSTANTIATE_TEST_SUITE_P(Modality, TranslationTest, testing::ValuesIn(ModalityCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JapaneseToEnglishTest, SingleWordSenses)
