@@ -326,6 +326,80 @@ private:
     const TJapaneseLexicon& lexicon_;
 };
 
+// The predicate's English: the verb, or "be" with what follows it, and what the predicate's word says
+// about its arguments; nothing where the verb's reading is open.
+struct TPredicateEnglish {
+    const TCoreEntry* predicateWord = nullptr;
+    std::string complement; // of "be": an adjective or a noun phrase
+    bool existence = false;
+    bool copula = false;
+    bool transitiveVerb = false;
+    TNounInfo predicateNoun;
+};
+
+std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                                  const TJapanesePredicate& predicate, TEnglishSentence& clause)
+{
+    TPredicateEnglish english;
+    if (predicate.kind == TPredicateKind::Verb) {
+        TMorpheme verb = predicate.words.back();
+        if (predicate.words.size() > 1) {
+            verb = predicate.words.front(); // the する-noun carries the meaning
+        } else if (verb.subclass == "自立" && GodanOfPotential(verb.baseForm).size() > 0) {
+            // a potential form that the dictionary does not list under this reading: the godan verb + "can"
+            const TEdictEntry* own = lexicon.Entry(verb.baseForm, verb.reading);
+            const bool listed = own != nullptr && (verb.reading.empty() || own->reading == verb.reading ||
+                                                   (own->reading.empty() && own->headword == verb.reading));
+            const std::string godan = GodanOfPotential(verb.baseForm);
+            const std::string godanReading = GodanOfPotential(verb.reading);
+            const bool godanKnown = lexicon.Core(godan, "v") != nullptr || lexicon.Entry(godan, godanReading) != nullptr;
+            if (!listed && lexicon.Core(verb.baseForm, "v") == nullptr && godanKnown) {
+                verb.baseForm = godan;
+                verb.reading = godanReading;
+                clause.modalities.Add(TModality::Can);
+            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request) {
+                return std::nullopt; // 開けません: "did not open" or "could not open"; both verbs exist
+            }
+        }
+        english.existence = predicate.words.size() == 1 && IsExistence(verb);
+        const TEdictEntry* entry = lexicon.Entry(verb.baseForm, verb.reading);
+        english.transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
+        english.predicateWord = lexicon.Core(verb.baseForm, "v");
+        clause.verb = english.existence ? "be" : transfer.English(verb, TSlot::Verb);
+        if (clause.verb.starts_with(VerbAbilityPrefix)) {
+            clause.verb.erase(0, VerbAbilityPrefix.size());
+            clause.modalities.Add(TModality::Can);
+        }
+    } else if (predicate.kind == TPredicateKind::Adjective) {
+        const TMorpheme& adjective = predicate.words.back();
+        english.predicateWord = lexicon.Core(adjective.baseForm, "v");
+        if (english.predicateWord != nullptr) {
+            clause.verb = english.predicateWord->english;
+        } else {
+            clause.verb = "be";
+            english.complement = transfer.English(adjective, TSlot::Adjective);
+        }
+    } else {
+        english.predicateNoun = transfer.Noun(predicate.words);
+        if (english.predicateNoun.predicateWord != nullptr) {
+            english.predicateWord = english.predicateNoun.predicateWord;
+            clause.verb = english.predicateWord->english;
+        } else {
+            clause.verb = "be";
+            english.copula = true;
+        }
+    }
+    if (english.predicateWord != nullptr) {
+        if (english.predicateWord->Has("stative")) {
+            clause.progressive = false;
+        }
+        if (english.predicateWord->Has("can") && clause.modalities.Empty()) {
+            clause.modalities.Add(TModality::Can);
+        }
+    }
+    return english;
+}
+
 // Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
 // the time of a state (学生のとき, 子供のころ).
 bool IsBeyondTheRules(const TMorpheme& word)
@@ -525,69 +599,16 @@ std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapane
     }
     TEnglishSentence clause = Features(source);
 
-    // The predicate's English.
-    const TCoreEntry* predicateWord = nullptr;
-    std::string complement; // of "be": an adjective or a noun phrase
-    bool existence = false;
-    bool copula = false;
-    bool transitiveVerb = false;
-    TNounInfo predicateNoun;
-    if (predicate.kind == TPredicateKind::Verb) {
-        TMorpheme verb = predicate.words.back();
-        if (predicate.words.size() > 1) {
-            verb = predicate.words.front(); // the する-noun carries the meaning
-        } else if (verb.subclass == "自立" && GodanOfPotential(verb.baseForm).size() > 0) {
-            // a potential form that the dictionary does not list under this reading: the godan verb + "can"
-            const TEdictEntry* own = lexicon_.Entry(verb.baseForm, verb.reading);
-            const bool listed = own != nullptr && (verb.reading.empty() || own->reading == verb.reading ||
-                                                   (own->reading.empty() && own->headword == verb.reading));
-            const std::string godan = GodanOfPotential(verb.baseForm);
-            const std::string godanReading = GodanOfPotential(verb.reading);
-            const bool godanKnown = lexicon_.Core(godan, "v") != nullptr || lexicon_.Entry(godan, godanReading) != nullptr;
-            if (!listed && lexicon_.Core(verb.baseForm, "v") == nullptr && godanKnown) {
-                verb.baseForm = godan;
-                verb.reading = godanReading;
-                clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request) {
-                return std::nullopt; // 開けません: "did not open" or "could not open"; both verbs exist
-            }
-        }
-        existence = predicate.words.size() == 1 && IsExistence(verb);
-        const TEdictEntry* entry = lexicon_.Entry(verb.baseForm, verb.reading);
-        transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
-        predicateWord = lexicon_.Core(verb.baseForm, "v");
-        clause.verb = existence ? "be" : transfer.English(verb, TSlot::Verb);
-        if (clause.verb.starts_with(VerbAbilityPrefix)) {
-            clause.verb.erase(0, VerbAbilityPrefix.size());
-            clause.modalities.Add(TModality::Can);
-        }
-    } else if (predicate.kind == TPredicateKind::Adjective) {
-        const TMorpheme& adjective = predicate.words.back();
-        predicateWord = lexicon_.Core(adjective.baseForm, "v");
-        if (predicateWord != nullptr) {
-            clause.verb = predicateWord->english;
-        } else {
-            clause.verb = "be";
-            complement = transfer.English(adjective, TSlot::Adjective);
-        }
-    } else {
-        predicateNoun = transfer.Noun(predicate.words);
-        if (predicateNoun.predicateWord != nullptr) {
-            predicateWord = predicateNoun.predicateWord;
-            clause.verb = predicateWord->english;
-        } else {
-            clause.verb = "be";
-            copula = true;
-        }
+    const std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon_, transfer, predicate, clause);
+    if (!predicateEnglish) {
+        return std::nullopt;
     }
-    if (predicateWord != nullptr) {
-        if (predicateWord->Has("stative")) {
-            clause.progressive = false;
-        }
-        if (predicateWord->Has("can") && clause.modalities.Empty()) {
-            clause.modalities.Add(TModality::Can);
-        }
-    }
+    const TCoreEntry* predicateWord = predicateEnglish->predicateWord;
+    std::string complement = predicateEnglish->complement;
+    const bool existence = predicateEnglish->existence;
+    const bool copula = predicateEnglish->copula;
+    const bool transitiveVerb = predicateEnglish->transitiveVerb;
+    TNounInfo predicateNoun = predicateEnglish->predicateNoun;
     const bool gaObjectFromWord = predicateWord != nullptr && predicateWord->Has("ga-object");
     // が marks the object of a wish or an ability as well ("水が飲みたい", "英語が話せる").
     const bool gaObject = (predicateWord != nullptr && predicateWord->Has("ga-object")) ||
