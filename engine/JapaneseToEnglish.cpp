@@ -467,7 +467,7 @@ void ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
     const bool firstTopic = std::any_of(firstSource.phrases.begin(), firstSource.phrases.end(), [&](const TJapanesePhrase& phrase) {
         return (phrase.particle == "は" || (chain && phrase.particle == "が")) && !phrase.topic;
     });
-    if (main.impliedSubject && !first.impliedSubject && firstTopic && (first.subject.pronoun || chain)) {
+    if (main.impliedSubject && !first.impliedSubject && firstTopic && (first.subject.pronoun || (chain && first.verb != "be"))) {
         main.subject = first.subject;
         return;
     }
@@ -903,6 +903,10 @@ std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapane
         clause.complements.push_back("too");
     }
     clause.complements.insert(clause.complements.end(), times.begin(), times.end());
+    // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on
+    if (clause.frequency == "already" && clause.progressive) {
+        return std::nullopt;
+    }
     // "まだ…していない": not done yet
     if (clause.frequency == "still" && clause.negative && clause.progressive && clause.modalities.Empty()) {
         clause.frequency.clear();

@@ -71,6 +71,8 @@ const TJoinedCase JoinedCases[] = {
     {"ButAfterCopula",     "雨が降っていましたが、試合は続きました。", "It was raining, but the match continued."},
     {"SoPassive",          "宿題を忘れたので、先生に叱られました。", "I forgot my homework, so I was scolded by the teacher."},
     {"ReasonRequest",      "荷物が重いので、ちょっと手伝ってくれませんか。", "The luggage is heavy, so could you help me a moment?"},
+    {"AlreadyResultLeft",  "家に帰ったとき、母はもう寝ていました。", "(none)"},
+    {"StateDoesNotAct",    "この問題は難しすぎて、分かりません。",   "This question is too difficult and I do not understand."},
     {"LetsAfterIf",        "雪が降ったら、雪だるまを作ろう。",       "If it snows, let's make a snowman."},
     {"InvitationLeft",     "時間があれば、一緒に映画を見ませんか。", "(none)"},
     {"GoingToTakeLeft",    "雨が降ってるから、傘を持っていきなよ。", "(none)"},
