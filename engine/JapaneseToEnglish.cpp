@@ -4,6 +4,7 @@
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/japanese/JapaneseConjugation.h"
+#include "engine/japanese/JapaneseClauses.h"
 #include "engine/japanese/JapanesePhrases.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ struct TNounInfo {
     bool definite = false;    // always "the"
     bool proper = false;
     bool human = false;
+    bool person = false;      // a person the lexicon knows ("teacher"): can act as a doer
+    bool own = false;         // the doer's own as an object ("homework": your homework)
     bool clock = false;       // "six o'clock"
     bool quantityOnly = false; // a number and counter with no noun: "五人"
     bool at = false;
@@ -299,6 +302,8 @@ private:
             info.weather = noun->Has("weather");
             info.play = noun->Has("play");
             info.human = noun->Has("my");
+            info.person = noun->Has("person") || noun->Has("my");
+            info.own = noun->Has("own");
             if (noun->Has("my")) {
                 info.noun.determiner = "my";
             }
@@ -310,6 +315,7 @@ private:
             info.noun.head = English(word, TSlot::Noun);
             // a word no dictionary knows is most likely a name: it passes through without an article
             info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface);
+            info.person = Is(word, "名詞", "固有名詞") && word.subclass2 == "人名";
         }
         if (Is(word, "名詞", "形容動詞語幹") && info.predicateWord == nullptr) {
             info.adjectival = true;
@@ -319,6 +325,180 @@ private:
 
     const TJapaneseLexicon& lexicon_;
 };
+
+// The predicate's English: the verb, or "be" with what follows it, and what the predicate's word says
+// about its arguments; nothing where the verb's reading is open.
+struct TPredicateEnglish {
+    const TCoreEntry* predicateWord = nullptr;
+    std::string complement; // of "be": an adjective or a noun phrase
+    bool existence = false;
+    bool copula = false;
+    bool transitiveVerb = false;
+    TNounInfo predicateNoun;
+};
+
+std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                                  const TJapanesePredicate& predicate, TEnglishSentence& clause)
+{
+    TPredicateEnglish english;
+    if (predicate.kind == TPredicateKind::Verb) {
+        TMorpheme verb = predicate.words.back();
+        if (predicate.words.size() > 1) {
+            verb = predicate.words.front(); // the する-noun carries the meaning
+        } else if (verb.subclass == "自立" && GodanOfPotential(verb.baseForm).size() > 0) {
+            // a potential form that the dictionary does not list under this reading: the godan verb + "can"
+            const TEdictEntry* own = lexicon.Entry(verb.baseForm, verb.reading);
+            const bool listed = own != nullptr && (verb.reading.empty() || own->reading == verb.reading ||
+                                                   (own->reading.empty() && own->headword == verb.reading));
+            const std::string godan = GodanOfPotential(verb.baseForm);
+            const std::string godanReading = GodanOfPotential(verb.reading);
+            const bool godanKnown = lexicon.Core(godan, "v") != nullptr || lexicon.Entry(godan, godanReading) != nullptr;
+            if (!listed && lexicon.Core(verb.baseForm, "v") == nullptr && godanKnown) {
+                verb.baseForm = godan;
+                verb.reading = godanReading;
+                clause.modalities.Add(TModality::Can);
+            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request) {
+                return std::nullopt; // 開けません: "did not open" or "could not open"; both verbs exist
+            }
+        }
+        english.existence = predicate.words.size() == 1 && IsExistence(verb);
+        const TEdictEntry* entry = lexicon.Entry(verb.baseForm, verb.reading);
+        english.transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
+        english.predicateWord = lexicon.Core(verb.baseForm, "v");
+        clause.verb = english.existence ? "be" : transfer.English(verb, TSlot::Verb);
+        if (clause.verb.starts_with(VerbAbilityPrefix)) {
+            clause.verb.erase(0, VerbAbilityPrefix.size());
+            clause.modalities.Add(TModality::Can);
+        }
+    } else if (predicate.kind == TPredicateKind::Adjective) {
+        const TMorpheme& adjective = predicate.words.back();
+        english.predicateWord = lexicon.Core(adjective.baseForm, "v");
+        if (english.predicateWord != nullptr) {
+            clause.verb = english.predicateWord->english;
+        } else {
+            clause.verb = "be";
+            english.complement = transfer.English(adjective, TSlot::Adjective);
+        }
+    } else {
+        english.predicateNoun = transfer.Noun(predicate.words);
+        if (english.predicateNoun.predicateWord != nullptr) {
+            english.predicateWord = english.predicateNoun.predicateWord;
+            clause.verb = english.predicateWord->english;
+        } else {
+            clause.verb = "be";
+            english.copula = true;
+        }
+    }
+    if (english.predicateWord != nullptr) {
+        if (english.predicateWord->Has("stative")) {
+            clause.progressive = false;
+        }
+        if (english.predicateWord->Has("can") && clause.modalities.Empty()) {
+            clause.modalities.Add(TModality::Can);
+        }
+    }
+    return english;
+}
+
+// Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
+// the time of a state (学生のとき, 子供のころ).
+bool IsBeyondTheRules(const TMorpheme& word)
+{
+    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃"};
+    return word.partOfSpeech == "名詞" && word.subclass != "接尾" &&
+           std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
+}
+
+// Someone who can act: a personal pronoun, a family word, a person the lexicon knows, or a name.
+bool IsPerson(const TNounInfo& info)
+{
+    return info.noun.pronoun || info.human || info.person;
+}
+
+// The predicate's features as the Japanese ending gives them; voice and ability from られる wait for the roles.
+TEnglishSentence Features(const TJapaneseClause& source)
+{
+    const TJapanesePredicate& predicate = source.predicate;
+    TEnglishSentence clause;
+    clause.tense = predicate.past ? TTense::Past : TTense::Present;
+    clause.negative = predicate.negative;
+    clause.progressive = predicate.progressive;
+    clause.modalities = predicate.modalities;
+    const bool asked = predicate.question || source.endMark == "?";
+    clause.mood = predicate.volitional                                            ? TMood::Suggestion
+                  : predicate.request                                             ? TMood::Request
+                  : asked && !predicate.modalities.Has(TModality::PoliteRequest) ? TMood::Question
+                                                                                  : TMood::Statement;
+    return clause;
+}
+
+// られる with a person after に is the passive, and that person its doer ("妹に開けられました"); without
+// one, a thing as the subject is most likely the passive and a person the one able to act, but neither is
+// sure: a sentence is left to the gloss where the reading is open. せる/させる needs the person made to act.
+bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounInfo>& subject,
+                 const std::optional<TNounInfo>& object, const std::optional<TNounInfo>& agent, TEnglishSentence& clause)
+{
+    if (predicate.causative) {
+        return agent.has_value() && !predicate.rareru;
+    }
+    if (!predicate.rareru) {
+        return true;
+    }
+    if (agent) {
+        clause.voice = TVoice::Passive;
+        return !object;
+    }
+    const bool thingSubject = subject && !IsPerson(*subject);
+    if (thingSubject || predicate.reru) {
+        return false;
+    }
+    clause.modalities.Add(TModality::Can);
+    return true;
+}
+
+// Two clauses share what one of them names: the topic of the first (は) is the main clause's subject too
+// when that one has none ("彼女は歌いながら料理をしています"); a first clause with no subject of its own
+// takes the main clause's ("疲れたら、休んでもいいですよ": if you are tired, you may rest).
+void ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, TEnglishSentence& first, TEnglishSentence& main)
+{
+    const bool lead = join.place == TConnectivePlace::Lead;
+    // a chain of acts (て) has one doer, named once, with が as well as with は
+    const bool chain = join.english == "and";
+    const bool firstTopic = std::any_of(firstSource.phrases.begin(), firstSource.phrases.end(), [&](const TJapanesePhrase& phrase) {
+        return (phrase.particle == "は" || (chain && phrase.particle == "が")) && !phrase.topic;
+    });
+    if (main.impliedSubject && !first.impliedSubject && firstTopic && (first.subject.pronoun || (chain && first.verb != "be"))) {
+        main.subject = first.subject;
+        return;
+    }
+    // "it" of weather and such stays; so does a guess in a clause that gives a reason or a contrast, whose
+    // doer need not be the main clause's ("道に迷ったので、教えてくれませんか": I am lost, could you tell me)
+    if (!first.impliedSubject || first.subject.head == "it" || !lead) {
+        return;
+    }
+    if (!main.impliedSubject && main.subject.pronoun) {
+        first.subject = main.subject;
+    } else if (main.impliedSubject && main.hasSubject && main.subject.head != "it") {
+        first.subject = main.subject;
+    } else if (main.mood == TMood::Request) {
+        first.subject.head = "you"; // the listener asked to act
+    }
+}
+
+// The subject Japanese leaves out: "you" in a question or where the speaker tells the listener what they
+// may, must not or need not do; "it" for weather and such; else "I".
+std::string DefaultSubject(const TEnglishSentence& clause)
+{
+    const TModalities& modalities = clause.modalities;
+    if (modalities.Has(TModality::May)) {
+        return clause.mood == TMood::Question ? "I" : "you";
+    }
+    if (clause.mood == TMood::Question || modalities.Has(TModality::PoliteRequest) || modalities.Has(TModality::NeedNot) ||
+        modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should)) {
+        return "you";
+    }
+    return clause.verb == "be" && !clause.existential ? "it" : "I";
+}
 
 } // namespace
 
@@ -357,91 +537,83 @@ std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text)
 
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
-    const std::optional<TJapaneseClause> chunked = ChunkClause(analyser_.Analyse(sentence));
-    if (!chunked) {
-        return std::nullopt;
-    }
-    const TJapaneseClause& source = *chunked;
-    const TJapanesePredicate& predicate = source.predicate;
-    const TTransfer transfer(lexicon_);
-    TEnglishSentence clause;
-    clause.tense = predicate.past ? TTense::Past : TTense::Present;
-    clause.negative = predicate.negative;
-    clause.progressive = predicate.progressive;
-    clause.modality = predicate.want ? TModality::Want : predicate.potential ? TModality::Can : TModality::None;
-    clause.mood = predicate.request ? TMood::Request
-                  : predicate.question || source.endMark == "?" || predicate.permission ? TMood::Question
-                                                                                          : TMood::Statement;
-    if (predicate.permission) {
-        clause.modality = TModality::May;
-    }
-
-    // The predicate's English.
-    const TCoreEntry* predicateWord = nullptr;
-    std::string complement; // of "be": an adjective or a noun phrase
-    bool existence = false;
-    bool copula = false;
-    bool transitiveVerb = false;
-    TNounInfo predicateNoun;
-    if (predicate.kind == TPredicateKind::Verb) {
-        TMorpheme verb = predicate.words.back();
-        if (predicate.words.size() > 1) {
-            verb = predicate.words.front(); // the する-noun carries the meaning
-        } else if (verb.subclass == "自立" && GodanOfPotential(verb.baseForm).size() > 0) {
-            // a potential form that the dictionary does not list under this reading: the godan verb + "can"
-            const TEdictEntry* own = lexicon_.Entry(verb.baseForm, verb.reading);
-            const bool listed = own != nullptr && (verb.reading.empty() || own->reading == verb.reading ||
-                                                   (own->reading.empty() && own->headword == verb.reading));
-            const std::string godan = GodanOfPotential(verb.baseForm);
-            const std::string godanReading = GodanOfPotential(verb.reading);
-            if (!listed && lexicon_.Core(verb.baseForm, "v") == nullptr &&
-                (lexicon_.Core(godan, "v") != nullptr || lexicon_.Entry(godan, godanReading) != nullptr)) {
-                verb.baseForm = godan;
-                verb.reading = godanReading;
-                clause.modality = TModality::Can;
-            }
-        }
-        existence = predicate.words.size() == 1 && IsExistence(verb);
-        const TEdictEntry* entry = lexicon_.Entry(verb.baseForm, verb.reading);
-        transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
-        predicateWord = lexicon_.Core(verb.baseForm, "v");
-        clause.verb = existence ? "be" : transfer.English(verb, TSlot::Verb);
-        if (clause.verb.starts_with(VerbAbilityPrefix)) {
-            clause.verb.erase(0, VerbAbilityPrefix.size());
-            clause.modality = TModality::Can;
-        }
-    } else if (predicate.kind == TPredicateKind::Adjective) {
-        const TMorpheme& adjective = predicate.words.back();
-        predicateWord = lexicon_.Core(adjective.baseForm, "v");
-        if (predicateWord != nullptr) {
-            clause.verb = predicateWord->english;
-        } else {
-            clause.verb = "be";
-            complement = transfer.English(adjective, TSlot::Adjective);
+    const std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    std::optional<std::string> english;
+    if (const std::optional<TJapaneseClause> chunked = ChunkClause(words)) {
+        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked)) {
+            english = WriteClause(*clause, chunked->endMark == "!");
         }
     } else {
-        predicateNoun = transfer.Noun(predicate.words);
-        if (predicateNoun.predicateWord != nullptr) {
-            predicateWord = predicateNoun.predicateWord;
-            clause.verb = predicateWord->english;
-        } else {
-            clause.verb = "be";
-            copula = true;
-        }
+        english = TranslateJoined(words);
     }
-    if (predicateWord != nullptr) {
-        if (predicateWord->Has("stative")) {
-            clause.progressive = false;
-        }
-        if (predicateWord->Has("can") && clause.modality == TModality::None) {
-            clause.modality = TModality::Can;
-        }
+    // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
+    if (english && english->ends_with(".") && !EndsWithMark(sentence)) {
+        english->pop_back();
     }
+    return english;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words) const
+{
+    const std::optional<TJapaneseJoin> join = SplitAtConnective(words);
+    if (!join) {
+        return std::nullopt;
+    }
+    const std::optional<TJapaneseClause> firstWords = ChunkClause(join->first);
+    const std::optional<TJapaneseClause> mainWords = ChunkClause(join->main);
+    if (!firstWords || !mainWords) {
+        return std::nullopt;
+    }
+    std::optional<TEnglishSentence> first = TransferClause(*firstWords);
+    std::optional<TEnglishSentence> main = TransferClause(*mainWords);
+    if (!first || !main || first->mood != TMood::Statement) {
+        return std::nullopt;
+    }
+    ShareSubject(*firstWords, *join, *first, *main);
+    // Japanese tells the first clause's time from now or from the main clause; English from now.
+    if (join->relative && main->tense == TTense::Past && first->tense == TTense::Present && first->modalities.Empty() &&
+        !first->existential && first->verb != "be") {
+        first->tense = TTense::Past;
+    }
+    if (join->place == TConnectivePlace::Lead && first->tense == TTense::Future) {
+        first->tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+    }
+    const std::string firstText = WriteClauseWords(*first);
+    const std::string mainText = WriteClauseWords(*main);
+    std::string text = join->place == TConnectivePlace::Lead ? std::string(join->english) + " " + firstText + ", " + mainText
+                       : join->english == "and"               ? firstText + " and " + mainText
+                                                              : firstText + ", " + std::string(join->english) + " " + mainText;
+    if (text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text + EndMark(*main, mainWords->endMark == "!");
+}
+
+std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const
+{
+    const TJapanesePredicate& predicate = source.predicate;
+    const TTransfer transfer(lexicon_);
+    if (predicate.benefactive || predicate.unsure ||
+        std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
+        return std::nullopt; // who did it for whom, or an ending the rules do not know
+    }
+    TEnglishSentence clause = Features(source);
+
+    const std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon_, transfer, predicate, clause);
+    if (!predicateEnglish) {
+        return std::nullopt;
+    }
+    const TCoreEntry* predicateWord = predicateEnglish->predicateWord;
+    std::string complement = predicateEnglish->complement;
+    const bool existence = predicateEnglish->existence;
+    const bool copula = predicateEnglish->copula;
+    const bool transitiveVerb = predicateEnglish->transitiveVerb;
+    TNounInfo predicateNoun = predicateEnglish->predicateNoun;
     const bool gaObjectFromWord = predicateWord != nullptr && predicateWord->Has("ga-object");
     // が marks the object of a wish or an ability as well ("水が飲みたい", "英語が話せる").
     const bool gaObject = (predicateWord != nullptr && predicateWord->Has("ga-object")) ||
                           (predicate.kind == TPredicateKind::Verb && !existence &&
-                           (clause.modality == TModality::Want || clause.modality == TModality::Can));
+                           (clause.modalities.Has(TModality::Want) || clause.modalities.Has(TModality::Can)));
     const bool niObject = predicateWord != nullptr && predicateWord->Has("ni-object");
     const bool motion = predicateWord != nullptr && predicateWord->Has("motion");
 
@@ -457,6 +629,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     bool also = false;
     bool future = false;
     TNounInfo* lastNoun = nullptr;
+    std::optional<TNounInfo> agent; // the doer of a passive, or who is made to act
+    std::string objectWord;         // the を noun's base form, for the verbs that say their object
     const auto placePhrase = [&](TNounInfo& info, std::string_view preposition) -> std::string {
         if (preposition == "by" && info.noun.determiner.empty()) {
             return "by " + info.noun.head; // a means: "by bus"
@@ -480,6 +654,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             info.noun.determiner = "your";
         }
         const std::string& particle = phrase.particle;
+        if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)) {
+            return std::nullopt;
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
@@ -508,10 +685,19 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
                 places.push_back(info.placeText);
             } else if (!info.questionWord.empty()) {
                 clause.questionWord = info.questionWord;
+            } else if (!info.noun.head.empty() && &phrase == &source.phrases.back() && transitiveVerb && !object) {
+                object = info; // casual speech leaves out を: "宿題やった？"
+                lastNoun = &*object;
+                objectWord = phrase.words.back().baseForm;
             } else if (!info.noun.head.empty()) {
                 manner.push_back(WriteNoun(info.noun, true));
             }
             continue;
+        }
+        // "誰も…ない", "一度も…ない" (nobody, never), comparisons (より, 一番) and "N のとき" are beyond the rules
+        if ((particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) ||
+            particle == "より") {
+            return std::nullopt;
         }
         if (!info.questionWord.empty() && info.noun.head.empty()) {
             clause.questionWord = info.questionWord;
@@ -537,8 +723,14 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         } else if (particle == "を") {
             object = info;
             lastNoun = &*object;
+            objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
         } else if (particle == "に") {
-            if (phrase.topic && info.human && existence) {
+            if (predicate.rareru || predicate.causative) {
+                if (!IsPerson(info) || agent) {
+                    return std::nullopt;
+                }
+                agent = info;
+            } else if (phrase.topic && info.human && existence) {
                 subject = info; // "私には姉妹がいます": I have sisters
             } else if (info.clock) {
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
@@ -565,6 +757,14 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         }
     }
 
+    if (!DecideVoice(predicate, subject, object, agent, clause)) {
+        return std::nullopt;
+    }
+    if (agent && clause.voice == TVoice::Passive) {
+        transfer.ApplyArticle(*agent, TArticle::Definite);
+        others.push_back("by " + WriteNoun(agent->noun, true));
+    }
+
     // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").
     if (subject && object && !gaObjectFromWord && predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr &&
         TopicOf(source)) {
@@ -579,10 +779,16 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
 
     // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで
     // 買いましたか": where did you buy the book); the doer is left out, as Japanese does.
-    if (subject && !object && !subject->human && !subject->noun.pronoun && predicate.kind == TPredicateKind::Verb &&
-        !existence && TopicOf(source) && transitiveVerb) {
+    if (subject && !object && !IsPerson(*subject) && predicate.kind == TPredicateKind::Verb &&
+        !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
         object = subject;
-        object->definite = true;
+        // a habit is about the thing in general ("肉は食べない": I don't eat meat); a single act, a particular one
+        const bool habit = clause.tense == TTense::Present && !clause.progressive && clause.mood == TMood::Statement &&
+                           clause.modalities.Empty();
+        object->definite = !habit;
+        if (habit && !object->mass && object->noun.determiner.empty()) {
+            object->noun.plural = true;
+        }
         subject.reset();
     }
 
@@ -609,12 +815,14 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     if (!subject) {
         TNounInfo pronoun;
         pronoun.noun.pronoun = true;
-        pronoun.noun.head = clause.mood == TMood::Question && clause.modality != TModality::May ? "you"
-                            : (clause.verb == "be" && !clause.existential) ? "it"
-                                                                            : "I";
+        pronoun.noun.head = DefaultSubject(clause);
         subject = pronoun;
+        clause.impliedSubject = true;
     }
-    if (clause.mood == TMood::Request) {
+    if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
+        return std::nullopt; // "見ませんか" invites rather than asks
+    }
+    if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
         clause.hasSubject = false;
     }
     if (!clause.existential) {
@@ -649,6 +857,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             complement = WriteNoun(predicateNoun.noun, true);
         }
     }
+    if (const TCoreEntry* said = object && predicate.kind == TPredicateKind::Verb
+                                     ? lexicon_.Core(objectWord + "+" + predicate.words.back().baseForm, "vo")
+                                     : nullptr) {
+        clause.verb = said->english; // "たばこを吸う": smoke
+        object.reset();
+    }
     if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
         predicate.words.size() == 1) {
         clause.verb = "play"; // "サッカーをする"
@@ -659,9 +873,25 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             object->noun.plural = true;
         }
         // what a request or a permission names is a particular thing in front of both speakers
-        const bool particular = clause.mood == TMood::Request || clause.modality == TModality::May;
+        const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
+                                clause.modalities.Has(TModality::PoliteRequest);
+        if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
+            object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
+        }
         transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
         clause.complements.push_back(WriteNoun(object->noun, true));
+    }
+    if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
+        clause.complements.push_back("me"); // "手伝ってくれませんか": help me
+    }
+    if (clause.modalities.Has(TModality::TooMuch)) {
+        if (predicate.kind == TPredicateKind::Adjective && degree.empty()) {
+            degree = "too";
+        } else if (predicate.kind == TPredicateKind::Verb) {
+            clause.complements.push_back("too much");
+        } else {
+            return std::nullopt;
+        }
     }
     if (!complement.empty()) {
         clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
@@ -673,14 +903,35 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         clause.complements.push_back("too");
     }
     clause.complements.insert(clause.complements.end(), times.begin(), times.end());
-    if (future && clause.tense == TTense::Present && !clause.progressive && clause.modality == TModality::None &&
-        clause.mood == TMood::Statement) {
+    // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on
+    if (clause.frequency == "already" && clause.progressive) {
+        return std::nullopt;
+    }
+    // "まだ…していない": not done yet
+    if (clause.frequency == "still" && clause.negative && clause.progressive && clause.modalities.Empty()) {
+        clause.frequency.clear();
+        clause.progressive = false;
+        clause.perfect = true;
+        clause.complements.push_back("yet");
+    }
+    // "もう…した？": asked whether it is done by now, English says "have you … yet"
+    if (clause.frequency == "already" && clause.mood == TMood::Question && clause.tense == TTense::Past && !clause.negative) {
+        clause.frequency.clear();
+        clause.perfect = true;
+        clause.tense = TTense::Present;
+        clause.complements.push_back("yet");
+    }
+    if (future && clause.tense == TTense::Present && !clause.progressive && clause.modalities.Empty() &&
+        clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
         clause.tense = TTense::Future;
     }
-    std::string english = WriteClause(clause, source.endMark == "!");
-    // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
-    if (english.ends_with(".") && !EndsWithMark(sentence)) {
-        english.pop_back();
+    if (predicate.causative) {
+        // "母は私に野菜を食べさせました": my mother made me eat vegetables
+        clause.complements.insert(clause.complements.begin(), WriteNoun(agent->noun, true) + " " + clause.verb);
+        clause.verb = "make";
     }
-    return english;
+    if (!CanWriteFeatures(clause) && !predicate.causative) {
+        return std::nullopt;
+    }
+    return clause;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/dictionary/Edict.h"
 #include "engine/dictionary/JapaneseWordChoice.h"
+#include "engine/english/EnglishGeneration.h"
 #include "engine/japanese/JapaneseAnalysis.h"
+#include "engine/japanese/JapanesePhrases.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +28,12 @@ public:
     std::optional<std::string> WordSenses(std::string_view text) const;
 
 private:
+    // The English clause of one chunked Japanese clause, or nothing when the rules are not sure of it.
+    std::optional<TEnglishSentence> TransferClause(const TJapaneseClause& source) const;
+
+    // Two clauses joined by a connective, as one English sentence; nothing when either is beyond the rules.
+    std::optional<std::string> TranslateJoined(const std::vector<TMorpheme>& words) const;
+
     TJapaneseAnalyser analyser_;
     TJapaneseLexicon lexicon_;
 };

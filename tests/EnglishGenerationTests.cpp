@@ -103,18 +103,18 @@ const TClauseCase ClauseCases[] = {
     {"MultiWordThirdPerson", Clause(Pronoun("she"), "listen to", {"music"}, AsIs),                     "She listens to music."},
     {"BePhraseAgrees",      Clause(With(Noun("mother"), [](auto& n) { n.determiner = "my"; }), "be good at", {"cooking"}, AsIs),
                                                                                                         "My mother is good at cooking."},
-    {"CanNegative",         Clause(Pronoun("he"), "drive", {}, [](auto& c) { c.modality = TModality::Can; c.negative = true; }),
+    {"CanNegative",         Clause(Pronoun("he"), "drive", {}, [](auto& c) { c.modalities.Add(TModality::Can); c.negative = true; }),
                                                                                                         "He cannot drive."},
     {"CanQuestion",         Clause(Pronoun("you"), "speak", {"English"},
-                                   [](auto& c) { c.modality = TModality::Can; c.mood = TMood::Question; }), "Can you speak English?"},
+                                   [](auto& c) { c.modalities.Add(TModality::Can); c.mood = TMood::Question; }), "Can you speak English?"},
     {"WantTakesDoSupport",  Clause(Pronoun("he"), "drink", {"water"},
-                                   [](auto& c) { c.modality = TModality::Want; c.negative = true; }),  "He does not want to drink water."},
-    {"WantThirdPerson",     Clause(Pronoun("she"), "go", {"to Kyoto"}, [](auto& c) { c.modality = TModality::Want; }),
+                                   [](auto& c) { c.modalities.Add(TModality::Want); c.negative = true; }),  "He does not want to drink water."},
+    {"WantThirdPerson",     Clause(Pronoun("she"), "go", {"to Kyoto"}, [](auto& c) { c.modalities.Add(TModality::Want); }),
                                                                                                         "She wants to go to Kyoto."},
     {"Future",              Clause(Pronoun("I"), "go", {"to school", "tomorrow"}, [](auto& c) { c.tense = TTense::Future; }),
                                                                                                         "I will go to school tomorrow."},
     {"MayQuestion",         Clause(Pronoun("I"), "open", {"the window"},
-                                   [](auto& c) { c.modality = TModality::May; c.mood = TMood::Question; }), "May I open the window?"},
+                                   [](auto& c) { c.modalities.Add(TModality::May); c.mood = TMood::Question; }), "May I open the window?"},
     {"Request",             Clause(Pronoun("you"), "close", {"the door"},
                                    [](auto& c) { c.mood = TMood::Request; c.hasSubject = false; }),    "Please close the door."},
     {"NegativeRequest",     Clause(Pronoun("you"), "take", {"pictures", "here"},
@@ -129,6 +129,36 @@ const TClauseCase ClauseCases[] = {
     {"FrequencyAfterBe",    Clause(Pronoun("he"), "be", {"late"}, [](auto& c) { c.frequency = "often"; }), "He is often late."},
 };
 
+struct TWritableCase {
+    const char* name;
+    TEnglishSentence clause;
+    bool writable;
+};
+
+// A clause whose features English cannot write in one verb group is refused, so that its sentence falls back.
+const TWritableCase WritableCases[] = {
+    {"OneModal",            Clause(Pronoun("I"), "go", {}, [](auto& c) { c.modalities.Add(TModality::Must); }),         true},
+    {"TwoHeads",            Clause(Pronoun("I"), "go", {}, [](auto& c) { c.modalities.Add(TModality::Must);
+                                                                          c.modalities.Add(TModality::Can); }),          false},
+    {"PastProhibition",     Clause(Pronoun("I"), "go", {}, [](auto& c) { c.modalities.Add(TModality::MustNot);
+                                                                          c.tense = TTense::Past; }),                    false},
+    {"PastAbility",         Clause(Pronoun("I"), "go", {}, [](auto& c) { c.modalities.Add(TModality::Can);
+                                                                          c.tense = TTense::Past; }),                    true},
+    {"NegatedProhibition",  Clause(Pronoun("I"), "go", {}, [](auto& c) { c.modalities.Add(TModality::MustNot);
+                                                                          c.negative = true; }),                         false},
+    {"ProgressivePassive",  Clause(Pronoun("I"), "see", {}, [](auto& c) { c.voice = TVoice::Passive; c.progressive = true; }), false},
+};
+
+class CanWriteFeaturesTest : public testing::TestWithParam<TWritableCase> {};
+
+TEST_P(CanWriteFeaturesTest, RefusesWhatOneVerbGroupCannotSay)
+{
+    EXPECT_EQ(CanWriteFeatures(GetParam().clause), GetParam().writable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CanWriteFeaturesTest, testing::ValuesIn(WritableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class WriteClauseTest : public testing::TestWithParam<TClauseCase> {};
 
 TEST_P(WriteClauseTest, WritesOrderAgreementTenseAndDoSupport)
@@ -138,6 +168,41 @@ TEST_P(WriteClauseTest, WritesOrderAgreementTenseAndDoSupport)
 
 INSTANTIATE_TEST_SUITE_P(Table, WriteClauseTest, testing::ValuesIn(ClauseCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The features that carry a sense of their own: each must be written so that the sense survives.
+const TClauseCase FeatureCases[] = {
+    {"ObligationHasTo",     Clause(Pronoun("she"), "attend", {"the meeting"}, [](auto& c) { c.modalities.Add(TModality::Must); }),
+                                                                                                        "She has to attend the meeting."},
+    {"ObligationPast",      Clause(Pronoun("I"), "wait", {}, [](auto& c) { c.modalities.Add(TModality::Must); c.tense = TTense::Past; }),
+                                                                                                        "I had to wait."},
+    {"NoObligation",        Clause(Pronoun("you"), "hurry", {}, [](auto& c) { c.modalities.Add(TModality::NeedNot); }),
+                                                                                                        "You do not have to hurry."},
+    {"Prohibition",         Clause(Pronoun("you"), "smoke", {"here"}, [](auto& c) { c.modalities.Add(TModality::MustNot); }),
+                                                                                                        "You must not smoke here."},
+    {"Possibility",         Clause(Pronoun("it"), "rain", {"tomorrow"}, [](auto& c) { c.modalities.Add(TModality::Might); }),
+                                                                                                        "It might rain tomorrow."},
+    {"ShouldNegative",      Clause(Pronoun("you"), "go", {}, [](auto& c) { c.modalities.Add(TModality::Should); c.negative = true; }),
+                                                                                                        "You should not go."},
+    {"CertaintyProgressive", Clause(Pronoun("he"), "sleep", {},
+                                   [](auto& c) { c.modalities.Add(TModality::MustBe); c.progressive = true; }), "He must be sleeping."},
+    {"ExperienceNever",     Clause(Pronoun("I"), "eat", {"sushi"},
+                                   [](auto& c) { c.modalities.Add(TModality::Experience); c.negative = true; }), "I have never eaten sushi."},
+    {"ExperienceQuestion",  Clause(Pronoun("he"), "see", {"snow"},
+                                   [](auto& c) { c.modalities.Add(TModality::Experience); c.mood = TMood::Question; }),
+                                                                                                        "Has he ever seen snow?"},
+    {"PerfectQuestion",     Clause(Pronoun("you"), "do", {"your homework", "yet"},
+                                   [](auto& c) { c.perfect = true; c.mood = TMood::Question; }),        "Have you done your homework yet?"},
+    {"PoliteRequest",       Clause(Pronoun("you"), "open", {"the window"}, [](auto& c) { c.modalities.Add(TModality::PoliteRequest); }),
+                                                                                                        "Could you open the window?"},
+    {"PassivePast",         Clause(Noun("door", TArticle::Definite), "open", {"by my sister"},
+                                   [](auto& c) { c.voice = TVoice::Passive; c.tense = TTense::Past; }), "The door was opened by my sister."},
+    {"PassiveNegative",     Clause(Pronoun("I"), "praise", {}, [](auto& c) { c.voice = TVoice::Passive; c.negative = true; }),
+                                                                                                        "I am not praised."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Features, WriteClauseTest, testing::ValuesIn(FeatureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 
 TEST(WriteClauseTest, ExclamationKeepsItsMark)
 {

@@ -76,10 +76,17 @@ std::string Describe(const std::optional<TJapaneseClause>& clause)
     for (const TMorpheme& word : predicate.words) {
         text += word.baseForm;
     }
+    const TModalities& modalities = predicate.modalities;
     const std::pair<bool, const char*> marks[] = {
-        {predicate.past, "past"}, {predicate.negative, "neg"}, {predicate.progressive, "prog"}, {predicate.want, "want"},
-        {predicate.request, "request"}, {predicate.question, "question"}, {predicate.potential, "can"},
-        {predicate.permission, "may"},
+        {predicate.past, "past"}, {predicate.negative, "neg"}, {predicate.progressive, "prog"},
+        {modalities.Has(TModality::Want), "want"}, {predicate.request, "request"}, {predicate.question, "question"},
+        {predicate.rareru, "rareru"}, {predicate.reru, "reru"}, {predicate.causative, "causative"},
+        {predicate.benefactive, "benefactive"}, {modalities.Has(TModality::May), "may"},
+        {modalities.Has(TModality::Must), "must"}, {modalities.Has(TModality::NeedNot), "need-not"},
+        {modalities.Has(TModality::MustNot), "must-not"}, {modalities.Has(TModality::Might), "might"},
+        {modalities.Has(TModality::Should), "should"}, {modalities.Has(TModality::MustBe), "must-be"},
+        {modalities.Has(TModality::Experience), "experience"}, {modalities.Has(TModality::TooMuch), "too-much"},
+        {modalities.Has(TModality::PoliteRequest), "ask"},
     };
     for (const auto& [on, name] : marks) {
         if (on) {
@@ -108,12 +115,32 @@ const TChunkCase ChunkCases[] = {
     {"NegativeRequest",      "ここで写真を撮らないでください。",       "ここ:で 写真:を | verb 撮る neg request"},
     {"Wish",                 "水が飲みたいです。",                     "水:が | verb 飲む want"},
     {"Permission",           "窓を開けてもいいですか。",               "窓:を | verb 開ける question may"},
+    {"Obligation",           "その会議に出席しなければなりません。",   "その会議:に | verb 出席する must"},
+    {"ObligationPast",       "駅まで歩かなければなりませんでした。",   "駅:まで | verb 歩く past must"},
+    {"CasualObligation",     "明日は早く起きなきゃ。",                 "明日:は 早い: | verb 起きる must"},
+    {"NoObligation",         "急がなくてもいいです。",                 "| verb 急ぐ need-not"},
+    {"Prohibition",          "ここで写真を撮ってはいけません。",       "ここ:で 写真:を | verb 撮る must-not"},
+    {"ProhibitionCasual",    "ここで遊んじゃだめだよ。",               "ここ:で | verb 遊ぶ must-not"},
+    {"Possibility",          "明日は雨が降るかもしれません。",         "明日:は 雨:が | verb 降る might"},
+    {"Should",               "もっと野菜を食べるべきです。",           "もっと: 野菜:を | verb 食べる should"},
+    {"ShouldNot",            "そこへ行くべきではありません。",         "そこ:へ | verb 行く neg should"},
+    {"Certainty",            "彼は寝ているに違いありません。",         "彼:は | verb 寝る prog must-be"},
+    {"ExperienceNever",      "寿司を食べたことがありません。",         "寿司:を | verb 食べる neg experience"},
+    {"ExperiencePlain",      "富士山に登ったことがある。",             "富士山:に | verb 登る experience"},
+    {"TooMuch",              "昨日は食べすぎました。",                 "昨日:は | verb 食べる past too-much"},
+    {"PassiveOrAbility",     "ドアは妹に開けられました。",             "ドア:は 妹:に | verb 開ける past rareru"},
+    {"PassiveOnly",          "私は先生に褒められました。",             "私:は 先生:に | verb 褒める past rareru"},
+    {"PassiveReru",          "財布を盗まれました。",                   "財布:を | verb 盗む past rareru reru"},
+    {"Causative",            "母は私に野菜を食べさせました。",         "母:は 私:に 野菜:を | verb 食べる past causative"},
+    {"PoliteRequestItadaku", "窓を開けていただけますか。",             "窓:を | verb 開ける ask"},
+    {"DoneForMe",            "友達が手伝ってくれました。",             "友達:が | verb 手伝う past benefactive"},
+    {"CasualProgressive",    "今テレビ見てる。",                       "今: テレビ: | verb 見る prog"},
     {"CounterFloats",        "猫が二匹います。",                       "猫:が 二匹: | verb いる"},
     {"NoLinksANounPhrase",   "机の上に本が三冊あります。",             "机の上:に 本:が 三冊: | verb ある"},
     {"TopicAfterCase",       "私には姉妹がいます。",                   "私:に^ 姉妹:が | verb いる"},
     {"SuruNoun",             "日本語を勉強しています。",               "日本語:を | verb 勉強する prog"},
     {"AdverbAlone",          "ゆっくり歩いてください。",               "ゆっくり: | verb 歩く request"},
-    {"AskingIsARequest",     "ドアを閉めてくれませんか。",             "ドア:を | verb 閉める request"},
+    {"AskingIsARequest",     "ドアを閉めてくれませんか。",             "ドア:を | verb 閉める ask"},
     {"QuestionMarkKept",     "猫が好き？",                             "猫:が | noun 好き ?"},
     {"RelativeClauseLeft",   "昨日買った本は面白いです。",             "(none)"},
     {"JoinedClausesLeft",    "雨が降ったので、家にいました。",         "(none)"},
@@ -239,6 +266,41 @@ TEST_P(KnownGapTest, StillOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownGapTest, testing::ValuesIn(KnownGaps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Modality, voice and polarity: each keeps its sense, or the sentence is left to the gloss ("(none)") where
+// the words allow two readings.
+const TSentenceCase ModalityCases[] = {
+    {"Obligation",           "その会議に出席しなければなりません。", "I have to attend that meeting."},
+    {"ObligationPast",       "昨日は早く起きなければなりませんでした。", "I had to get up early yesterday."},
+    {"ObligationCasual",     "明日は早く起きなきゃ。",               "I have to get up early tomorrow."},
+    {"NoObligation",         "急がなくてもいいです。",               "You do not have to hurry."},
+    {"PermissionAsked",      "ここに座ってもいいですか。",           "May I sit here?"},
+    {"PermissionGiven",      "窓を開けてもいいですよ。",             "You may open the window."},
+    {"Prohibition",          "ここでたばこを吸ってはいけません。",   "You must not smoke here."},
+    {"Possibility",          "明日は雨が降るかもしれません。",       "It might rain tomorrow."},
+    {"Certainty",            "彼は寝ているに違いありません。",       "He must be sleeping."},
+    {"Should",               "彼はもっと野菜を食べるべきです。",     "He should eat vegetables more."},
+    {"Never",                "寿司を食べたことがありません。",       "I have never eaten sushi."},
+    {"EverAsked",            "寿司を食べたことがありますか。",       "Have you ever eaten sushi?"},
+    {"TooMuchVerb",          "昨日は食べすぎました。",               "I ate too much yesterday."},
+    {"TooMuchAdjective",     "この箱は重すぎます。",                 "This box is too heavy."},
+    {"PassiveWithDoer",      "ドアは妹に開けられました。",           "The door was opened by my younger sister."},
+    {"PassiveOfPerson",      "私は先生に褒められました。",           "I was praised by the teacher."},
+    {"AbilityRareru",        "朝早く起きられます。",                 "I can get up early in the morning."},
+    {"ThingWithRareruOpen",  "このきのこは食べられます。",           "(none)"},
+    {"Causative",            "母は私に野菜を食べさせました。",       "My mother made me eat vegetables."},
+    {"CausativeWithoutWho",  "野菜を食べさせました。",               "(none)"},
+    {"OpenOrAbleToOpen",     "ファイルを開けませんでした。",         "(none)"},
+    {"RequestKureru",        "手伝ってくれませんか。",               "Could you help me?"},
+    {"RequestItadaku",       "窓を開けていただけますか。",           "Could you open the window?"},
+    {"DoneForMeLeft",        "友達が手伝ってくれました。",           "(none)"},
+    {"NotYet",               "まだ宿題をしていません。",             "I have not done my homework yet."},
+    {"DoneByNowAsked",       "もう宿題やった？",                     "Have you done your homework yet?"},
+    {"HabitTopicIsGeneral",  "肉は食べない。",                       "I do not eat meat."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modality, TranslationTest, testing::ValuesIn(ModalityCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JapaneseToEnglishTest, SingleWordSenses)

@@ -64,7 +64,83 @@ std::string WithRest(std::string first, const std::string& rest)
     return first;
 }
 
+// Modals that stand first in the verb group, with their past where English has one.
+struct TModalWord {
+    TModality modality;
+    std::string_view present;
+    std::string_view past; // empty: no past
+};
+
+constexpr std::array ModalWords = {
+    TModalWord{TModality::Can, "can", "could"},        TModalWord{TModality::May, "may", ""},
+    TModalWord{TModality::MustNot, "must", ""},        TModalWord{TModality::Might, "might", ""},
+    TModalWord{TModality::Should, "should", ""},       TModalWord{TModality::MustBe, "must", ""},
+    TModalWord{TModality::PoliteRequest, "could", ""},
+};
+
+// Modalities written as a verb before an infinitive ("have to", "want to"), with do-support.
+constexpr std::array InfinitiveModalities = {TModality::Must, TModality::NeedNot, TModality::Want};
+
+struct TVerbGroup {
+    std::string head;     // carries tense and agreement
+    std::string rest;     // the words after it
+    bool modal = false;   // head is a modal: no inflection, no do-support
+    bool perfect = false; // head is the auxiliary "have"
+};
+
+TVerbGroup VerbGroup(const TEnglishSentence& clause)
+{
+    const bool past = clause.tense == TTense::Past;
+    std::string mainVerb = clause.verb;
+    const auto [first, following] = SplitFirstWord(clause.verb);
+    if (clause.voice == TVoice::Passive) {
+        mainVerb = WithRest("be " + PastParticiple(first), following);
+    } else if (clause.progressive) {
+        mainVerb = WithRest("be " + PresentParticiple(first), following);
+    }
+    for (const TModalWord& word : ModalWords) {
+        if (clause.modalities.Has(word.modality)) {
+            return {std::string(past ? word.past : word.present), mainVerb, true, false};
+        }
+    }
+    if (clause.modalities.Has(TModality::Must) || clause.modalities.Has(TModality::NeedNot)) {
+        return {"have", "to " + mainVerb, false, false};
+    }
+    if (clause.modalities.Has(TModality::Want)) {
+        return {"want", "to " + mainVerb, false, false};
+    }
+    if (clause.modalities.Has(TModality::Experience) || clause.perfect) {
+        const auto [verb, after] = SplitFirstWord(mainVerb);
+        return {"have", WithRest(PastParticiple(verb), after), false, true};
+    }
+    if (clause.tense == TTense::Future) {
+        return {"will", mainVerb, true, false};
+    }
+    const auto [head, rest] = SplitFirstWord(mainVerb);
+    return {head, rest, false, false};
+}
+
 } // namespace
+
+bool CanWriteFeatures(const TEnglishSentence& clause)
+{
+    int heads = 0;
+    bool pastless = false;
+    for (const TModalWord& word : ModalWords) {
+        if (clause.modalities.Has(word.modality)) {
+            ++heads;
+            pastless = pastless || word.past.empty();
+        }
+    }
+    for (const TModality modality : InfinitiveModalities) {
+        heads += clause.modalities.Has(modality) ? 1 : 0;
+    }
+    heads += clause.modalities.Has(TModality::Experience) || clause.perfect ? 1 : 0;
+    const bool doubleNegative = clause.negative && (clause.modalities.Has(TModality::MustNot) ||
+                                                    clause.modalities.Has(TModality::NeedNot));
+    return heads <= 1 && !(pastless && clause.tense == TTense::Past) && !doubleNegative &&
+           !(clause.voice == TVoice::Passive && clause.progressive) && clause.voice != TVoice::Causative;
+}
 
 std::string OwnerDeterminer(const TEnglishNoun& owner)
 {
@@ -111,8 +187,25 @@ std::string WriteNoun(const TEnglishNoun& noun, bool objectCase)
 
 std::string WriteClause(const TEnglishSentence& clause, bool exclaim)
 {
+    std::string text = WriteClauseWords(clause);
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    text += EndMark(clause, exclaim);
+    return text;
+}
+
+char EndMark(const TEnglishSentence& clause, bool exclaim)
+{
+    return clause.mood == TMood::Question || clause.modalities.Has(TModality::PoliteRequest) ? '?' : exclaim ? '!' : '.';
+}
+
+std::string WriteClauseWords(const TEnglishSentence& clause)
+{
     const TAgreement agreement = clause.hasSubject ? AgreementOf(clause.subject) : TAgreement::Plural;
     const bool past = clause.tense == TTense::Past;
+    const bool negative = clause.negative || clause.modalities.Has(TModality::MustNot) ||
+                          clause.modalities.Has(TModality::NeedNot);
     std::string text;
     const auto appendComplements = [&] {
         for (const std::string& complement : clause.complements) {
@@ -120,57 +213,38 @@ std::string WriteClause(const TEnglishSentence& clause, bool exclaim)
         }
     };
 
-    if (clause.mood == TMood::Request || !clause.hasSubject) {
-        Append(text, clause.mood == TMood::Request ? "please" : "");
-        Append(text, clause.negative ? "do not" : "");
+    if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion || !clause.hasSubject) {
+        Append(text, clause.mood == TMood::Request ? "please" : clause.mood == TMood::Suggestion ? "let's" : "");
+        Append(text, negative ? "do not" : "");
         Append(text, clause.verb);
         appendComplements();
     } else {
-        // The verb group: a head that carries tense (a modal, "be", "want" or the verb itself) and the
-        // words that follow it.
-        std::string head;
-        std::string rest;
-        bool modal = false;
-        std::string mainVerb = clause.verb;
-        if (clause.progressive) {
-            const auto [first, following] = SplitFirstWord(clause.verb);
-            mainVerb = WithRest("be " + PresentParticiple(first), following);
-        }
-        if (clause.modality == TModality::Can) {
-            head = past ? "could" : "can";
-            rest = mainVerb;
-            modal = true;
-        } else if (clause.modality == TModality::May) {
-            head = "may";
-            rest = mainVerb;
-            modal = true;
-        } else if (clause.tense == TTense::Future && clause.modality == TModality::None) {
-            head = "will";
-            rest = mainVerb;
-            modal = true;
-        } else if (clause.modality == TModality::Want) {
-            head = "want";
-            rest = "to " + mainVerb;
-        } else {
-            std::tie(head, rest) = SplitFirstWord(mainVerb);
-        }
-        const bool question = clause.mood == TMood::Question && !clause.questionWordIsSubject;
+        const TVerbGroup group = VerbGroup(clause);
+        std::string head = group.head;
+        std::string rest = group.rest;
+        const bool modal = group.modal;
+        const bool question = (clause.mood == TMood::Question || clause.modalities.Has(TModality::PoliteRequest)) &&
+                              !clause.questionWordIsSubject;
         std::string finite;
         bool auxiliary = modal; // a finite word that takes "not" after it and moves in a question
         if (modal) {
             finite = head;
-        } else if (head == "be") {
-            finite = BeForm(clause.existential ? AgreementOf(clause.subject) : agreement, past);
+        } else if (head == "be" || group.perfect) {
+            finite = group.perfect ? (past ? "had" : agreement == TAgreement::ThirdSingular ? "has" : "have")
+                                   : BeForm(clause.existential ? AgreementOf(clause.subject) : agreement, past);
             auxiliary = true;
-        } else if (clause.negative || question) {
+        } else if (negative || question) {
             finite = past ? "did" : agreement == TAgreement::ThirdSingular ? "does" : "do";
             rest = WithRest(head, rest);
             auxiliary = true;
         } else {
             finite = past ? PastForm(head) : agreement == TAgreement::ThirdSingular ? ThirdPersonSingular(head) : head;
         }
-        if (clause.negative) {
-            finite = finite == "can" ? "cannot" : finite + " not";
+        const bool experience = clause.modalities.Has(TModality::Experience);
+        if (negative) {
+            finite = experience ? finite + " never" : finite == "can" ? "cannot" : finite + " not";
+        } else if (experience && question) {
+            rest = WithRest("ever", rest);
         }
         const std::string subject = clause.existential ? "there" : WriteNoun(clause.subject, false);
         const std::string existing = clause.existential ? WriteNoun(clause.subject, false) : "";
@@ -193,9 +267,5 @@ std::string WriteClause(const TEnglishSentence& clause, bool exclaim)
         Append(text, existing);
         appendComplements();
     }
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    }
-    text += clause.mood == TMood::Question ? "?" : exclaim ? "!" : ".";
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClauseTree.h"
 #include "engine/english/EnglishPronouns.h"
 
 #include <string>
@@ -29,20 +30,19 @@ std::string WriteNoun(const TEnglishNoun& noun, bool objectCase);
 // The agreement class of a noun used as subject.
 TAgreement AgreementOf(const TEnglishNoun& noun);
 
-enum class TTense { Present, Past, Future };
-enum class TMood { Statement, Question, Request };
-enum class TModality { None, Can, Want, May };
-
 // A clause with its parts already in English.
 struct TEnglishSentence {
     bool hasSubject = true;        // false: an imperative ("Please close the window.")
+    bool impliedSubject = false;   // the source left the subject out; the pronoun is a guess
     TEnglishNoun subject;
     bool existential = false;      // "there is/are": the subject is what exists, written after the verb
     std::string verb;              // base form, may be several words ("listen to", "be good at"); "be" for the copula
     TTense tense = TTense::Present;
     TMood mood = TMood::Statement;
-    TModality modality = TModality::None;
+    TModalities modalities;        // at most one that takes the verb group's head (a modal, "have to", "want to")
+    TVoice voice = TVoice::Active; // Passive: "be" with the past participle
     bool progressive = false;
+    bool perfect = false;          // "have done"
     bool negative = false;
     std::string frequency;         // "always", "often": before the main verb
     std::vector<std::string> complements; // after the verb, in order: objects, predicate, places, manner, times
@@ -50,8 +50,18 @@ struct TEnglishSentence {
     bool questionWordIsSubject = false; // "Who came?": no inversion
 };
 
+// Whether the generator can write the clause's features: one head-taking modality at most, no past of a
+// modal that has none ("must not"), no progressive passive.
+bool CanWriteFeatures(const TEnglishSentence& clause);
+
 // The whole sentence with a capital first letter and its end mark ("." or "?", "!" when `exclaim`).
 std::string WriteClause(const TEnglishSentence& clause, bool exclaim);
+
+// The clause's words as they stand inside a longer sentence: no capital added, no end mark.
+std::string WriteClauseWords(const TEnglishSentence& clause);
+
+// The end mark the clause takes when it closes the sentence.
+char EndMark(const TEnglishSentence& clause, bool exclaim);
 
 // The determiner that names an owner: a pronoun's possessive ("my", "their"), otherwise the noun with
 // "'s" ("Ken's", "the teacher's").

@@ -11,6 +11,104 @@ namespace {
 // Longer sentences are left to the word gloss: they are seldom one simple clause.
 constexpr std::size_t MaxWords = 64;
 constexpr std::string_view TimeWordFile = "core-ja-en.tsv";
+constexpr std::string_view EndingFile = "japanese-endings.tsv";
+
+// An ending that gives the predicate a modality ("なければなら", "てもいい").
+struct TEnding {
+    std::string_view surface;
+    TModality modality;
+    bool absorbs = false;  // a negative after it belongs to it
+    bool negative = false; // it negates by itself
+};
+
+constexpr std::pair<std::string_view, TModality> ModalityNames[] = {
+    {"must", TModality::Must},       {"need-not", TModality::NeedNot},       {"may", TModality::May},
+    {"must-not", TModality::MustNot}, {"might", TModality::Might},           {"should", TModality::Should},
+    {"must-be", TModality::MustBe},   {"experience", TModality::Experience}, {"too-much", TModality::TooMuch},
+};
+
+std::vector<TEnding> ReadEndings()
+{
+    std::vector<TEnding> endings;
+    for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(EndingFile))) {
+        const auto* name = std::find_if(std::begin(ModalityNames), std::end(ModalityNames),
+                                        [&](const auto& entry) { return fields.size() >= 2 && entry.first == fields[1]; });
+        if (name == std::end(ModalityNames)) {
+            continue;
+        }
+        const std::string_view flags = fields.size() >= 3 ? fields[2] : std::string_view();
+        endings.push_back({fields[0], name->second, flags.find("absorbs") != std::string_view::npos,
+                           flags.find("negative") != std::string_view::npos});
+    }
+    return endings;
+}
+
+const std::vector<TEnding>& Endings()
+{
+    static const std::vector<TEnding> endings = ReadEndings();
+    return endings;
+}
+
+// An ending found in the sentence: its first word and how many words it takes.
+struct TEndingAt {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    const TEnding* ending = nullptr;
+};
+
+// Every place where an ending stands as whole words after a word that can carry it.
+std::vector<TEndingAt> FindEndings(const std::vector<TMorpheme>& words)
+{
+    std::vector<TEndingAt> found;
+    for (std::size_t start = 1; start < words.size(); ++start) {
+        const TMorpheme& before = words[start - 1];
+        if (before.partOfSpeech != "動詞" && before.partOfSpeech != "形容詞" && before.partOfSpeech != "助動詞" &&
+            before.partOfSpeech != "名詞") {
+            continue;
+        }
+        TEndingAt best;
+        for (const TEnding& ending : Endings()) {
+            std::string text;
+            for (std::size_t end = start; end < words.size() && text.size() < ending.surface.size(); ++end) {
+                text += words[end].surface;
+                if (text == ending.surface && end + 1 - start > best.length) {
+                    best = {start, end + 1 - start, &ending};
+                }
+            }
+        }
+        if (best.ending != nullptr) {
+            found.push_back(best);
+        }
+    }
+    return found;
+}
+
+// The ending that ends just before `end`, taking the most words; nullptr when none does.
+const TEndingAt* EndingBefore(const std::vector<TEndingAt>& endings, std::size_t end)
+{
+    const TEndingAt* best = nullptr;
+    for (const TEndingAt& at : endings) {
+        if (at.start + at.length == end && (best == nullptr || at.start < best->start)) {
+            best = &at;
+        }
+    }
+    return best;
+}
+
+const TEndingAt* EndingFrom(const std::vector<TEndingAt>& endings, std::size_t start)
+{
+    const auto found = std::find_if(endings.begin(), endings.end(), [&](const TEndingAt& at) { return at.start == start; });
+    return found == endings.end() ? nullptr : &*found;
+}
+
+// Verbs of giving after a て-form: done for someone (a statement) or asked for (a question).
+constexpr std::string_view GivingVerbs[] = {"くれる", "くださる", "下さる", "もらう", "もらえる", "いただく", "いただける", "あげる"};
+
+bool IsGivingVerb(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    return at > 0 && words[at].partOfSpeech == "動詞" && (words[at - 1].baseForm == "て" || words[at - 1].baseForm == "で") &&
+           std::find(std::begin(GivingVerbs), std::end(GivingVerbs), words[at].baseForm) != std::end(GivingVerbs);
+}
 
 bool Is(const TMorpheme& word, std::string_view partOfSpeech, std::string_view subclass = {})
 {
@@ -59,6 +157,9 @@ bool IsCaseParticle(const TMorpheme& word)
 bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
 {
     const TMorpheme& word = words[at];
+    if (IsGivingVerb(words, at)) {
+        return true;
+    }
     if (Is(word, "助動詞") || Is(word, "動詞", "非自立") || Is(word, "形容詞", "非自立") || Is(word, "動詞", "接尾")) {
         return true;
     }
@@ -82,43 +183,75 @@ bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
     return false;
 }
 
-void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, TJapanesePredicate& predicate)
+void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std::vector<TEndingAt>& endings,
+              TJapanesePredicate& predicate)
 {
-    // "てくれませんか", "てもらえますか": a question about being given the act is a request; a negative
-    // after くれる is politeness, not negation.
-    bool asked = false;
+    // "てくれませんか", "ていただけますか": a question about being given the act is a request, and a
+    // negative there is politeness, not negation; the same verbs in a statement say it was done for someone.
+    bool given = false;
+    bool absorbNegative = false;
     for (std::size_t i = start; i < words.size(); ++i) {
         const TMorpheme& word = words[i];
         const bool last = i + 1 == words.size();
         const std::string& base = word.baseForm;
-        if (Is(word, "動詞", "非自立") && (base == "くれる" || base == "もらえる")) {
-            asked = true;
-            predicate.request = true;
-        } else if (asked) {
+        if (const TEndingAt* ending = EndingFrom(endings, i); ending != nullptr && !given) {
+            predicate.modalities.Add(ending->ending->modality);
+            predicate.negative = predicate.negative || ending->ending->negative;
+            absorbNegative = ending->ending->absorbs;
+            i += ending->length - 1;
+        } else if (IsGivingVerb(words, i)) {
+            given = true;
+            if (base == "くださる" || base == "下さる") {
+                predicate.request = true;
+            }
+        } else if (Is(word, "助詞") && base == "か" && (last || words[i + 1].partOfSpeech == "助詞")) {
+            predicate.question = true;
+            predicate.unsure = predicate.unsure || (!last && words[i + 1].baseForm == "な"); // かな: wondering
+        } else if (Is(word, "助詞") && (base == "かな" || base == "かしら")) {
+            predicate.unsure = true;
+        } else if (Is(word, "助詞", "接続助詞") && (base == "て" || base == "で") && !given &&
+                   (last || std::all_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(),
+                                        [](const TMorpheme& after) { return after.subclass == "終助詞"; }))) {
+            predicate.request = true; // "電話してね": a casual request
+        } else if (Is(word, "助動詞") && base == "た") {
+            predicate.past = true;
+        } else if (given) {
             continue;
-        } else if (Is(word, "助動詞")) {
+        } else if (Is(word, "助動詞") || (Is(word, "形容詞", "非自立") && base == "ない")) {
             if (base == "た") {
                 predicate.past = true;
             } else if (base == "ない" || base == "ん" || base == "ぬ") {
-                predicate.negative = true;
+                predicate.negative = predicate.negative || !absorbNegative;
+                absorbNegative = false;
             } else if (base == "たい") {
-                predicate.want = true;
+                predicate.modalities.Add(TModality::Want);
+            } else if (base == "う" || base == "よう") {
+                predicate.volitional = true; // ましょう, 作ろう
+            } else if (base == "まい") {
+                predicate.unsure = true;
+            } else if (base == "せる" || base == "させる") {
+                predicate.causative = true;
             }
-        } else if (Is(word, "形容詞", "非自立") && base == "ない") {
-            predicate.negative = true;
         } else if (Is(word, "動詞", "非自立")) {
-            if (base == "いる" || base == "おる") {
-                predicate.progressive = true;
-            } else if (base == "くださる" || base == "下さる") {
-                predicate.request = true;
-            }
+            predicate.progressive = predicate.progressive || base == "いる" || base == "おる" || base == "てる";
+            predicate.request = predicate.request || base == "くださる" || base == "下さる";
+            // done and over (しまう) reads as the plain past; going, coming, trying, doing ahead do not
+            predicate.unsure = predicate.unsure || !(base == "いる" || base == "おる" || base == "てる" || base == "くださる" ||
+                                                     base == "下さる" || base == "しまう" || base == "ちゃう" || base == "じゃう");
         } else if (Is(word, "動詞", "接尾") && (base == "れる" || base == "られる")) {
-            predicate.potential = true;
-        } else if (Is(word, "形容詞", "非自立") && (base == "いい" || base == "よい") && i > 0 &&
-                   words[i - 1].baseForm == "も") {
-            predicate.permission = true;
-        } else if (Is(word, "助詞") && base == "か" && (last || words[i + 1].partOfSpeech == "助詞")) {
-            predicate.question = true;
+            predicate.rareru = true;
+            predicate.reru = base == "れる";
+        } else if (Is(word, "動詞", "接尾") && (base == "せる" || base == "させる")) {
+            predicate.causative = true;
+        }
+    }
+    if (given) {
+        if (predicate.question) {
+            predicate.modalities.Add(TModality::PoliteRequest);
+            predicate.question = false;
+            predicate.request = false;
+        } else if (!predicate.request) {
+            predicate.benefactive = true;
         }
     }
 }
@@ -150,9 +283,16 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
         return std::nullopt;
     }
 
+    const std::vector<TEndingAt> endings = FindEndings(words);
     std::size_t tailStart = words.size();
-    while (tailStart > 0 && IsTailWord(words, tailStart - 1)) {
-        --tailStart;
+    while (tailStart > 0) {
+        if (const TEndingAt* ending = EndingBefore(endings, tailStart)) {
+            tailStart = ending->start;
+        } else if (IsTailWord(words, tailStart - 1)) {
+            --tailStart;
+        } else {
+            break;
+        }
     }
     if (tailStart == 0) {
         return std::nullopt;
@@ -194,7 +334,7 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     }
     predicate.words.assign(words.begin() + static_cast<std::ptrdiff_t>(predicateStart),
                            words.begin() + static_cast<std::ptrdiff_t>(tailStart));
-    ReadTail(words, tailStart, predicate);
+    ReadTail(words, tailStart, endings, predicate);
 
     TJapanesePhrase current;
     const auto close = [&](std::string particle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClauseTree.h"
 #include "engine/japanese/JapaneseAnalysis.h"
 
 #include <optional>
@@ -25,12 +26,16 @@ struct TJapanesePredicate {
                                   // adjective; Noun: the noun phrase before the copula
     bool past = false;
     bool negative = false;
-    bool progressive = false; // ている
-    bool want = false;        // たい
+    bool progressive = false; // ている, てる
     bool request = false;     // てください, or an imperative
     bool question = false;    // か at the end
-    bool potential = false;   // れる/られる
-    bool permission = false;  // てもいい
+    bool rareru = false;      // れる/られる: ability or the passive, which only the arguments tell apart
+    bool reru = false;        // the れる form (after a godan verb): the passive or respect, never ability
+    bool causative = false;   // せる/させる
+    bool benefactive = false; // てくれる, てもらう, てあげる in a statement: done for someone
+    bool volitional = false;  // ましょう, よう: let's
+    bool unsure = false;      // an ending whose sense the rules do not model (ていく, てみる, かな ...)
+    TModalities modalities;   // たい, てもいい, なければならない, ... and PoliteRequest for てくれませんか
 };
 
 struct TJapaneseClause {

@@ -1,0 +1,97 @@
+#include "engine/japanese/JapaneseClauses.h"
+
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::string_view ConnectiveFile = "japanese-connectives.tsv";
+
+struct TConnective {
+    std::string_view surface;
+    std::string_view english;
+    TConnectivePlace place = TConnectivePlace::Lead;
+    bool comma = false;
+    bool drop = false;
+    bool relative = false;
+};
+
+std::vector<TConnective> ReadConnectives()
+{
+    std::vector<TConnective> connectives;
+    for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(ConnectiveFile))) {
+        if (fields.size() < 3) {
+            continue;
+        }
+        const std::string_view flags = fields.size() >= 4 ? fields[3] : std::string_view();
+        connectives.push_back({fields[0], fields[1], fields[2] == "join" ? TConnectivePlace::Join : TConnectivePlace::Lead,
+                               flags.find("comma") != std::string_view::npos, flags.find("drop") != std::string_view::npos,
+                               flags.find("relative") != std::string_view::npos});
+    }
+    return connectives;
+}
+
+const std::vector<TConnective>& Connectives()
+{
+    static const std::vector<TConnective> connectives = ReadConnectives();
+    return connectives;
+}
+
+bool IsComma(const TMorpheme& word)
+{
+    return word.partOfSpeech == "記号" && word.subclass == "読点";
+}
+
+// A word that ends a predicate: a verb, an adjective or an auxiliary (the copula, ます, た, ない).
+bool EndsPredicate(const TMorpheme& word)
+{
+    return word.partOfSpeech == "動詞" || word.partOfSpeech == "形容詞" || word.partOfSpeech == "助動詞";
+}
+
+// The words of the connective starting at `at`, or 0 when this connective does not stand there.
+std::size_t MatchAt(const std::vector<TMorpheme>& words, std::size_t at, const TConnective& connective)
+{
+    std::string text;
+    for (std::size_t end = at; end < words.size() && text.size() < connective.surface.size(); ++end) {
+        text += words[end].surface;
+        if (text == connective.surface) {
+            const std::size_t after = end + 1;
+            if (after >= words.size() || (connective.comma && !IsComma(words[after]))) {
+                return 0;
+            }
+            return after - at;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+        for (const TConnective& connective : Connectives()) {
+            // たら is the predicate's own word; every other connective follows one
+            const bool placed = connective.drop ? at >= 1 && EndsPredicate(words[at - 1]) && words[at].partOfSpeech == "助動詞"
+                                                : EndsPredicate(words[at - 1]) && words[at].partOfSpeech != "助動詞";
+            const std::size_t length = placed ? MatchAt(words, at, connective) : 0;
+            if (length == 0) {
+                continue;
+            }
+            std::size_t mainStart = at + length;
+            while (mainStart < words.size() && IsComma(words[mainStart])) {
+                ++mainStart;
+            }
+            TJapaneseJoin join;
+            join.first.assign(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at));
+            join.main.assign(words.begin() + static_cast<std::ptrdiff_t>(mainStart), words.end());
+            join.english = connective.english;
+            join.place = connective.place;
+            join.relative = connective.relative;
+            return join;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/japanese/JapaneseAnalysis.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// A Japanese sentence of two clauses joined by a connective (ので, とき, たら, けど, て ...): the first
+// clause, the main clause, and how English joins them.
+
+enum class TConnectivePlace { Lead, Join };
+
+struct TJapaneseJoin {
+    std::vector<TMorpheme> first; // the clause before the connective, without it
+    std::vector<TMorpheme> main;  // the clause after it
+    std::string_view english;     // "when", "so", "but" ...
+    TConnectivePlace place = TConnectivePlace::Lead;
+    bool relative = false;        // the first clause's tense follows the main clause's
+};
+
+// The sentence cut at its first connective that stands after a predicate, or nothing when it has none.
+std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& words);

@@ -1,0 +1,108 @@
+// Japanese sentences of two clauses joined by a connective, through the whole Japanese to English rules:
+// where the cut falls, how English joins the clauses, whose subject each clause has and which tense.
+
+#include "engine/JapaneseToEnglish.h"
+#include "engine/japanese/JapaneseClauses.h"
+#include "service/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct TSplitCase {
+    const char* name;
+    std::string sentence;
+    std::string expected; // "first | connective | main" as base forms, or "(none)"
+};
+
+const TSplitCase SplitCases[] = {
+    {"Reason",            "頭が痛いので、今日は早く帰ります。",   "頭が痛い | so | 今日は早い帰るます"},
+    {"Time",              "私が電話したとき、彼は寝ていました。", "私が電話するた | when | 彼は寝るているますた"},
+    {"ConditionTara",     "駅に着いたら、電話してね。",           "駅に着く | if | 電話するてね"},
+    {"ButAfterCopula",    "この部屋は狭いですが、とても明るいです。", "この部屋は狭いです | but | とても明るいです"},
+    {"CaseParticleGaStays", "雨が降りました。",                   "(none)"},
+    {"QuotationToStays",  "明日は雨が降ると思います。",           "(none)"},
+};
+
+std::string BaseForms(const std::vector<TMorpheme>& words)
+{
+    std::string text;
+    for (const TMorpheme& word : words) {
+        if (word.partOfSpeech != "記号") {
+            text += word.baseForm;
+        }
+    }
+    return text;
+}
+
+class SplitAtConnectiveTest : public testing::TestWithParam<TSplitCase> {
+protected:
+    static void SetUpTestSuite() { analyser = std::make_unique<TJapaneseAnalyser>(std::string(DefaultMecabDictionaryDir)); }
+    static void TearDownTestSuite() { analyser.reset(); }
+    static inline std::unique_ptr<TJapaneseAnalyser> analyser;
+};
+
+TEST_P(SplitAtConnectiveTest, CutsAfterThePredicate)
+{
+    const std::optional<TJapaneseJoin> join = SplitAtConnective(analyser->Analyse(GetParam().sentence));
+    const std::string described =
+        join ? BaseForms(join->first) + " | " + std::string(join->english) + " | " + BaseForms(join->main) : "(none)";
+    EXPECT_EQ(described, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitAtConnectiveTest, testing::ValuesIn(SplitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TJoinedCase {
+    const char* name;
+    std::string japanese;
+    std::string english;
+};
+
+const TJoinedCase JoinedCases[] = {
+    {"WhenPast",           "私が電話したとき、彼は寝ていました。",   "When I called, he was sleeping."},
+    {"AfterPast",          "授業が終わった後で、図書館に行きました。", "After the lesson ended, I went to the library."},
+    {"BeforeTakesPast",    "寝る前に本を読みました。",               "Before I slept, I read a book."},
+    {"TopicShared",        "彼女は音楽を聞きながら走ります。",       "While she listens to music, she runs."},
+    {"BeforeRequestIsYou", "出かける前に、窓を閉めてください。",     "Before you go out, please close the window."},
+    {"IfPermission",       "寒かったら、窓を閉めてもいいですよ。",   "If it is cold, you may close the window."},
+    {"ButAfterCopula",     "雨が降っていましたが、試合は続きました。", "It was raining, but the match continued."},
+    {"SoPassive",          "宿題を忘れたので、先生に叱られました。", "I forgot my homework, so I was scolded by the teacher."},
+    {"ReasonRequest",      "荷物が重いので、ちょっと手伝ってくれませんか。", "The luggage is heavy, so could you help me a moment?"},
+    {"AlreadyResultLeft",  "家に帰ったとき、母はもう寝ていました。", "(none)"},
+    {"StateDoesNotAct",    "この問題は難しすぎて、分かりません。",   "This question is too difficult and I do not understand."},
+    {"LetsAfterIf",        "雪が降ったら、雪だるまを作ろう。",       "If it snows, let's make a snowman."},
+    {"InvitationLeft",     "時間があれば、一緒に映画を見ませんか。", "(none)"},
+    {"GoingToTakeLeft",    "雨が降ってるから、傘を持っていきなよ。", "(none)"},
+    {"ComparisonLeft",     "東京は大阪より人が多いけれど、大阪のほうが好きです。", "(none)"},
+    {"TimeOfAStateLeft",   "学生のとき、富士山に登ったことがあります。", "(none)"},
+    {"WonderingLeft",      "電話に出ないけど、彼女、もう寝ちゃったかな。", "(none)"},
+};
+
+class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        edict = std::make_unique<TEdict>(TEdict::LoadFile(std::string(DefaultEdictPath)));
+        translator = std::make_unique<TJapaneseToEnglish>(*edict, std::string(DefaultMecabDictionaryDir));
+    }
+    static void TearDownTestSuite()
+    {
+        translator.reset();
+        edict.reset();
+    }
+    static inline std::unique_ptr<TEdict> edict;
+    static inline std::unique_ptr<TJapaneseToEnglish> translator;
+};
+
+TEST_P(JoinedClausesTest, JoinsTheClausesOrFallsBack)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().japanese).value_or("(none)"), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JoinedClausesTest, testing::ValuesIn(JoinedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
