@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/JapaneseAnalysis.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// How common a word is, from Debian's data: WordNet's sense counts for English words (how often a word
+// was tagged in a sense-tagged corpus) and MeCab's word costs for Japanese ones (ipadic's costs are low
+// for frequent words). Both are read-only after construction and safe to use from many threads.
+
+enum class TEnglishPart { Noun, Verb, Adjective, Adverb };
+
+class TEnglishFrequency {
+public:
+    // WordNet's counts, read from the text of its cntlist.rev ("lemma%type:...  sense  count" a line).
+    static TEnglishFrequency FromCounts(std::string_view countsText);
+
+    // Reads WordNet's cntlist.rev; without the file (the package wordnet-base missing) every count is 0,
+    // and word choice falls back to the dictionary's own order.
+    static TEnglishFrequency LoadFile(const std::string& path);
+
+    // How often a lower-case word (its base form; blanks in a phrase as "_" or " ") was tagged, in all
+    // its senses of the part of speech, or of all parts of speech together; 0 for a word not counted.
+    std::uint32_t Count(std::string_view word, TEnglishPart part) const;
+    std::uint32_t Count(std::string_view word) const;
+
+private:
+    std::unordered_map<std::string, std::array<std::uint32_t, 4>> counts_;
+};
+
+// Where WordNet's counts are on a Debian system.
+constexpr std::string_view DefaultWordNetCountsPath = "/usr/share/wordnet/cntlist.rev";
+
+// The word costs of MeCab's system dictionary.
+class TJapaneseWordCosts {
+public:
+    // Loads the MeCab system dictionary from the folder; throws EEngineError when it cannot.
+    explicit TJapaneseWordCosts(const std::string& mecabDictionaryDir);
+    ~TJapaneseWordCosts();
+    TJapaneseWordCosts(const TJapaneseWordCosts&) = delete;
+    TJapaneseWordCosts& operator=(const TJapaneseWordCosts&) = delete;
+
+    // The smallest cost of a dictionary word spelt exactly so ("ファイル"), or nothing when the dictionary
+    // has no such word (the text would be read as several words, or as an unknown one).
+    std::optional<int> Cost(std::string_view word) const;
+
+    // Whether the dictionary knows the word as a proper noun (a person, a place, an organisation).
+    bool IsProperNoun(std::string_view word) const;
+
+private:
+    TMecab mecab_;
+};
