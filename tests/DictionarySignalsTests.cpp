@@ -1,5 +1,6 @@
 #include "engine/dictionary/NameScripts.h"
 #include "engine/dictionary/Names.h"
+#include "engine/dictionary/SenseRanking.h"
 #include "engine/dictionary/WordFrequency.h"
 #include "service/Options.h"
 
@@ -80,27 +81,35 @@ TEST(RomajiKeyTest, SpellingsOfOneNameMeet)
 
 TEST(EnglishFrequencyTest, SumsTheSensesOfEachPart)
 {
-    const TEnglishFrequency frequency = TEnglishFrequency::FromCounts("file%1:10:00:: 1 17\n"
+    const TEnglishFrequency frequency = TEnglishFrequency::FromText("file%1:10:00:: 1 17\n"
                                                                       "file%2:32:02:: 1 50\n"
                                                                       "file%2:35:00:: 2 10\n"
                                                                       "log_in%2:41:00:: 1 3\n"
                                                                       "free%5:00:00:unpaid:00 3 4\n"
-                                                                      "broken line without counts\n");
+                                                                      "broken line without counts\n",
+                                                                    "file v 4 4 @ ~ + 4 4 01 02 03 04\n"
+                                                                    "flag n 1 1 @ 1 0 05\n");
     EXPECT_EQ(frequency.Count("file", TEnglishPart::Noun), 17u);
     EXPECT_EQ(frequency.Count("file", TEnglishPart::Verb), 60u);
     EXPECT_EQ(frequency.Count("file"), 77u);
     EXPECT_EQ(frequency.Count("log in", TEnglishPart::Verb), 3u);
     EXPECT_EQ(frequency.Count("Free", TEnglishPart::Adjective), 4u); // a satellite adjective is an adjective
     EXPECT_EQ(frequency.Count("folder"), 0u);
+    EXPECT_TRUE(frequency.IsVerb("file"));
+    EXPECT_FALSE(frequency.IsVerb("flag"));
+    EXPECT_FALSE(frequency.IsVerb("free"));
 }
 
 TEST(EnglishFrequencyTest, WordNetRanksTheCommonWordFirst)
 {
-    const TEnglishFrequency frequency = TEnglishFrequency::LoadFile(std::string(DefaultWordNetCountsPath));
+    const TEnglishFrequency frequency = TEnglishFrequency::LoadFolder(std::string(DefaultWordNetFolder));
     EXPECT_GT(frequency.Count("stop"), frequency.Count("stoppage"));
     EXPECT_GT(frequency.Count("open", TEnglishPart::Verb), frequency.Count("open", TEnglishPart::Noun));
     EXPECT_GT(frequency.Count("may", TEnglishPart::Noun), 0u); // the month: no modal in WordNet
-    EXPECT_EQ(TEnglishFrequency::LoadFile("/nonexistent/cntlist.rev").Count("stop"), 0u);
+    EXPECT_TRUE(frequency.IsVerb("delete")); // listed, though never counted
+    const TEnglishFrequency missing = TEnglishFrequency::LoadFolder("/nonexistent");
+    EXPECT_EQ(missing.Count("stop"), 0u);
+    EXPECT_FALSE(missing.IsVerb("stop"));
 }
 
 TEST(JapaneseWordCostsTest, CommonWordsCostLess)
@@ -156,6 +165,87 @@ TEST(NameDictionaryTest, MissingFileKnowsNoName)
     const TNameDictionary names("/nonexistent/enamdict");
     EXPECT_EQ(names.Japanese("Tom"), std::nullopt);
     EXPECT_EQ(names.English("トム"), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+const TEnglishFrequency& WordNet()
+{
+    static const TEnglishFrequency frequency = TEnglishFrequency::LoadFolder(std::string(DefaultWordNetFolder));
+    return frequency;
+}
+
+const TScriptCase VerbOfNounCases[] = {
+    {"AtionToE",          "preservation",   "preserve"},
+    {"AtionDropped",      "installation",   "install"},
+    {"AtionToAte",        "creation",       "create"},
+    {"TionToTe",          "deletion",       "delete"},
+    {"CtionToCt",         "selection",      "select"},
+    {"SsionToT",          "transmission",   "transmit"},
+    {"SionToD",           "suspension",     "suspend"},
+    {"MentDropped",       "establishment",  "establish"},
+    {"DoubledConsonant",  "stoppage",       "stop"},
+    {"EnceAndDoubling",   "occurrence",     "occur"},
+    {"UreDropped",        "failure",        "fail"},
+    {"IngToE",            "saving",         "save"},
+    {"NounThatIsAVerb",   "copy",           "copy"},
+    {"NoVerbBehind",      "happiness",      ""},
+};
+
+class VerbOfNounTest : public testing::TestWithParam<TScriptCase> {};
+
+TEST_P(VerbOfNounTest, FindsTheVerbWordNetKnows) { EXPECT_EQ(VerbOfNoun(GetParam().input, WordNet()), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Senses, VerbOfNounTest, testing::ValuesIn(VerbOfNounCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TNoteCase {
+    const char* name;
+    std::string gloss;
+    bool note;
+};
+
+const TNoteCase NoteCases[] = {
+    {"ParticleDescribed",   "particle indicating a question",  true},
+    {"GrammarDescribed",    "indicates passive voice",         true},
+    {"ACertain",            "a certain ...",                   true},
+    {"Ellipsis",            "....",                            true},
+    {"Empty",               "",                                true},
+    {"UsedToExpress",       "used to express surprise",        true},
+    {"PlainWord",           "cat",                             false},
+    {"UsedAsAdjective",     "used car",                        false},
+    {"PhraseOfWords",       "to turn off",                     false},
+};
+
+class DictionaryNoteTest : public testing::TestWithParam<TNoteCase> {};
+
+TEST_P(DictionaryNoteTest, TellsNotesFromTranslations) { EXPECT_EQ(IsDictionaryNote(GetParam().gloss), GetParam().note); }
+
+INSTANTIATE_TEST_SUITE_P(Senses, DictionaryNoteTest, testing::ValuesIn(NoteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MostCommonGlossTest, FrequencyAgainstPlace)
+{
+    const TEnglishFrequency frequency = TEnglishFrequency::FromText("stop%2:38:00:: 1 160\n"
+                                                                    "suspend%2:30:00:: 1 10\n"
+                                                                    "halt%2:38:00:: 1 20\n"
+                                                                    "stop%1:04:00:: 1 11\n"
+                                                                    "suspension%1:04:00:: 1 6\n");
+    // Four places back, "stop" still counts for 10 against 10: the earlier wins the tie.
+    EXPECT_EQ(MostCommonGloss({"suspend", "interrupt", "ban", "halt", "stop"}, TEnglishPart::Verb, frequency), 0u);
+    EXPECT_EQ(MostCommonGloss({"suspend", "interrupt", "halt", "stop"}, TEnglishPart::Verb, frequency), 3u);
+    // The part of speech counts: as nouns, "suspension" is ahead.
+    EXPECT_EQ(MostCommonGloss({"suspension", "stop"}, TEnglishPart::Noun, frequency), 0u);
+    EXPECT_EQ(MostCommonGloss({"preservation", "conservation"}, TEnglishPart::Noun, frequency), 0u); // none counted
+    EXPECT_EQ(MostCommonGloss({"particle indicating a question", "question"}, TEnglishPart::Noun, frequency), 1u);
+}
+
+TEST(MostCommonGlossTest, WordNetPicksTheEverydayWord)
+{
+    EXPECT_EQ(MostCommonGloss({"occurrence", "outbreak"}, TEnglishPart::Noun, WordNet()), 0u);
+    EXPECT_EQ(MostCommonGloss({"suspend", "interrupt", "stop"}, TEnglishPart::Verb, WordNet()), 2u);
 }
 
 } // namespace

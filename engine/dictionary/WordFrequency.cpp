@@ -38,23 +38,49 @@ std::string CountKey(std::string_view word)
 }
 
 constexpr std::string_view ProperNounClass = "固有名詞";
+constexpr std::string_view CountsFileName = "cntlist.rev";
+constexpr std::string_view VerbIndexFileName = "index.verb";
+
+template <typename TVisit>
+void ForLines(std::string_view text, TVisit visit)
+{
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        visit(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// A file's bytes; empty when it cannot be read.
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file) {
+        text << file.rdbuf();
+    }
+    return text.str();
+}
 
 } // namespace
 
-TEnglishFrequency TEnglishFrequency::FromCounts(std::string_view countsText)
+TEnglishFrequency TEnglishFrequency::FromText(std::string_view countsText, std::string_view verbIndexText)
 {
     TEnglishFrequency frequency;
-    for (std::size_t start = 0; start < countsText.size();) {
-        std::size_t end = countsText.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = countsText.size();
+    ForLines(verbIndexText, [&frequency](std::string_view line) {
+        const std::size_t blank = line.find(' ');
+        if (blank != std::string_view::npos && blank > 0 && line.substr(blank).starts_with(" v ")) {
+            frequency.verbs_.insert(CountKey(line.substr(0, blank)));
         }
-        const std::string_view line = countsText.substr(start, end - start);
-        start = end + 1;
+    });
+    ForLines(countsText, [&frequency](std::string_view line) {
         const std::size_t percent = line.find('%');
         const std::size_t lastBlank = line.rfind(' ');
         if (percent == std::string_view::npos || percent + 1 >= line.size() || lastBlank == std::string_view::npos) {
-            continue;
+            return;
         }
         const std::optional<TEnglishPart> part = PartOfType(line[percent + 1]);
         std::uint32_t count = 0;
@@ -67,20 +93,16 @@ TEnglishFrequency TEnglishFrequency::FromCounts(std::string_view countsText)
         if (part) {
             frequency.counts_[CountKey(line.substr(0, percent))][static_cast<std::size_t>(*part)] += count;
         }
-    }
+    });
     return frequency;
 }
 
-TEnglishFrequency TEnglishFrequency::LoadFile(const std::string& path)
+TEnglishFrequency TEnglishFrequency::LoadFolder(const std::string& folder)
 {
-    std::ifstream file(path);
-    if (!file) {
-        return {};
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromCounts(text.str());
+    return FromText(FileText(folder + "/" + std::string(CountsFileName)), FileText(folder + "/" + std::string(VerbIndexFileName)));
 }
+
+bool TEnglishFrequency::IsVerb(std::string_view word) const { return verbs_.contains(CountKey(word)); }
 
 std::uint32_t TEnglishFrequency::Count(std::string_view word, TEnglishPart part) const
 {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 // How common a word is, from Debian's data: WordNet's sense counts for English words (how often a word
 // was tagged in a sense-tagged corpus) and MeCab's word costs for Japanese ones (ipadic's costs are low
@@ -17,24 +18,29 @@ enum class TEnglishPart { Noun, Verb, Adjective, Adverb };
 
 class TEnglishFrequency {
 public:
-    // WordNet's counts, read from the text of its cntlist.rev ("lemma%type:...  sense  count" a line).
-    static TEnglishFrequency FromCounts(std::string_view countsText);
+    // WordNet's counts, read from the text of its cntlist.rev ("lemma%type:...  sense  count" a line), and
+    // its verbs from the text of index.verb ("lemma v ..." a line).
+    static TEnglishFrequency FromText(std::string_view countsText, std::string_view verbIndexText = {});
 
-    // Reads WordNet's cntlist.rev; without the file (the package wordnet-base missing) every count is 0,
-    // and word choice falls back to the dictionary's own order.
-    static TEnglishFrequency LoadFile(const std::string& path);
+    // Reads cntlist.rev and index.verb from WordNet's folder; without them (the package wordnet-base
+    // missing) every count is 0 and no word is a known verb, and word choice keeps the dictionary's order.
+    static TEnglishFrequency LoadFolder(const std::string& folder);
 
     // How often a lower-case word (its base form; blanks in a phrase as "_" or " ") was tagged, in all
     // its senses of the part of speech, or of all parts of speech together; 0 for a word not counted.
     std::uint32_t Count(std::string_view word, TEnglishPart part) const;
     std::uint32_t Count(std::string_view word) const;
 
+    // Whether WordNet lists the lower-case word as a verb, counted or not.
+    bool IsVerb(std::string_view word) const;
+
 private:
     std::unordered_map<std::string, std::array<std::uint32_t, 4>> counts_;
+    std::unordered_set<std::string> verbs_;
 };
 
-// Where WordNet's counts are on a Debian system.
-constexpr std::string_view DefaultWordNetCountsPath = "/usr/share/wordnet/cntlist.rev";
+// Where WordNet's files are on a Debian system.
+constexpr std::string_view DefaultWordNetFolder = "/usr/share/wordnet";
 
 // The word costs of MeCab's system dictionary.
 class TJapaneseWordCosts {
