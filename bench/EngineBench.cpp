@@ -143,6 +143,10 @@ BENCHMARK_CAPTURE(BM_Quality, ENJA_real, "quality-real-en-ja.tsv", TDirection::E
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Quality, JAEN_real, "quality-real-ja-en.tsv", TDirection::JapaneseToEnglish)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, ENJA_real_heldout, "quality-real-en-ja-heldout.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_real_heldout, "quality-real-ja-en-heldout.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Latency200(benchmark::State& state, TDirection direction)
 {

@@ -191,6 +191,7 @@ const TScriptCase VerbOfNounCases[] = {
     {"UreDropped",        "failure",        "fail"},
     {"IngToE",            "saving",         "save"},
     {"NounThatIsAVerb",   "copy",           "copy"},
+    {"PhrasalVerb",       "drawing up",     "draw up"},
     {"NoVerbBehind",      "happiness",      ""},
 };
 
@@ -233,9 +234,9 @@ TEST(MostCommonGlossTest, FrequencyAgainstPlace)
                                                                     "halt%2:38:00:: 1 20\n"
                                                                     "stop%1:04:00:: 1 11\n"
                                                                     "suspension%1:04:00:: 1 6\n");
-    // Four places back, "stop" still counts for 10 against 10: the earlier wins the tie.
-    EXPECT_EQ(MostCommonGloss({"suspend", "interrupt", "ban", "halt", "stop"}, TEnglishPart::Verb, frequency), 0u);
-    EXPECT_EQ(MostCommonGloss({"suspend", "interrupt", "halt", "stop"}, TEnglishPart::Verb, frequency), 3u);
+    // Two places back, "stop" still counts for 10 against 10: the earlier wins the tie.
+    EXPECT_EQ(MostCommonGloss({"suspend", "interrupt", "stop"}, TEnglishPart::Verb, frequency), 0u);
+    EXPECT_EQ(MostCommonGloss({"suspend", "stop"}, TEnglishPart::Verb, frequency), 1u);
     // The part of speech counts: as nouns, "suspension" is ahead.
     EXPECT_EQ(MostCommonGloss({"suspension", "stop"}, TEnglishPart::Noun, frequency), 0u);
     EXPECT_EQ(MostCommonGloss({"preservation", "conservation"}, TEnglishPart::Noun, frequency), 0u); // none counted
@@ -245,7 +246,8 @@ TEST(MostCommonGlossTest, FrequencyAgainstPlace)
 TEST(MostCommonGlossTest, WordNetPicksTheEverydayWord)
 {
     EXPECT_EQ(MostCommonGloss({"occurrence", "outbreak"}, TEnglishPart::Noun, WordNet()), 0u);
-    EXPECT_EQ(MostCommonGloss({"suspend", "interrupt", "stop"}, TEnglishPart::Verb, WordNet()), 2u);
+    EXPECT_EQ(MostCommonGloss({"stoppage", "halt", "stop"}, TEnglishPart::Verb, WordNet()), 2u);
+    EXPECT_EQ(MostCommonGloss({"connect", "attach", "unite", "join"}, TEnglishPart::Verb, WordNet()), 0u);
 }
 
 } // namespace
