@@ -1,5 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/english/Fragments.h"
+#include "engine/english/NounFragments.h"
+#include "engine/japanese/ClauseSplit.h"
+
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <future>
@@ -10,6 +15,11 @@ constexpr std::string_view LineBreak = "\r\n";
 constexpr std::string_view SenseSeparator = "; ";
 constexpr std::array<std::string_view, 7> EndMarks{"。", "．", ".", "!", "?", "！", "？"};
 constexpr std::array<std::string_view, 3> Blanks{" ", "\t", "　"};
+// A clause cut from a sentence is given an end mark, so that the rules read it as a sentence.
+constexpr std::string_view ClauseEndMark = "。";
+// Opening words of an English clause that are written small when the clause is not the sentence's first.
+constexpr std::array<std::string_view, 13> SmallInside{"The", "A", "An", "It", "This", "That", "There", "You",
+                                                       "He", "She", "We", "They", "Please"};
 
 // The length of the end mark at the start of the text, or 0.
 std::size_t EndMarkAt(std::string_view text)
@@ -154,13 +164,17 @@ TEngine::TEngine(const std::string& edictPath, const std::string& mecabDictionar
 TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     : edict_(std::move(loaded.edict))
 {
-    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab loads.
+    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab and WordNet's
+    // counts load.
     auto glossIndex = std::async(std::launch::async, [this] { return std::make_shared<const TGlossIndex>(edict_); });
+    auto frequency = std::async(std::launch::async, [] { return TEnglishFrequency::LoadFolder(std::string(DefaultWordNetFolder)); });
     if (!loaded.parser) {
         loaded.parser = std::make_unique<const TEnglishParser>();
     }
-    japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir);
-    japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir);
+    analyser_ = std::make_unique<TJapaneseAnalyser>(mecabDictionaryDir);
+    englishFrequency_ = frequency.get();
+    japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir, &englishFrequency_);
+    japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir, &englishFrequency_);
     const std::shared_ptr<const TGlossIndex> index = glossIndex.get();
     english_ = std::make_unique<TEnglishGlosser>(index);
     englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser));
@@ -219,10 +233,54 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
         if (std::optional<std::string> english = japaneseToEnglish_->TranslateSentence(sentence)) {
             return *english;
         }
-        return japanese_->Gloss(sentence);
+        return ClauseByClause(sentence);
     }
-    if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(sentence)) {
+    if (std::optional<std::string> japanese = TranslateEnglish(sentence)) {
         return *japanese;
     }
     return english_->Gloss(sentence);
+}
+
+std::string TEngine::ClauseByClause(std::string_view sentence) const
+{
+    const std::vector<TJapaneseClausePiece> pieces = SplitJapaneseClauses(analyser_->Analyse(sentence));
+    if (pieces.size() < 2) {
+        return japanese_->Gloss(sentence);
+    }
+    std::string english;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const bool last = i + 1 == pieces.size();
+        const std::string clause = last ? pieces[i].text : pieces[i].text + std::string(ClauseEndMark);
+        std::string piece = japaneseToEnglish_->TranslateSentence(clause).value_or(japanese_->Gloss(clause));
+        if (!last && piece.ends_with('.')) {
+            piece.pop_back();
+        }
+        // Inside the sentence an opening word is written small, names and "I" aside.
+        const std::size_t blank = piece.find(' ');
+        if (std::find(SmallInside.begin(), SmallInside.end(), std::string_view(piece).substr(0, blank)) != SmallInside.end()) {
+            piece.front() = static_cast<char>(piece.front() - 'A' + 'a');
+        }
+        if (!pieces[i].connective.empty()) {
+            piece = pieces[i].connective + " " + piece;
+        }
+        english += (english.empty() ? "" : ", ") + piece;
+    }
+    if (!english.empty() && english.front() >= 'a' && english.front() <= 'z') {
+        english.front() = static_cast<char>(english.front() - 'a' + 'A');
+    }
+    return english;
+}
+
+std::optional<std::string> TEngine::TranslateEnglish(std::string_view sentence) const
+{
+    // A fragment goes first: "Cannot open the window" would parse as a command.
+    if (const TEnglishFragment fragment = ReadFragment(sentence); fragment.kind != TFragmentKind::None) {
+        if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(fragment.sentence, fragment.dropSubject)) {
+            return japanese;
+        }
+    }
+    if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(sentence)) {
+        return japanese;
+    }
+    return TranslateNounFragment(sentence, englishToJapanese_->Chooser(), englishFrequency_);
 }

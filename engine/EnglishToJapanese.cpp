@@ -761,7 +761,7 @@ std::optional<std::string> TEnglishToJapanese::Generate(const TEnglishClause& cl
     return TGenerator(*chooser_, *tables_, clause).Run(endMark);
 }
 
-std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence) const
+std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
     while (!sentence.empty() && (sentence.front() == ' ' || sentence.front() == '\t')) {
         sentence.remove_prefix(1);
@@ -777,7 +777,10 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     // first of its few best readings that the rules can place is taken.
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
     for (const TLinkage& linkage : parser_->ParseAll(sentence, LinkagesTried)) {
-        if (const std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
+        if (std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
+            if (dropSubject) {
+                clause->subject.reset();
+            }
             if (std::optional<std::string> japanese = Generate(*clause, endMark)) {
                 return japanese;
             }

@@ -29,8 +29,9 @@ public:
 
     // The polite Japanese of one English sentence (UTF-8, its end mark included when it has one), or
     // nothing when the parser finds no linkage within its time bound or the structure is beyond the
-    // rules (the caller then falls back to the word gloss). Safe to call from many threads.
-    std::optional<std::string> TranslateSentence(std::string_view sentence) const;
+    // rules (the caller then falls back to the word gloss). With `dropSubject`, the subject the sentence
+    // was given for the parser's sake is left out of the Japanese. Safe to call from many threads.
+    std::optional<std::string> TranslateSentence(std::string_view sentence, bool dropSubject = false) const;
 
     // The Japanese of an analysed clause, ended with the Japanese form of the end mark ("." "?" "!" or
     // none); nothing when a word of it cannot be placed.

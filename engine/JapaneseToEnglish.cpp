@@ -322,9 +322,10 @@ private:
 
 } // namespace
 
-TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir)
+TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir,
+                                       const TEnglishFrequency* frequency)
     : analyser_(mecabDictionaryDir)
-    , lexicon_(edict)
+    , lexicon_(edict, frequency)
 {
 }
 

@@ -14,8 +14,9 @@
 class TJapaneseToEnglish {
 public:
     // Loads MeCab from the folder (throws EEngineError when it cannot) and the core lexicon. The
-    // dictionary must outlive the translator.
-    TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir);
+    // dictionary and the English word frequencies (used in word choice when given) must outlive it.
+    TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir,
+                       const TEnglishFrequency* frequency = nullptr);
 
     // The English of one Japanese sentence (UTF-8, end mark included), or std::nullopt when the sentence
     // has a shape the rules do not handle (then the word gloss stands in).

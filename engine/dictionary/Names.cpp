@@ -2,7 +2,7 @@
 
 #include "NameScripts.h"
 #include "engine/Charset.h"
-#include "engine/KeyIndex.h"
+#include "engine/dictionary/KeyIndex.h"
 
 #include <algorithm>
 #include <fstream>

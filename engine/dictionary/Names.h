@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Edict.h"
+#include "engine/dictionary/Edict.h"
 #include "WordFrequency.h"
 
 #include <future>

@@ -33,7 +33,7 @@ constexpr std::array NotePieces{std::string_view("..."), std::string_view(" part
                                 std::string_view("i.e."), std::string_view("etc."),      std::string_view("indicating "),
                                 std::string_view("sentence-end"), std::string_view("sentence end")};
 
-constexpr double PlaceDecay = 0.5;
+constexpr double PlaceDecay = 0.25;
 
 // The verb itself, or the verb with its last consonant doubled undone ("stoppage" gives "stopp").
 std::string KnownVerb(std::string stem, const TEnglishFrequency& frequency)
@@ -59,6 +59,12 @@ std::string VerbOfNoun(std::string_view noun, const TEnglishFrequency& frequency
 {
     if (frequency.IsVerb(noun)) {
         return std::string(noun);
+    }
+    // "drawing up" gives "draw up", "striking out" "strike out".
+    if (const std::size_t blank = noun.find(' '); blank != std::string_view::npos) {
+        const std::string head = VerbOfNoun(noun.substr(0, blank), frequency);
+        const std::string phrase = head.empty() ? std::string() : head + std::string(noun.substr(blank));
+        return frequency.IsVerb(phrase) ? phrase : std::string();
     }
     for (const auto& [ending, verbEnding] : NounEndings) {
         if (noun.size() > ending.size() + 1 && noun.ends_with(ending)) {

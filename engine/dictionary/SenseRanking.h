@@ -11,7 +11,8 @@
 
 // The verb an English noun of action comes from, as WordNet lists it: "preservation" gives "preserve",
 // "failure" "fail", "stoppage" "stop", "establishment" "establish"; a noun that is a verb itself
-// ("copy") gives itself. Empty when no such verb is known.
+// ("copy") gives itself, and a phrase its verb and particle ("drawing up" gives "draw up"). Empty when no
+// such verb is known.
 std::string VerbOfNoun(std::string_view noun, const TEnglishFrequency& frequency);
 
 // Whether a plain gloss (notes in brackets already removed) is the dictionary's description of a word
@@ -20,7 +21,7 @@ std::string VerbOfNoun(std::string_view noun, const TEnglishFrequency& frequency
 bool IsDictionaryNote(std::string_view plainGloss);
 
 // Of a sense's glosses (plain, in the dictionary's order, none empty), the position of the one to write
-// for a part of speech: the one whose count, halved for each place it stands back, is highest; the
+// for a part of speech: the one whose count, quartered for each place it stands back, is highest; the
 // first on a tie (and so when WordNet counts none of them). Glosses that are dictionary notes are
 // passed over unless all are.
 std::size_t MostCommonGloss(const std::vector<std::string>& glosses, TEnglishPart part, const TEnglishFrequency& frequency);

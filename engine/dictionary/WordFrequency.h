@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/JapaneseAnalysis.h"
+#include "engine/japanese/JapaneseAnalysis.h"
 
 #include <array>
 #include <cstdint>

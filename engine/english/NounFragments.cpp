@@ -1,7 +1,7 @@
 #include "NounFragments.h"
 
-#include "engine/EnglishMorphology.h"
-#include "engine/JapaneseConjugation.h"
+#include "engine/english/EnglishMorphology.h"
+#include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
 #include <array>

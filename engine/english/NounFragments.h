@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/JapaneseWordChooser.h"
+#include "engine/dictionary/JapaneseWordChooser.h"
 #include "engine/dictionary/WordFrequency.h"
 
 #include <optional>
