@@ -164,20 +164,19 @@ TEngine::TEngine(const std::string& edictPath, const std::string& mecabDictionar
 TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     : edict_(std::move(loaded.edict))
 {
-    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab and WordNet's
-    // counts load.
+    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab loads. WordNet's
+    // counts are read last, on a thread of their own that the first question alone waits for.
     auto glossIndex = std::async(std::launch::async, [this] { return std::make_shared<const TGlossIndex>(edict_); });
-    auto frequency = std::async(std::launch::async, [] { return TEnglishFrequency::LoadFolder(std::string(DefaultWordNetFolder)); });
     if (!loaded.parser) {
         loaded.parser = std::make_unique<const TEnglishParser>();
     }
     analyser_ = std::make_unique<TJapaneseAnalyser>(mecabDictionaryDir);
-    englishFrequency_ = frequency.get();
     japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir, &englishFrequency_);
     japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir, &englishFrequency_);
     const std::shared_ptr<const TGlossIndex> index = glossIndex.get();
     english_ = std::make_unique<TEnglishGlosser>(index);
     englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser));
+    englishFrequency_ = TEnglishFrequency::LoadFolderInBackground(std::string(DefaultWordNetFolder));
 }
 
 TEngine::~TEngine() = default;

@@ -67,16 +67,16 @@ std::string FileText(const std::string& path)
 
 } // namespace
 
-TEnglishFrequency TEnglishFrequency::FromText(std::string_view countsText, std::string_view verbIndexText)
+std::shared_ptr<const TEnglishFrequency::TData> TEnglishFrequency::Read(std::string_view countsText, std::string_view verbIndexText)
 {
-    TEnglishFrequency frequency;
-    ForLines(verbIndexText, [&frequency](std::string_view line) {
+    auto data = std::make_shared<TData>();
+    ForLines(verbIndexText, [&data](std::string_view line) {
         const std::size_t blank = line.find(' ');
         if (blank != std::string_view::npos && blank > 0 && line.substr(blank).starts_with(" v ")) {
-            frequency.verbs_.insert(CountKey(line.substr(0, blank)));
+            data->verbs.insert(CountKey(line.substr(0, blank)));
         }
     });
-    ForLines(countsText, [&frequency](std::string_view line) {
+    ForLines(countsText, [&data](std::string_view line) {
         const std::size_t percent = line.find('%');
         const std::size_t lastBlank = line.rfind(' ');
         if (percent == std::string_view::npos || percent + 1 >= line.size() || lastBlank == std::string_view::npos) {
@@ -91,9 +91,18 @@ TEnglishFrequency TEnglishFrequency::FromText(std::string_view countsText, std::
             count = count * 10 + static_cast<std::uint32_t>(c - '0');
         }
         if (part) {
-            frequency.counts_[CountKey(line.substr(0, percent))][static_cast<std::size_t>(*part)] += count;
+            data->counts[CountKey(line.substr(0, percent))][static_cast<std::size_t>(*part)] += count;
         }
     });
+    return data;
+}
+
+TEnglishFrequency TEnglishFrequency::FromText(std::string_view countsText, std::string_view verbIndexText)
+{
+    std::promise<std::shared_ptr<const TData>> read;
+    read.set_value(Read(countsText, verbIndexText));
+    TEnglishFrequency frequency;
+    frequency.data_ = read.get_future().share();
     return frequency;
 }
 
@@ -102,18 +111,34 @@ TEnglishFrequency TEnglishFrequency::LoadFolder(const std::string& folder)
     return FromText(FileText(folder + "/" + std::string(CountsFileName)), FileText(folder + "/" + std::string(VerbIndexFileName)));
 }
 
-bool TEnglishFrequency::IsVerb(std::string_view word) const { return verbs_.contains(CountKey(word)); }
+TEnglishFrequency TEnglishFrequency::LoadFolderInBackground(const std::string& folder)
+{
+    TEnglishFrequency frequency;
+    frequency.data_ = std::async(std::launch::async, [folder] {
+                          return Read(FileText(folder + "/" + std::string(CountsFileName)),
+                                      FileText(folder + "/" + std::string(VerbIndexFileName)));
+                      }).share();
+    return frequency;
+}
+
+const TEnglishFrequency::TData& TEnglishFrequency::Data() const
+{
+    static const TData none;
+    return data_.valid() ? *data_.get() : none;
+}
+
+bool TEnglishFrequency::IsVerb(std::string_view word) const { return Data().verbs.contains(CountKey(word)); }
 
 std::uint32_t TEnglishFrequency::Count(std::string_view word, TEnglishPart part) const
 {
-    const auto found = counts_.find(CountKey(word));
-    return found == counts_.end() ? 0 : found->second[static_cast<std::size_t>(part)];
+    const auto found = Data().counts.find(CountKey(word));
+    return found == Data().counts.end() ? 0 : found->second[static_cast<std::size_t>(part)];
 }
 
 std::uint32_t TEnglishFrequency::Count(std::string_view word) const
 {
-    const auto found = counts_.find(CountKey(word));
-    if (found == counts_.end()) {
+    const auto found = Data().counts.find(CountKey(word));
+    if (found == Data().counts.end()) {
         return 0;
     }
     std::uint32_t total = 0;

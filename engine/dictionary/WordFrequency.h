@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,10 @@ public:
     // missing) every count is 0 and no word is a known verb, and word choice keeps the dictionary's order.
     static TEnglishFrequency LoadFolder(const std::string& folder);
 
+    // As LoadFolder, but read on a thread of its own: the first question waits for it. Reading takes
+    // about a tenth of a second, which the service's start need not wait for.
+    static TEnglishFrequency LoadFolderInBackground(const std::string& folder);
+
     // How often a lower-case word (its base form; blanks in a phrase as "_" or " ") was tagged, in all
     // its senses of the part of speech, or of all parts of speech together; 0 for a word not counted.
     std::uint32_t Count(std::string_view word, TEnglishPart part) const;
@@ -35,8 +41,15 @@ public:
     bool IsVerb(std::string_view word) const;
 
 private:
-    std::unordered_map<std::string, std::array<std::uint32_t, 4>> counts_;
-    std::unordered_set<std::string> verbs_;
+    struct TData {
+        std::unordered_map<std::string, std::array<std::uint32_t, 4>> counts;
+        std::unordered_set<std::string> verbs;
+    };
+    static std::shared_ptr<const TData> Read(std::string_view countsText, std::string_view verbIndexText);
+    // The counts, once read; none for a frequency not loaded yet.
+    const TData& Data() const;
+
+    std::shared_future<std::shared_ptr<const TData>> data_;
 };
 
 // Where WordNet's files are on a Debian system.
