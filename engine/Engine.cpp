@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/dictionary/NameScripts.h"
 #include "engine/english/Fragments.h"
 #include "engine/english/NounFragments.h"
 #include "engine/japanese/ClauseSplit.h"
@@ -130,6 +131,7 @@ std::vector<std::string_view> SplitSentences(std::string_view line)
 struct TEngine::TLoaded {
     TEdict edict;
     std::unique_ptr<const TEnglishParser> parser;
+    std::string namesPath = std::string(DefaultNameDictionaryPath);
 };
 
 TEngine::TLoaded TEngine::Load(const std::string& edictPath)
@@ -148,7 +150,7 @@ TEngine::TLoaded TEngine::Load(const std::string& edictPath)
     if (parserError) {
         std::rethrow_exception(parserError);
     }
-    return {std::move(loaded), std::move(parser)};
+    return {std::move(loaded), std::move(parser), NameDictionaryPathBeside(edictPath)};
 }
 
 TEngine::TEngine(TEdict edict, const std::string& mecabDictionaryDir)
@@ -172,11 +174,16 @@ TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     }
     analyser_ = std::make_unique<TJapaneseAnalyser>(mecabDictionaryDir);
     japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir, &englishFrequency_);
-    japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir, &englishFrequency_);
+    japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(
+        edict_, mecabDictionaryDir, &englishFrequency_,
+        [this](std::string_view name, std::string_view reading) { return EnglishName(name, reading); });
     const std::shared_ptr<const TGlossIndex> index = glossIndex.get();
     english_ = std::make_unique<TEnglishGlosser>(index);
-    englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser));
+    japaneseCosts_ = std::make_unique<TJapaneseWordCosts>(mecabDictionaryDir);
+    englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser),
+                                                              [this](std::string_view name) { return JapaneseName(name); });
     englishFrequency_ = TEnglishFrequency::LoadFolderInBackground(std::string(DefaultWordNetFolder));
+    names_ = std::make_unique<TNameDictionary>(loaded.namesPath);
 }
 
 TEngine::~TEngine() = default;
@@ -238,6 +245,25 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
         return *japanese;
     }
     return english_->Gloss(sentence);
+}
+
+std::optional<std::string> TEngine::JapaneseName(std::string_view name) const
+{
+    if (std::optional<std::string> known = names_->Japanese(name, japaneseCosts_.get())) {
+        return known;
+    }
+    std::string katakana = EnglishNameToKatakana(name);
+    return katakana.empty() ? std::nullopt : std::optional<std::string>(std::move(katakana));
+}
+
+std::optional<std::string> TEngine::EnglishName(std::string_view name, std::string_view reading) const
+{
+    if (std::optional<std::string> known = names_->English(name)) {
+        return known;
+    }
+    // A Japanese name (in kanji) writes its long vowels short; a foreign one in katakana keeps them.
+    std::string romaji = KanaToRomaji(reading.empty() ? name : reading, !IsKatakana(name));
+    return romaji.empty() ? std::nullopt : std::optional<std::string>(std::move(romaji));
 }
 
 std::string TEngine::ClauseByClause(std::string_view sentence) const

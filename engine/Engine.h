@@ -23,6 +23,7 @@
 #include "engine/dictionary/Edict.h"
 #include "engine/dictionary/EnglishGlosser.h"
 #include "engine/dictionary/JapaneseGlosser.h"
+#include "engine/dictionary/Names.h"
 #include "engine/dictionary/WordFrequency.h"
 
 #include <memory>
@@ -68,12 +69,18 @@ private:
     // Japanese to English, for a sentence the rules cannot take whole: each clause by the rules where
     // they can, else glossed, with its connective ("if", "before") in front; one clause is glossed.
     std::string ClauseByClause(std::string_view sentence) const;
+    // The Japanese writing of an English name: ENAMDICT's, else a katakana reading of its spelling.
+    std::optional<std::string> JapaneseName(std::string_view name) const;
+    // The English spelling of a Japanese name: ENAMDICT's, else the romaji of its reading.
+    std::optional<std::string> EnglishName(std::string_view name, std::string_view reading) const;
     // English to Japanese: a message fragment as the sentence it stands for, then the sentence by the
     // rules, then a noun phrase with no verb; nothing when none of them can.
     std::optional<std::string> TranslateEnglish(std::string_view sentence) const;
 
     TEdict edict_;
     TEnglishFrequency englishFrequency_;
+    std::unique_ptr<TJapaneseWordCosts> japaneseCosts_;
+    std::unique_ptr<TNameDictionary> names_;
     std::unique_ptr<TJapaneseGlosser> japanese_;
     std::unique_ptr<TJapaneseAnalyser> analyser_; // cuts a sentence into clauses for the fallback
     std::unique_ptr<TEnglishGlosser> english_;

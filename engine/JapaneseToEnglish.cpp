@@ -6,6 +6,8 @@
 #include "engine/japanese/JapaneseConjugation.h"
 #include "engine/japanese/JapanesePhrases.h"
 
+#include "engine/dictionary/NameScripts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -94,8 +96,9 @@ bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || ve
 
 class TTransfer {
 public:
-    TTransfer(const TJapaneseLexicon& lexicon)
+    TTransfer(const TJapaneseLexicon& lexicon, const TEnglishNameWriter& names)
         : lexicon_(lexicon)
+        , names_(names)
     {
     }
 
@@ -310,6 +313,11 @@ private:
             info.noun.head = English(word, TSlot::Noun);
             // a word no dictionary knows is most likely a name: it passes through without an article
             info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface);
+            // A name left in Japanese writing is written in English letters.
+            if (info.noun.head == NarrowFullWidth(word.surface) && names_ &&
+                (Is(word, "名詞", "固有名詞") || IsKatakana(word.surface))) {
+                info.noun.head = names_(word.surface, word.reading.empty() ? word.surfaceReading : word.reading).value_or(info.noun.head);
+            }
         }
         if (Is(word, "名詞", "形容動詞語幹") && info.predicateWord == nullptr) {
             info.adjectival = true;
@@ -318,14 +326,16 @@ private:
     }
 
     const TJapaneseLexicon& lexicon_;
+    const TEnglishNameWriter& names_;
 };
 
 } // namespace
 
 TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir,
-                                       const TEnglishFrequency* frequency)
+                                       const TEnglishFrequency* frequency, TEnglishNameWriter names)
     : analyser_(mecabDictionaryDir)
     , lexicon_(edict, frequency)
+    , names_(std::move(names))
 {
 }
 
@@ -364,7 +374,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     }
     const TJapaneseClause& source = *chunked;
     const TJapanesePredicate& predicate = source.predicate;
-    const TTransfer transfer(lexicon_);
+    const TTransfer transfer(lexicon_, names_);
     TEnglishSentence clause;
     clause.tense = predicate.past ? TTense::Past : TTense::Present;
     clause.negative = predicate.negative;

@@ -46,5 +46,8 @@ private:
     mutable std::shared_future<std::shared_ptr<const TData>> data_;
 };
 
+// Where ENAMDICT is on a Debian system.
+constexpr std::string_view DefaultNameDictionaryPath = "/usr/share/edict/enamdict";
+
 // ENAMDICT's path beside EDICT's: the Debian packages put both in one folder.
 std::string NameDictionaryPathBeside(std::string_view edictPath);
