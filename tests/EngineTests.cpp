@@ -259,7 +259,11 @@ const TQualityFloor QualityFloors[] = {
     {"quality-en-ja-heldout.tsv", TDirection::EnglishToJapanese, 82.5}, // 85.8
     {"quality-ja-en-heldout.tsv", TDirection::JapaneseToEnglish, 88.0}, // 91.1
     {"quality-clauses-en-ja.tsv", TDirection::EnglishToJapanese, 6.0},  // 9.0, nearly all of it glossed
-    {"quality-clauses-ja-en.tsv", TDirection::JapaneseToEnglish, 29.5}, // 32.7, nearly all of it glossed
+    {"quality-clauses-ja-en.tsv", TDirection::JapaneseToEnglish, 42.0}, // 45.0, nearly all of it clause by clause
+    {"quality-real-en-ja.tsv",    TDirection::EnglishToJapanese, 41.5}, // 44.8
+    {"quality-real-ja-en.tsv",    TDirection::JapaneseToEnglish, 54.5}, // 57.7
+    {"quality-real-en-ja-heldout.tsv", TDirection::EnglishToJapanese, 44.0}, // 47.2
+    {"quality-real-ja-en-heldout.tsv", TDirection::JapaneseToEnglish, 54.0}, // 57.2
 };
 
 class QualityFloorTest : public EngineTest, public testing::WithParamInterface<TQualityFloor> {};
