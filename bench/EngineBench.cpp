@@ -1,6 +1,6 @@
 // The offline engine in-process with the full Debian EDICT and MeCab: load time, mean chrF on the quality
-// sets under tests/data for each direction (the main sets, the sets of sentences with two clauses or more,
-// and the held-out ones that no rule was tuned on) with the share of their sentences that the rules did not
+// sets under tests/data for each direction (the main sets, the sets of sentences with two clauses or more, the
+// real-text sets, and the held-out ones that no rule was tuned on) with the share of their sentences that the rules did not
 // take (whole or in part) and that were glossed instead, and the latency (median, 99th percentile) of a
 // 200-character text each way. chrF here is the standard character n-gram F-score: character 1- to 6-grams with
 // whitespace removed, precision and recall each averaged over the orders, F-beta with beta = 2, the best
@@ -137,6 +137,15 @@ BENCHMARK_CAPTURE(BM_Quality, JAEN_clauses, "quality-clauses-ja-en.tsv", TDirect
 BENCHMARK_CAPTURE(BM_Quality, ENJA_heldout, "quality-en-ja-heldout.tsv", TDirection::EnglishToJapanese)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Quality, JAEN_heldout, "quality-ja-en-heldout.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+// Real text: software messages, help texts and short sentences of documentation.
+BENCHMARK_CAPTURE(BM_Quality, ENJA_real, "quality-real-en-ja.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_real, "quality-real-ja-en.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, ENJA_real_heldout, "quality-real-en-ja-heldout.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_real_heldout, "quality-real-ja-en-heldout.tsv", TDirection::JapaneseToEnglish)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Latency200(benchmark::State& state, TDirection direction)

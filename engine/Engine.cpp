@@ -1,5 +1,11 @@
 #include "engine/Engine.h"
 
+#include "engine/dictionary/NameScripts.h"
+#include "engine/english/Fragments.h"
+#include "engine/english/NounFragments.h"
+#include "engine/japanese/ClauseSplit.h"
+
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <future>
@@ -10,6 +16,11 @@ constexpr std::string_view LineBreak = "\r\n";
 constexpr std::string_view SenseSeparator = "; ";
 constexpr std::array<std::string_view, 7> EndMarks{"。", "．", ".", "!", "?", "！", "？"};
 constexpr std::array<std::string_view, 3> Blanks{" ", "\t", "　"};
+// A clause cut from a sentence is given an end mark, so that the rules read it as a sentence.
+constexpr std::string_view ClauseEndMark = "。";
+// Opening words of an English clause that are written small when the clause is not the sentence's first.
+constexpr std::array<std::string_view, 13> SmallInside{"The", "A", "An", "It", "This", "That", "There", "You",
+                                                       "He", "She", "We", "They", "Please"};
 
 // The length of the end mark at the start of the text, or 0.
 std::size_t EndMarkAt(std::string_view text)
@@ -120,6 +131,7 @@ std::vector<std::string_view> SplitSentences(std::string_view line)
 struct TEngine::TLoaded {
     TEdict edict;
     std::unique_ptr<const TEnglishParser> parser;
+    std::string namesPath = std::string(DefaultNameDictionaryPath);
 };
 
 TEngine::TLoaded TEngine::Load(const std::string& edictPath)
@@ -138,7 +150,7 @@ TEngine::TLoaded TEngine::Load(const std::string& edictPath)
     if (parserError) {
         std::rethrow_exception(parserError);
     }
-    return {std::move(loaded), std::move(parser)};
+    return {std::move(loaded), std::move(parser), NameDictionaryPathBeside(edictPath)};
 }
 
 TEngine::TEngine(TEdict edict, const std::string& mecabDictionaryDir)
@@ -154,16 +166,24 @@ TEngine::TEngine(const std::string& edictPath, const std::string& mecabDictionar
 TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     : edict_(std::move(loaded.edict))
 {
-    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab loads.
+    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab loads. WordNet's
+    // counts are read last, on a thread of their own that the first question alone waits for.
     auto glossIndex = std::async(std::launch::async, [this] { return std::make_shared<const TGlossIndex>(edict_); });
     if (!loaded.parser) {
         loaded.parser = std::make_unique<const TEnglishParser>();
     }
-    japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir);
-    japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(edict_, mecabDictionaryDir);
+    analyser_ = std::make_unique<TJapaneseAnalyser>(mecabDictionaryDir);
+    japanese_ = std::make_unique<TJapaneseGlosser>(edict_, mecabDictionaryDir, &englishFrequency_);
+    japaneseToEnglish_ = std::make_unique<TJapaneseToEnglish>(
+        edict_, mecabDictionaryDir, &englishFrequency_,
+        [this](std::string_view name, std::string_view reading) { return EnglishName(name, reading); });
     const std::shared_ptr<const TGlossIndex> index = glossIndex.get();
     english_ = std::make_unique<TEnglishGlosser>(index);
-    englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser));
+    japaneseCosts_ = std::make_unique<TJapaneseWordCosts>(mecabDictionaryDir);
+    englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser),
+                                                              [this](std::string_view name) { return JapaneseName(name); });
+    englishFrequency_ = TEnglishFrequency::LoadFolderInBackground(std::string(DefaultWordNetFolder));
+    names_ = std::make_unique<TNameDictionary>(loaded.namesPath);
 }
 
 TEngine::~TEngine() = default;
@@ -219,10 +239,73 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
         if (std::optional<std::string> english = japaneseToEnglish_->TranslateSentence(sentence)) {
             return *english;
         }
-        return japanese_->Gloss(sentence);
+        return ClauseByClause(sentence);
     }
-    if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(sentence)) {
+    if (std::optional<std::string> japanese = TranslateEnglish(sentence)) {
         return *japanese;
     }
     return english_->Gloss(sentence);
+}
+
+std::optional<std::string> TEngine::JapaneseName(std::string_view name) const
+{
+    if (std::optional<std::string> known = names_->Japanese(name, japaneseCosts_.get())) {
+        return known;
+    }
+    std::string katakana = EnglishNameToKatakana(name);
+    return katakana.empty() ? std::nullopt : std::optional<std::string>(std::move(katakana));
+}
+
+std::optional<std::string> TEngine::EnglishName(std::string_view name, std::string_view reading) const
+{
+    if (std::optional<std::string> known = names_->English(name)) {
+        return known;
+    }
+    // A Japanese name (in kanji) writes its long vowels short; a foreign one in katakana keeps them.
+    std::string romaji = KanaToRomaji(reading.empty() ? name : reading, !IsKatakana(name));
+    return romaji.empty() ? std::nullopt : std::optional<std::string>(std::move(romaji));
+}
+
+std::string TEngine::ClauseByClause(std::string_view sentence) const
+{
+    const std::vector<TJapaneseClausePiece> pieces = SplitJapaneseClauses(analyser_->Analyse(sentence));
+    if (pieces.size() < 2) {
+        return japanese_->Gloss(sentence);
+    }
+    std::string english;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const bool last = i + 1 == pieces.size();
+        const std::string clause = last ? pieces[i].text : pieces[i].text + std::string(ClauseEndMark);
+        std::string piece = japaneseToEnglish_->TranslateSentence(clause).value_or(japanese_->Gloss(clause));
+        if (!last && piece.ends_with('.')) {
+            piece.pop_back();
+        }
+        // Inside the sentence an opening word is written small, names and "I" aside.
+        const std::size_t blank = piece.find(' ');
+        if (std::find(SmallInside.begin(), SmallInside.end(), std::string_view(piece).substr(0, blank)) != SmallInside.end()) {
+            piece.front() = static_cast<char>(piece.front() - 'A' + 'a');
+        }
+        if (!pieces[i].connective.empty()) {
+            piece = pieces[i].connective + " " + piece;
+        }
+        english += (english.empty() ? "" : ", ") + piece;
+    }
+    if (!english.empty() && english.front() >= 'a' && english.front() <= 'z') {
+        english.front() = static_cast<char>(english.front() - 'a' + 'A');
+    }
+    return english;
+}
+
+std::optional<std::string> TEngine::TranslateEnglish(std::string_view sentence) const
+{
+    // A fragment goes first: "Cannot open the window" would parse as a command.
+    if (const TEnglishFragment fragment = ReadFragment(sentence); fragment.kind != TFragmentKind::None) {
+        if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(fragment.sentence, fragment.dropSubject)) {
+            return japanese;
+        }
+    }
+    if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(sentence)) {
+        return japanese;
+    }
+    return TranslateNounFragment(sentence, englishToJapanese_->Chooser(), englishFrequency_);
 }

@@ -2,7 +2,10 @@
 
 // The offline engine, by folder:
 //   Engine            cuts a text into lines and sentences and sends each sentence one way or the other;
-//                     a sentence the rules cannot take is glossed word by word (dictionary/*Glosser).
+//                     English message fragments (english/Fragments) and noun phrases with no verb
+//                     (english/NounFragments) are read as such; a Japanese sentence the rules cannot
+//                     take is cut into clauses (japanese/ClauseSplit), and what is left is glossed
+//                     word by word (dictionary/*Glosser).
 //   English->Japanese english/EnglishParser (Link Grammar) -> english/EnglishAnalysis (the clause)
 //                     -> EnglishToJapanese (order and particles) with dictionary/JapaneseWordChooser
 //                     (words by slot) and dictionary/PrepositionTransfer -> japanese/JapaneseConjugation.
@@ -12,13 +15,16 @@
 //   Shared            dictionary/Edict (EDICT and its indexes), dictionary/GlossIndex (the glosses read
 //                     English to Japanese, for the word glosser and the chooser), english/EnglishPronouns,
 //                     Numbers, DataText (the tab-separated files in data/), EngineData, Charset,
-//                     HugePages, EngineMessages.
+//                     HugePages, EngineMessages; dictionary/WordFrequency (WordNet's counts, MeCab's
+//                     costs), dictionary/SenseRanking, dictionary/Names (ENAMDICT), dictionary/NameScripts.
 
 #include "engine/EnglishToJapanese.h"
 #include "engine/JapaneseToEnglish.h"
 #include "engine/dictionary/Edict.h"
 #include "engine/dictionary/EnglishGlosser.h"
 #include "engine/dictionary/JapaneseGlosser.h"
+#include "engine/dictionary/Names.h"
+#include "engine/dictionary/WordFrequency.h"
 
 #include <memory>
 #include <string>
@@ -60,9 +66,23 @@ private:
     std::string TranslateLine(std::string_view line, TDirection direction) const;
     // The translation of one sentence, or its word gloss when the rules cannot analyse it.
     std::string TranslateSentence(std::string_view sentence, TDirection direction) const;
+    // Japanese to English, for a sentence the rules cannot take whole: each clause by the rules where
+    // they can, else glossed, with its connective ("if", "before") in front; one clause is glossed.
+    std::string ClauseByClause(std::string_view sentence) const;
+    // The Japanese writing of an English name: ENAMDICT's, else a katakana reading of its spelling.
+    std::optional<std::string> JapaneseName(std::string_view name) const;
+    // The English spelling of a Japanese name: ENAMDICT's, else the romaji of its reading.
+    std::optional<std::string> EnglishName(std::string_view name, std::string_view reading) const;
+    // English to Japanese: a message fragment as the sentence it stands for, then the sentence by the
+    // rules, then a noun phrase with no verb; nothing when none of them can.
+    std::optional<std::string> TranslateEnglish(std::string_view sentence) const;
 
     TEdict edict_;
+    TEnglishFrequency englishFrequency_;
+    std::unique_ptr<TJapaneseWordCosts> japaneseCosts_;
+    std::unique_ptr<TNameDictionary> names_;
     std::unique_ptr<TJapaneseGlosser> japanese_;
+    std::unique_ptr<TJapaneseAnalyser> analyser_; // cuts a sentence into clauses for the fallback
     std::unique_ptr<TEnglishGlosser> english_;
     std::unique_ptr<TJapaneseToEnglish> japaneseToEnglish_;
     std::unique_ptr<TEnglishToJapanese> englishToJapanese_;

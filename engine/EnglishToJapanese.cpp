@@ -76,8 +76,9 @@ std::string Lower(std::string_view text)
 
 class TGenerator {
 public:
-    TGenerator(const TWordChooser& chooser, const TTables& tables, const TEnglishClause& clause)
+    TGenerator(const TWordChooser& chooser, const TTables& tables, const TNameWriter& names, const TEnglishClause& clause)
         : chooser_(chooser)
+        , names_(names)
         , tables_(tables)
         , clause_(clause)
     {
@@ -103,11 +104,18 @@ private:
     }
     TNounText Noun(const TEnglishNounPhrase& phrase, bool predicate = false) const;
     std::string Modifier(std::string_view word) const;
+    // A word no word list gives: a capitalised one as a name in Japanese writing, else as it stands.
+    std::string NameText(const std::string& word) const
+    {
+        const bool capitalised = !word.empty() && word.front() >= 'A' && word.front() <= 'Z';
+        return capitalised && names_ ? names_(word).value_or(word) : word;
+    }
     void Normalise();
     std::string AdverbText(std::string_view adverb) const;
     TPrepositionUse UseOf(const TEnglishPrepositional& prepositional) const;
 
     const TWordChooser& chooser_;
+    const TNameWriter& names_;
     const TTables& tables_;
     TEnglishClause clause_; // a copy: Normalise rewrites it
     std::optional<TJapaneseWord> verb_;
@@ -230,7 +238,7 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
     const auto head = pluralWord ? pluralWord : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
-    text += head ? head->text : phrase.head;
+    text += head ? head->text : NameText(phrase.head);
     const bool counted = !number.empty();
     const bool article = phrase.determiner.empty() || phrase.determiner == "the" || phrase.determiner == "a" ||
                          phrase.determiner == "an";
@@ -726,9 +734,10 @@ TEnglishToJapanese::TEnglishToJapanese(const TEdict& edict)
 }
 
 TEnglishToJapanese::TEnglishToJapanese(std::shared_ptr<const TGlossIndex> index,
-                                       std::unique_ptr<const TEnglishParser> parser)
+                                       std::unique_ptr<const TEnglishParser> parser, TNameWriter names)
     : parser_(std::move(parser))
     , chooser_(std::make_unique<const TWordChooser>(std::move(index)))
+    , names_(std::move(names))
 {
     ReadTables();
 }
@@ -758,10 +767,10 @@ TEnglishToJapanese::~TEnglishToJapanese() = default;
 
 std::optional<std::string> TEnglishToJapanese::Generate(const TEnglishClause& clause, std::string_view endMark) const
 {
-    return TGenerator(*chooser_, *tables_, clause).Run(endMark);
+    return TGenerator(*chooser_, *tables_, names_, clause).Run(endMark);
 }
 
-std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence) const
+std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
     while (!sentence.empty() && (sentence.front() == ' ' || sentence.front() == '\t')) {
         sentence.remove_prefix(1);
@@ -777,7 +786,10 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     // first of its few best readings that the rules can place is taken.
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
     for (const TLinkage& linkage : parser_->ParseAll(sentence, LinkagesTried)) {
-        if (const std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
+        if (std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
+            if (dropSubject) {
+                clause->subject.reset();
+            }
             if (std::optional<std::string> japanese = Generate(*clause, endMark)) {
                 return japanese;
             }

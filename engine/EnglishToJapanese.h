@@ -6,6 +6,7 @@
 #include "engine/english/EnglishAnalysis.h"
 #include "engine/english/EnglishParser.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@
 // English to polite Japanese, one sentence at a time: the sentence is parsed (Link Grammar), its linkage
 // read into a clause, the clause's words chosen for their slots, and the Japanese written in its own
 // order with particles, counters and a conjugated predicate.
+// The Japanese writing of a name spelt in English ("Tom" トム), or nothing when it has none.
+using TNameWriter = std::function<std::optional<std::string>(std::string_view name)>;
+
 class TEnglishToJapanese {
 public:
     // Loads the Link Grammar English dictionary and indexes the EDICT glosses; throws EEngineError
@@ -22,15 +26,18 @@ public:
     explicit TEnglishToJapanese(const TEdict& edict);
 
     // As above, with the parser loaded and the glosses indexed already.
-    TEnglishToJapanese(std::shared_ptr<const TGlossIndex> index, std::unique_ptr<const TEnglishParser> parser);
+    // With a name writer, a capitalised word the dictionary's glosses do not give is written by it.
+    TEnglishToJapanese(std::shared_ptr<const TGlossIndex> index, std::unique_ptr<const TEnglishParser> parser,
+                       TNameWriter names = {});
     TEnglishToJapanese(const TEnglishToJapanese&) = delete;
     TEnglishToJapanese& operator=(const TEnglishToJapanese&) = delete;
     ~TEnglishToJapanese();
 
     // The polite Japanese of one English sentence (UTF-8, its end mark included when it has one), or
     // nothing when the parser finds no linkage within its time bound or the structure is beyond the
-    // rules (the caller then falls back to the word gloss). Safe to call from many threads.
-    std::optional<std::string> TranslateSentence(std::string_view sentence) const;
+    // rules (the caller then falls back to the word gloss). With `dropSubject`, the subject the sentence
+    // was given for the parser's sake is left out of the Japanese. Safe to call from many threads.
+    std::optional<std::string> TranslateSentence(std::string_view sentence, bool dropSubject = false) const;
 
     // The Japanese of an analysed clause, ended with the Japanese form of the end mark ("." "?" "!" or
     // none); nothing when a word of it cannot be placed.
@@ -48,4 +55,5 @@ private:
     std::unique_ptr<const TEnglishParser> parser_;
     std::unique_ptr<const TWordChooser> chooser_;
     std::unique_ptr<const TTables> tables_;
+    TNameWriter names_;
 };

@@ -7,6 +7,8 @@
 #include "engine/japanese/JapaneseClauses.h"
 #include "engine/japanese/JapanesePhrases.h"
 
+#include "engine/dictionary/NameScripts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -97,8 +99,9 @@ bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || ve
 
 class TTransfer {
 public:
-    TTransfer(const TJapaneseLexicon& lexicon)
+    TTransfer(const TJapaneseLexicon& lexicon, const TEnglishNameWriter& names)
         : lexicon_(lexicon)
+        , names_(names)
     {
     }
 
@@ -316,6 +319,11 @@ private:
             // a word no dictionary knows is most likely a name: it passes through without an article
             info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface);
             info.person = Is(word, "名詞", "固有名詞") && word.subclass2 == "人名";
+            // A name left in Japanese writing is written in English letters.
+            if (info.noun.head == NarrowFullWidth(word.surface) && names_ &&
+                (Is(word, "名詞", "固有名詞") || IsKatakana(word.surface))) {
+                info.noun.head = names_(word.surface, word.reading.empty() ? word.surfaceReading : word.reading).value_or(info.noun.head);
+            }
         }
         if (Is(word, "名詞", "形容動詞語幹") && info.predicateWord == nullptr) {
             info.adjectival = true;
@@ -324,6 +332,7 @@ private:
     }
 
     const TJapaneseLexicon& lexicon_;
+    const TEnglishNameWriter& names_;
 };
 
 // The predicate's English: the verb, or "be" with what follows it, and what the predicate's word says
@@ -502,9 +511,11 @@ std::string DefaultSubject(const TEnglishSentence& clause)
 
 } // namespace
 
-TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir)
+TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir,
+                                       const TEnglishFrequency* frequency, TEnglishNameWriter names)
     : analyser_(mecabDictionaryDir)
-    , lexicon_(edict)
+    , lexicon_(edict, frequency)
+    , names_(std::move(names))
 {
 }
 
@@ -592,7 +603,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
 std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const
 {
     const TJapanesePredicate& predicate = source.predicate;
-    const TTransfer transfer(lexicon_);
+    const TTransfer transfer(lexicon_, names_);
     if (predicate.benefactive || predicate.unsure ||
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
         return std::nullopt; // who did it for whom, or an ending the rules do not know

@@ -6,6 +6,7 @@
 #include "engine/japanese/JapaneseAnalysis.h"
 #include "engine/japanese/JapanesePhrases.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,11 +14,17 @@
 // Japanese to English by transfer: MeCab's words are chunked into phrases at their particles, the
 // phrases take their English roles (subject, object, places, times) from the particles and the
 // predicate, words are chosen for their slots, and the English sentence is generated.
+// The English spelling of a Japanese name from its writing and its reading (hiragana, may be empty), or
+// nothing when it has none.
+using TEnglishNameWriter = std::function<std::optional<std::string>(std::string_view name, std::string_view reading)>;
+
 class TJapaneseToEnglish {
 public:
     // Loads MeCab from the folder (throws EEngineError when it cannot) and the core lexicon. The
-    // dictionary must outlive the translator.
-    TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir);
+    // dictionary and the English word frequencies (used in word choice when given) must outlive it.
+    // With a name writer, a proper noun the dictionary does not translate is written by it.
+    TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir,
+                       const TEnglishFrequency* frequency = nullptr, TEnglishNameWriter names = {});
 
     // The English of one Japanese sentence (UTF-8, end mark included), or std::nullopt when the sentence
     // has a shape the rules do not handle (then the word gloss stands in).
@@ -36,4 +43,5 @@ private:
 
     TJapaneseAnalyser analyser_;
     TJapaneseLexicon lexicon_;
+    TEnglishNameWriter names_;
 };

@@ -2,7 +2,7 @@
 
 # Building the library, the command-line program, the window program and the service.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic libxcb1-dev
-                libboost-dev libsystemd-dev libmecab-dev mecab mecab-ipadic-utf8 edict
+                libboost-dev libsystemd-dev libmecab-dev mecab mecab-ipadic-utf8 edict enamdict wordnet-base
                 liblink-grammar-dev link-grammar-dictionaries-en)
 # Only the tests and benchmarks need these.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth nginx-light curl xclip systemd

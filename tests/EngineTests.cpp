@@ -118,10 +118,65 @@ TEST_F(EngineTest, SingleWordGivesItsSenses)
     EXPECT_TRUE(IsSenseList(engine->Translate("Dog", TDirection::EnglishToJapanese), "犬"));
 }
 
-TEST_F(EngineTest, NamesAndUnknownWordsPassThrough)
+TEST_F(EngineTest, NamesCrossScriptsUnknownWordsPassThrough)
 {
-    EXPECT_EQ(engine->Translate("ズォルブは学生です。", TDirection::JapaneseToEnglish), "ズォルブ is a student.");
+    // A name no dictionary knows is written by rule in the other script; a line of it alone is no
+    // sentence, and passes through.
+    EXPECT_EQ(engine->Translate("ズォルブは学生です。", TDirection::JapaneseToEnglish), "Zorubu is a student.");
+    EXPECT_EQ(engine->Translate("Zorb is a student.", TDirection::EnglishToJapanese), "ゾルブは学生です。");
     EXPECT_EQ(engine->Translate("ズォルブ", TDirection::JapaneseToEnglish), "ズォルブ");
+}
+
+struct TRealTextCase {
+    const char* name;
+    std::string source;
+    TDirection direction;
+    std::string expected;
+};
+
+// Names from ENAMDICT both ways, message fragments, verbs of Japanese nouns of action, and software's
+// loanwords: each row a kind of real text, in the shape a fluent translator writes it.
+const TRealTextCase RealTextCases[] = {
+    {"GivenNameToKatakana",   "Tom lives in Kyoto.",             TDirection::EnglishToJapanese, "トムは京都に住んでいます。"},
+    {"KatakanaNameToEnglish", "トムは京都に住んでいます。",        TDirection::JapaneseToEnglish, "Tom lives in Kyoto."},
+    {"KanjiNameInRomaji",     "田中さんは東京に住んでいます。",    TDirection::JapaneseToEnglish, "Tanaka lives in Tokyo."},
+    {"UnableTo",              "Unable to read the file.",        TDirection::EnglishToJapanese, "ファイルを読めません。"},
+    {"CouldNot",              "Could not connect to the server.", TDirection::EnglishToJapanese, "サーバーに接続できませんでした。"},
+    {"CannotIsNoRequest",     "Cannot delete the file.",         TDirection::EnglishToJapanese, "ファイルを削除できません。"},
+    {"NounPhraseNoVerb",      "New folder",                      TDirection::EnglishToJapanese, "新しいフォルダー"},
+    {"LoanwordInUse",         "Use a strong password.",          TDirection::EnglishToJapanese, "強いパスワードを使ってください。"},
+    {"VerbOfActionNoun",      "プログラムが停止しました。",        TDirection::JapaneseToEnglish, "The program stopped."},
+    {"ClauseByClause",        "ファイルが存在しない場合、プログラムは停止します。", TDirection::JapaneseToEnglish,
+                              "If the file does not exist, the program stops."},
+};
+
+TEST_F(EngineTest, RealText)
+{
+    for (const TRealTextCase& row : RealTextCases) {
+        EXPECT_EQ(engine->Translate(row.source, row.direction), row.expected) << row.name;
+    }
+}
+
+// What the rules cannot place is glossed with clean senses: never a dictionary note, and never a word of
+// the source language that a dictionary knows.
+const char* const GlossedLines[] = {
+    "寿司を食べたことがありません。",
+    "ウィンドウを閉じる前に文書を保存してください。",
+    "明日は休みなので、来なくてもいいです。",
+    "彼が来るなら、私は行きません。",
+};
+
+TEST_F(EngineTest, FallbackIsClean)
+{
+    for (const char* line : GlossedLines) {
+        const std::string english = engine->Translate(line, TDirection::JapaneseToEnglish);
+        for (const char* note : {"particle", "indicat", "a certain", "...", "(abbr)", "used to"}) {
+            EXPECT_EQ(english.find(note), std::string::npos) << line << " gave " << english;
+        }
+        for (const unsigned char byte : english) {
+            EXPECT_LT(byte, 0x80) << line << " gave " << english; // no Japanese left
+        }
+    }
 }
 
 TEST_F(EngineTest, EmptyAndBlankLines)
@@ -204,7 +259,11 @@ const TQualityFloor QualityFloors[] = {
     {"quality-en-ja-heldout.tsv", TDirection::EnglishToJapanese, 82.5}, // 85.8
     {"quality-ja-en-heldout.tsv", TDirection::JapaneseToEnglish, 88.0}, // 91.1
     {"quality-clauses-en-ja.tsv", TDirection::EnglishToJapanese, 6.0},  // 9.0, nearly all of it glossed
-    {"quality-clauses-ja-en.tsv", TDirection::JapaneseToEnglish, 29.5}, // 32.7, nearly all of it glossed
+    {"quality-clauses-ja-en.tsv", TDirection::JapaneseToEnglish, 42.0}, // 45.0, nearly all of it clause by clause
+    {"quality-real-en-ja.tsv",    TDirection::EnglishToJapanese, 41.5}, // 44.8
+    {"quality-real-ja-en.tsv",    TDirection::JapaneseToEnglish, 54.5}, // 57.7
+    {"quality-real-en-ja-heldout.tsv", TDirection::EnglishToJapanese, 44.0}, // 47.2
+    {"quality-real-ja-en-heldout.tsv", TDirection::JapaneseToEnglish, 54.0}, // 57.2
 };
 
 class QualityFloorTest : public EngineTest, public testing::WithParamInterface<TQualityFloor> {};

@@ -1,5 +1,7 @@
 #include "engine/dictionary/JapaneseGlosser.h"
 
+#include "engine/dictionary/JapaneseWordChoice.h"
+#include "engine/dictionary/SenseRanking.h"
 #include "engine/japanese/JapaneseAnalysis.h"
 
 #include <algorithm>
@@ -58,9 +60,22 @@ constexpr std::array FunctionWordTable{
     TFunctionWord{"けれど", "", "but"},     TFunctionWord{"けれども", "", "but"},
     TFunctionWord{"です", "", "is"},        TFunctionWord{"だ", "", "is"},
     TFunctionWord{"ない", "", "not"},       TFunctionWord{"ぬ", "", "not"},
+    TFunctionWord{"ん", "", "not"},
     TFunctionWord{"たい", "", "want"},      TFunctionWord{"まい", "", "will not"},
 };
 
+constexpr std::string_view DependentClass = "非自立";
+constexpr std::string_view VerbalNounClass = "サ変接続";
+constexpr std::string_view DoVerb = "する";
+constexpr std::size_t MaxSensesTried = 8;
+
+// The slot a word of MeCab's part of speech fills in English.
+TSlot SlotOfPartOfSpeech(std::string_view partOfSpeech)
+{
+    return partOfSpeech == "動詞" ? TSlot::Verb : partOfSpeech == "形容詞" ? TSlot::Adjective
+                                   : partOfSpeech == "副詞"                 ? TSlot::Adverb
+                                                                            : TSlot::Noun;
+}
 constexpr std::string_view VerbMarker = "to ";
 
 std::string JoinPieces(const std::vector<TPiece>& pieces)
@@ -96,8 +111,10 @@ std::string EnglishHeadGloss(const TEdictEntry& entry)
     return std::string(entry.headword);
 }
 
-TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir)
+TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir,
+                                   const TEnglishFrequency* frequency)
     : edict_(edict)
+    , frequency_(frequency)
     , analyser_(mecabDictionaryDir)
 {
 }
@@ -111,10 +128,19 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         return std::string(line);
     }
     std::vector<TPiece> pieces;
-    for (const TMorpheme& word : *words) {
+    bool verbalNounBefore = false; // 保存 of 保存する: the noun is glossed as the verb, する left out
+    for (std::size_t i = 0; i < words->size(); ++i) {
+        const TMorpheme& word = (*words)[i];
         const std::string_view surface = word.surface;
         const std::string_view partOfSpeech = word.partOfSpeech;
         const std::string_view baseForm = word.baseForm;
+        const bool afterVerbalNoun = verbalNounBefore;
+        verbalNounBefore = false;
+        if (afterVerbalNoun && baseForm == DoVerb) {
+            continue;
+        }
+        const bool verbalNoun = word.subclass == VerbalNounClass && i + 1 < words->size() && (*words)[i + 1].baseForm == DoVerb;
+        verbalNounBefore = verbalNoun;
 
         if (partOfSpeech == "助詞" || partOfSpeech == "助動詞") {
             for (const TFunctionWord& function : FunctionWordTable) {
@@ -132,6 +158,10 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             pieces.push_back({std::string(punctuation->english), punctuation->kind});
             continue;
         }
+        // Words that only carry grammar (こと, もの, いる after a verb) have no gloss of their own.
+        if (word.subclass == DependentClass) {
+            continue;
+        }
         // The reading tells homographs apart (彼 is "he" as かれ, "that" as あれ); it is the reading of the
         // surface, so it only helps a word that is not inflected.
         const TEdictEntry* entry = !word.surfaceReading.empty() && baseForm == surface
@@ -140,7 +170,23 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         if (entry == nullptr && baseForm != surface) {
             entry = edict_.Find(surface);
         }
-        pieces.push_back({entry != nullptr ? EnglishHeadGloss(*entry) : NarrowFullWidth(surface), TPieceKind::Word});
+        if (entry == nullptr) {
+            pieces.push_back({NarrowFullWidth(surface), TPieceKind::Word});
+            continue;
+        }
+        // The sense for the word's part of speech, never a dictionary note on the word: a word whose
+        // senses are all notes ("particle indicating ...") is left out.
+        const std::string gloss = SenseForSlot(*entry, verbalNoun ? TSlot::Verb : SlotOfPartOfSpeech(partOfSpeech), frequency_);
+        if (!IsDictionaryNote(gloss)) {
+            pieces.push_back({gloss, TPieceKind::Word});
+            continue;
+        }
+        for (const std::string& sense : EntrySenses(*entry, MaxSensesTried)) {
+            if (!IsDictionaryNote(sense)) {
+                pieces.push_back({sense, TPieceKind::Word});
+                break;
+            }
+        }
     }
     return JoinPieces(pieces);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dictionary/Edict.h"
+#include "engine/dictionary/WordFrequency.h"
 #include "engine/japanese/JapaneseAnalysis.h"
 
 #include <memory>
@@ -8,13 +9,16 @@
 #include <string_view>
 
 // Japanese to English, word by word: MeCab splits the line into words, each word's base form is looked up
-// in EDICT and its first gloss written; particles and auxiliaries come from a small table of our own,
-// punctuation is mapped, and unknown words are kept as they are.
+// in EDICT and the gloss of its sense for the word's part of speech written (never a dictionary note);
+// particles and auxiliaries come from a small table of our own, words that only carry grammar are left
+// out, punctuation is mapped, and unknown words are kept as they are.
 class TJapaneseGlosser {
 public:
     // Loads the MeCab system dictionary (UTF-8) from the folder; throws EEngineError naming the Debian
     // packages when it cannot. The dictionary must outlive the glosser.
-    TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir);
+    // With English word frequencies (which must outlive the glosser), senses are chosen as in the rules.
+    TJapaneseGlosser(const TEdict& edict, const std::string& mecabDictionaryDir,
+                     const TEnglishFrequency* frequency = nullptr);
     ~TJapaneseGlosser();
     TJapaneseGlosser(const TJapaneseGlosser&) = delete;
     TJapaneseGlosser& operator=(const TJapaneseGlosser&) = delete;
@@ -24,6 +28,7 @@ public:
 
 private:
     const TEdict& edict_;
+    const TEnglishFrequency* frequency_;
     TJapaneseAnalyser analyser_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/DataText.h"
 #include "engine/EngineData.h"
+#include "engine/dictionary/SenseRanking.h"
 
 #include <algorithm>
 #include <array>
@@ -75,12 +76,19 @@ bool GroupFits(std::string_view group, TSlot slot)
     }
 }
 
-// One sense of an entry: its parts of speech, whether it is unusual, and its first gloss.
+// One sense of an entry: its parts of speech, whether it is unusual or a computing sense, its first
+// gloss and all its glosses.
 struct TSense {
     std::string_view partsOfSpeech;
     bool unusual = false;
     std::string_view firstGloss;
+    bool computing = false; // "(comp)": the word's sense in software, where real text mostly comes from
+    std::vector<std::string_view> glosses;
 };
+
+constexpr std::string_view ComputingNote = "comp";
+constexpr std::array LightVerbs{std::string_view("be"), std::string_view("do"), std::string_view("have"),
+                                std::string_view("make"), std::string_view("get")};
 
 // The senses of an entry: a gloss opening with "(2)" (or a new part-of-speech group) starts a sense; a
 // sense's parts of speech carry over until a new group names others.
@@ -91,6 +99,7 @@ std::vector<TSense> Senses(const TEdictEntry& entry)
     for (const std::string_view gloss : entry.glosses) {
         bool starts = senses.empty();
         bool unusual = false;
+        bool computing = false;
         std::size_t at = 0;
         while (at < gloss.size() && gloss[at] == '(') {
             const std::size_t close = gloss.find(')', at);
@@ -107,6 +116,7 @@ std::vector<TSense> Senses(const TEdictEntry& entry)
                 for (const std::string_view note : UnusualNotes) {
                     unusual = unusual || group == note;
                 }
+                computing = computing || group == ComputingNote;
             }
             at = close + 1;
             while (at < gloss.size() && gloss[at] == ' ') {
@@ -114,10 +124,11 @@ std::vector<TSense> Senses(const TEdictEntry& entry)
             }
         }
         if (starts) {
-            senses.push_back({partsOfSpeech, unusual, gloss});
+            senses.push_back({partsOfSpeech, unusual, gloss, computing, {}});
         } else if (unusual) {
             senses.back().unusual = true;
         }
+        senses.back().glosses.push_back(gloss);
     }
     return senses;
 }
@@ -149,7 +160,35 @@ bool TCoreEntry::Has(std::string_view flag) const
     return false;
 }
 
-std::string SenseForSlot(const TEdictEntry& entry, TSlot slot)
+// The gloss to write of a sense in a slot. With word frequencies, in a verb slot: a verb for a noun of
+// action (保存する: "preservation", "storage" ... give "preserve", "store" ...), and of the sense's verbs
+// the most common English word. A noun keeps the dictionary's first gloss: its editors put the word in
+// use first, and WordNet's counts, from older texts, know little of software's words.
+std::string GlossOfSense(const TSense& sense, TSlot slot, const TEnglishFrequency* frequency)
+{
+    const bool verbSense = slot == TSlot::Verb || GroupFits(sense.partsOfSpeech, TSlot::Verb);
+    if (frequency == nullptr || slot != TSlot::Verb) {
+        return CleanGloss(sense.firstGloss, verbSense);
+    }
+    // A verb's own glosses ("to take out") are kept in the dictionary's order.
+    if (StartsWith(PlainGloss(sense.firstGloss), VerbMarker)) {
+        return CleanGloss(sense.firstGloss, verbSense);
+    }
+    std::vector<std::string> glosses;
+    for (const std::string_view gloss : sense.glosses) {
+        std::string verb = VerbOfNoun(PlainGloss(gloss), *frequency);
+        // "being" is no verb of 存在する, "doing" none of 実行する: their light verbs say nothing.
+        if (!verb.empty() && std::find(LightVerbs.begin(), LightVerbs.end(), verb) == LightVerbs.end()) {
+            glosses.push_back(std::move(verb));
+        }
+    }
+    if (glosses.empty()) {
+        return CleanGloss(sense.firstGloss, verbSense);
+    }
+    return glosses[MostCommonGloss(glosses, slot == TSlot::Verb ? TEnglishPart::Verb : TEnglishPart::Noun, *frequency)];
+}
+
+std::string SenseForSlot(const TEdictEntry& entry, TSlot slot, const TEnglishFrequency* frequency)
 {
     const std::vector<TSense> senses = Senses(entry);
     const TSense* chosen = nullptr;
@@ -161,11 +200,17 @@ std::string SenseForSlot(const TEdictEntry& entry, TSlot slot)
             }
         }
     }
+    // A verb with a sense of its own in software takes it: 保存する is "save" there, 表示する "display".
+    for (const TSense& sense : senses) {
+        if (frequency != nullptr && slot == TSlot::Verb && sense.computing && !sense.unusual && GroupFits(sense.partsOfSpeech, slot)) {
+            chosen = &sense;
+            break;
+        }
+    }
     if (chosen == nullptr && !senses.empty()) {
         chosen = &senses.front();
     }
-    return chosen != nullptr ? CleanGloss(chosen->firstGloss, slot == TSlot::Verb || GroupFits(chosen->partsOfSpeech, TSlot::Verb))
-                             : std::string();
+    return chosen != nullptr ? GlossOfSense(*chosen, slot, frequency) : std::string();
 }
 
 bool IsTransitive(const TEdictEntry& entry)
@@ -202,8 +247,9 @@ std::vector<std::string> EntrySenses(const TEdictEntry& entry, std::size_t count
     return chosen;
 }
 
-TJapaneseLexicon::TJapaneseLexicon(const TEdict& edict)
+TJapaneseLexicon::TJapaneseLexicon(const TEdict& edict, const TEnglishFrequency* frequency)
     : edict_(edict)
+    , frequency_(frequency)
 {
     for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(CoreLexiconFile))) {
         if (fields.size() < 3) {
@@ -245,5 +291,5 @@ std::string TJapaneseLexicon::English(std::string_view japanese, std::string_vie
         return std::string(core->english);
     }
     const TEdictEntry* entry = Entry(japanese, reading);
-    return entry != nullptr ? SenseForSlot(*entry, slot) : std::string();
+    return entry != nullptr ? SenseForSlot(*entry, slot, frequency_) : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dictionary/Edict.h"
+#include "engine/dictionary/WordFrequency.h"
 
 #include <string>
 #include <string_view>
@@ -29,8 +30,9 @@ struct TCoreEntry {
 // The English for an entry in a slot: the first gloss of the first sense whose part of speech fits the
 // slot, skipping senses marked archaic, obscure, vulgar, slang, colloquial or abbreviated when another
 // fits; failing that the first sense's gloss. Notes are dropped, a verb loses its "to ". Empty when the
-// entry has no gloss.
-std::string SenseForSlot(const TEdictEntry& entry, TSlot slot);
+// entry has no gloss. With word frequencies, a sense marked as computing's comes first, a noun of action
+// in a verb slot gives its verb, and of a noun's or verb's glosses the most common is taken.
+std::string SenseForSlot(const TEdictEntry& entry, TSlot slot, const TEnglishFrequency* frequency = nullptr);
 
 // Whether the entry's first verb sense is marked transitive ("vt").
 bool IsTransitive(const TEdictEntry& entry);
@@ -41,8 +43,9 @@ std::vector<std::string> EntrySenses(const TEdictEntry& entry, std::size_t count
 
 class TJapaneseLexicon {
 public:
-    // Reads the core lexicon from the engine's data. The dictionary must outlive the lexicon.
-    explicit TJapaneseLexicon(const TEdict& edict);
+    // Reads the core lexicon from the engine's data. The dictionary (and the word frequencies, when
+    // given) must outlive the lexicon.
+    explicit TJapaneseLexicon(const TEdict& edict, const TEnglishFrequency* frequency = nullptr);
 
     // The core lexicon's line for a base form (of that class, when one is given), or null.
     const TCoreEntry* Core(std::string_view japanese, std::string_view wordClass = {}) const;
@@ -56,6 +59,7 @@ public:
 
 private:
     const TEdict& edict_;
+    const TEnglishFrequency* frequency_;
     std::vector<TCoreEntry> words_;
     std::unordered_multimap<std::string_view, std::size_t> byJapanese_;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Lines of English that are no full sentence but common in software and help texts: messages that leave
+// their subject out ("Unable to open the file.", "Could not connect to the server.", "Failed to save the
+// file.", "File not found."). Each is read as the full sentence it stands for, whose subject the
+// translation then leaves out again, as Japanese messages do.
+
+enum class TFragmentKind {
+    None,       // a sentence as it stands
+    CannotDo,   // "Unable to ...", "Cannot ...", "Can't ...": not possible now
+    CouldNotDo, // "Could not ...", "Couldn't ...": was not possible
+    FailedToDo, // "Failed to ...": tried, and it did not happen
+    NotFound,   // "File not found.", "No results found."
+};
+
+struct TEnglishFragment {
+    TFragmentKind kind = TFragmentKind::None;
+    std::string sentence; // what the parser reads: "I cannot open the file."; the line itself for None
+    bool dropSubject = false; // the subject was put in for the parser, and is no part of the translation
+};
+
+// The fragment a sentence (its end mark included, when it has one) is, and the full sentence for it.
+TEnglishFragment ReadFragment(std::string_view sentence);

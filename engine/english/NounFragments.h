@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/dictionary/JapaneseWordChooser.h"
+#include "engine/dictionary/WordFrequency.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// English lines that are a noun phrase with no verb, as labels, headings and short messages are
+// ("Internal data flow error.", "Invalid user name", "Recent files"): the modifiers stay in front of the
+// head as in Japanese, adjectives in their attributive form, nouns joined into a compound; the longest
+// run of words the dictionary knows as one noun is taken first ("user name": ユーザー名).
+
+// The Japanese of such a line (its end mark becomes 。), or nothing when it is not a noun phrase this
+// can write: a word that opens it as a verb ("Print the document"), a word no dictionary knows, or a
+// word that is neither noun nor adjective.
+std::optional<std::string> TranslateNounFragment(std::string_view line, const TWordChooser& chooser,
+                                                 const TEnglishFrequency& frequency);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/japanese/JapaneseAnalysis.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A Japanese sentence cut into its clauses, for translating clause by clause what the rules cannot take
+// whole: cut at commas and after the connectives that end a clause (ので, から, が, けど, ば; 場合, とき, 前に,
+// 後で after a verb), each clause with the English connective that opens its translation.
+
+struct TJapaneseClausePiece {
+    std::string text;       // the clause's Japanese, without its connective and the comma after it
+    std::string connective; // "if", "when", "before", "after", "because", "but"; empty for none
+};
+
+// The clauses of a sentence (its end mark stays with the last one); one piece when nothing cuts it.
+std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorpheme>& words);
