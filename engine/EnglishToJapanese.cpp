@@ -74,6 +74,11 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
+bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
 class TGenerator {
 public:
     TGenerator(const TWordChooser& chooser, const TTables& tables, const TNameWriter& names, const TEnglishClause& clause)
@@ -478,6 +483,10 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     std::string subjectParticle(also ? AlsoParticle : TopicParticle);
     bool aliveSubject = false;
     std::optional<TEnglishNounPhrase> subjectPhrase = c.subject;
+    if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
+        IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
+        subjectPhrase.reset(); // "Could you ...", "May I ...": the person goes without saying
+    }
     std::optional<TEnglishNounPhrase> nounPredicate = c.nounPredicate;
     std::string questionWord;
     bool timeQuestion = false;
@@ -535,19 +544,12 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     TPredicateForm form;
     form.negative = c.negative;
     form.past = c.past;
+    form.modalities = c.modalities;
+    form.progressive = c.progressive;
     if (c.perfect) {
         // "have lived here for three years" goes on still; other perfects are done.
         form.past = !forDuration;
-        form.aspect = forDuration ? TPredicateAspect::Progressive : TPredicateAspect::Simple;
-    }
-    if (c.progressive) {
-        form.aspect = TPredicateAspect::Progressive;
-    } else if (c.ability) {
-        form.aspect = TPredicateAspect::Potential;
-    } else if (c.wish) {
-        form.aspect = TPredicateAspect::Wish;
-    } else if (c.obligation) {
-        form.aspect = TPredicateAspect::Obligation;
+        form.progressive = form.progressive || forDuration;
     }
     if (command && verb_ && HasFlag(*verb_, "said")) {
         command = false; // "Thank you": 感謝します
@@ -579,14 +581,14 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             }
             TPredicateForm adjectiveForm = form;
             if (IsVerbClass(adjective->conjugationClass)) {
-                adjectiveForm.aspect = TPredicateAspect::Progressive; // "tired": 疲れています
+                adjectiveForm.progressive = true; // "tired": 疲れています
             }
             const auto written = PolitePredicate(adjective->text, adjective->conjugationClass, adjectiveForm);
             if (!written) {
                 return std::nullopt;
             }
             predicate = *written;
-        } else if (nounPredicate && c.wish) {
+        } else if (nounPredicate && c.modalities.Has(TModality::Want)) {
             // "wants to be a doctor": 医者になりたいです.
             predicate = Noun(*nounPredicate).text + "に" + *PolitePredicate("なる", "v5r", form);
         } else if (nounPredicate) {
@@ -633,15 +635,20 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         if (c.questionRole == TQuestionRole::Object && !timeQuestion) {
             objectText = questionWord + particle;
         }
-        if (form.aspect == TPredicateAspect::Progressive && HasFlag(verb, "motion") && !c.past) {
-            form.aspect = TPredicateAspect::Simple; // "I am going to the store": 行きます, not 行っています
+        // A state ("know", "live") is written as going on, also under a guess (知っているかもしれません).
+        TModalities otherModalities = form.modalities;
+        otherModalities.Remove(TModality::Might);
+        otherModalities.Remove(TModality::MustBe);
+        const bool changedVerb = !otherModalities.Empty();
+        if (form.progressive && HasFlag(verb, "motion") && !c.past) {
+            form.progressive = false; // "I am going to the store": 行きます, not 行っています
         }
-        if (form.aspect == TPredicateAspect::Simple && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
+        if (!form.progressive && !changedVerb && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
             !command) {
-            form.aspect = TPredicateAspect::Progressive;
+            form.progressive = true;
         }
-        if (form.aspect == TPredicateAspect::Wish && !verb.objectParticle.empty()) {
-            form.aspect = TPredicateAspect::Simple;
+        if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {
+            return std::nullopt; // "want to understand": the wish of a verb without を is beyond these rules
         }
         std::optional<std::string> written;
         if (c.verb == "give" && toSpeaker && command && !form.negative) {

@@ -32,9 +32,9 @@ std::string_view LinkType(std::string_view label)
 // The subscript after the type ("g*b" of "Pg*b").
 std::string_view LinkSubtype(std::string_view label) { return label.substr(LinkType(label).size()); }
 
-// What an auxiliary before an infinitive (an "I" link) adds to the clause; a word not listed ("should",
-// "may", "might") is a mood these rules do not write.
-enum class TAuxiliaryMeaning { Ability, PastAbility, Future, Obligation, Suggestion, Support };
+// The modal or auxiliary before an infinitive (an "I" link); its sense is settled once the clause's
+// subject, polarity and kind are known (ResolveModal). A word not listed is beyond these rules.
+enum class TAuxiliaryMeaning { Can, Could, Will, Would, Shall, Must, May, Might, Should, HaveTo, NeedTo, Suggestion, Support };
 
 struct TAuxiliary {
     std::string_view word; // lower case, as written
@@ -42,21 +42,118 @@ struct TAuxiliary {
 };
 
 constexpr std::array Auxiliaries{
-    TAuxiliary{"can", TAuxiliaryMeaning::Ability},          TAuxiliary{"can't", TAuxiliaryMeaning::Ability},
-    TAuxiliary{"cannot", TAuxiliaryMeaning::Ability},       TAuxiliary{"could", TAuxiliaryMeaning::PastAbility},
-    TAuxiliary{"couldn't", TAuxiliaryMeaning::PastAbility}, TAuxiliary{"will", TAuxiliaryMeaning::Future},
-    TAuxiliary{"won't", TAuxiliaryMeaning::Future},         TAuxiliary{"would", TAuxiliaryMeaning::Future},
-    TAuxiliary{"'ll", TAuxiliaryMeaning::Future},           TAuxiliary{"shall", TAuxiliaryMeaning::Future},
-    TAuxiliary{"must", TAuxiliaryMeaning::Obligation},      TAuxiliary{"mustn't", TAuxiliaryMeaning::Obligation},
-    TAuxiliary{"let's", TAuxiliaryMeaning::Suggestion},     TAuxiliary{"do", TAuxiliaryMeaning::Support},
-    TAuxiliary{"does", TAuxiliaryMeaning::Support},         TAuxiliary{"did", TAuxiliaryMeaning::Support},
-    TAuxiliary{"don't", TAuxiliaryMeaning::Support},        TAuxiliary{"doesn't", TAuxiliaryMeaning::Support},
-    TAuxiliary{"didn't", TAuxiliaryMeaning::Support},       TAuxiliary{"to", TAuxiliaryMeaning::Support},
+    TAuxiliary{"can", TAuxiliaryMeaning::Can},          TAuxiliary{"can't", TAuxiliaryMeaning::Can},
+    TAuxiliary{"cannot", TAuxiliaryMeaning::Can},       TAuxiliary{"could", TAuxiliaryMeaning::Could},
+    TAuxiliary{"couldn't", TAuxiliaryMeaning::Could},   TAuxiliary{"will", TAuxiliaryMeaning::Will},
+    TAuxiliary{"won't", TAuxiliaryMeaning::Will},       TAuxiliary{"would", TAuxiliaryMeaning::Would},
+    TAuxiliary{"'ll", TAuxiliaryMeaning::Will},         TAuxiliary{"shall", TAuxiliaryMeaning::Shall},
+    TAuxiliary{"must", TAuxiliaryMeaning::Must},        TAuxiliary{"mustn't", TAuxiliaryMeaning::Must},
+    TAuxiliary{"may", TAuxiliaryMeaning::May},          TAuxiliary{"might", TAuxiliaryMeaning::Might},
+    TAuxiliary{"should", TAuxiliaryMeaning::Should},    TAuxiliary{"shouldn't", TAuxiliaryMeaning::Should},
+    TAuxiliary{"let's", TAuxiliaryMeaning::Suggestion}, TAuxiliary{"do", TAuxiliaryMeaning::Support},
+    TAuxiliary{"does", TAuxiliaryMeaning::Support},     TAuxiliary{"did", TAuxiliaryMeaning::Support},
+    TAuxiliary{"don't", TAuxiliaryMeaning::Support},    TAuxiliary{"doesn't", TAuxiliaryMeaning::Support},
+    TAuxiliary{"didn't", TAuxiliaryMeaning::Support},   TAuxiliary{"to", TAuxiliaryMeaning::Support},
 };
+
+// Verbs whose "would you ..." or "could you ..." is an offer or a question of taste, not a request.
+bool IsOfferVerb(std::string_view verb) { return verb == "like" || verb == "mind" || verb == "prefer" || verb == "be"; }
+
+// The sense of the clause's modal, by its subject, polarity and kind; false where the rules cannot tell
+// the sense ("may not" of a third person is a possibility, of "you" a prohibition).
+bool ResolveModal(TAuxiliaryMeaning modal, TEnglishClause& c)
+{
+    const std::string subject = c.subject ? Lower(c.subject->head) : std::string();
+    const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
+    const bool speaker = subject == "i" || subject == "we";
+    const bool you = subject == "you";
+    const bool request = question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && !IsOfferVerb(c.verb);
+    const auto add = [&c](TModality modality) {
+        c.modalities.Add(modality);
+        return true;
+    };
+    const auto turn = [&c](TModality modality) { // the negation belongs to the modality
+        c.negative = false;
+        c.modalities.Add(modality);
+        return true;
+    };
+    if (c.perfect && modal != TAuxiliaryMeaning::Support && modal != TAuxiliaryMeaning::Will) {
+        return false; // "must have gone", "should have told": beyond these rules
+    }
+    switch (modal) {
+    case TAuxiliaryMeaning::Support:
+    case TAuxiliaryMeaning::Suggestion:
+        return true;
+    case TAuxiliaryMeaning::Will:
+        c.future = true;
+        return true;
+    case TAuxiliaryMeaning::Would:
+        return request && add(TModality::PoliteRequest);
+    case TAuxiliaryMeaning::Shall:
+        c.future = true;
+        return !question;
+    case TAuxiliaryMeaning::Can:
+        if (question && speaker) {
+            return !c.negative && add(TModality::May);
+        }
+        return subject != "it" && add(TModality::Can);
+    case TAuxiliaryMeaning::Could:
+        if (request) {
+            return add(TModality::PoliteRequest);
+        }
+        if (question && speaker) {
+            return !c.negative && add(TModality::May);
+        }
+        c.past = true;
+        return subject != "it" && add(TModality::Can);
+    case TAuxiliaryMeaning::Must:
+        if (c.negative) {
+            return turn(TModality::MustNot);
+        }
+        if (c.progressive || (c.verb == "be" && c.nounPredicate)) {
+            return add(TModality::MustBe); // "He must be sleeping": a conclusion
+        }
+        return c.verb != "be" && add(TModality::Must); // "You must be tired" or "careful": either
+    case TAuxiliaryMeaning::HaveTo:
+    case TAuxiliaryMeaning::NeedTo:
+        return c.negative ? turn(TModality::NeedNot) : add(TModality::Must);
+    case TAuxiliaryMeaning::May:
+        if (question) {
+            return speaker && !c.negative && add(TModality::May);
+        }
+        if (you) {
+            return c.negative ? turn(TModality::MustNot) : add(TModality::May);
+        }
+        return add(TModality::Might);
+    case TAuxiliaryMeaning::Might:
+        return !question && add(TModality::Might);
+    case TAuxiliaryMeaning::Should:
+        return add(TModality::Should);
+    }
+    return false;
+}
+
+// "never" and "ever" with a perfect speak of experience: 食べたことがありません. Alone, "never" is a
+// negation that stays said (決して).
+void ResolveNever(TEnglishClause& c)
+{
+    auto& adverbs = c.adverbs;
+    const bool never = std::find(adverbs.begin(), adverbs.end(), "never") != adverbs.end();
+    const bool ever = std::find(adverbs.begin(), adverbs.end(), "ever") != adverbs.end();
+    if (never) {
+        c.negative = true;
+    }
+    if ((never || ever) && c.perfect && c.modalities.Empty()) {
+        c.perfect = false;
+        c.modalities.Add(TModality::Experience);
+        std::erase(adverbs, "never");
+        std::erase(adverbs, "ever");
+    }
+}
 
 // What a verb before "to" and an infinitive (an "IV" link) adds to the clause, by its base form; a verb
 // not listed is beyond these rules.
-enum class TCatenativeMeaning { Wish, Liking, Obligation, GoingTo };
+enum class TCatenativeMeaning { Wish, Liking, HaveTo, NeedTo, GoingTo };
 
 struct TCatenative {
     std::string_view base;
@@ -65,8 +162,8 @@ struct TCatenative {
 
 constexpr std::array Catenatives{
     TCatenative{"want", TCatenativeMeaning::Wish},       TCatenative{"like", TCatenativeMeaning::Liking},
-    TCatenative{"love", TCatenativeMeaning::Liking},     TCatenative{"have", TCatenativeMeaning::Obligation},
-    TCatenative{"need", TCatenativeMeaning::Obligation}, TCatenative{"go", TCatenativeMeaning::GoingTo},
+    TCatenative{"love", TCatenativeMeaning::Liking},     TCatenative{"have", TCatenativeMeaning::HaveTo},
+    TCatenative{"need", TCatenativeMeaning::NeedTo}, TCatenative{"go", TCatenativeMeaning::GoingTo},
 };
 
 // The links from a subject to its verb, by type: whether the subject is on the right ("is he", "SI"),
@@ -177,9 +274,18 @@ private:
 
     std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
 
+    // One modal a clause: "must have to" is beyond these rules.
+    bool SetModal(TAuxiliaryMeaning meaning)
+    {
+        const bool first = modal_ == TAuxiliaryMeaning::Support;
+        modal_ = meaning;
+        return first;
+    }
+
     const TLinkage& linkage_;
     const TVerbCheck& isVerb_;
     bool oddReading_ = false;
+    TAuxiliaryMeaning modal_ = TAuxiliaryMeaning::Support;
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
 };
@@ -384,25 +490,11 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             if (auxiliary == nullptr) {
                 return false;
             }
-            switch (auxiliary->meaning) {
-            case TAuxiliaryMeaning::PastAbility:
-                clause.past = true;
-                [[fallthrough]];
-            case TAuxiliaryMeaning::Ability:
-                clause.ability = true;
-                break;
-            case TAuxiliaryMeaning::Future:
-                clause.future = true;
-                break;
-            case TAuxiliaryMeaning::Obligation:
-                clause.obligation = true;
-                break;
-            case TAuxiliaryMeaning::Suggestion:
+            if (auxiliary->meaning == TAuxiliaryMeaning::Suggestion) {
                 clause.kind = TClauseKind::Command;
                 clause.suggestion = true;
-                break;
-            case TAuxiliaryMeaning::Support:
-                break;
+            } else if (auxiliary->meaning != TAuxiliaryMeaning::Support && !SetModal(auxiliary->meaning)) {
+                return false;
             }
         } else if (const auto progressive = Right(current, "P", "g"); !progressive.empty() && IsBeForm(lower)) {
             next = progressive.front()->right;
@@ -418,13 +510,16 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             }
             switch (catenative->meaning) {
             case TCatenativeMeaning::Wish:
-                clause.wish = true;
+                clause.modalities.Add(TModality::Want);
                 break;
             case TCatenativeMeaning::Liking:
                 clause.liking = base;
                 break;
-            case TCatenativeMeaning::Obligation:
-                clause.obligation = true;
+            case TCatenativeMeaning::HaveTo:
+            case TCatenativeMeaning::NeedTo:
+                if (!SetModal(catenative->meaning == TCatenativeMeaning::HaveTo ? TAuxiliaryMeaning::HaveTo : TAuxiliaryMeaning::NeedTo)) {
+                    return false;
+                }
                 break;
             case TCatenativeMeaning::GoingTo:
                 if (!clause.progressive) {
@@ -647,9 +742,10 @@ std::optional<TEnglishClause> TAnalyser::Run()
             }
         }
     }
-    if (oddReading_) {
+    if (oddReading_ || !ResolveModal(modal_, clause)) {
         return std::nullopt;
     }
+    ResolveNever(clause);
     // A word that no rule placed would be lost from the translation: leave such sentences to the gloss.
     for (std::size_t word = 1; word < linkage_.words.size(); ++word) {
         const std::string lower = LowerText(word);
@@ -709,13 +805,20 @@ std::string DescribeClause(const TEnglishClause& clause)
     out += " V[" + clause.verb;
     const std::pair<bool, const char*> marks[] = {
         {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
-        {clause.perfect, "perfect"},   {clause.future, "will"},  {clause.ability, "can"},
-        {clause.wish, "want"},         {clause.please, "please"}, {clause.suggestion, "let's"},
-        {clause.obligation, "must"},
+        {clause.perfect, "perfect"},   {clause.future, "will"},
+        {clause.please, "please"},     {clause.suggestion, "let's"},
     };
     for (const auto& [set, name] : marks) {
         if (set) {
             out += std::string(",") + name;
+        }
+    }
+    // In the order of TModality.
+    constexpr std::array ModalityNames{"can", "want", "may", "must", "need-not", "must-not", "might", "should",
+                                       "must-be", "ever", "too", "would-you"};
+    for (std::size_t modality = 0; modality < ModalityNames.size(); ++modality) {
+        if (clause.modalities.Has(static_cast<TModality>(modality))) {
+            out += std::string(",") + ModalityNames[modality];
         }
     }
     out += "]";

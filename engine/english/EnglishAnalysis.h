@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ClauseTree.h"
+
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -64,9 +66,7 @@ struct TEnglishClause {
     bool progressive = false;
     bool perfect = false;
     bool future = false;
-    bool ability = false; // can, could
-    bool wish = false;    // want to
-    bool obligation = false; // must, have to, need to
+    TModalities modalities; // can, want to, must, don't have to, may I, might, should, could you, have never ...
     std::string liking;   // "like" or "love" of "I like to read": the main verb is what is liked
     bool please = false;
     bool suggestion = false; // let's
@@ -84,7 +84,7 @@ struct TEnglishClause {
 using TVerbCheck = std::function<bool(std::string_view)>;
 
 // The clause of a linkage, or nothing when its shape is beyond these rules (no verb, a passive, a
-// clause inside a clause). Without a verb check, the first base form that inflects back is taken.
+// clause inside a clause, a modal whose sense the rules cannot tell). Without a verb check, the first base form that inflects back is taken.
 std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb = {});
 
 // A one-line account of a clause for reading and testing: "Statement S[we] V[go,past] PP[to school] T[yesterday]".
