@@ -784,9 +784,102 @@ void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
 
 } // namespace
 
+namespace {
+
+// A clause joined to the sentence by a connective ("Cs" to its subject): before the main clause and
+// closed by a comma ("CO", "Xc"), or after the main verb ("MVs").
+struct TJoinedClause {
+    std::size_t connective = NoWord;
+    std::size_t first = NoWord; // the joined clause's words, connective excluded
+    std::size_t last = NoWord;
+    std::size_t comma = NoWord;
+};
+
+bool IsEndMark(std::string_view text) { return text == "." || text == "?" || text == "!"; }
+
+std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
+{
+    const auto linkFrom = [&](std::size_t word, std::string_view type, std::string_view subtype = {}) -> const TParsedLink* {
+        for (const TParsedLink& link : linkage.links) {
+            if (link.left == word && LinkType(link.label) == type && LinkSubtype(link.label).starts_with(subtype)) {
+                return &link;
+            }
+        }
+        return nullptr;
+    };
+    for (const TParsedLink& link : linkage.links) {
+        if (LinkType(link.label) != "C" || !LinkSubtype(link.label).starts_with("s")) {
+            continue;
+        }
+        TJoinedClause joined{link.left, link.left + 1};
+        if (linkFrom(joined.connective, "CO") != nullptr) {
+            const TParsedLink* comma = linkFrom(joined.connective, "X", "c");
+            if (comma == nullptr || comma->right <= joined.first + 1) {
+                return std::nullopt;
+            }
+            joined.comma = comma->right;
+            joined.last = comma->right - 1;
+            return joined;
+        }
+        for (const TParsedLink& verbLink : linkage.links) {
+            if (verbLink.right == joined.connective && LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) {
+                joined.last = linkage.words.size() - 2; // before the right wall
+                if (IsEndMark(linkage.words[joined.last].text)) {
+                    --joined.last;
+                }
+                return joined.last > joined.first ? std::optional(joined) : std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The words kept, with the links between them.
+TLinkage PartOf(const TLinkage& linkage, const std::vector<bool>& keep)
+{
+    TLinkage part;
+    std::vector<std::size_t> index(linkage.words.size(), NoWord);
+    for (std::size_t word = 0; word < linkage.words.size(); ++word) {
+        if (keep[word]) {
+            index[word] = part.words.size();
+            part.words.push_back(linkage.words[word]);
+        }
+    }
+    for (const TParsedLink& link : linkage.links) {
+        if (keep[link.left] && keep[link.right]) {
+            part.links.push_back({link.label, index[link.left], index[link.right]});
+        }
+    }
+    return part;
+}
+
+} // namespace
+
 std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
-    return TAnalyser(linkage, isVerb).Run();
+    const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
+    if (!joined) {
+        return TAnalyser(linkage, isVerb).Run();
+    }
+    std::vector<bool> inner(linkage.words.size(), false);
+    std::vector<bool> outer(linkage.words.size(), true);
+    inner.front() = inner.back() = true; // the walls
+    for (std::size_t word = joined->first; word <= joined->last; ++word) {
+        inner[word] = true;
+        outer[word] = false;
+    }
+    outer[joined->connective] = false;
+    if (joined->comma != NoWord) {
+        outer[joined->comma] = false;
+    }
+    std::optional<TEnglishClause> joinedClause = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    std::optional<TEnglishClause> mainClause = AnalyseLinkage(PartOf(linkage, outer), isVerb);
+    if (!joinedClause || !mainClause || joinedClause->kind != TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    joinedClause->connective = Lower(linkage.words[joined->connective].text);
+    mainClause->adverbialClauses.push_back(std::move(*joinedClause));
+    return mainClause;
 }
 
 std::string DescribeClause(const TEnglishClause& clause)
@@ -846,6 +939,9 @@ std::string DescribeClause(const TEnglishClause& clause)
     }
     for (const std::string& adverb : clause.adverbs) {
         out += " ADV[" + adverb + "]";
+    }
+    for (const TEnglishClause& joined : clause.adverbialClauses) {
+        out += " C[" + joined.connective + ": " + DescribeClause(joined) + "]";
     }
     return out;
 }

@@ -78,12 +78,15 @@ struct TEnglishClause {
     std::vector<TEnglishPrepositional> prepositionals;
     std::vector<TEnglishNounPhrase> times; // "yesterday", "every day", "last week"
     std::vector<std::string> adverbs;      // lower case: "very", "slowly", "here"
+    std::string connective;                // of a clause joined to another: "when", "because", "if"
+    std::vector<TEnglishClause> adverbialClauses; // "when I got home" of "When I got home, she was reading"
 };
 
 // Whether a base form is a known verb: tells "arrive" from "arriv" where both spell "arrived".
 using TVerbCheck = std::function<bool(std::string_view)>;
 
-// The clause of a linkage, or nothing when its shape is beyond these rules (no verb, a passive, a
+// The clause of a linkage, with the clauses joined to it by a connective ("when", "because", "if" ...),
+// or nothing when its shape is beyond these rules (no verb, a passive, a
 // clause inside a clause, a modal whose sense the rules cannot tell). Without a verb check, the first base form that inflects back is taken.
 std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb = {});
 
