@@ -787,7 +787,7 @@ void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
 namespace {
 
 // A clause joined to the sentence by a connective ("Cs" to its subject): before the main clause and
-// closed by a comma ("CO", "Xc"), or after the main verb ("MVs").
+// closed by a comma ("CO", "Xc"), or after the main verb ("MVs"); or a clause before ", so" ("VC").
 struct TJoinedClause {
     std::size_t connective = NoWord;
     std::size_t first = NoWord; // the joined clause's words, connective excluded
@@ -807,6 +807,22 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
         }
         return nullptr;
     };
+    for (const TParsedLink& link : linkage.links) {
+        // "It was hot, so we went to the sea": what comes before the comma is the joined clause, the
+        // reason; "so" opens the main clause as a wall of its own.
+        if (LinkType(link.label) == "VC" && link.left < link.right) {
+            const TParsedLink* comma = nullptr;
+            for (const TParsedLink& candidate : linkage.links) {
+                if (candidate.right == link.right && LinkType(candidate.label) == "X" && LinkSubtype(candidate.label).starts_with("d")) {
+                    comma = &candidate;
+                }
+            }
+            if (comma == nullptr || comma->left + 1 != link.right || comma->left < 3) {
+                return std::nullopt;
+            }
+            return TJoinedClause{link.right, 1, comma->left - 1, comma->left};
+        }
+    }
     for (const TParsedLink& link : linkage.links) {
         if (LinkType(link.label) != "C" || !LinkSubtype(link.label).starts_with("s")) {
             continue;
