@@ -59,6 +59,7 @@ const TConjugationCase ConjugationCases[] = {
     {"GodanKRequest",         "書く",     "v5k",    RequestForm,           "書いてください"},
     {"IkuProgressive",        "行く",     "v5k-s",  ProgressiveForm,       "行っています"},
     {"IkuSuggestion",         "行く",     "v5k-s",  SuggestionForm,        "行きましょう"},
+    {"IkuNegativeSuggestion", "行く",     "v5k-s",  {.negative = true, .suggestion = true}, "行かないでおきましょう"},
     {"IkuRequest",            "行く",     "v5k-s",  RequestForm,           "行ってください"},
     {"GodanGRequest",         "泳ぐ",     "v5g",    RequestForm,           "泳いでください"},
     {"GodanSProgressive",     "話す",     "v5s",    PastProgressiveForm,   "話していました"},

@@ -19,6 +19,11 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
+bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
 // The connector type of a label: its leading capitals ("MV" of "MVpn", "S" of "Ss*s", "SI" of "SIp").
 std::string_view LinkType(std::string_view label)
 {
@@ -133,6 +138,22 @@ bool ResolveModal(TAuxiliaryMeaning modal, TEnglishClause& c)
     return false;
 }
 
+// "made me work", "let him go" read with the verb as a bare noun: a causative these rules do not write
+// ("made me a cake" has its determiner).
+bool LooksCausative(const TEnglishClause& c)
+{
+    return IsOneOf(c.verb, {"make", "let", "have"}) && c.indirectObject && c.object && c.object->determiner.empty() &&
+           c.object->number.empty() && c.object->possessor.empty();
+}
+
+// "too tired to cook" read with "to cook" as a place: "too ... to" is beyond these rules.
+bool LooksTooTo(const TEnglishClause& c)
+{
+    const bool too = std::find(c.adverbs.begin(), c.adverbs.end(), "overly") != c.adverbs.end();
+    return too && std::any_of(c.prepositionals.begin(), c.prepositionals.end(),
+                              [](const TEnglishPrepositional& p) { return p.preposition == "to"; });
+}
+
 // "never" and "ever" with a perfect speak of experience: 食べたことがありません. Alone, "never" is a
 // negation that stays said (決して).
 void ResolveNever(TEnglishClause& c)
@@ -185,11 +206,6 @@ const TRow* FindRow(const std::array<TRow, Size>& table, std::string_view TRow::
 {
     const auto found = std::find_if(table.begin(), table.end(), [&](const TRow& row) { return row.*key == value; });
     return found == table.end() ? nullptr : &*found;
-}
-
-bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
-{
-    return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 bool IsBeForm(std::string_view lower)
@@ -742,7 +758,7 @@ std::optional<TEnglishClause> TAnalyser::Run()
             }
         }
     }
-    if (oddReading_ || !ResolveModal(modal_, clause)) {
+    if (oddReading_ || !ResolveModal(modal_, clause) || LooksCausative(clause) || LooksTooTo(clause)) {
         return std::nullopt;
     }
     ResolveNever(clause);
@@ -797,6 +813,9 @@ struct TJoinedClause {
 
 bool IsEndMark(std::string_view text) { return text == "." || text == "?" || text == "!"; }
 
+// Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
+bool IsQuestionVerb(std::string_view base) { return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide"}); }
+
 std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
 {
     const auto linkFrom = [&](std::size_t word, std::string_view type, std::string_view subtype = {}) -> const TParsedLink* {
@@ -839,6 +858,10 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
         }
         for (const TParsedLink& verbLink : linkage.links) {
             if (verbLink.right == joined.connective && LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) {
+                const std::string verb = VerbBase(Lower(linkage.words[verbLink.left].text), true, {});
+                if (Lower(linkage.words[joined.connective].text) == "if" && IsQuestionVerb(verb)) {
+                    return std::nullopt; // "asked me if I was hungry": whether, not a condition
+                }
                 joined.last = linkage.words.size() - 2; // before the right wall
                 if (IsEndMark(linkage.words[joined.last].text)) {
                     --joined.last;

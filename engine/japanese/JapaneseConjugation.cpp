@@ -256,7 +256,8 @@ std::optional<std::string> VerbForm(std::string_view word, const TConjugationCla
         return form.negative ? *root + std::string(c.naiStem) + "ないでください" : *root + std::string(c.teForm) + "ください";
     }
     if (form.suggestion) {
-        return *root + std::string(c.masuStem) + "ましょう";
+        // "Let's not go": 行かないでおきましょう.
+        return form.negative ? *root + std::string(c.naiStem) + "ないでおきましょう" : *root + std::string(c.masuStem) + "ましょう";
     }
     if (form.modalities.Has(TModality::Want)) {
         form.modalities.Remove(TModality::Want);
