@@ -627,9 +627,11 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     form.modalities = c.modalities;
     form.progressive = c.progressive;
     if (c.perfect) {
-        // "have lived here for three years" goes on still; other perfects are done.
-        form.past = !forDuration;
-        form.progressive = form.progressive || forDuration;
+        // "have lived here for three years" goes on still, and so does "has not arrived" (着いていません);
+        // other perfects are done.
+        const bool stillSo = forDuration || c.negative;
+        form.past = !stillSo;
+        form.progressive = form.progressive || stillSo;
     }
     if (command && verb_ && HasFlag(*verb_, "said")) {
         command = false; // "Thank you": 感謝します

@@ -312,6 +312,7 @@ const TTranslationCase TranslationCases[] = {
     {"AfterFronted",          "After I ate lunch, I went to the park.", "昼ご飯を食べた後で、私は公園に行きました。"},
     {"WhenAfterTheMainClause", "She was sleeping when I came home.",  "私が帰ったとき、彼女は寝ていました。"},
     {"UntilInARequest",       "Please wait here until I come back.",   "私が戻るまで、ここで待ってください。"},
+    {"PerfectNotYetDone",     "I have not finished my homework.",     "私は宿題を終えていません。"},
     {"SoAfterAComma",         "It was very hot, so we went to the sea.", "とても暑かったので、私たちは海に行きました。"},
     {"AlthoughProgressive",   "Although it was raining, we played tennis.", "雨が降っていたけれど、私たちはテニスをしました。"},
 };
