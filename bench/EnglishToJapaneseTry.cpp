@@ -1,5 +1,6 @@
 // Reads English sentences, one a line, from stdin and prints each one's Japanese (or "-" where the
-// engine falls back to the word gloss); with --clause, the analysed clause as well. For checking the
+// engine falls back to the word gloss); with --clause, the analysed clause as well, with --links the
+// parser's links. For checking the
 // engine's output by eye.
 #include "engine/EnglishToJapanese.h"
 #include "engine/english/EnglishParser.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     const bool showClause = argc > 1 && std::string(argv[1]) == "--clause";
+    const bool showLinks = argc > 1 && std::string(argv[1]) == "--links";
     const TEdict edict = TEdict::LoadFile("/usr/share/edict/edict");
     const TEnglishToJapanese translator(edict);
     const TEnglishParser parser;
@@ -17,6 +19,14 @@ int main(int argc, char** argv)
     while (std::getline(std::cin, line)) {
         const auto japanese = translator.TranslateSentence(line);
         std::cout << line << "\t" << japanese.value_or("-") << "\n";
+        if (showLinks) {
+            if (const auto linkage = parser.Parse(line)) {
+                for (const TParsedLink& link : linkage->links) {
+                    std::cout << "    " << link.label << " " << linkage->words[link.left].text << "-" << link.left << " "
+                              << linkage->words[link.right].text << "-" << link.right << "\n";
+                }
+            }
+        }
         if (showClause) {
             const auto linkage = parser.Parse(line);
             const auto clause = linkage ? AnalyseLinkage(*linkage) : std::nullopt;

@@ -24,8 +24,15 @@ struct TEnglishToJapanese::TTables {
         std::string japanese;
         std::string particle; // of a time word: に, or empty
     };
+    struct TConnective {
+        std::string english;
+        std::string japanese;
+        std::string tense;    // "tense": the clause's own; "nonpast"; "past"
+        std::string copula;   // what stands for だ before the connective
+    };
     std::vector<TCounter> counters;
     std::vector<TPair> timeWords;
+    std::vector<TConnective> connectives;
 };
 
 namespace {
@@ -34,6 +41,9 @@ using TTables = TEnglishToJapanese::TTables;
 
 constexpr std::string_view CountersFileName = "counters.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
+constexpr std::string_view ConnectivesFileName = "connectives.tsv";
+constexpr std::string_view PlainCopula = "だ";
+constexpr std::string_view ClauseComma = "、";
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
 // How many of the parser's best readings of a sentence are tried.
@@ -74,13 +84,21 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
+bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
 class TGenerator {
 public:
-    TGenerator(const TWordChooser& chooser, const TTables& tables, const TNameWriter& names, const TEnglishClause& clause)
+    // A clause joined to another is written in the plain style, ended by its connective.
+    TGenerator(const TWordChooser& chooser, const TTables& tables, const TNameWriter& names, const TEnglishClause& clause,
+               const TTables::TConnective* connective = nullptr)
         : chooser_(chooser)
         , names_(names)
         , tables_(tables)
         , clause_(clause)
+        , connective_(connective)
     {
     }
 
@@ -117,9 +135,69 @@ private:
     const TWordChooser& chooser_;
     const TNameWriter& names_;
     const TTables& tables_;
+    std::optional<std::string> Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
+    std::optional<std::string> JoinedClauses() const;
+    std::string Finish(std::string body, std::string_view endMark, bool question) const;
+
     TEnglishClause clause_; // a copy: Normalise rewrites it
+    const TTables::TConnective* connective_;
     std::optional<TJapaneseWord> verb_;
 };
+
+std::optional<std::string> TGenerator::Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const
+{
+    if (connective_ == nullptr) {
+        return PolitePredicate(word, conjugationClass, form);
+    }
+    if (connective_->tense != "tense") {
+        form.past = connective_->tense == "past";
+    }
+    std::optional<std::string> plain = PlainPredicate(word, conjugationClass, form);
+    if (plain && plain->ends_with(PlainCopula) && !form.past && !form.negative) {
+        plain->resize(plain->size() - PlainCopula.size());
+        *plain += connective_->copula; // 子供のとき, 学生なので
+    }
+    return plain;
+}
+
+// The clauses joined to this one, each with its connective and a comma: "家に帰ったとき、".
+std::optional<std::string> TGenerator::JoinedClauses() const
+{
+    std::string text;
+    for (TEnglishClause joined : clause_.adverbialClauses) {
+        const auto connective = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
+                                             [&](const auto& row) { return row.english == joined.connective; });
+        if (connective == tables_.connectives.end()) {
+            return std::nullopt;
+        }
+        if (joined.subject && clause_.subject && !joined.subject->name && Lower(joined.subject->head) == Lower(clause_.subject->head) &&
+            chooser_.Core(Lower(joined.subject->head), TWordSlot::Pronoun)) {
+            joined.subject.reset(); // the same person is said once
+        }
+        const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, joined, &*connective).Run("");
+        if (!written) {
+            return std::nullopt;
+        }
+        text += *written + std::string(ClauseComma);
+    }
+    return text;
+}
+
+std::string TGenerator::Finish(std::string body, std::string_view endMark, bool question) const
+{
+    if (connective_ != nullptr) {
+        return body + connective_->japanese;
+    }
+    if (question) {
+        body += QuestionEnding;
+    }
+    for (const TEndMark& mark : EndMarks) {
+        if (mark.english == endMark) {
+            body += mark.japanese;
+        }
+    }
+    return body;
+}
 
 const TTables::TCounter* TGenerator::CounterOf(std::string_view noun) const
 {
@@ -324,8 +402,8 @@ void TGenerator::Normalise()
             c.nounPredicate.reset();
         }
     }
-    if (c.subject) {
-        const std::string subject = Lower(c.subject->head);
+    if (c.subject || c.kind == TClauseKind::Command) {
+        const std::string subject = c.subject ? Lower(c.subject->head) : "you"; // "Wash your hands": 手を洗って
         for (std::optional<TEnglishNounPhrase>* phrase : {&c.object, &c.indirectObject}) {
             if (*phrase) {
                 DropOwnPossessive(subject, **phrase);
@@ -360,6 +438,13 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
     const TEnglishClause& c = clause_;
+    if (connective_ != nullptr && c.kind != TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> joined = JoinedClauses();
+    if (!joined) {
+        return std::nullopt;
+    }
     const bool copula = c.verb == "be";
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
     bool command = c.kind == TClauseKind::Command;
@@ -475,9 +560,13 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 
     // The subject and its particle.
     std::string subject;
-    std::string subjectParticle(also ? AlsoParticle : TopicParticle);
+    std::string subjectParticle(also ? AlsoParticle : connective_ != nullptr ? SubjectParticle : TopicParticle);
     bool aliveSubject = false;
     std::optional<TEnglishNounPhrase> subjectPhrase = c.subject;
+    if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
+        IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
+        subjectPhrase.reset(); // "Could you ...", "May I ...": the person goes without saying
+    }
     std::optional<TEnglishNounPhrase> nounPredicate = c.nounPredicate;
     std::string questionWord;
     bool timeQuestion = false;
@@ -527,7 +616,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
                     chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
         sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
     }
-    if (subject.empty() && !front.empty() && !command) {
+    if (subject.empty() && !front.empty() && !command && connective_ == nullptr) {
         front.back() += TopicParticle; // "今日は寒いです"
     }
 
@@ -535,19 +624,14 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     TPredicateForm form;
     form.negative = c.negative;
     form.past = c.past;
+    form.modalities = c.modalities;
+    form.progressive = c.progressive;
     if (c.perfect) {
-        // "have lived here for three years" goes on still; other perfects are done.
-        form.past = !forDuration;
-        form.aspect = forDuration ? TPredicateAspect::Progressive : TPredicateAspect::Simple;
-    }
-    if (c.progressive) {
-        form.aspect = TPredicateAspect::Progressive;
-    } else if (c.ability) {
-        form.aspect = TPredicateAspect::Potential;
-    } else if (c.wish) {
-        form.aspect = TPredicateAspect::Wish;
-    } else if (c.obligation) {
-        form.aspect = TPredicateAspect::Obligation;
+        // "have lived here for three years" goes on still, and so does "has not arrived" (着いていません);
+        // other perfects are done.
+        const bool stillSo = forDuration || c.negative;
+        form.past = !stillSo;
+        form.progressive = form.progressive || stillSo;
     }
     if (command && verb_ && HasFlag(*verb_, "said")) {
         command = false; // "Thank you": 感謝します
@@ -564,14 +648,14 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     const bool whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
     if (copula) {
         if (whereFrom) {
-            predicate = "どこの出身" + *PolitePredicate("", "n", form); // "Where are you from?"
+            predicate = "どこの出身" + *Predicate("", "n", form); // "Where are you from?"
         } else if (!origin.empty()) {
-            predicate = *PolitePredicate(origin + "出身", "n", form);
+            predicate = *Predicate(origin + "出身", "n", form);
         } else if (questionIsPredicate) {
-            predicate = *PolitePredicate(questionWord, "n", form);
+            predicate = *Predicate(questionWord, "n", form);
         } else if (c.adjectivePredicate == "old" && c.measure && !c.measure->number.empty()) {
             // "twenty years old": 二十歳です.
-            predicate = *PolitePredicate(KanjiNumber(EnglishNumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
+            predicate = *Predicate(KanjiNumber(EnglishNumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
         } else if (!c.adjectivePredicate.empty()) {
             const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
             if (!adjective) {
@@ -579,32 +663,32 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
             }
             TPredicateForm adjectiveForm = form;
             if (IsVerbClass(adjective->conjugationClass)) {
-                adjectiveForm.aspect = TPredicateAspect::Progressive; // "tired": 疲れています
+                adjectiveForm.progressive = true; // "tired": 疲れています
             }
-            const auto written = PolitePredicate(adjective->text, adjective->conjugationClass, adjectiveForm);
+            const auto written = Predicate(adjective->text, adjective->conjugationClass, adjectiveForm);
             if (!written) {
                 return std::nullopt;
             }
             predicate = *written;
-        } else if (nounPredicate && c.wish) {
+        } else if (nounPredicate && c.modalities.Has(TModality::Want)) {
             // "wants to be a doctor": 医者になりたいです.
-            predicate = Noun(*nounPredicate).text + "に" + *PolitePredicate("なる", "v5r", form);
+            predicate = Noun(*nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
         } else if (nounPredicate) {
             const auto asAdjective = nounPredicate->determiner.empty() && nounPredicate->modifiers.empty()
                                          ? chooser_.Core(nounPredicate->head, TWordSlot::Adjective)
                                          : std::nullopt;
             if (asAdjective && IsKnownClass(asAdjective->conjugationClass) && !IsVerbClass(asAdjective->conjugationClass)) {
-                predicate = *PolitePredicate(asAdjective->text, asAdjective->conjugationClass, form);
+                predicate = *Predicate(asAdjective->text, asAdjective->conjugationClass, form);
             } else {
-                predicate = *PolitePredicate(Noun(*nounPredicate, true).text, "n", form);
+                predicate = *Predicate(Noun(*nounPredicate, true).text, "n", form);
             }
         } else if (places.empty() && !c.existential && !timePredicate.empty()) {
-            predicate = *PolitePredicate(timePredicate, "n", form);
+            predicate = *Predicate(timePredicate, "n", form);
             front.pop_back();
         } else if (!places.empty() || c.existential) {
             // Where something is: ある, or いる for the living.
             const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : aliveSubject;
-            const auto written = PolitePredicate(alive ? LivingExists : ThingExists,
+            const auto written = Predicate(alive ? LivingExists : ThingExists,
                                                  alive ? LivingExistsClass : ThingExistsClass, form);
             predicate = *written;
         } else {
@@ -633,15 +717,20 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         if (c.questionRole == TQuestionRole::Object && !timeQuestion) {
             objectText = questionWord + particle;
         }
-        if (form.aspect == TPredicateAspect::Progressive && HasFlag(verb, "motion") && !c.past) {
-            form.aspect = TPredicateAspect::Simple; // "I am going to the store": 行きます, not 行っています
+        // A state ("know", "live") is written as going on, also under a guess (知っているかもしれません).
+        TModalities otherModalities = form.modalities;
+        otherModalities.Remove(TModality::Might);
+        otherModalities.Remove(TModality::MustBe);
+        const bool changedVerb = !otherModalities.Empty();
+        if (form.progressive && HasFlag(verb, "motion") && !c.past) {
+            form.progressive = false; // "I am going to the store": 行きます, not 行っています
         }
-        if (form.aspect == TPredicateAspect::Simple && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
+        if (!form.progressive && !changedVerb && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
             !command) {
-            form.aspect = TPredicateAspect::Progressive;
+            form.progressive = true;
         }
-        if (form.aspect == TPredicateAspect::Wish && !verb.objectParticle.empty()) {
-            form.aspect = TPredicateAspect::Simple;
+        if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {
+            return std::nullopt; // "want to understand": the wish of a verb without を is beyond these rules
         }
         std::optional<std::string> written;
         if (c.verb == "give" && toSpeaker && command && !form.negative) {
@@ -650,14 +739,14 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         } else if (!c.liking.empty()) {
             // "I like to read books": 本を読むのが好きです.
             const auto liked = chooser_.Core(c.liking, TWordSlot::Verb);
-            const auto likedForm = liked ? PolitePredicate(liked->text, liked->conjugationClass, form) : std::nullopt;
+            const auto likedForm = liked ? Predicate(liked->text, liked->conjugationClass, form) : std::nullopt;
             if (!likedForm || !IsVerbClass(verb.conjugationClass)) {
                 return std::nullopt;
             }
             written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
                       *likedForm;
         } else {
-            written = PolitePredicate(verb.text, verb.conjugationClass, form);
+            written = Predicate(verb.text, verb.conjugationClass, form);
         }
         if (!written) {
             return std::nullopt;
@@ -680,7 +769,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     }
 
     // The topic first, then the times: "私は昨日学校に行きました"; where something is, before it.
-    std::string sentence;
+    std::string sentence = *joined;
     std::string times;
     for (const std::string& time : front) {
         times += time;
@@ -690,7 +779,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         places.clear();
         times.clear();
     }
-    if (sceneTime && !times.empty()) {
+    if (sceneTime && !times.empty() && connective_ == nullptr) {
         // "The weather was bad yesterday": 昨日は天気が悪かったです.
         sentence += times + std::string(TopicParticle) + sceneSubject;
     } else if (subjectParticle == TopicParticle || subjectParticle == AlsoParticle) {
@@ -709,15 +798,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         sentence += adverb;
     }
     sentence += predicate;
-    if (question) {
-        sentence += QuestionEnding;
-    }
-    for (const TEndMark& mark : EndMarks) {
-        if (mark.english == endMark) {
-            sentence += mark.japanese;
-        }
-    }
-    return sentence;
+    return Finish(std::move(sentence), endMark, question);
 }
 
 } // namespace
@@ -758,6 +839,11 @@ void TEnglishToJapanese::ReadTables()
     for (const auto& row : DataRows(EngineDataFile(TimeWordsFileName))) {
         if (row.size() >= 2) {
             tables->timeWords.push_back({std::string(row[0]), std::string(row[1]), row.size() >= 3 ? std::string(row[2]) : ""});
+        }
+    }
+    for (const auto& row : DataRows(EngineDataFile(ConnectivesFileName))) {
+        if (row.size() >= 3) {
+            tables->connectives.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2]), row.size() >= 4 ? std::string(row[3]) : ""});
         }
     }
     tables_ = std::move(tables);

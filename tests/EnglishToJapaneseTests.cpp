@@ -201,6 +201,15 @@ const TAnalysisCase AnalysisCases[] = {
     {"LetUs",                 "Let's go.",                          "Command V[go,let's]"},
     {"NotAPastTense",         "We need two tickets.",               "Statement S[we] V[need] O[#two ticket+pl]"},
     {"NoPluralOfTennis",      "He plays tennis.",                   "Statement S[he] V[play] O[tennis]"},
+    // Modals by their sense: the negation of "have to" and "must" belongs to the modal.
+    {"DontHaveTo",            "You don't have to go.",              "Statement S[you] V[go,need-not]"},
+    {"MustNotIsProhibition",  "You must not smoke here.",           "Statement S[you] V[smoke,must-not] ADV[here]"},
+    {"MustBeSleeping",        "He must be sleeping.",               "Statement S[he] V[sleep,ing,must-be]"},
+    {"CanIAsksLeave",         "Can I use your pen?",                "YesNoQuestion S[i] V[use,may] O[your pen]"},
+    {"CouldYouAsks",          "Could you close the door?",          "YesNoQuestion S[you] V[close,would-you] O[the door]"},
+    {"NeverWithPerfect",      "I have never eaten sushi.",          "Statement S[i] V[eat,not,ever] O[sushi]"},
+    {"JoinedByBecause",       "I didn't go to school because I had a cold.",
+     "Statement S[i] V[go,past,not] PP[to school] C[because: Statement S[i] V[have,past] O[a cold]]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -299,6 +308,13 @@ const TTranslationCase TranslationCases[] = {
     {"MustNot",               "We must not swim in this river.",       "私たちはこの川で泳いではいけません。"},
     // 訪ねる: to visit a person (訪れる is said of places and seasons)
     {"GoingToIsMeaningTo",    "I'm going to visit my grandmother next week.", "私は来週祖母を訪ねます。"},
+    // A clause joined by a connective comes first, in the plain style; the same person is said once.
+    {"AfterFronted",          "After I ate lunch, I went to the park.", "昼ご飯を食べた後で、私は公園に行きました。"},
+    {"WhenAfterTheMainClause", "She was sleeping when I came home.",  "私が帰ったとき、彼女は寝ていました。"},
+    {"UntilInARequest",       "Please wait here until I come back.",   "私が戻るまで、ここで待ってください。"},
+    {"PerfectNotYetDone",     "I have not finished my homework.",     "私は宿題を終えていません。"},
+    {"SoAfterAComma",         "It was very hot, so we went to the sea.", "とても暑かったので、私たちは海に行きました。"},
+    {"AlthoughProgressive",   "Although it was raining, we played tennis.", "雨が降っていたけれど、私たちはテニスをしました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -13,22 +13,40 @@ struct TConjugationCase {
     std::string expected;
 };
 
-constexpr TPredicateForm PresentForm{};
-constexpr TPredicateForm PastForm{.past = true};
-constexpr TPredicateForm NegativeForm{.negative = true};
-constexpr TPredicateForm PastNegativeForm{.past = true, .negative = true};
-constexpr TPredicateForm ProgressiveForm{.aspect = TPredicateAspect::Progressive};
-constexpr TPredicateForm PastProgressiveForm{.past = true, .aspect = TPredicateAspect::Progressive};
-constexpr TPredicateForm WishForm{.aspect = TPredicateAspect::Wish};
-constexpr TPredicateForm NegativeWishForm{.negative = true, .aspect = TPredicateAspect::Wish};
-constexpr TPredicateForm PotentialForm{.aspect = TPredicateAspect::Potential};
-constexpr TPredicateForm NegativePotentialForm{.negative = true, .aspect = TPredicateAspect::Potential};
-constexpr TPredicateForm RequestForm{.request = true};
-constexpr TPredicateForm NegativeRequestForm{.negative = true, .request = true};
-constexpr TPredicateForm SuggestionForm{.suggestion = true};
-constexpr TPredicateForm ObligationForm{.aspect = TPredicateAspect::Obligation};
-constexpr TPredicateForm PastObligationForm{.past = true, .aspect = TPredicateAspect::Obligation};
-constexpr TPredicateForm ProhibitionForm{.negative = true, .aspect = TPredicateAspect::Obligation};
+const TPredicateForm PresentForm{};
+const TPredicateForm PastForm{.past = true};
+const TPredicateForm NegativeForm{.negative = true};
+const TPredicateForm PastNegativeForm{.past = true, .negative = true};
+const TPredicateForm ProgressiveForm{.progressive = true};
+const TPredicateForm PastProgressiveForm{.past = true, .progressive = true};
+const TPredicateForm WishForm{.modalities = {TModality::Want}};
+const TPredicateForm NegativeWishForm{.negative = true, .modalities = {TModality::Want}};
+const TPredicateForm PotentialForm{.modalities = {TModality::Can}};
+const TPredicateForm NegativePotentialForm{.negative = true, .modalities = {TModality::Can}};
+const TPredicateForm RequestForm{.request = true};
+const TPredicateForm NegativeRequestForm{.negative = true, .request = true};
+const TPredicateForm SuggestionForm{.suggestion = true};
+const TPredicateForm ObligationForm{.modalities = {TModality::Must}};
+const TPredicateForm PastObligationForm{.past = true, .modalities = {TModality::Must}};
+const TPredicateForm ProhibitionForm{.modalities = {TModality::MustNot}};
+const TPredicateForm NoObligationForm{.modalities = {TModality::NeedNot}};
+const TPredicateForm PermissionForm{.modalities = {TModality::May}};
+const TPredicateForm PossibilityForm{.modalities = {TModality::Might}};
+const TPredicateForm NegativePossibilityForm{.negative = true, .modalities = {TModality::Might}};
+const TPredicateForm CertaintyProgressiveForm{.progressive = true, .modalities = {TModality::MustBe}};
+const TPredicateForm AdviceForm{.modalities = {TModality::Should}};
+const TPredicateForm NegativeAdviceForm{.negative = true, .modalities = {TModality::Should}};
+const TPredicateForm RequestModalityForm{.modalities = {TModality::PoliteRequest}};
+const TPredicateForm NeverExperienceForm{.negative = true, .modalities = {TModality::Experience}};
+TModalities Both(TModality first, TModality second)
+{
+    TModalities both(first);
+    both.Add(second);
+    return both;
+}
+
+const TPredicateForm AbilityPossibilityForm{.modalities = Both(TModality::Can, TModality::Might)};
+const TPredicateForm TwoEndingsForm{.modalities = Both(TModality::Must, TModality::Might)};
 
 const TConjugationCase ConjugationCases[] = {
     {"IchidanPresent",        "食べる",   "v1",     PresentForm,           "食べます"},
@@ -41,6 +59,7 @@ const TConjugationCase ConjugationCases[] = {
     {"GodanKRequest",         "書く",     "v5k",    RequestForm,           "書いてください"},
     {"IkuProgressive",        "行く",     "v5k-s",  ProgressiveForm,       "行っています"},
     {"IkuSuggestion",         "行く",     "v5k-s",  SuggestionForm,        "行きましょう"},
+    {"IkuNegativeSuggestion", "行く",     "v5k-s",  {.negative = true, .suggestion = true}, "行かないでおきましょう"},
     {"IkuRequest",            "行く",     "v5k-s",  RequestForm,           "行ってください"},
     {"GodanGRequest",         "泳ぐ",     "v5g",    RequestForm,           "泳いでください"},
     {"GodanSProgressive",     "話す",     "v5s",    PastProgressiveForm,   "話していました"},
@@ -83,6 +102,21 @@ const TConjugationCase ConjugationCases[] = {
     {"NaAdjectiveRequest",    "静か",     "adj-na", RequestForm,           "静かにしてください"},
     {"NounPast",              "学生",     "n",      PastForm,              "学生でした"},
     {"NounPastNegative",      "学生",     "n",      PastNegativeForm,      "学生ではありませんでした"},
+    // Each modality keeps its own ending; negation goes where the sense puts it.
+    {"GodanKNoObligation",    "行く",     "v5k-s",  NoObligationForm,      "行かなくてもいいです"},
+    {"GodanUProhibition",     "吸う",     "v5u",    ProhibitionForm,       "吸ってはいけません"},
+    {"GodanUPermission",      "使う",     "v5u",    PermissionForm,        "使ってもいいです"},
+    {"GodanRPossibility",     "降る",     "v5r",    PossibilityForm,       "降るかもしれません"},
+    {"KuruNegPossibility",    "来る",     "vk",     NegativePossibilityForm, "来ないかもしれません"},
+    {"IchidanCertainty",      "寝る",     "v1",     CertaintyProgressiveForm, "寝ているに違いありません"},
+    {"NounPossibility",       "学生",     "n",      PossibilityForm,       "学生かもしれません"},
+    {"IAdjectiveCertainty",   "高い",     "adj-i",  CertaintyProgressiveForm, "高いに違いありません"},
+    {"SuruNounAdvice",        "勉強",     "vs",     AdviceForm,            "勉強するべきです"},
+    {"GodanKNegativeAdvice",  "行く",     "v5k-s",  NegativeAdviceForm,    "行くべきではありません"},
+    {"IchidanPoliteRequest",  "閉める",   "v1",     RequestModalityForm,   "閉めていただけます"},
+    {"GodanMNeverExperience", "読む",     "v5m",    NeverExperienceForm,   "読んだことがありません"},
+    {"IchidanExperience",     "食べる",   "v1",     {.modalities = {TModality::Experience}}, "食べたことがあります"},
+    {"PotentialPossibility",  "行く",     "v5k-s",  AbilityPossibilityForm, "行けるかもしれません"},
 };
 
 class PolitePredicateTest : public testing::TestWithParam<TConjugationCase> {};
@@ -101,6 +135,48 @@ TEST(PolitePredicateTest, UnknownClassOrWrongEndingGivesNothing)
     EXPECT_EQ(PolitePredicate("食べる", "v9", PresentForm), std::nullopt);
     EXPECT_EQ(PolitePredicate("食べる", "v5k", PresentForm), std::nullopt);
     EXPECT_EQ(PolitePredicate("静か", "adj-i", PresentForm), std::nullopt);
+}
+
+// Forms these rules do not write give nothing rather than a form with another sense.
+TEST(PolitePredicateTest, UnwrittenModalFormsGiveNothing)
+{
+    EXPECT_EQ(PolitePredicate("行く", "v5k-s", TwoEndingsForm), std::nullopt);
+    EXPECT_EQ(PolitePredicate("行く", "v5k-s", {.past = true, .modalities = {TModality::Might}}), std::nullopt);
+    EXPECT_EQ(PolitePredicate("行く", "v5k-s", {.negative = true, .modalities = {TModality::May}}), std::nullopt);
+    EXPECT_EQ(PolitePredicate("学生", "n", {.modalities = {TModality::Can}}), std::nullopt);
+}
+
+class PlainPredicateTest : public testing::TestWithParam<TConjugationCase> {};
+
+TEST_P(PlainPredicateTest, WritesThePlainForm)
+{
+    const TConjugationCase& c = GetParam();
+    EXPECT_EQ(PlainPredicate(c.word, c.conjugationClass, c.form), c.expected);
+}
+
+const TConjugationCase PlainCases[] = {
+    {"GodanKPresent",         "書く",     "v5k",    PresentForm,           "書く"},
+    {"GodanKPast",            "書く",     "v5k",    PastForm,              "書いた"},
+    {"GodanGPast",            "泳ぐ",     "v5g",    PastForm,              "泳いだ"},
+    {"GodanMPastNegative",    "読む",     "v5m",    PastNegativeForm,      "読まなかった"},
+    {"IkuPast",               "行く",     "v5k-s",  PastForm,              "行った"},
+    {"AruNegative",           "ある",     "v5r-i",  NegativeForm,          "ない"},
+    {"SuruNounPresent",       "勉強",     "vs",     PresentForm,           "勉強する"},
+    {"SuruNounPastProgressive", "勉強",   "vs",     PastProgressiveForm,   "勉強していた"},
+    {"KuruNegative",          "来る",     "vk",     NegativeForm,          "来ない"},
+    {"IchidanPotentialNeg",   "食べる",   "v1",     NegativePotentialForm, "食べられない"},
+    {"IAdjectivePast",        "寒い",     "adj-i",  PastForm,              "寒かった"},
+    {"NaAdjectivePresent",    "静か",     "adj-na", PresentForm,           "静かだ"},
+    {"NounPastNegative",      "子供",     "n",      PastNegativeForm,      "子供ではなかった"},
+    {"GodanKObligation",      "行く",     "v5k-s",  ObligationForm,        "行かなければならない"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlainPredicateTest, testing::ValuesIn(PlainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlainPredicateTest, RequestsHaveNoPlainForm)
+{
+    EXPECT_EQ(PlainPredicate("書く", "v5k", RequestForm), std::nullopt);
 }
 
 struct TAttributiveCase {

@@ -19,6 +19,11 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
+bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
 // The connector type of a label: its leading capitals ("MV" of "MVpn", "S" of "Ss*s", "SI" of "SIp").
 std::string_view LinkType(std::string_view label)
 {
@@ -32,9 +37,9 @@ std::string_view LinkType(std::string_view label)
 // The subscript after the type ("g*b" of "Pg*b").
 std::string_view LinkSubtype(std::string_view label) { return label.substr(LinkType(label).size()); }
 
-// What an auxiliary before an infinitive (an "I" link) adds to the clause; a word not listed ("should",
-// "may", "might") is a mood these rules do not write.
-enum class TAuxiliaryMeaning { Ability, PastAbility, Future, Obligation, Suggestion, Support };
+// The modal or auxiliary before an infinitive (an "I" link); its sense is settled once the clause's
+// subject, polarity and kind are known (ResolveModal). A word not listed is beyond these rules.
+enum class TAuxiliaryMeaning { Can, Could, Will, Would, Shall, Must, May, Might, Should, HaveTo, NeedTo, Suggestion, Support };
 
 struct TAuxiliary {
     std::string_view word; // lower case, as written
@@ -42,21 +47,134 @@ struct TAuxiliary {
 };
 
 constexpr std::array Auxiliaries{
-    TAuxiliary{"can", TAuxiliaryMeaning::Ability},          TAuxiliary{"can't", TAuxiliaryMeaning::Ability},
-    TAuxiliary{"cannot", TAuxiliaryMeaning::Ability},       TAuxiliary{"could", TAuxiliaryMeaning::PastAbility},
-    TAuxiliary{"couldn't", TAuxiliaryMeaning::PastAbility}, TAuxiliary{"will", TAuxiliaryMeaning::Future},
-    TAuxiliary{"won't", TAuxiliaryMeaning::Future},         TAuxiliary{"would", TAuxiliaryMeaning::Future},
-    TAuxiliary{"'ll", TAuxiliaryMeaning::Future},           TAuxiliary{"shall", TAuxiliaryMeaning::Future},
-    TAuxiliary{"must", TAuxiliaryMeaning::Obligation},      TAuxiliary{"mustn't", TAuxiliaryMeaning::Obligation},
-    TAuxiliary{"let's", TAuxiliaryMeaning::Suggestion},     TAuxiliary{"do", TAuxiliaryMeaning::Support},
-    TAuxiliary{"does", TAuxiliaryMeaning::Support},         TAuxiliary{"did", TAuxiliaryMeaning::Support},
-    TAuxiliary{"don't", TAuxiliaryMeaning::Support},        TAuxiliary{"doesn't", TAuxiliaryMeaning::Support},
-    TAuxiliary{"didn't", TAuxiliaryMeaning::Support},       TAuxiliary{"to", TAuxiliaryMeaning::Support},
+    TAuxiliary{"can", TAuxiliaryMeaning::Can},          TAuxiliary{"can't", TAuxiliaryMeaning::Can},
+    TAuxiliary{"cannot", TAuxiliaryMeaning::Can},       TAuxiliary{"could", TAuxiliaryMeaning::Could},
+    TAuxiliary{"couldn't", TAuxiliaryMeaning::Could},   TAuxiliary{"will", TAuxiliaryMeaning::Will},
+    TAuxiliary{"won't", TAuxiliaryMeaning::Will},       TAuxiliary{"would", TAuxiliaryMeaning::Would},
+    TAuxiliary{"'ll", TAuxiliaryMeaning::Will},         TAuxiliary{"shall", TAuxiliaryMeaning::Shall},
+    TAuxiliary{"must", TAuxiliaryMeaning::Must},        TAuxiliary{"mustn't", TAuxiliaryMeaning::Must},
+    TAuxiliary{"may", TAuxiliaryMeaning::May},          TAuxiliary{"might", TAuxiliaryMeaning::Might},
+    TAuxiliary{"should", TAuxiliaryMeaning::Should},    TAuxiliary{"shouldn't", TAuxiliaryMeaning::Should},
+    TAuxiliary{"let's", TAuxiliaryMeaning::Suggestion}, TAuxiliary{"do", TAuxiliaryMeaning::Support},
+    TAuxiliary{"does", TAuxiliaryMeaning::Support},     TAuxiliary{"did", TAuxiliaryMeaning::Support},
+    TAuxiliary{"don't", TAuxiliaryMeaning::Support},    TAuxiliary{"doesn't", TAuxiliaryMeaning::Support},
+    TAuxiliary{"didn't", TAuxiliaryMeaning::Support},   TAuxiliary{"to", TAuxiliaryMeaning::Support},
 };
+
+// Verbs whose "would you ..." or "could you ..." is an offer or a question of taste, not a request.
+bool IsOfferVerb(std::string_view verb) { return verb == "like" || verb == "mind" || verb == "prefer" || verb == "be"; }
+
+// The sense of the clause's modal, by its subject, polarity and kind; false where the rules cannot tell
+// the sense ("may not" of a third person is a possibility, of "you" a prohibition).
+bool ResolveModal(TAuxiliaryMeaning modal, TEnglishClause& c)
+{
+    const std::string subject = c.subject ? Lower(c.subject->head) : std::string();
+    const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
+    const bool speaker = subject == "i" || subject == "we";
+    const bool you = subject == "you";
+    const bool request = question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && !IsOfferVerb(c.verb);
+    const auto add = [&c](TModality modality) {
+        c.modalities.Add(modality);
+        return true;
+    };
+    const auto turn = [&c](TModality modality) { // the negation belongs to the modality
+        c.negative = false;
+        c.modalities.Add(modality);
+        return true;
+    };
+    if (c.perfect && modal != TAuxiliaryMeaning::Support && modal != TAuxiliaryMeaning::Will) {
+        return false; // "must have gone", "should have told": beyond these rules
+    }
+    switch (modal) {
+    case TAuxiliaryMeaning::Support:
+    case TAuxiliaryMeaning::Suggestion:
+        return true;
+    case TAuxiliaryMeaning::Will:
+        c.future = true;
+        return true;
+    case TAuxiliaryMeaning::Would:
+        return request && add(TModality::PoliteRequest);
+    case TAuxiliaryMeaning::Shall:
+        c.future = true;
+        return !question;
+    case TAuxiliaryMeaning::Can:
+        if (question && speaker) {
+            return !c.negative && add(TModality::May);
+        }
+        return subject != "it" && add(TModality::Can);
+    case TAuxiliaryMeaning::Could:
+        if (request) {
+            return add(TModality::PoliteRequest);
+        }
+        if (question && speaker) {
+            return !c.negative && add(TModality::May);
+        }
+        c.past = true;
+        return subject != "it" && add(TModality::Can);
+    case TAuxiliaryMeaning::Must:
+        if (c.negative) {
+            return turn(TModality::MustNot);
+        }
+        if (c.progressive || (c.verb == "be" && c.nounPredicate)) {
+            return add(TModality::MustBe); // "He must be sleeping": a conclusion
+        }
+        return c.verb != "be" && add(TModality::Must); // "You must be tired" or "careful": either
+    case TAuxiliaryMeaning::HaveTo:
+    case TAuxiliaryMeaning::NeedTo:
+        return c.negative ? turn(TModality::NeedNot) : add(TModality::Must);
+    case TAuxiliaryMeaning::May:
+        if (question) {
+            return speaker && !c.negative && add(TModality::May);
+        }
+        if (you) {
+            return c.negative ? turn(TModality::MustNot) : add(TModality::May);
+        }
+        return add(TModality::Might);
+    case TAuxiliaryMeaning::Might:
+        return !question && add(TModality::Might);
+    case TAuxiliaryMeaning::Should:
+        return add(TModality::Should);
+    }
+    return false;
+}
+
+// "made me work", "let him go" read with the verb as a bare noun: a causative these rules do not write
+// ("made me a cake" has its determiner).
+bool LooksCausative(const TEnglishClause& c)
+{
+    return IsOneOf(c.verb, {"make", "let", "have"}) && c.indirectObject && c.object && c.object->determiner.empty() &&
+           c.object->number.empty() && c.object->possessor.empty();
+}
+
+// "too tired to cook" read with "to cook" as a place: "too ... to" is beyond these rules.
+bool LooksTooTo(const TEnglishClause& c)
+{
+    const bool too = std::find(c.adverbs.begin(), c.adverbs.end(), "overly") != c.adverbs.end();
+    return too && std::any_of(c.prepositionals.begin(), c.prepositionals.end(),
+                              [](const TEnglishPrepositional& p) { return p.preposition == "to"; });
+}
+
+// "never" and "ever" with a perfect speak of experience: 食べたことがありません. Alone, "never" is a
+// negation that stays said (決して).
+void ResolveNever(TEnglishClause& c)
+{
+    auto& adverbs = c.adverbs;
+    const bool never = std::find(adverbs.begin(), adverbs.end(), "never") != adverbs.end();
+    const bool ever = std::find(adverbs.begin(), adverbs.end(), "ever") != adverbs.end();
+    if (never) {
+        c.negative = true;
+    }
+    if ((never || ever) && c.perfect && c.modalities.Empty()) {
+        c.perfect = false;
+        c.modalities.Add(TModality::Experience);
+        std::erase(adverbs, "never");
+        std::erase(adverbs, "ever");
+    }
+}
 
 // What a verb before "to" and an infinitive (an "IV" link) adds to the clause, by its base form; a verb
 // not listed is beyond these rules.
-enum class TCatenativeMeaning { Wish, Liking, Obligation, GoingTo };
+enum class TCatenativeMeaning { Wish, Liking, HaveTo, NeedTo, GoingTo };
 
 struct TCatenative {
     std::string_view base;
@@ -65,8 +183,8 @@ struct TCatenative {
 
 constexpr std::array Catenatives{
     TCatenative{"want", TCatenativeMeaning::Wish},       TCatenative{"like", TCatenativeMeaning::Liking},
-    TCatenative{"love", TCatenativeMeaning::Liking},     TCatenative{"have", TCatenativeMeaning::Obligation},
-    TCatenative{"need", TCatenativeMeaning::Obligation}, TCatenative{"go", TCatenativeMeaning::GoingTo},
+    TCatenative{"love", TCatenativeMeaning::Liking},     TCatenative{"have", TCatenativeMeaning::HaveTo},
+    TCatenative{"need", TCatenativeMeaning::NeedTo}, TCatenative{"go", TCatenativeMeaning::GoingTo},
 };
 
 // The links from a subject to its verb, by type: whether the subject is on the right ("is he", "SI"),
@@ -88,11 +206,6 @@ const TRow* FindRow(const std::array<TRow, Size>& table, std::string_view TRow::
 {
     const auto found = std::find_if(table.begin(), table.end(), [&](const TRow& row) { return row.*key == value; });
     return found == table.end() ? nullptr : &*found;
-}
-
-bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
-{
-    return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 bool IsBeForm(std::string_view lower)
@@ -177,9 +290,18 @@ private:
 
     std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
 
+    // One modal a clause: "must have to" is beyond these rules.
+    bool SetModal(TAuxiliaryMeaning meaning)
+    {
+        const bool first = modal_ == TAuxiliaryMeaning::Support;
+        modal_ = meaning;
+        return first;
+    }
+
     const TLinkage& linkage_;
     const TVerbCheck& isVerb_;
     bool oddReading_ = false;
+    TAuxiliaryMeaning modal_ = TAuxiliaryMeaning::Support;
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
 };
@@ -384,25 +506,11 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             if (auxiliary == nullptr) {
                 return false;
             }
-            switch (auxiliary->meaning) {
-            case TAuxiliaryMeaning::PastAbility:
-                clause.past = true;
-                [[fallthrough]];
-            case TAuxiliaryMeaning::Ability:
-                clause.ability = true;
-                break;
-            case TAuxiliaryMeaning::Future:
-                clause.future = true;
-                break;
-            case TAuxiliaryMeaning::Obligation:
-                clause.obligation = true;
-                break;
-            case TAuxiliaryMeaning::Suggestion:
+            if (auxiliary->meaning == TAuxiliaryMeaning::Suggestion) {
                 clause.kind = TClauseKind::Command;
                 clause.suggestion = true;
-                break;
-            case TAuxiliaryMeaning::Support:
-                break;
+            } else if (auxiliary->meaning != TAuxiliaryMeaning::Support && !SetModal(auxiliary->meaning)) {
+                return false;
             }
         } else if (const auto progressive = Right(current, "P", "g"); !progressive.empty() && IsBeForm(lower)) {
             next = progressive.front()->right;
@@ -418,13 +526,16 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             }
             switch (catenative->meaning) {
             case TCatenativeMeaning::Wish:
-                clause.wish = true;
+                clause.modalities.Add(TModality::Want);
                 break;
             case TCatenativeMeaning::Liking:
                 clause.liking = base;
                 break;
-            case TCatenativeMeaning::Obligation:
-                clause.obligation = true;
+            case TCatenativeMeaning::HaveTo:
+            case TCatenativeMeaning::NeedTo:
+                if (!SetModal(catenative->meaning == TCatenativeMeaning::HaveTo ? TAuxiliaryMeaning::HaveTo : TAuxiliaryMeaning::NeedTo)) {
+                    return false;
+                }
                 break;
             case TCatenativeMeaning::GoingTo:
                 if (!clause.progressive) {
@@ -647,9 +758,10 @@ std::optional<TEnglishClause> TAnalyser::Run()
             }
         }
     }
-    if (oddReading_) {
+    if (oddReading_ || !ResolveModal(modal_, clause) || LooksCausative(clause) || LooksTooTo(clause)) {
         return std::nullopt;
     }
+    ResolveNever(clause);
     // A word that no rule placed would be lost from the translation: leave such sentences to the gloss.
     for (std::size_t word = 1; word < linkage_.words.size(); ++word) {
         const std::string lower = LowerText(word);
@@ -688,9 +800,125 @@ void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
 
 } // namespace
 
+namespace {
+
+// A clause joined to the sentence by a connective ("Cs" to its subject): before the main clause and
+// closed by a comma ("CO", "Xc"), or after the main verb ("MVs"); or a clause before ", so" ("VC").
+struct TJoinedClause {
+    std::size_t connective = NoWord;
+    std::size_t first = NoWord; // the joined clause's words, connective excluded
+    std::size_t last = NoWord;
+    std::size_t comma = NoWord;
+};
+
+bool IsEndMark(std::string_view text) { return text == "." || text == "?" || text == "!"; }
+
+// Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
+bool IsQuestionVerb(std::string_view base) { return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide"}); }
+
+std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
+{
+    const auto linkFrom = [&](std::size_t word, std::string_view type, std::string_view subtype = {}) -> const TParsedLink* {
+        for (const TParsedLink& link : linkage.links) {
+            if (link.left == word && LinkType(link.label) == type && LinkSubtype(link.label).starts_with(subtype)) {
+                return &link;
+            }
+        }
+        return nullptr;
+    };
+    for (const TParsedLink& link : linkage.links) {
+        // "It was hot, so we went to the sea": what comes before the comma is the joined clause, the
+        // reason; "so" opens the main clause as a wall of its own.
+        if (LinkType(link.label) == "VC" && link.left < link.right) {
+            const TParsedLink* comma = nullptr;
+            for (const TParsedLink& candidate : linkage.links) {
+                if (candidate.right == link.right && LinkType(candidate.label) == "X" && LinkSubtype(candidate.label).starts_with("d")) {
+                    comma = &candidate;
+                }
+            }
+            if (comma == nullptr || comma->left + 1 != link.right || comma->left < 3) {
+                return std::nullopt;
+            }
+            return TJoinedClause{link.right, 1, comma->left - 1, comma->left};
+        }
+    }
+    for (const TParsedLink& link : linkage.links) {
+        if (LinkType(link.label) != "C" || !LinkSubtype(link.label).starts_with("s")) {
+            continue;
+        }
+        TJoinedClause joined{link.left, link.left + 1};
+        if (linkFrom(joined.connective, "CO") != nullptr) {
+            const TParsedLink* comma = linkFrom(joined.connective, "X", "c");
+            if (comma == nullptr || comma->right <= joined.first + 1) {
+                return std::nullopt;
+            }
+            joined.comma = comma->right;
+            joined.last = comma->right - 1;
+            return joined;
+        }
+        for (const TParsedLink& verbLink : linkage.links) {
+            if (verbLink.right == joined.connective && LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) {
+                const std::string verb = VerbBase(Lower(linkage.words[verbLink.left].text), true, {});
+                if (Lower(linkage.words[joined.connective].text) == "if" && IsQuestionVerb(verb)) {
+                    return std::nullopt; // "asked me if I was hungry": whether, not a condition
+                }
+                joined.last = linkage.words.size() - 2; // before the right wall
+                if (IsEndMark(linkage.words[joined.last].text)) {
+                    --joined.last;
+                }
+                return joined.last > joined.first ? std::optional(joined) : std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The words kept, with the links between them.
+TLinkage PartOf(const TLinkage& linkage, const std::vector<bool>& keep)
+{
+    TLinkage part;
+    std::vector<std::size_t> index(linkage.words.size(), NoWord);
+    for (std::size_t word = 0; word < linkage.words.size(); ++word) {
+        if (keep[word]) {
+            index[word] = part.words.size();
+            part.words.push_back(linkage.words[word]);
+        }
+    }
+    for (const TParsedLink& link : linkage.links) {
+        if (keep[link.left] && keep[link.right]) {
+            part.links.push_back({link.label, index[link.left], index[link.right]});
+        }
+    }
+    return part;
+}
+
+} // namespace
+
 std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
-    return TAnalyser(linkage, isVerb).Run();
+    const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
+    if (!joined) {
+        return TAnalyser(linkage, isVerb).Run();
+    }
+    std::vector<bool> inner(linkage.words.size(), false);
+    std::vector<bool> outer(linkage.words.size(), true);
+    inner.front() = inner.back() = true; // the walls
+    for (std::size_t word = joined->first; word <= joined->last; ++word) {
+        inner[word] = true;
+        outer[word] = false;
+    }
+    outer[joined->connective] = false;
+    if (joined->comma != NoWord) {
+        outer[joined->comma] = false;
+    }
+    std::optional<TEnglishClause> joinedClause = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    std::optional<TEnglishClause> mainClause = AnalyseLinkage(PartOf(linkage, outer), isVerb);
+    if (!joinedClause || !mainClause || joinedClause->kind != TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    joinedClause->connective = Lower(linkage.words[joined->connective].text);
+    mainClause->adverbialClauses.push_back(std::move(*joinedClause));
+    return mainClause;
 }
 
 std::string DescribeClause(const TEnglishClause& clause)
@@ -709,13 +937,20 @@ std::string DescribeClause(const TEnglishClause& clause)
     out += " V[" + clause.verb;
     const std::pair<bool, const char*> marks[] = {
         {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
-        {clause.perfect, "perfect"},   {clause.future, "will"},  {clause.ability, "can"},
-        {clause.wish, "want"},         {clause.please, "please"}, {clause.suggestion, "let's"},
-        {clause.obligation, "must"},
+        {clause.perfect, "perfect"},   {clause.future, "will"},
+        {clause.please, "please"},     {clause.suggestion, "let's"},
     };
     for (const auto& [set, name] : marks) {
         if (set) {
             out += std::string(",") + name;
+        }
+    }
+    // In the order of TModality.
+    constexpr std::array ModalityNames{"can", "want", "may", "must", "need-not", "must-not", "might", "should",
+                                       "must-be", "ever", "too", "would-you"};
+    for (std::size_t modality = 0; modality < ModalityNames.size(); ++modality) {
+        if (clause.modalities.Has(static_cast<TModality>(modality))) {
+            out += std::string(",") + ModalityNames[modality];
         }
     }
     out += "]";
@@ -743,6 +978,9 @@ std::string DescribeClause(const TEnglishClause& clause)
     }
     for (const std::string& adverb : clause.adverbs) {
         out += " ADV[" + adverb + "]";
+    }
+    for (const TEnglishClause& joined : clause.adverbialClauses) {
+        out += " C[" + joined.connective + ": " + DescribeClause(joined) + "]";
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ClauseTree.h"
+
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -64,9 +66,7 @@ struct TEnglishClause {
     bool progressive = false;
     bool perfect = false;
     bool future = false;
-    bool ability = false; // can, could
-    bool wish = false;    // want to
-    bool obligation = false; // must, have to, need to
+    TModalities modalities; // can, want to, must, don't have to, may I, might, should, could you, have never ...
     std::string liking;   // "like" or "love" of "I like to read": the main verb is what is liked
     bool please = false;
     bool suggestion = false; // let's
@@ -78,13 +78,16 @@ struct TEnglishClause {
     std::vector<TEnglishPrepositional> prepositionals;
     std::vector<TEnglishNounPhrase> times; // "yesterday", "every day", "last week"
     std::vector<std::string> adverbs;      // lower case: "very", "slowly", "here"
+    std::string connective;                // of a clause joined to another: "when", "because", "if"
+    std::vector<TEnglishClause> adverbialClauses; // "when I got home" of "When I got home, she was reading"
 };
 
 // Whether a base form is a known verb: tells "arrive" from "arriv" where both spell "arrived".
 using TVerbCheck = std::function<bool(std::string_view)>;
 
-// The clause of a linkage, or nothing when its shape is beyond these rules (no verb, a passive, a
-// clause inside a clause). Without a verb check, the first base form that inflects back is taken.
+// The clause of a linkage, with the clauses joined to it by a connective ("when", "because", "if" ...),
+// or nothing when its shape is beyond these rules (no verb, a passive, a
+// clause inside a clause, a modal whose sense the rules cannot tell). Without a verb check, the first base form that inflects back is taken.
 std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb = {});
 
 // A one-line account of a clause for reading and testing: "Statement S[we] V[go,past] PP[to school] T[yesterday]".

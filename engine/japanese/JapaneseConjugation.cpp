@@ -3,11 +3,15 @@
 #include "engine/DataText.h"
 #include "engine/EngineData.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
 
 constexpr std::string_view ConjugationFileName = "japanese-conjugation.tsv";
+constexpr std::string_view ModalityFileName = "japanese-modality.tsv";
+constexpr std::string_view ThingExistsClass = "v5r-i"; // ある
 constexpr std::string_view NounClass = "n";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view AdjectivePrefix = "adj-";
@@ -63,70 +67,246 @@ std::optional<std::string> Root(std::string_view word, const TConjugationClass& 
     return std::string(word.substr(0, word.size() - c.ending.size()));
 }
 
-std::string CopulaForm(std::string word, const TPredicateForm& form)
+enum class TStyle { Polite, Plain };
+
+// The forms of a predicate that modality endings follow (see japanese-modality.tsv).
+enum class TStemKind { Nai, Te, Ta, Dictionary, Plain };
+
+struct TModalityEnding {
+    TModality modality;
+    TStemKind stem;
+    bool innerNegation;
+    std::string_view polite[3]; // present, past, negative
+    std::string_view plain[3];
+};
+
+struct TModalityName {
+    std::string_view name;
+    TModality modality;
+};
+
+constexpr TModalityName ModalityNames[] = {
+    {"obligation", TModality::Must}, {"no-obligation", TModality::NeedNot},
+    {"prohibition", TModality::MustNot}, {"permission", TModality::May},
+    {"possibility", TModality::Might}, {"certainty", TModality::MustBe},
+    {"advice", TModality::Should},           {"request", TModality::PoliteRequest},
+    {"experience", TModality::Experience},
+};
+
+constexpr std::pair<std::string_view, TStemKind> StemNames[] = {
+    {"nai", TStemKind::Nai}, {"te", TStemKind::Te}, {"ta", TStemKind::Ta}, {"dict", TStemKind::Dictionary}, {"plain", TStemKind::Plain},
+};
+
+std::vector<TModalityEnding> ParseEndings(std::string_view text)
 {
-    if (form.request) {
-        return word + (form.negative ? "にならないでください" : "にしてください");
+    std::vector<TModalityEnding> endings;
+    for (std::vector<std::string_view> fields : DataRows(text)) {
+        fields.resize(9);
+        const auto name = std::find_if(std::begin(ModalityNames), std::end(ModalityNames), [&](const auto& row) { return row.name == fields[0]; });
+        const auto stem = std::find_if(std::begin(StemNames), std::end(StemNames), [&](const auto& row) { return row.first == fields[1]; });
+        if (name != std::end(ModalityNames) && stem != std::end(StemNames)) {
+            endings.push_back({name->modality, stem->second, fields[2] == "inner", {fields[3], fields[4], fields[5]}, {fields[6], fields[7], fields[8]}});
+        }
     }
-    if (form.negative) {
-        return word + (form.past ? "ではありませんでした" : "ではありません");
-    }
-    return word + (form.past ? "でした" : "です");
+    return endings;
 }
 
-std::optional<std::string> AdjectiveForm(std::string_view word, const TConjugationClass& c, const TPredicateForm& form)
+// The one modality of the form that is written as an ending, or nothing; two such are beyond these rules.
+std::optional<const TModalityEnding*> EndingOf(const TModalities& modalities)
+{
+    static const std::vector<TModalityEnding> endings = ParseEndings(EngineDataFile(ModalityFileName));
+    const TModalityEnding* found = nullptr;
+    for (const TModalityEnding& ending : endings) {
+        if (modalities.Has(ending.modality)) {
+            if (found != nullptr) {
+                return std::nullopt;
+            }
+            found = &ending;
+        }
+    }
+    return found;
+}
+
+std::string CopulaForm(std::string word, bool past, bool negative, TStyle style)
+{
+    if (style == TStyle::Plain) {
+        return word + (negative ? (past ? "ではなかった" : "ではない") : (past ? "だった" : "だ"));
+    }
+    if (negative) {
+        return word + (past ? "ではありませんでした" : "ではありません");
+    }
+    return word + (past ? "でした" : "です");
+}
+
+std::optional<std::string> AdjectiveForm(std::string_view word, const TConjugationClass& c, bool past, bool negative, TStyle style)
 {
     const std::optional<std::string> root = Root(word, c);
     if (!root) {
         return std::nullopt;
     }
     const std::string stem = *root + std::string(c.masuStem);
-    if (form.request) {
-        return stem + (form.negative ? "くならないでください" : "くしてください");
+    const std::string polite = style == TStyle::Polite ? "です" : "";
+    if (negative) {
+        return stem + (past ? "くなかった" : "くない") + polite;
     }
-    if (form.negative) {
-        return stem + (form.past ? "くなかったです" : "くないです");
-    }
-    return (form.past ? stem + "かった" : std::string(word)) + "です";
+    return (past ? stem + "かった" : std::string(word)) + polite;
 }
 
-std::optional<std::string> VerbForm(std::string_view word, const TConjugationClass& c, TPredicateForm form)
+// The た-form: the te-form with its て or で made past.
+std::string PastOfTe(std::string te)
+{
+    const std::string_view voiced = "で";
+    const bool isVoiced = te.ends_with(voiced);
+    te.resize(te.size() - voiced.size());
+    return te + (isVoiced ? "だ" : "た");
+}
+
+// The dictionary form; a suru-noun ("勉強", class "vs") takes する.
+std::string DictionaryForm(std::string_view word, const TConjugationClass& c)
+{
+    return std::string(word) + (c.ending.empty() ? "する" : "");
+}
+
+std::string VerbFinite(std::string_view word, const std::string& root, const TConjugationClass& c, bool past, bool negative, TStyle style)
+{
+    if (style == TStyle::Polite) {
+        return root + std::string(c.masuStem) + (negative ? (past ? "ませんでした" : "ません") : (past ? "ました" : "ます"));
+    }
+    if (negative) {
+        // ある has no nai-stem of its own: ない.
+        const std::string naiStem = c.name == ThingExistsClass ? std::string() : root + std::string(c.naiStem);
+        return naiStem + (past ? "なかった" : "ない");
+    }
+    return past ? PastOfTe(root + std::string(c.teForm)) : DictionaryForm(word, c);
+}
+
+// The predicate a modality ending follows.
+std::optional<std::string> StemFor(std::string_view word, std::string_view conjugationClass, TStemKind kind, const TPredicateForm& form)
+{
+    const bool noun = conjugationClass == NounClass || conjugationClass == NaAdjectiveClass;
+    const TConjugationClass* c = noun ? nullptr : FindClass(conjugationClass);
+    const std::optional<std::string> root = c == nullptr ? std::optional<std::string>(word) : Root(word, *c);
+    if (!root || (!noun && c == nullptr)) {
+        return std::nullopt;
+    }
+    const bool adjective = conjugationClass.starts_with(AdjectivePrefix);
+    const std::string adjectiveStem = adjective ? *root + std::string(c->masuStem) : std::string();
+    switch (kind) {
+    case TStemKind::Nai:
+        return noun ? *root + "で" : adjective ? adjectiveStem + "く" : *root + std::string(c->naiStem);
+    case TStemKind::Te:
+        return noun ? *root + "で" : adjective ? adjectiveStem + "くて" : *root + std::string(c->teForm);
+    case TStemKind::Ta:
+        return noun ? *root + "だった" : adjective ? adjectiveStem + "かった" : PastOfTe(*root + std::string(c->teForm));
+    case TStemKind::Dictionary:
+        return noun ? *root + "である" : adjective ? std::string(word) : DictionaryForm(word, *c);
+    case TStemKind::Plain:
+        if (noun && !form.past && !form.negative) {
+            return std::string(word); // 学生かもしれません: no だ before these endings
+        }
+        TPredicateForm bare = form;
+        bare.modalities = {};
+        return PlainPredicate(word, conjugationClass, bare);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WithEnding(std::string_view word, std::string_view conjugationClass, const TPredicateForm& form,
+                                      const TModalityEnding& ending, TStyle style)
+{
+    const auto& cells = style == TStyle::Polite ? ending.polite : ending.plain;
+    std::string_view cell = cells[0];
+    TPredicateForm inner = form;
+    if (!ending.innerNegation) {
+        inner.past = false;
+        inner.negative = false;
+        if (form.past && form.negative) {
+            return std::nullopt;
+        }
+        cell = form.negative ? cells[2] : form.past ? cells[1] : cells[0];
+    } else if (form.past) {
+        return std::nullopt; // "might have gone": not written by these endings
+    }
+    if (cell.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> stem = StemFor(word, conjugationClass, ending.stem, inner);
+    return stem ? std::optional<std::string>(*stem + std::string(cell)) : std::nullopt;
+}
+
+std::optional<std::string> Conjugate(std::string_view word, std::string_view conjugationClass, TPredicateForm form, TStyle style);
+
+std::optional<std::string> VerbForm(std::string_view word, const TConjugationClass& c, TPredicateForm form, TStyle style)
 {
     const std::optional<std::string> root = Root(word, c);
     if (!root) {
         return std::nullopt;
     }
-    // Potential and progressive forms are ichidan verbs of their own (読める, 読んでいる): conjugate those.
-    if (form.aspect == TPredicateAspect::Potential) {
-        form.aspect = TPredicateAspect::Simple;
-        return PolitePredicate(*root + std::string(c.potentialStem) + "る", IchidanClass, form);
+    // Potential, progressive and wish forms are verbs and adjectives of their own (読める, 読んでいる,
+    // 読みたい): conjugate those.
+    if (form.modalities.Has(TModality::Can)) {
+        form.modalities.Remove(TModality::Can);
+        return Conjugate(*root + std::string(c.potentialStem) + "る", IchidanClass, form, style);
     }
-    if (form.aspect == TPredicateAspect::Progressive && !form.request) {
-        form.aspect = TPredicateAspect::Simple;
-        return PolitePredicate(*root + std::string(c.teForm) + "いる", IchidanClass, form);
+    if (form.progressive && !form.request) {
+        form.progressive = false;
+        return Conjugate(*root + std::string(c.teForm) + "いる", IchidanClass, form, style);
     }
     if (form.request) {
         return form.negative ? *root + std::string(c.naiStem) + "ないでください" : *root + std::string(c.teForm) + "ください";
     }
-    if (form.aspect == TPredicateAspect::Obligation) {
-        // "must not" forbids: 読んではいけません.
-        if (form.negative) {
-            return *root + std::string(c.teForm) + "はいけません";
-        }
-        return *root + std::string(c.naiStem) + (form.past ? "なければなりませんでした" : "なければなりません");
-    }
-    const std::string masuStem = *root + std::string(c.masuStem);
     if (form.suggestion) {
-        return masuStem + "ましょう";
+        // "Let's not go": 行かないでおきましょう.
+        return form.negative ? *root + std::string(c.naiStem) + "ないでおきましょう" : *root + std::string(c.masuStem) + "ましょう";
     }
-    if (form.aspect == TPredicateAspect::Wish) {
-        form.aspect = TPredicateAspect::Simple;
-        return PolitePredicate(masuStem + "たい", IAdjectiveClass, form);
+    if (form.modalities.Has(TModality::Want)) {
+        form.modalities.Remove(TModality::Want);
+        return Conjugate(*root + std::string(c.masuStem) + "たい", IAdjectiveClass, form, style);
     }
-    if (form.negative) {
-        return masuStem + (form.past ? "ませんでした" : "ません");
+    return VerbFinite(word, *root, c, form.past, form.negative, style);
+}
+
+std::optional<std::string> Conjugate(std::string_view word, std::string_view conjugationClass, TPredicateForm form, TStyle style)
+{
+    const bool noun = conjugationClass == NounClass || conjugationClass == NaAdjectiveClass;
+    const TConjugationClass* c = noun ? nullptr : FindClass(conjugationClass);
+    if (!noun && c == nullptr) {
+        return std::nullopt;
     }
-    return masuStem + (form.past ? "ました" : "ます");
+    if ((form.request || form.suggestion) && style == TStyle::Plain) {
+        return std::nullopt;
+    }
+    const bool verb = !noun && !conjugationClass.starts_with(AdjectivePrefix);
+    const bool changesVerb = form.modalities.Has(TModality::Can) || form.modalities.Has(TModality::Want) || form.progressive;
+    if (verb && (changesVerb || form.request || form.suggestion)) {
+        return VerbForm(word, *c, form, style);
+    }
+    if (form.modalities.Has(TModality::Can) || form.modalities.Has(TModality::Want) || form.suggestion) {
+        return std::nullopt; // a noun or adjective has no potential or wish of its own
+    }
+    form.progressive = false; // a state goes on as it is: 静かです
+    const std::optional<const TModalityEnding*> ending = EndingOf(form.modalities);
+    if (!ending) {
+        return std::nullopt;
+    }
+    if (*ending != nullptr) {
+        return WithEnding(word, conjugationClass, form, **ending, style);
+    }
+    if (noun) {
+        if (form.request) {
+            return std::string(word) + (form.negative ? "にならないでください" : "にしてください");
+        }
+        return CopulaForm(std::string(word), form.past, form.negative, style);
+    }
+    if (!verb) {
+        if (form.request) {
+            const std::optional<std::string> root = Root(word, *c);
+            const std::string stem = root ? *root + std::string(c->masuStem) : std::string();
+            return root ? std::optional<std::string>(stem + (form.negative ? "くならないでください" : "くしてください")) : std::nullopt;
+        }
+        return AdjectiveForm(word, *c, form.past, form.negative, style);
+    }
+    return VerbForm(word, *c, form, style);
 }
 
 } // namespace
@@ -144,14 +324,13 @@ bool IsVerbClass(std::string_view conjugationClass)
 std::optional<std::string> PolitePredicate(std::string_view word, std::string_view conjugationClass,
                                            const TPredicateForm& form)
 {
-    if (conjugationClass == NounClass || conjugationClass == NaAdjectiveClass) {
-        return CopulaForm(std::string(word), form);
-    }
-    const TConjugationClass* c = FindClass(conjugationClass);
-    if (c == nullptr) {
-        return std::nullopt;
-    }
-    return conjugationClass.starts_with(AdjectivePrefix) ? AdjectiveForm(word, *c, form) : VerbForm(word, *c, form);
+    return Conjugate(word, conjugationClass, form, TStyle::Polite);
+}
+
+std::optional<std::string> PlainPredicate(std::string_view word, std::string_view conjugationClass,
+                                          const TPredicateForm& form)
+{
+    return Conjugate(word, conjugationClass, form, TStyle::Plain);
 }
 
 std::string Attributive(std::string_view word, std::string_view conjugationClass)

@@ -1,27 +1,23 @@
 #pragma once
 
+#include "engine/ClauseTree.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Polite Japanese predicates from a dictionary form and its EDICT conjugation class ("v5k", "v1", "vs",
-// "adj-i", "adj-na" ...), with the classes' endings read from the data file japanese-conjugation.tsv.
+// Polite and plain Japanese predicates from a dictionary form and its EDICT conjugation class ("v5k", "v1", "vs",
+// "adj-i", "adj-na" ...), with the classes' endings read from the data file japanese-conjugation.tsv and the
+// endings of modalities from japanese-modality.tsv.
 // A noun takes the class "n" and is written with the copula.
-
-enum class TPredicateAspect {
-    Simple,      // 読みます
-    Progressive, // 読んでいます
-    Wish,        // 読みたいです
-    Potential,   // 読めます
-    Obligation,  // 読まなければなりません
-};
 
 struct TPredicateForm {
     bool past = false;
     bool negative = false;
-    TPredicateAspect aspect = TPredicateAspect::Simple;
-    bool request = false;    // 読んでください; with negative, 読まないでください
-    bool suggestion = false; // 読みましょう
+    bool progressive = false;   // 読んでいます
+    TModalities modalities{};   // ability and wish change the verb (読めます, 読みたいです); one other adds its ending
+    bool request = false;       // 読んでください; with negative, 読まないでください
+    bool suggestion = false;    // 読みましょう
 };
 
 // The polite predicate ("読みませんでした", "静かです", "赤くないです", "学生でした"), or nothing when the
@@ -29,6 +25,11 @@ struct TPredicateForm {
 // ("勉強" gives "勉強します").
 std::optional<std::string> PolitePredicate(std::string_view dictionaryForm, std::string_view conjugationClass,
                                            const TPredicateForm& form);
+
+// The plain predicate that ends a clause inside another ("読む", "読まなかった", "静かだ", "学生ではない"), or
+// nothing where PolitePredicate gives nothing; requests and suggestions have no plain form here.
+std::optional<std::string> PlainPredicate(std::string_view dictionaryForm, std::string_view conjugationClass,
+                                          const TPredicateForm& form);
 
 // The form that stands before a noun: an i-adjective or verb as it is, a na-adjective with な, a noun
 // with の.
