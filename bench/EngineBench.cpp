@@ -138,6 +138,15 @@ BENCHMARK_CAPTURE(BM_Quality, ENJA_heldout, "quality-en-ja-heldout.tsv", TDirect
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Quality, JAEN_heldout, "quality-ja-en-heldout.tsv", TDirection::JapaneseToEnglish)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
+// Held out a second time, written after the rules of both directions by someone who had not read them.
+BENCHMARK_CAPTURE(BM_Quality, ENJA_heldout2, "quality-en-ja-heldout2.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_heldout2, "quality-ja-en-heldout2.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, ENJA_clauses_heldout, "quality-clauses-en-ja-heldout.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_clauses_heldout, "quality-clauses-ja-en-heldout.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 // Real text: software messages, help texts and short sentences of documentation.
 BENCHMARK_CAPTURE(BM_Quality, ENJA_real, "quality-real-en-ja.tsv", TDirection::EnglishToJapanese)
     ->Iterations(1)->Unit(benchmark::kMillisecond);

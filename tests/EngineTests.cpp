@@ -253,17 +253,21 @@ struct TQualityFloor {
 };
 
 const TQualityFloor QualityFloors[] = {
-    // set                        direction                      floor   the figure when the floor was set
-    {"quality-en-ja.tsv",         TDirection::EnglishToJapanese, 88.0}, // 91.0
-    {"quality-ja-en.tsv",         TDirection::JapaneseToEnglish, 91.5}, // 94.6
-    {"quality-en-ja-heldout.tsv", TDirection::EnglishToJapanese, 82.5}, // 85.8
-    {"quality-ja-en-heldout.tsv", TDirection::JapaneseToEnglish, 88.0}, // 91.1
-    {"quality-clauses-en-ja.tsv", TDirection::EnglishToJapanese, 6.0},  // 9.0, nearly all of it glossed
-    {"quality-clauses-ja-en.tsv", TDirection::JapaneseToEnglish, 42.0}, // 45.0, nearly all of it clause by clause
-    {"quality-real-en-ja.tsv",    TDirection::EnglishToJapanese, 41.5}, // 44.8
-    {"quality-real-ja-en.tsv",    TDirection::JapaneseToEnglish, 54.5}, // 57.7
-    {"quality-real-en-ja-heldout.tsv", TDirection::EnglishToJapanese, 44.0}, // 47.2
-    {"quality-real-ja-en-heldout.tsv", TDirection::JapaneseToEnglish, 54.0}, // 57.2
+    // set                                  direction                      floor   the figure when the floor was set
+    {"quality-en-ja.tsv",                   TDirection::EnglishToJapanese, 88.0}, // 91.0
+    {"quality-ja-en.tsv",                   TDirection::JapaneseToEnglish, 91.5}, // 94.6
+    {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 82.5}, // 85.9
+    {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 88.0}, // 91.1
+    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 61.0}, // 64.3
+    {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 61.5}, // 64.6
+    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 24.0}, // 26.9
+    {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 48.0}, // 51.0
+    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 17.5}, // 20.5
+    {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 46.5}, // 49.4
+    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 42.5}, // 45.7
+    {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 57.0}, // 60.0
+    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 45.0}, // 48.0
+    {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 55.5}, // 58.4
 };
 
 class QualityFloorTest : public EngineTest, public testing::WithParamInterface<TQualityFloor> {};
