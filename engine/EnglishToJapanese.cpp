@@ -76,14 +76,6 @@ constexpr std::string_view ThingExistsClass = "v5r-i";
 constexpr std::string_view LivingExists = "いる";
 constexpr std::string_view LivingExistsClass = "v1";
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
-}
-
 bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words)
 {
     return std::find(words.begin(), words.end(), word) != words.end();

@@ -241,3 +241,12 @@ std::string PluralForm(std::string_view singular)
     const std::string_view irregular = IrregularColumn(singular, "noun", PluralColumn);
     return irregular.empty() ? WithSibilantEnding(singular, false) : std::string(irregular);
 }
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return lower;
+}

@@ -7,6 +7,9 @@
 // English inflection both ways, on lower-case ASCII words: the irregular forms come from the data file
 // english-irregular.tsv, the rest from the regular spelling rules.
 
+// The word with its ASCII capitals made small; other bytes (UTF-8 included) stay as they are.
+std::string Lower(std::string_view text);
+
 // The forms a lower-case English word may come from, most likely first, the word itself not included:
 // an irregular form's base ("went" gives "go"), then the regular ones ("cats" gives "cat", "boxes" gives
 // "box", "liked" gives "like", "running" gives "run").

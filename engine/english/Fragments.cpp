@@ -1,5 +1,7 @@
 #include "Fragments.h"
 
+#include "engine/english/EnglishMorphology.h"
+
 #include <array>
 
 namespace {
@@ -20,15 +22,6 @@ constexpr std::array Openings{
 constexpr std::string_view PutInSubject = "I";
 constexpr std::string_view NotFoundEnding = " not found";
 constexpr std::string_view NoOpening = "no ";
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return lower;
-}
 
 // The modal that says what the message says.
 std::string_view ModalOf(TFragmentKind kind)
