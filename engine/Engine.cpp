@@ -166,8 +166,10 @@ TEngine::TEngine(const std::string& edictPath, const std::string& mecabDictionar
 TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     : edict_(std::move(loaded.edict))
 {
-    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab loads. WordNet's
-    // counts are read last, on a thread of their own that the first question alone waits for.
+    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab loads; WordNet's
+    // counts and the names are read on threads of their own meanwhile.
+    englishFrequency_ = TEnglishFrequency::LoadFolderInBackground(std::string(DefaultWordNetFolder));
+    names_ = std::make_unique<TNameDictionary>(loaded.namesPath);
     auto glossIndex = std::async(std::launch::async, [this] { return std::make_shared<const TGlossIndex>(edict_); });
     if (!loaded.parser) {
         loaded.parser = std::make_unique<const TEnglishParser>();
@@ -182,8 +184,10 @@ TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     japaneseCosts_ = std::make_unique<TJapaneseWordCosts>(mecabDictionaryDir);
     englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser),
                                                               [this](std::string_view name) { return JapaneseName(name); });
-    englishFrequency_ = TEnglishFrequency::LoadFolderInBackground(std::string(DefaultWordNetFolder));
-    names_ = std::make_unique<TNameDictionary>(loaded.namesPath);
+    // Loaded whole before the first request, so that a service's memory and its answers settle at start
+    // rather than under its first clients.
+    englishFrequency_.WaitUntilRead();
+    names_->WaitUntilRead();
 }
 
 TEngine::~TEngine() = default;

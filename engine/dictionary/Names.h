@@ -38,6 +38,14 @@ public:
     // a Japanese name's romaji with its long vowels short ("京都" gives "Kyoto", "トム" "Tom").
     std::optional<std::string> English(std::string_view japaneseName) const;
 
+    // Returns once the file read in the background has been read (at once when there is none).
+    void WaitUntilRead() const
+    {
+        if (data_.valid()) {
+            data_.wait();
+        }
+    }
+
 private:
     struct TData;
     TNameDictionary() = default;

@@ -40,6 +40,14 @@ public:
     // Whether WordNet lists the lower-case word as a verb, counted or not.
     bool IsVerb(std::string_view word) const;
 
+    // Returns once the file read in the background has been read (at once when there is none).
+    void WaitUntilRead() const
+    {
+        if (data_.valid()) {
+            data_.wait();
+        }
+    }
+
 private:
     struct TData {
         std::unordered_map<std::string, std::array<std::uint32_t, 4>> counts;
