@@ -116,12 +116,11 @@ std::string AsKatakana(std::string_view character)
 
 bool IsVowel(char c) { return c == 'a' || c == 'i' || c == 'u' || c == 'e' || c == 'o'; }
 
-std::string Capitalised(std::string text)
+void Capitalise(std::string& text)
 {
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
     }
-    return text;
 }
 
 } // namespace
@@ -197,7 +196,8 @@ std::string KanaToRomaji(std::string_view kana, bool japaneseName)
         }
         romaji += *syllable;
     }
-    return Capitalised(std::move(romaji));
+    Capitalise(romaji);
+    return romaji;
 }
 
 std::string RomajiKey(std::string_view romaji)
