@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "service/Options.h"
+#include "support/EngineRules.h"
 #include "support/QualitySet.h"
 
 #include <benchmark/benchmark.h>
@@ -75,26 +76,13 @@ void BM_EngineLoad(benchmark::State& state)
 }
 BENCHMARK(BM_EngineLoad)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The rules of each direction on their own, to tell which sentences the engine glossed instead.
-struct TRules {
-    TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
-    TEnglishToJapanese englishToJapanese{edict};
-    TJapaneseToEnglish japaneseToEnglish{edict, std::string(DefaultMecabDictionaryDir)};
-};
-
-const TRules& Rules()
-{
-    static const std::unique_ptr<const TRules> rules = std::make_unique<const TRules>();
-    return *rules;
-}
-
 // Whether the rules left any sentence of the source to the word gloss.
 bool FellBack(std::string_view source, TDirection direction)
 {
     const std::vector<std::string_view> sentences = SplitSentences(source);
     return std::any_of(sentences.begin(), sentences.end(), [&](std::string_view sentence) {
-        return direction == TDirection::EnglishToJapanese ? !Rules().englishToJapanese.TranslateSentence(sentence)
-                                                          : !Rules().japaneseToEnglish.TranslateSentence(sentence);
+        return direction == TDirection::EnglishToJapanese ? !EngineRules().englishToJapanese.TranslateSentence(sentence)
+                                                          : !EngineRules().japaneseToEnglish.TranslateSentence(sentence);
     });
 }
 

@@ -3,10 +3,7 @@
 // of them (the word gloss then stands in), but what they do translate must be one of the references:
 // a fluent translation with the same sense, never a sentence that says something else.
 
-#include "engine/dictionary/Edict.h"
-#include "engine/EnglishToJapanese.h"
-#include "engine/JapaneseToEnglish.h"
-#include "service/Options.h"
+#include "support/EngineRules.h"
 
 #include <gtest/gtest.h>
 
@@ -199,19 +196,6 @@ std::string Normalised(std::string_view text)
     return result;
 }
 
-// The rules of both directions on the Debian dictionaries, loaded once for the whole table.
-struct TRules {
-    TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
-    TEnglishToJapanese englishToJapanese{edict};
-    TJapaneseToEnglish japaneseToEnglish{edict, std::string(DefaultMecabDictionaryDir)};
-};
-
-const TRules& Rules()
-{
-    static const std::unique_ptr<const TRules> rules = std::make_unique<const TRules>();
-    return *rules;
-}
-
 void ExpectReferenceOrFallback(const std::optional<std::string>& output, const std::vector<std::string>& references)
 {
     if (!output) {
@@ -228,7 +212,7 @@ class EnglishToJapaneseMeaningTest : public testing::TestWithParam<TMeaningCase>
 
 TEST_P(EnglishToJapaneseMeaningTest, KeepsTheSenseOrFallsBack)
 {
-    ExpectReferenceOrFallback(Rules().englishToJapanese.TranslateSentence(GetParam().source), GetParam().references);
+    ExpectReferenceOrFallback(EngineRules().englishToJapanese.TranslateSentence(GetParam().source), GetParam().references);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EnglishToJapaneseMeaningTest, testing::ValuesIn(EnglishToJapaneseCases),
@@ -238,7 +222,7 @@ class JapaneseToEnglishMeaningTest : public testing::TestWithParam<TMeaningCase>
 
 TEST_P(JapaneseToEnglishMeaningTest, KeepsTheSenseOrFallsBack)
 {
-    ExpectReferenceOrFallback(Rules().japaneseToEnglish.TranslateSentence(GetParam().source), GetParam().references);
+    ExpectReferenceOrFallback(EngineRules().japaneseToEnglish.TranslateSentence(GetParam().source), GetParam().references);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
