@@ -194,6 +194,9 @@ TEngine::~TEngine() = default;
 
 std::string TEngine::Translate(std::string_view source, TDirection direction) const
 {
+    // The words are held for the whole call, so a reload meanwhile changes nothing in it.
+    const std::shared_ptr<const TUserDictionary> userWords = userWords_.load();
+    const TUserDictionaryScope userWordsScope(userWords.get());
     std::string translation;
     std::size_t start = 0;
     while (true) {
@@ -253,6 +256,9 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
 
 std::optional<std::string> TEngine::JapaneseName(std::string_view name) const
 {
+    if (const TUserDictionary* user = CurrentUserDictionary(); user != nullptr && user->JapaneseName(name) != nullptr) {
+        return *user->JapaneseName(name);
+    }
     if (std::optional<std::string> known = names_->Japanese(name, japaneseCosts_.get())) {
         return known;
     }
@@ -262,6 +268,9 @@ std::optional<std::string> TEngine::JapaneseName(std::string_view name) const
 
 std::optional<std::string> TEngine::EnglishName(std::string_view name, std::string_view reading) const
 {
+    if (const TUserDictionary* user = CurrentUserDictionary(); user != nullptr && user->EnglishName(name) != nullptr) {
+        return *user->EnglishName(name);
+    }
     if (std::optional<std::string> known = names_->English(name)) {
         return known;
     }

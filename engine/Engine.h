@@ -24,8 +24,10 @@
 #include "engine/dictionary/EnglishGlosser.h"
 #include "engine/dictionary/JapaneseGlosser.h"
 #include "engine/dictionary/Names.h"
+#include "engine/dictionary/UserDictionary.h"
 #include "engine/dictionary/WordFrequency.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +57,10 @@ public:
 
     // Number of dictionary entries loaded.
     std::size_t DictionarySize() const { return edict_.Size(); }
+
+    // Makes the user's words (null: none) win over the dictionaries from the next call of Translate on;
+    // calls already running finish with the words they began with. Safe to call while others translate.
+    void UseUserWords(std::shared_ptr<const TUserDictionary> words) { userWords_.store(std::move(words)); }
 
 private:
     struct TLoaded;
@@ -86,6 +92,7 @@ private:
     std::unique_ptr<TEnglishGlosser> english_;
     std::unique_ptr<TJapaneseToEnglish> japaneseToEnglish_;
     std::unique_ptr<TEnglishToJapanese> englishToJapanese_;
+    std::atomic<std::shared_ptr<const TUserDictionary>> userWords_;
 };
 
 // The sentences of a line, each with its end marks (。．.!?！？, several in a row stay together) and

@@ -23,8 +23,11 @@ constexpr std::string_view WordsTooManyFields =
     "{where}: more than three fields (English, Japanese, part of speech) separated by tabs";
 constexpr std::string_view WordsUnknownKind =
     "{where}: unknown part of speech \"{given}\" (noun, name, adjective [i|na] or verb [ichidan|godan])";
+constexpr std::string_view WordsBlankInJapanese = "{where}: a blank inside the Japanese";
+constexpr std::string_view WordsSlash = "{where}: \"/\" inside a word";
 constexpr std::string_view WordsNotUtf8 = "{where}: not UTF-8 text; no word of the file is used";
 constexpr std::string_view WordsCannotRead = "{where}: cannot read: {reason}";
+constexpr std::string_view WordsLoaded = "{path}: {count} words of the user's own in use";
 
 constexpr std::string_view UsageError = "{reason}\nTry 'remuto-service --help'.";
 constexpr std::string_view UnknownOption = "unknown option {option}";
@@ -43,6 +46,9 @@ constexpr std::string_view HelpText =
     "  --edict PATH          EDICT dictionary file, EUC-JP (default /usr/share/edict/edict)\n"
     "  --mecab-dic DIR       MeCab system dictionary folder, UTF-8\n"
     "                        (default /var/lib/mecab/dic/ipadic-utf8)\n"
+    "  --words FILE          the user's own words, English TAB Japanese [TAB part of speech]\n"
+    "                        a line, read again when the file changes\n"
+    "                        (default $XDG_CONFIG_HOME/remuto/words.tsv)\n"
     "  --threads N           I/O threads, which also translate; any number of connections\n"
     "                        share them (default 4)\n"
     "  --idle-timeout SEC    close a connection that sends nothing for SEC seconds (default 5)\n"

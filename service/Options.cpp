@@ -82,6 +82,8 @@ TServiceOptions ParseOptions(const std::vector<std::string>& arguments)
             ParseListen(value(), options.server);
         } else if (name == "--edict") {
             options.edictPath = value();
+        } else if (name == "--words") {
+            options.userWordsPath = value();
         } else if (name == "--mecab-dic") {
             options.mecabDictionaryDir = value();
         } else if (name == "--threads") {

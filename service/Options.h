@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Server.h"
+#include "UserWords.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ struct TServiceOptions {
     TServerSettings server;
     std::string edictPath{DefaultEdictPath};
     std::string mecabDictionaryDir{DefaultMecabDictionaryDir};
+    std::string userWordsPath = DefaultUserWordsPath(); // empty: no words of the user's own
     bool logRequests = false;
     bool showHelp = false;
     bool showVersion = false;

@@ -12,7 +12,15 @@ TTranslator::TTranslator(const std::string& edictPath, const std::string& mecabD
 {
 }
 
+void TTranslator::WatchUserWords(const std::string& path, TLogLine log)
+{
+    userWords_ = std::make_unique<TUserWordsWatcher>(path, engine_, std::move(log));
+}
+
 std::string TTranslator::Translate(std::string_view shiftJisSource, TDirection direction) const
 {
+    if (userWords_) {
+        userWords_->CheckForChange();
+    }
     return Utf8ToShiftJis(engine_.Translate(ShiftJisToUtf8(shiftJisSource), direction));
 }

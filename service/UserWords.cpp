@@ -2,11 +2,15 @@
 
 #include "Messages.h"
 
+#include "engine/Engine.h"
+
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -14,6 +18,7 @@ namespace {
 constexpr char FieldSeparator = '\t';
 constexpr char CommentStart = '#';
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::chrono::seconds UserWordsLookInterval{1};
 
 struct TKindName {
     std::string_view name;
@@ -188,6 +193,15 @@ TUserWordList ParseUserWords(std::string_view text, std::string_view fileName)
             problem(ServiceMessages::WordsNoJapanese);
             continue;
         }
+        // Each pair becomes a dictionary entry, whose headword ends at a blank and whose senses "/" divides.
+        if (word.japanese.find_first_of(" \t") != std::string::npos || word.japanese.find("\u3000") != std::string::npos) {
+            problem(ServiceMessages::WordsBlankInJapanese);
+            continue;
+        }
+        if (word.japanese.find('/') != std::string::npos || word.english.find('/') != std::string::npos) {
+            problem(ServiceMessages::WordsSlash);
+            continue;
+        }
         if (secondTab != std::string_view::npos) {
             const std::string_view kindField = TrimBlanks(line.substr(secondTab + 1));
             const auto kind = ReadKind(kindField);
@@ -234,4 +248,59 @@ TUserWordList ReadUserWords(const std::string& path)
     }
     ::close(fd);
     return ParseUserWords(text, path);
+}
+
+TUserWordsWatcher::TUserWordsWatcher(std::string path, TEngine& engine, TLogLine log)
+    : path_(std::move(path))
+    , engine_(engine)
+    , log_(std::move(log))
+{
+    const std::lock_guard lock(loading_);
+    Load(StampOf(path_));
+    nextLookAt_ = (std::chrono::steady_clock::now() + UserWordsLookInterval).time_since_epoch().count();
+}
+
+TUserWordsWatcher::TStamp TUserWordsWatcher::StampOf(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return {};
+    }
+    const auto nanoseconds = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
+    return {true, status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
+void TUserWordsWatcher::CheckForChange()
+{
+    const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::int64_t lookAt = nextLookAt_.load(std::memory_order_relaxed);
+    if (now < lookAt) {
+        return;
+    }
+    const std::int64_t next = (std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(now)) +
+                               UserWordsLookInterval).time_since_epoch().count();
+    if (!nextLookAt_.compare_exchange_strong(lookAt, next)) {
+        return; // another request looks this time
+    }
+    const std::unique_lock lock(loading_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return; // still loading the last change
+    }
+    const TStamp stamp = StampOf(path_);
+    if (stamp != stamp_) {
+        Load(stamp);
+    }
+}
+
+void TUserWordsWatcher::Load(const TStamp& stamp)
+{
+    const TUserWordList list = ReadUserWords(path_);
+    for (const std::string& problem : list.problems) {
+        log_(problem);
+    }
+    engine_.UseUserWords(list.words.empty() ? nullptr : std::make_shared<const TUserDictionary>(list.words));
+    stamp_ = stamp;
+    if (stamp.exists) {
+        log_(ServiceMessages::Fill(ServiceMessages::WordsLoaded, {{"path", path_}, {"count", std::to_string(list.words.size())}}));
+    }
 }

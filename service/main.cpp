@@ -95,7 +95,10 @@ int main(int argc, char** argv)
         const int port = server.Bind();
         // SIGINT and SIGTERM end the service cleanly, also while the dictionaries load.
         server.StopOnSignals({SIGINT, SIGTERM});
-        const TTranslator translator(options.edictPath, options.mecabDictionaryDir);
+        TTranslator translator(options.edictPath, options.mecabDictionaryDir);
+        if (!options.userWordsPath.empty()) {
+            translator.WatchUserWords(options.userWordsPath, PrintError);
+        }
         KeepParserBlocksInArena();
         const std::string address =
             settings.listeningSocket >= 0 ? server.Address() : options.server.host + ":" + std::to_string(port);

@@ -1,5 +1,7 @@
 #include "engine/dictionary/EnglishGlosser.h"
 
+#include "engine/dictionary/UserDictionary.h"
+
 #include "engine/english/EnglishMorphology.h"
 
 #include <algorithm>
@@ -153,6 +155,11 @@ const TGlossIndex::TCandidate* TEnglishGlosser::Best(std::string_view key) const
 
 const TEdictEntry* TEnglishGlosser::Lookup(std::string_view word) const
 {
+    if (const TUserDictionary* user = CurrentUserDictionary(); user != nullptr && &user->Glosser() != this) {
+        if (const TEdictEntry* own = user->Glosser().Lookup(word)) {
+            return own;
+        }
+    }
     // The word as it stands wins when it is the plain main sense of a common entry; otherwise the
     // best-ranked of it and its possible base forms ("cats" is the name of a musical, "cat" a common
     // word; "running" is a narrowed sense of 出馬, "run" the plain one of 走る), the earlier on a tie.
@@ -222,6 +229,11 @@ std::string TEnglishGlosser::Gloss(std::string_view line) const
 
 std::vector<const TEdictEntry*> TEnglishGlosser::LookupAll(std::string_view word, std::size_t count) const
 {
+    if (const TUserDictionary* user = CurrentUserDictionary(); user != nullptr && &user->Glosser() != this) {
+        if (std::vector<const TEdictEntry*> own = user->Glosser().LookupAll(word, count); !own.empty()) {
+            return own;
+        }
+    }
     std::vector<std::string> forms{std::string(word)};
     for (std::string& form : BaseFormCandidates(word)) {
         forms.push_back(std::move(form));

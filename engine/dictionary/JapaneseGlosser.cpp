@@ -1,6 +1,7 @@
 #include "engine/dictionary/JapaneseGlosser.h"
 
 #include "engine/dictionary/JapaneseWordChoice.h"
+#include "engine/dictionary/UserDictionary.h"
 #include "engine/dictionary/SenseRanking.h"
 #include "engine/japanese/JapaneseAnalysis.h"
 
@@ -164,9 +165,12 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         }
         // The reading tells homographs apart (彼 is "he" as かれ, "that" as あれ); it is the reading of the
         // surface, so it only helps a word that is not inflected.
-        const TEdictEntry* entry = !word.surfaceReading.empty() && baseForm == surface
-                                       ? edict_.Find(baseForm, word.surfaceReading)
-                                       : edict_.Find(baseForm);
+        const TUserDictionary* user = CurrentUserDictionary();
+        const TEdictEntry* entry = user != nullptr ? user->Edict().Find(baseForm) : nullptr;
+        if (entry == nullptr) {
+            entry = !word.surfaceReading.empty() && baseForm == surface ? edict_.Find(baseForm, word.surfaceReading)
+                                                                        : edict_.Find(baseForm);
+        }
         if (entry == nullptr && baseForm != surface) {
             entry = edict_.Find(surface);
         }

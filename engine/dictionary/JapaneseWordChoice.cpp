@@ -3,6 +3,7 @@
 #include "engine/DataText.h"
 #include "engine/EngineData.h"
 #include "engine/dictionary/SenseRanking.h"
+#include "engine/dictionary/UserDictionary.h"
 
 #include <algorithm>
 #include <array>
@@ -264,6 +265,10 @@ TJapaneseLexicon::TJapaneseLexicon(const TEdict& edict, const TEnglishFrequency*
 
 const TCoreEntry* TJapaneseLexicon::Core(std::string_view japanese, std::string_view wordClass) const
 {
+    // A word of the user's own is only what the user made it: never a pronoun, a time or a counter.
+    if (const TUserDictionary* user = CurrentUserDictionary(); user != nullptr && user->Core(japanese) != nullptr) {
+        return user->Core(japanese, wordClass);
+    }
     const TCoreEntry* first = nullptr;
     const auto [begin, end] = byJapanese_.equal_range(japanese);
     for (auto it = begin; it != end; ++it) {
@@ -280,6 +285,11 @@ const TCoreEntry* TJapaneseLexicon::Core(std::string_view japanese, std::string_
 
 const TEdictEntry* TJapaneseLexicon::Entry(std::string_view japanese, std::string_view reading) const
 {
+    if (const TUserDictionary* user = CurrentUserDictionary()) {
+        if (const TEdictEntry* own = user->Edict().Find(japanese)) {
+            return own;
+        }
+    }
     return reading.empty() ? edict_.Find(japanese) : edict_.Find(japanese, reading);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/dictionary/JapaneseWordChooser.h"
 
+#include "engine/dictionary/UserDictionary.h"
+
 #include "engine/DataText.h"
 #include "engine/EngineData.h"
 #include "engine/japanese/JapaneseConjugation.h"
@@ -150,6 +152,11 @@ std::optional<TJapaneseWord> TWordChooser::FromCandidate(const TGlossIndex::TCan
 
 std::optional<TJapaneseWord> TWordChooser::Choose(std::string_view english, TWordSlot slot) const
 {
+    if (const TUserDictionary* user = CurrentUserDictionary(); user != nullptr && &user->Chooser() != this) {
+        if (std::optional<TJapaneseWord> own = user->Chooser().Choose(english, slot)) {
+            return own;
+        }
+    }
     if (std::optional<TJapaneseWord> core = Core(english, slot)) {
         return core;
     }

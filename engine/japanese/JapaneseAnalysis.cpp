@@ -3,6 +3,7 @@
 #include "engine/DataText.h"
 #include "engine/EngineError.h"
 #include "engine/EngineMessages.h"
+#include "engine/dictionary/UserDictionary.h"
 
 #include <mecab.h>
 
@@ -141,6 +142,9 @@ std::optional<std::vector<TMorpheme>> TJapaneseAnalyser::Read(std::string_view t
                                ? std::string()
                                : BaseReading(morpheme.surface, morpheme.baseForm, morpheme.surfaceReading);
         morphemes.push_back(std::move(morpheme));
+    }
+    if (const TUserDictionary* user = CurrentUserDictionary()) {
+        user->JoinSplitWords(morphemes);
     }
     return morphemes;
 }
