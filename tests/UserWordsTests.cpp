@@ -1,9 +1,12 @@
+#include "service/Messages.h"
 #include "service/UserWords.h"
 #include "support/ServiceSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,6 +151,138 @@ TEST_P(UserWordsDefaultPathTest, FollowsTheXdgConfigFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UserWordsDefaultPathTest, testing::ValuesIn(DefaultPathCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The service as a user runs it: a words file beside the small dictionary, read at start and on change.
+
+constexpr std::string_view CatTarget = "/world/english/?before=cat&wb_lp=ENJA";
+
+// The translation in a reply's page, in UTF-8; empty when the page has none.
+std::string AfterText(const std::string& body)
+{
+    constexpr std::string_view Open = "<textarea name=\"after\" rows=\"12\" cols=\"72\" readonly>";
+    const std::size_t start = body.find(Open);
+    const std::size_t end = body.find("</textarea>", start);
+    return start == std::string::npos || end == std::string::npos
+               ? std::string()
+               : FromShiftJis(body.substr(start + Open.size(), end - start - Open.size()));
+}
+
+// The translation of "cat" on a connection; empty when no reply came.
+std::string TranslateCat(TRawConnection& connection)
+{
+    if (!connection.Send(ClientRequest(CatTarget))) {
+        return {};
+    }
+    const auto reply = connection.ReadReply();
+    return reply ? AfterText(reply->body) : std::string();
+}
+
+void WriteFile(const std::string& path, std::string_view text)
+{
+    // Written aside and renamed, as editors do: the service never sees half a file.
+    const std::string aside = path + ".new";
+    std::ofstream(aside) << text;
+    std::filesystem::rename(aside, path);
+}
+
+class UserWordsServiceTest : public testing::Test {
+protected:
+    std::vector<std::string> Arguments() const { return {"--edict", edictPath, "--words", wordsPath}; }
+
+    // Asks for "cat" on fresh connections until the answer is `wanted`, while `kept` stays connected and is
+    // never closed by the service; the answer last seen.
+    static std::string AwaitCat(int port, TRawConnection& kept, std::string_view wanted)
+    {
+        constexpr std::chrono::milliseconds TryEvery{100};
+        const auto deadline = std::chrono::steady_clock::now() + ServiceWaitLimit;
+        std::string seen;
+        while (std::chrono::steady_clock::now() < deadline) {
+            TRawConnection connection(port);
+            seen = TranslateCat(connection);
+            // The kept client's connection is the event waited on: the service must not drop it.
+            if (seen == wanted || kept.ClosedByPeer(TryEvery)) {
+                break;
+            }
+        }
+        return seen;
+    }
+
+    TTempDir dir;
+    std::string edictPath = WriteEdictFixture(dir, SmallEdictLines());
+    std::string wordsPath = dir.Path() + "/words.tsv";
+};
+
+TEST_F(UserWordsServiceTest, ChangedFileIsReadAgainWhileAnotherClientStaysConnected)
+{
+    WriteFile(wordsPath, "cat\tニャンコ\n");
+    TServiceProcess service(Arguments());
+    TRawConnection kept(service.Port());
+    ASSERT_EQ(TranslateCat(kept), "ニャンコ"); // the user's word, over EDICT's 猫
+
+    WriteFile(wordsPath, "# changed\ncat\tネコチャン\n");
+    EXPECT_EQ(AwaitCat(service.Port(), kept, "ネコチャン"), "ネコチャン");
+    EXPECT_EQ(TranslateCat(kept), "ネコチャン") << "the kept connection does not see the new words";
+    EXPECT_TRUE(service.Running());
+}
+
+TEST_F(UserWordsServiceTest, MissingFileIsNoErrorAndIsReadOnceItAppears)
+{
+    TServiceProcess service(Arguments());
+    EXPECT_EQ(service.StandardError(), service.StartupLine() + "\n"); // nothing said about the file
+    TRawConnection kept(service.Port());
+    const std::string fromEdict = TranslateCat(kept);
+    EXPECT_EQ(fromEdict.find("猫"), 0u) << fromEdict;
+
+    WriteFile(wordsPath, "cat\tニャンコ\n");
+    EXPECT_EQ(AwaitCat(service.Port(), kept, "ニャンコ"), "ニャンコ");
+    std::filesystem::remove(wordsPath);
+    EXPECT_EQ(AwaitCat(service.Port(), kept, fromEdict), fromEdict) << "a removed file still gives its words";
+}
+
+struct TBadFileCase {
+    const char* name;
+    std::optional<std::string> text; // nothing: a folder stands where the file should be
+    std::vector<std::string> problems; // "{path}" is the file's path
+    std::string cat;                   // what "cat" then gives
+};
+
+const TBadFileCase BadFileCases[] = {
+    {"BadLinesSkippedTheRestLoads", "broken line\ncat\tニャンコ\ndog\tイヌ\tadverb\n",
+     {"{path}:1: no tab between the English and the Japanese",
+      "{path}:3: unknown part of speech \"adverb\" (noun, name, adjective [i|na] or verb [ichidan|godan])"},
+     "ニャンコ"},
+    {"NotUtf8", "cat\t\x83\x6C\x83\x52\n", {"{path}:1: not UTF-8 text; no word of the file is used"}, ""},
+    {"FolderInPlaceOfTheFile", std::nullopt, {"{path}: cannot read: Is a directory"}, ""},
+};
+
+class UserWordsBadFileTest : public UserWordsServiceTest, public testing::WithParamInterface<TBadFileCase> {};
+
+TEST_P(UserWordsBadFileTest, EachProblemIsLoggedAndTheServiceServes)
+{
+    const TBadFileCase& row = GetParam();
+    if (row.text) {
+        WriteFile(wordsPath, *row.text);
+    } else {
+        std::filesystem::create_directory(wordsPath);
+    }
+    TServiceProcess service(Arguments());
+    std::string expectedLog;
+    for (const std::string& problem : row.problems) {
+        expectedLog += "remuto-service: " + ServiceMessages::Fill(problem, {{"path", wordsPath}}) + "\n";
+    }
+    const std::string log = service.StandardError();
+    EXPECT_EQ(log.substr(0, expectedLog.size()), expectedLog);
+    TRawConnection connection(service.Port());
+    const std::string cat = TranslateCat(connection);
+    if (row.cat.empty()) {
+        EXPECT_EQ(cat.find("猫"), 0u) << cat; // EDICT's words, none of the file's
+    } else {
+        EXPECT_EQ(cat, row.cat);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserWordsBadFileTest, testing::ValuesIn(BadFileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
