@@ -4,6 +4,7 @@
 #include "engine/EngineData.h"
 #include "engine/Numbers.h"
 #include "engine/dictionary/PrepositionTransfer.h"
+#include "engine/dictionary/UserDictionary.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/english/EnglishPronouns.h"
 #include "engine/japanese/JapaneseConjugation.h"
@@ -302,12 +303,15 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
         text += Noun(prepositional.object).text +
                 Postposition(prepositional.preposition, TPrepositionUse::Modifier).value_or("の");
     }
-    for (const std::string& modifier : phrase.modifiers) {
-        text += Modifier(modifier);
+    const auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
+    for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : 0); ++i) {
+        text += Modifier(phrase.modifiers[i]);
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
-    const auto head = pluralWord ? pluralWord : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
+    const auto head = ownCompound ? std::optional(ownCompound->word)
+                      : pluralWord ? pluralWord
+                                   : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
     text += head ? head->text : NameText(phrase.head);
     const bool counted = !number.empty();
     const bool article = phrase.determiner.empty() || phrase.determiner == "the" || phrase.determiner == "a" ||

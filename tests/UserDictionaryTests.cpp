@@ -70,6 +70,7 @@ const TTranslationCase TranslationCases[] = {
     {"NounTakesItsParticle",       EnJa, "I bought a mouse.",              "私はマウスを買いました。"},
     {"NounMecabSplits",            JaEn, "境界事例",                       "edge case"},
     {"NounMecabSplitsInASentence", JaEn, "この境界事例は難しいです。",     "This edge case is difficult."},
+    {"CompoundOfTheUser",          EnJa, "I found an edge case.",          "私は境界事例を見つけました。"},
     {"JapaneseVerbConjugates",     EnJa, "We deployed the server.",        "私たちはサーバーをデプロイしました。"},
     {"JapaneseVerbNegative",       EnJa, "He did not deploy the app.",     "彼はアプリをデプロイしませんでした。"},
     {"JapaneseVerbRequestBack",    JaEn, "アプリをデプロイしてください。", "Please deploy the app."},

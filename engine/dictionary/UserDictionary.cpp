@@ -276,6 +276,25 @@ void TUserDictionary::JoinSplitWords(std::vector<TMorpheme>& morphemes) const
     morphemes = std::move(joined);
 }
 
+std::optional<TUserCompound> UserCompound(const std::vector<std::string>& modifiers, std::string_view head)
+{
+    const TUserDictionary* user = CurrentUserDictionary();
+    if (user == nullptr) {
+        return std::nullopt;
+    }
+    for (std::size_t taken = modifiers.size(); taken > 0; --taken) {
+        std::string compound;
+        for (std::size_t i = modifiers.size() - taken; i < modifiers.size(); ++i) {
+            compound += modifiers[i] + " ";
+        }
+        compound += head;
+        if (std::optional<TJapaneseWord> word = user->Chooser().Choose(compound, TWordSlot::Noun)) {
+            return TUserCompound{taken, std::move(*word)};
+        }
+    }
+    return std::nullopt;
+}
+
 const TUserDictionary* CurrentUserDictionary() { return currentUserDictionary; }
 
 TUserDictionaryScope::TUserDictionaryScope(const TUserDictionary* words)

@@ -7,6 +7,7 @@
 #include "engine/dictionary/JapaneseWordChooser.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,6 +79,17 @@ private:
     std::unordered_map<std::string, std::size_t> byJoinedSurface_; // a word's surface MeCab may split
     std::size_t longestSurface_ = 0;
 };
+
+// A noun of the user's that the last words before a head spell with it ("edge case"), and how many of
+// them it takes.
+struct TUserCompound {
+    std::size_t modifiers = 0;
+    TJapaneseWord word;
+};
+
+// The user's noun spelt by the most of the last modifiers (lower case) with the head, or nothing; nothing
+// too when no words of the user's are current.
+std::optional<TUserCompound> UserCompound(const std::vector<std::string>& modifiers, std::string_view head);
 
 // The user's words for the translation running on this thread, or null. The engine sets them for the
 // length of a call, so that the many small lookups consult them without each taking them as an argument.
