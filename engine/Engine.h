@@ -16,7 +16,8 @@
 //                     English to Japanese, for the word glosser and the chooser), english/EnglishPronouns,
 //                     Numbers, DataText (the tab-separated files in data/), EngineData, Charset,
 //                     HugePages, EngineMessages; dictionary/WordFrequency (WordNet's counts, MeCab's
-//                     costs), dictionary/SenseRanking, dictionary/Names (ENAMDICT), dictionary/NameScripts.
+//                     costs), dictionary/SenseRanking, dictionary/Names (ENAMDICT), dictionary/NameScripts,
+//                     dictionary/UserDictionary (the user's own words, which every lookup consults first).
 
 #include "engine/EnglishToJapanese.h"
 #include "engine/JapaneseToEnglish.h"

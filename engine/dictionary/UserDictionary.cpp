@@ -126,6 +126,15 @@ std::pair<std::string_view, std::string_view> MecabClass(TUserWordKind kind, std
     return {"名詞", kind == TUserWordKind::Name ? "固有名詞" : "一般"};
 }
 
+// Whether MeCab's noun is a word of another part of speech in the user's eyes; a plain noun keeps
+// MeCab's finer reading of it (a person's name, a counter).
+bool TakesOtherGrammar(const TMorpheme& morpheme, const TUserWord& word)
+{
+    const auto [partOfSpeech, subclass] = MecabClass(word.kind, UserWordClass(word));
+    return morpheme.partOfSpeech == "名詞" && word.kind != TUserWordKind::Noun &&
+           (morpheme.partOfSpeech != partOfSpeech || morpheme.subclass != subclass);
+}
+
 std::vector<TUserWord> UniqueWords(const std::vector<TUserWord>& words)
 {
     std::vector<TUserWord> unique;
@@ -240,15 +249,15 @@ void TUserDictionary::JoinSplitWords(std::vector<TMorpheme>& morphemes) const
     }
     std::vector<TMorpheme> joined;
     for (std::size_t i = 0; i < morphemes.size();) {
-        // The longest run from here that spells a word of the user's; a noun on its own counts too, so
-        // that a word MeCab did not know takes the user's part of speech (デプロイ as a noun of action).
+        // The longest run from here that spells a word of the user's; a noun on its own counts too when
+        // the user gave it other grammar (デプロイ as a noun of action, きれい as an adjective).
         std::size_t runEnd = i;
         std::optional<std::size_t> found;
         std::string surface;
         for (std::size_t end = i; end < morphemes.size() && surface.size() < longestSurface_; ++end) {
             surface += morphemes[end].surface;
             const auto word = byJoinedSurface_.find(surface);
-            if (word != byJoinedSurface_.end() && (end > i || morphemes[i].partOfSpeech == "名詞")) {
+            if (word != byJoinedSurface_.end() && (end > i || TakesOtherGrammar(morphemes[i], words_[word->second]))) {
                 runEnd = end;
                 found = word->second;
             }
