@@ -200,8 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseOptionsTest, testing::ValuesIn(OptionsCases
 TEST(ParseOptionsTest, ReadsEveryOtherOption)
 {
     const TServiceOptions options = ParseOptions({"--edict", "/tmp/e", "--mecab-dic=/tmp/m", "--threads", "4",
-                                                  "--idle-timeout", "2", "--log", "--help", "--version"});
+                                                  "--idle-timeout", "2", "--log", "--help", "--version", "--words=/tmp/w"});
     EXPECT_EQ(options.edictPath, "/tmp/e");
+    EXPECT_EQ(options.userWordsPath, "/tmp/w");
     EXPECT_EQ(options.mecabDictionaryDir, "/tmp/m");
     EXPECT_EQ(options.server.threads, 4);
     EXPECT_EQ(options.server.idleTimeoutSeconds, 2);
@@ -211,6 +212,7 @@ TEST(ParseOptionsTest, ReadsEveryOtherOption)
     const TServiceOptions defaults = ParseOptions({});
     EXPECT_EQ(defaults.edictPath, "/usr/share/edict/edict");
     EXPECT_EQ(defaults.mecabDictionaryDir, "/var/lib/mecab/dic/ipadic-utf8");
+    EXPECT_EQ(defaults.userWordsPath, DefaultUserWordsPath());
     EXPECT_FALSE(defaults.logRequests);
     EXPECT_FALSE(defaults.showHelp);
     EXPECT_FALSE(defaults.showVersion);

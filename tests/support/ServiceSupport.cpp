@@ -90,8 +90,20 @@ pid_t Spawn(const std::vector<std::string>& arguments, int outFd, int errFd, std
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     }
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    // The words file of whoever runs the tests stays out of them: the default one is in no folder.
+    std::vector<std::string> environment{"XDG_CONFIG_HOME=/nonexistent/remuto-tests"};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!std::string_view(*variable).starts_with("XDG_CONFIG_HOME=")) {
+            environment.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw std::runtime_error("cannot start " + all.front() + ": " + std::strerror(error));
