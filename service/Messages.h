@@ -27,7 +27,7 @@ constexpr std::string_view WordsBlankInJapanese = "{where}: a blank inside the J
 constexpr std::string_view WordsSlash = "{where}: \"/\" inside a word";
 constexpr std::string_view WordsNotUtf8 = "{where}: not UTF-8 text; no word of the file is used";
 constexpr std::string_view WordsCannotRead = "{where}: cannot read: {reason}";
-constexpr std::string_view WordsLoaded = "{path}: {count} words of the user's own in use";
+constexpr std::string_view WordsLoaded = "{path}: words of the user's own in use: {count}";
 
 constexpr std::string_view UsageError = "{reason}\nTry 'remuto-service --help'.";
 constexpr std::string_view UnknownOption = "unknown option {option}";
