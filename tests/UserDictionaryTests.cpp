@@ -5,10 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
 using enum TUserWordKind;
+
+TUserWord Word(std::string english, std::string japanese, TUserWordKind kind, std::string wordClass = {})
+{
+    return TUserWord{.english = std::move(english), .japanese = std::move(japanese), .kind = kind,
+                     .wordClass = std::move(wordClass), .line = 0};
+}
 
 struct TClassCase {
     const char* name;
@@ -18,16 +26,16 @@ struct TClassCase {
 };
 
 const TClassCase ClassCases[] = {
-    {"SuruVerbLosesSuru",        {"deploy", "デプロイする", Verb},           "vs",     "デプロイ"},
-    {"VerbWithNoVerbEnding",     {"deploy", "デプロイ", Verb},               "vs",     "デプロイ"},
-    {"IchidanByTheKanaBeforeRu", {"eat", "たべる", Verb},                    "v1",     "たべる"},
-    {"KanjiBeforeRuIsGodan",     {"sprint", "走る", Verb},                   "v5r",    "走る"},
-    {"IchidanNamedByTheUser",    {"wear", "着る", Verb, "ichidan"},          "v1",     "着る"},
-    {"GodanNamedOverTheKana",    {"kick", "けりる", Verb, "godan"},          "v5r",    "けりる"},
-    {"GodanByItsEnding",         {"scribble", "なぐり書く", Verb},           "v5k",    "なぐり書く"},
-    {"IAdjectiveByItsEnding",    {"cool", "やばい", Adjective},              "adj-i",  "やばい"},
-    {"NaAdjectiveNamed",         {"pretty", "きれい", Adjective, "na"},      "adj-na", "きれい"},
-    {"NameIsANoun",              {"Aoife", "イーファ", Name},                "n",      "イーファ"},
+    {"SuruVerbLosesSuru",        Word("deploy", "デプロイする", Verb),           "vs",     "デプロイ"},
+    {"VerbWithNoVerbEnding",     Word("deploy", "デプロイ", Verb),               "vs",     "デプロイ"},
+    {"IchidanByTheKanaBeforeRu", Word("eat", "たべる", Verb),                    "v1",     "たべる"},
+    {"KanjiBeforeRuIsGodan",     Word("sprint", "走る", Verb),                   "v5r",    "走る"},
+    {"IchidanNamedByTheUser",    Word("wear", "着る", Verb, "ichidan"),          "v1",     "着る"},
+    {"GodanNamedOverTheKana",    Word("kick", "けりる", Verb, "godan"),          "v5r",    "けりる"},
+    {"GodanByItsEnding",         Word("scribble", "なぐり書く", Verb),           "v5k",    "なぐり書く"},
+    {"IAdjectiveByItsEnding",    Word("cool", "やばい", Adjective),              "adj-i",  "やばい"},
+    {"NaAdjectiveNamed",         Word("pretty", "きれい", Adjective, "na"),      "adj-na", "きれい"},
+    {"NameIsANoun",              Word("Aoife", "イーファ", Name),                "n",      "イーファ"},
 };
 
 class UserWordClassTest : public testing::TestWithParam<TClassCase> {};
@@ -43,12 +51,12 @@ INSTANTIATE_TEST_SUITE_P(Table, UserWordClassTest, testing::ValuesIn(ClassCases)
 
 // The engine on the Debian dictionaries with a few words of the user's own.
 const std::vector<TUserWord> Words{
-    {"Aoife", "イーファ", Name},
-    {"file", "ファイル", Noun},             // EDICT's first is 列
-    {"mouse", "マウス", Noun},              // EDICT's first is 鼠
-    {"edge case", "境界事例", Noun},        // MeCab cuts it in two
-    {"deploy", "デプロイする", Verb},
-    {"sprint", "走る", Verb},               // EDICT gives 走る as "run"
+    Word("Aoife", "イーファ", Name),
+    Word("file", "ファイル", Noun),             // EDICT's first is 列
+    Word("mouse", "マウス", Noun),              // EDICT's first is 鼠
+    Word("edge case", "境界事例", Noun),        // MeCab cuts it in two
+    Word("deploy", "デプロイする", Verb),
+    Word("sprint", "走る", Verb),               // EDICT gives 走る as "run"
 };
 
 struct TTranslationCase {
