@@ -509,6 +509,416 @@ std::string DefaultSubject(const TEnglishSentence& clause)
     return clause.verb == "be" && !clause.existential ? "it" : "I";
 }
 
+// One chunked clause carried into English in stages: the phrases take their roles, the voice is
+// settled, the roles are rearranged where English says things otherwise, the subject is chosen, the words
+// after the verb are written, and the aspect words are settled.
+struct TClauseDraft {
+    TClauseDraft(const TJapaneseLexicon& lexicon, const TTransfer& transfer, const TJapaneseClause& source,
+                 TEnglishSentence sentence, TPredicateEnglish english)
+        : lexicon(lexicon)
+        , transfer(transfer)
+        , source(source)
+        , predicate(source.predicate)
+        , clause(std::move(sentence))
+        , predicateWord(english.predicateWord)
+        , complement(std::move(english.complement))
+        , existence(english.existence)
+        , copula(english.copula)
+        , transitiveVerb(english.transitiveVerb)
+        , predicateNoun(std::move(english.predicateNoun))
+        , gaObjectFromWord(predicateWord != nullptr && predicateWord->Has("ga-object"))
+        // が marks the object of a wish or an ability as well ("水が飲みたい", "英語が話せる").
+        , gaObject(gaObjectFromWord || (predicate.kind == TPredicateKind::Verb && !existence &&
+                                        (clause.modalities.Has(TModality::Want) || clause.modalities.Has(TModality::Can))))
+        , niObject(predicateWord != nullptr && predicateWord->Has("ni-object"))
+        , motion(predicateWord != nullptr && predicateWord->Has("motion"))
+    {
+    }
+
+    std::optional<TEnglishSentence> Run()
+    {
+        for (const TJapanesePhrase& phrase : source.phrases) {
+            if (!ReadPhrase(phrase)) {
+                return std::nullopt;
+            }
+        }
+        if (!SettleVoice()) {
+            return std::nullopt;
+        }
+        RearrangeRoles();
+        if (!ChooseSubject() || !WriteComplements() || !SettleAspect()) {
+            return std::nullopt;
+        }
+        return clause;
+    }
+
+    const TJapaneseLexicon& lexicon;
+    const TTransfer& transfer;
+    const TJapaneseClause& source;
+    const TJapanesePredicate& predicate;
+    TEnglishSentence clause;
+
+    // The predicate's English.
+    const TCoreEntry* predicateWord;
+    std::string complement;
+    bool existence;
+    bool copula;
+    bool transitiveVerb;
+    TNounInfo predicateNoun;
+    bool gaObjectFromWord;
+    bool gaObject;
+    bool niObject;
+    bool motion;
+
+    // The phrases' roles.
+    std::optional<TNounInfo> subject;
+    std::optional<TNounInfo> object;
+    std::optional<TNounInfo> existing;
+    std::vector<std::string> others; // to, with, from phrases
+    std::vector<std::string> places;
+    std::vector<std::string> manner;
+    std::vector<std::string> times;
+    std::string degree;
+    bool also = false;
+    bool future = false;
+    TNounInfo* lastNoun = nullptr;
+    std::optional<TNounInfo> agent; // the doer of a passive, or who is made to act
+    std::string objectWord;         // the を noun's base form, for the verbs that say their object
+
+private:
+    // The phrase of a place or a direction with its preposition.
+    std::string PlacePhrase(TNounInfo& info, std::string_view preposition) const
+    {
+        if (preposition == "by" && info.noun.determiner.empty()) {
+            return "by " + info.noun.head; // a means: "by bus"
+        }
+        if (info.isPlace) {
+            // "here" stands alone where it is the place itself, and takes "from"/"to" otherwise
+            return preposition == "in" || preposition == "at" || preposition.empty()
+                       ? info.placeText
+                       : std::string(preposition) + " " + info.placeText;
+        }
+        TArticle article = TArticle::Definite;
+        transfer.ApplyArticle(info, article);
+        return (info.preposition.empty() ? std::string(preposition) : info.preposition) + " " + WriteNoun(info.noun, true);
+    }
+
+    // One phrase before the predicate into its role; false where the rules are not sure of it.
+    bool ReadPhrase(const TJapanesePhrase& phrase)
+    {
+        TNounInfo info = transfer.Noun(phrase.words);
+        // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
+        if ((clause.mood == TMood::Question || clause.mood == TMood::Request) && !phrase.words.empty() &&
+            Is(phrase.words.front(), "接頭詞") && (phrase.words.front().surface == "お" || phrase.words.front().surface == "ご") &&
+            info.noun.determiner.empty() && !info.noun.pronoun) {
+            info.noun.determiner = "your";
+        }
+        const std::string& particle = phrase.particle;
+        if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)) {
+            return false;
+        }
+        if (info.isTime) {
+            times.push_back(info.timeText);
+            future = future || info.definite;
+            return true;
+        }
+        if (particle.empty()) {
+            ReadBarePhrase(phrase, info);
+            return true;
+        }
+        // "誰も…ない", "一度も…ない" (nobody, never), comparisons (より, 一番) and "N のとき" are beyond the rules
+        if ((particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) ||
+            particle == "より") {
+            return false;
+        }
+        if (!info.questionWord.empty() && info.noun.head.empty()) {
+            clause.questionWord = info.questionWord;
+            clause.questionWordIsSubject = particle == "が" || (particle == "は" && !copula);
+            return true;
+        }
+        if (particle == "が" || particle == "は" || particle == "も") {
+            const bool topic = particle != "が";
+            also = also || particle == "も";
+            if (particle == "が" && gaObject) {
+                object = info;
+                lastNoun = &*object;
+            } else if (particle == "が" && existence) {
+                existing = info;
+                lastNoun = &*existing;
+            } else if (!subject || (!topic && gaObject)) {
+                subject = info;
+                lastNoun = &*subject;
+            } else {
+                object = info;
+                lastNoun = &*object;
+            }
+        } else if (particle == "を") {
+            object = info;
+            lastNoun = &*object;
+            objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
+        } else if (particle == "に") {
+            if (predicate.rareru || predicate.causative) {
+                if (!IsPerson(info) || agent) {
+                    return false;
+                }
+                agent = info;
+            } else if (phrase.topic && info.human && existence) {
+                subject = info; // "私には姉妹がいます": I have sisters
+            } else if (info.clock) {
+                times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
+            } else if (niObject) {
+                object = info;
+                lastNoun = &*object;
+            } else if (!info.preposition.empty()) {
+                places.push_back(PlacePhrase(info, ""));
+            } else if (motion || info.human) {
+                others.push_back(PlacePhrase(info, "to"));
+            } else {
+                places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
+            }
+        } else if (particle == "で") {
+            places.push_back(PlacePhrase(info, info.by ? "by" : info.at ? "at" : "in"));
+        } else if (particle == "へ" || particle == "まで") {
+            others.push_back(PlacePhrase(info, "to"));
+        } else if (particle == "から") {
+            others.push_back(PlacePhrase(info, "from"));
+        } else if (particle == "と") {
+            others.push_back("with " + WriteNoun(info.noun, true));
+        } else {
+            others.push_back(WriteNoun(info.noun, true));
+        }
+        return true;
+    }
+
+    // A phrase with no particle: an adverb, a question word, a count, a place word, a casual object.
+    void ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
+    {
+        if (phrase.words.size() == 1 && !info.questionWord.empty()) {
+            clause.questionWord = info.questionWord; // なぜ, どう
+        } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞"))) {
+            const TMorpheme& word = phrase.words[0];
+            const TCoreEntry* core = lexicon.Core(word.baseForm, "adv");
+            if (core == nullptr && Is(word, "形容詞")) {
+                core = lexicon.Core(word.surface, "adv");
+            }
+            const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
+            if (core != nullptr && core->Has("freq")) {
+                clause.frequency = english;
+            } else if (core != nullptr && core->Has("degree")) {
+                degree = english;
+            } else {
+                manner.push_back(english);
+            }
+        } else if (info.quantityOnly && lastNoun != nullptr && lastNoun->noun.number.empty()) {
+            lastNoun->noun.number = info.noun.number; // "猫が二匹": two cats
+        } else if (info.isPlace) {
+            places.push_back(info.placeText);
+        } else if (!info.questionWord.empty()) {
+            clause.questionWord = info.questionWord;
+        } else if (!info.noun.head.empty() && &phrase == &source.phrases.back() && transitiveVerb && !object) {
+            object = info; // casual speech leaves out を: "宿題やった？"
+            lastNoun = &*object;
+            objectWord = phrase.words.back().baseForm;
+        } else if (!info.noun.head.empty()) {
+            manner.push_back(WriteNoun(info.noun, true));
+        }
+    }
+
+    bool SettleVoice()
+    {
+        if (!DecideVoice(predicate, subject, object, agent, clause)) {
+            return false;
+        }
+        if (agent && clause.voice == TVoice::Passive) {
+            transfer.ApplyArticle(*agent, TArticle::Definite);
+            others.push_back("by " + WriteNoun(agent->noun, true));
+        }
+        return true;
+    }
+
+    void RearrangeRoles()
+    {
+        // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").
+        if (subject && object && !gaObjectFromWord && predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr &&
+            TopicOf(source)) {
+            TNounInfo owner = *subject;
+            subject = object;
+            object.reset();
+            if (!owner.noun.pronoun) {
+                ApplyOwnerArticle(owner);
+            }
+            subject->noun.determiner = OwnerDeterminer(owner.noun);
+        }
+
+        // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで
+        // 買いましたか": where did you buy the book); the doer is left out, as Japanese does.
+        if (subject && !object && !IsPerson(*subject) && predicate.kind == TPredicateKind::Verb &&
+            !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
+            object = subject;
+            // a habit is about the thing in general ("肉は食べない": I don't eat meat); a single act, a particular one
+            const bool habit = clause.tense == TTense::Present && !clause.progressive && clause.mood == TMood::Statement &&
+                               clause.modalities.Empty();
+            object->definite = !habit;
+            if (habit && !object->mass && object->noun.determiner.empty()) {
+                object->noun.plural = true;
+            }
+            subject.reset();
+        }
+
+        // Existence: "there is" for a thing somewhere, "have" for what someone has.
+        if (existence && existing) {
+            if (subject && subject->human) {
+                clause.verb = "have";
+                object = existing;
+            } else {
+                if (subject) {
+                    places.push_back(WriteNoun(subject->noun, true));
+                }
+                subject = existing;
+                transfer.ApplyArticle(*subject, TArticle::Indefinite);
+                clause.existential = true;
+            }
+        } else if (existence && subject && !object) {
+            if (places.empty() && manner.empty()) {
+                clause.verb = "exist";
+            }
+        }
+    }
+
+    bool ChooseSubject()
+    {
+        // The subject Japanese leaves out: "you" in a question, "it" for weather and such, else "I".
+        if (!subject) {
+            TNounInfo pronoun;
+            pronoun.noun.pronoun = true;
+            pronoun.noun.head = DefaultSubject(clause);
+            subject = pronoun;
+            clause.impliedSubject = true;
+        }
+        if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
+            return false; // "見ませんか" invites rather than asks
+        }
+        if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
+            clause.hasSubject = false;
+        }
+        if (!clause.existential) {
+            if (subject->mass && !subject->definite && subject->noun.determiner.empty()) {
+                subject->noun.article = TArticle::Definite; // "The school is far", "The water is hot"
+            } else {
+                transfer.ApplyArticle(*subject, TArticle::Definite);
+            }
+        }
+        // Weather falls: "雪が降る" is "it snows".
+        if (predicateWord != nullptr && predicateWord->Has("weather") && subject->weather) {
+            clause.verb = subject->noun.head;
+            subject = TNounInfo{};
+            subject->noun.pronoun = true;
+            subject->noun.head = "it";
+        }
+        clause.subject = subject->noun;
+        return true;
+    }
+
+    bool WriteComplements()
+    {
+        if (copula) {
+            if (!predicateNoun.questionWord.empty()) {
+                clause.questionWord = predicateNoun.questionWord == "whose" ? "whose " + WriteNoun(predicateNoun.noun, true)
+                                                                              : predicateNoun.questionWord;
+            } else if (predicateNoun.isPlace) {
+                complement = predicateNoun.placeText;
+            } else if (predicateNoun.adjectival) {
+                complement = predicateNoun.adjective;
+            } else if (predicateNoun.isTime) {
+                complement = predicateNoun.timeText;
+            } else {
+                transfer.ApplyArticle(predicateNoun, subject->noun.plural ? TArticle::None : TArticle::Indefinite);
+                predicateNoun.noun.plural = predicateNoun.noun.plural || subject->noun.plural;
+                complement = WriteNoun(predicateNoun.noun, true);
+            }
+        }
+        if (const TCoreEntry* said = object && predicate.kind == TPredicateKind::Verb
+                                         ? lexicon.Core(objectWord + "+" + predicate.words.back().baseForm, "vo")
+                                         : nullptr) {
+            clause.verb = said->english; // "たばこを吸う": smoke
+            object.reset();
+        }
+        if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
+            predicate.words.size() == 1) {
+            clause.verb = "play"; // "サッカーをする"
+        }
+        if (object) {
+            const bool generic = predicateWord != nullptr && predicateWord->Has("generic");
+            if (generic && !object->mass && !object->definite && !object->proper && object->noun.determiner.empty()) {
+                object->noun.plural = true;
+            }
+            // what a request or a permission names is a particular thing in front of both speakers
+            const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
+                                    clause.modalities.Has(TModality::PoliteRequest);
+            if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
+                object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
+            }
+            transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
+            clause.complements.push_back(WriteNoun(object->noun, true));
+        }
+        if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
+            clause.complements.push_back("me"); // "手伝ってくれませんか": help me
+        }
+        if (clause.modalities.Has(TModality::TooMuch)) {
+            if (predicate.kind == TPredicateKind::Adjective && degree.empty()) {
+                degree = "too";
+            } else if (predicate.kind == TPredicateKind::Verb) {
+                clause.complements.push_back("too much");
+            } else {
+                return false;
+            }
+        }
+        if (!complement.empty()) {
+            clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
+        }
+        for (auto* group : {&others, &places, &manner}) {
+            clause.complements.insert(clause.complements.end(), group->begin(), group->end());
+        }
+        if (also) {
+            clause.complements.push_back("too");
+        }
+        clause.complements.insert(clause.complements.end(), times.begin(), times.end());
+        return true;
+    }
+
+    bool SettleAspect()
+    {
+        // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on
+        if (clause.frequency == "already" && clause.progressive) {
+            return false;
+        }
+        // "まだ…していない": not done yet
+        if (clause.frequency == "still" && clause.negative && clause.progressive && clause.modalities.Empty()) {
+            clause.frequency.clear();
+            clause.progressive = false;
+            clause.perfect = true;
+            clause.complements.push_back("yet");
+        }
+        // "もう…した？": asked whether it is done by now, English says "have you … yet"
+        if (clause.frequency == "already" && clause.mood == TMood::Question && clause.tense == TTense::Past && !clause.negative) {
+            clause.frequency.clear();
+            clause.perfect = true;
+            clause.tense = TTense::Present;
+            clause.complements.push_back("yet");
+        }
+        if (future && clause.tense == TTense::Present && !clause.progressive && clause.modalities.Empty() &&
+            clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
+            clause.tense = TTense::Future;
+        }
+        if (predicate.causative) {
+            // "母は私に野菜を食べさせました": my mother made me eat vegetables
+            clause.complements.insert(clause.complements.begin(), WriteNoun(agent->noun, true) + " " + clause.verb);
+            clause.verb = "make";
+        }
+        return CanWriteFeatures(clause) || predicate.causative;
+    }
+};
+
 } // namespace
 
 TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir,
@@ -609,340 +1019,9 @@ std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapane
         return std::nullopt; // who did it for whom, or an ending the rules do not know
     }
     TEnglishSentence clause = Features(source);
-
-    const std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon_, transfer, predicate, clause);
+    std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon_, transfer, predicate, clause);
     if (!predicateEnglish) {
         return std::nullopt;
     }
-    const TCoreEntry* predicateWord = predicateEnglish->predicateWord;
-    std::string complement = predicateEnglish->complement;
-    const bool existence = predicateEnglish->existence;
-    const bool copula = predicateEnglish->copula;
-    const bool transitiveVerb = predicateEnglish->transitiveVerb;
-    TNounInfo predicateNoun = predicateEnglish->predicateNoun;
-    const bool gaObjectFromWord = predicateWord != nullptr && predicateWord->Has("ga-object");
-    // が marks the object of a wish or an ability as well ("水が飲みたい", "英語が話せる").
-    const bool gaObject = (predicateWord != nullptr && predicateWord->Has("ga-object")) ||
-                          (predicate.kind == TPredicateKind::Verb && !existence &&
-                           (clause.modalities.Has(TModality::Want) || clause.modalities.Has(TModality::Can)));
-    const bool niObject = predicateWord != nullptr && predicateWord->Has("ni-object");
-    const bool motion = predicateWord != nullptr && predicateWord->Has("motion");
-
-    // The phrases' roles.
-    std::optional<TNounInfo> subject;
-    std::optional<TNounInfo> object;
-    std::optional<TNounInfo> existing;
-    std::vector<std::string> others; // to, with, from phrases
-    std::vector<std::string> places;
-    std::vector<std::string> manner;
-    std::vector<std::string> times;
-    std::string degree;
-    bool also = false;
-    bool future = false;
-    TNounInfo* lastNoun = nullptr;
-    std::optional<TNounInfo> agent; // the doer of a passive, or who is made to act
-    std::string objectWord;         // the を noun's base form, for the verbs that say their object
-    const auto placePhrase = [&](TNounInfo& info, std::string_view preposition) -> std::string {
-        if (preposition == "by" && info.noun.determiner.empty()) {
-            return "by " + info.noun.head; // a means: "by bus"
-        }
-        if (info.isPlace) {
-            // "here" stands alone where it is the place itself, and takes "from"/"to" otherwise
-            return preposition == "in" || preposition == "at" || preposition.empty()
-                       ? info.placeText
-                       : std::string(preposition) + " " + info.placeText;
-        }
-        TArticle article = TArticle::Definite;
-        transfer.ApplyArticle(info, article);
-        return (info.preposition.empty() ? std::string(preposition) : info.preposition) + " " + WriteNoun(info.noun, true);
-    };
-    for (const TJapanesePhrase& phrase : source.phrases) {
-        TNounInfo info = transfer.Noun(phrase.words);
-        // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
-        if ((clause.mood == TMood::Question || clause.mood == TMood::Request) && !phrase.words.empty() &&
-            Is(phrase.words.front(), "接頭詞") && (phrase.words.front().surface == "お" || phrase.words.front().surface == "ご") &&
-            info.noun.determiner.empty() && !info.noun.pronoun) {
-            info.noun.determiner = "your";
-        }
-        const std::string& particle = phrase.particle;
-        if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)) {
-            return std::nullopt;
-        }
-        if (info.isTime) {
-            times.push_back(info.timeText);
-            future = future || info.definite;
-            continue;
-        }
-        if (particle.empty()) {
-            if (phrase.words.size() == 1 && !info.questionWord.empty()) {
-                clause.questionWord = info.questionWord; // なぜ, どう
-            } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞"))) {
-                const TMorpheme& word = phrase.words[0];
-                const TCoreEntry* core = lexicon_.Core(word.baseForm, "adv");
-                if (core == nullptr && Is(word, "形容詞")) {
-                    core = lexicon_.Core(word.surface, "adv");
-                }
-                const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
-                if (core != nullptr && core->Has("freq")) {
-                    clause.frequency = english;
-                } else if (core != nullptr && core->Has("degree")) {
-                    degree = english;
-                } else {
-                    manner.push_back(english);
-                }
-            } else if (info.quantityOnly && lastNoun != nullptr && lastNoun->noun.number.empty()) {
-                lastNoun->noun.number = info.noun.number; // "猫が二匹": two cats
-            } else if (info.isPlace) {
-                places.push_back(info.placeText);
-            } else if (!info.questionWord.empty()) {
-                clause.questionWord = info.questionWord;
-            } else if (!info.noun.head.empty() && &phrase == &source.phrases.back() && transitiveVerb && !object) {
-                object = info; // casual speech leaves out を: "宿題やった？"
-                lastNoun = &*object;
-                objectWord = phrase.words.back().baseForm;
-            } else if (!info.noun.head.empty()) {
-                manner.push_back(WriteNoun(info.noun, true));
-            }
-            continue;
-        }
-        // "誰も…ない", "一度も…ない" (nobody, never), comparisons (より, 一番) and "N のとき" are beyond the rules
-        if ((particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) ||
-            particle == "より") {
-            return std::nullopt;
-        }
-        if (!info.questionWord.empty() && info.noun.head.empty()) {
-            clause.questionWord = info.questionWord;
-            clause.questionWordIsSubject = particle == "が" || (particle == "は" && !copula);
-            continue;
-        }
-        if (particle == "が" || particle == "は" || particle == "も") {
-            const bool topic = particle != "が";
-            also = also || particle == "も";
-            if (particle == "が" && gaObject) {
-                object = info;
-                lastNoun = &*object;
-            } else if (particle == "が" && existence) {
-                existing = info;
-                lastNoun = &*existing;
-            } else if (!subject || (!topic && gaObject)) {
-                subject = info;
-                lastNoun = &*subject;
-            } else {
-                object = info;
-                lastNoun = &*object;
-            }
-        } else if (particle == "を") {
-            object = info;
-            lastNoun = &*object;
-            objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
-        } else if (particle == "に") {
-            if (predicate.rareru || predicate.causative) {
-                if (!IsPerson(info) || agent) {
-                    return std::nullopt;
-                }
-                agent = info;
-            } else if (phrase.topic && info.human && existence) {
-                subject = info; // "私には姉妹がいます": I have sisters
-            } else if (info.clock) {
-                times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
-            } else if (niObject) {
-                object = info;
-                lastNoun = &*object;
-            } else if (!info.preposition.empty()) {
-                places.push_back(placePhrase(info, ""));
-            } else if (motion || info.human) {
-                others.push_back(placePhrase(info, "to"));
-            } else {
-                places.push_back(placePhrase(info, info.at ? "at" : "in"));
-            }
-        } else if (particle == "で") {
-            places.push_back(placePhrase(info, info.by ? "by" : info.at ? "at" : "in"));
-        } else if (particle == "へ" || particle == "まで") {
-            others.push_back(placePhrase(info, "to"));
-        } else if (particle == "から") {
-            others.push_back(placePhrase(info, "from"));
-        } else if (particle == "と") {
-            others.push_back("with " + WriteNoun(info.noun, true));
-        } else {
-            others.push_back(WriteNoun(info.noun, true));
-        }
-    }
-
-    if (!DecideVoice(predicate, subject, object, agent, clause)) {
-        return std::nullopt;
-    }
-    if (agent && clause.voice == TVoice::Passive) {
-        transfer.ApplyArticle(*agent, TArticle::Definite);
-        others.push_back("by " + WriteNoun(agent->noun, true));
-    }
-
-    // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").
-    if (subject && object && !gaObjectFromWord && predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr &&
-        TopicOf(source)) {
-        TNounInfo owner = *subject;
-        subject = object;
-        object.reset();
-        if (!owner.noun.pronoun) {
-            ApplyOwnerArticle(owner);
-        }
-        subject->noun.determiner = OwnerDeterminer(owner.noun);
-    }
-
-    // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで
-    // 買いましたか": where did you buy the book); the doer is left out, as Japanese does.
-    if (subject && !object && !IsPerson(*subject) && predicate.kind == TPredicateKind::Verb &&
-        !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
-        object = subject;
-        // a habit is about the thing in general ("肉は食べない": I don't eat meat); a single act, a particular one
-        const bool habit = clause.tense == TTense::Present && !clause.progressive && clause.mood == TMood::Statement &&
-                           clause.modalities.Empty();
-        object->definite = !habit;
-        if (habit && !object->mass && object->noun.determiner.empty()) {
-            object->noun.plural = true;
-        }
-        subject.reset();
-    }
-
-    // Existence: "there is" for a thing somewhere, "have" for what someone has.
-    if (existence && existing) {
-        if (subject && subject->human) {
-            clause.verb = "have";
-            object = existing;
-        } else {
-            if (subject) {
-                places.push_back(WriteNoun(subject->noun, true));
-            }
-            subject = existing;
-            transfer.ApplyArticle(*subject, TArticle::Indefinite);
-            clause.existential = true;
-        }
-    } else if (existence && subject && !object) {
-        if (places.empty() && manner.empty()) {
-            clause.verb = "exist";
-        }
-    }
-
-    // The subject Japanese leaves out: "you" in a question, "it" for weather and such, else "I".
-    if (!subject) {
-        TNounInfo pronoun;
-        pronoun.noun.pronoun = true;
-        pronoun.noun.head = DefaultSubject(clause);
-        subject = pronoun;
-        clause.impliedSubject = true;
-    }
-    if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
-        return std::nullopt; // "見ませんか" invites rather than asks
-    }
-    if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
-        clause.hasSubject = false;
-    }
-    if (!clause.existential) {
-        if (subject->mass && !subject->definite && subject->noun.determiner.empty()) {
-            subject->noun.article = TArticle::Definite; // "The school is far", "The water is hot"
-        } else {
-            transfer.ApplyArticle(*subject, TArticle::Definite);
-        }
-    }
-    // Weather falls: "雪が降る" is "it snows".
-    if (predicateWord != nullptr && predicateWord->Has("weather") && subject->weather) {
-        clause.verb = subject->noun.head;
-        subject = TNounInfo{};
-        subject->noun.pronoun = true;
-        subject->noun.head = "it";
-    }
-    clause.subject = subject->noun;
-
-    if (copula) {
-        if (!predicateNoun.questionWord.empty()) {
-            clause.questionWord = predicateNoun.questionWord == "whose" ? "whose " + WriteNoun(predicateNoun.noun, true)
-                                                                          : predicateNoun.questionWord;
-        } else if (predicateNoun.isPlace) {
-            complement = predicateNoun.placeText;
-        } else if (predicateNoun.adjectival) {
-            complement = predicateNoun.adjective;
-        } else if (predicateNoun.isTime) {
-            complement = predicateNoun.timeText;
-        } else {
-            transfer.ApplyArticle(predicateNoun, subject->noun.plural ? TArticle::None : TArticle::Indefinite);
-            predicateNoun.noun.plural = predicateNoun.noun.plural || subject->noun.plural;
-            complement = WriteNoun(predicateNoun.noun, true);
-        }
-    }
-    if (const TCoreEntry* said = object && predicate.kind == TPredicateKind::Verb
-                                     ? lexicon_.Core(objectWord + "+" + predicate.words.back().baseForm, "vo")
-                                     : nullptr) {
-        clause.verb = said->english; // "たばこを吸う": smoke
-        object.reset();
-    }
-    if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
-        predicate.words.size() == 1) {
-        clause.verb = "play"; // "サッカーをする"
-    }
-    if (object) {
-        const bool generic = predicateWord != nullptr && predicateWord->Has("generic");
-        if (generic && !object->mass && !object->definite && !object->proper && object->noun.determiner.empty()) {
-            object->noun.plural = true;
-        }
-        // what a request or a permission names is a particular thing in front of both speakers
-        const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
-                                clause.modalities.Has(TModality::PoliteRequest);
-        if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
-            object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
-        }
-        transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
-        clause.complements.push_back(WriteNoun(object->noun, true));
-    }
-    if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
-        clause.complements.push_back("me"); // "手伝ってくれませんか": help me
-    }
-    if (clause.modalities.Has(TModality::TooMuch)) {
-        if (predicate.kind == TPredicateKind::Adjective && degree.empty()) {
-            degree = "too";
-        } else if (predicate.kind == TPredicateKind::Verb) {
-            clause.complements.push_back("too much");
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!complement.empty()) {
-        clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
-    }
-    for (auto* group : {&others, &places, &manner}) {
-        clause.complements.insert(clause.complements.end(), group->begin(), group->end());
-    }
-    if (also) {
-        clause.complements.push_back("too");
-    }
-    clause.complements.insert(clause.complements.end(), times.begin(), times.end());
-    // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on
-    if (clause.frequency == "already" && clause.progressive) {
-        return std::nullopt;
-    }
-    // "まだ…していない": not done yet
-    if (clause.frequency == "still" && clause.negative && clause.progressive && clause.modalities.Empty()) {
-        clause.frequency.clear();
-        clause.progressive = false;
-        clause.perfect = true;
-        clause.complements.push_back("yet");
-    }
-    // "もう…した？": asked whether it is done by now, English says "have you … yet"
-    if (clause.frequency == "already" && clause.mood == TMood::Question && clause.tense == TTense::Past && !clause.negative) {
-        clause.frequency.clear();
-        clause.perfect = true;
-        clause.tense = TTense::Present;
-        clause.complements.push_back("yet");
-    }
-    if (future && clause.tense == TTense::Present && !clause.progressive && clause.modalities.Empty() &&
-        clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
-        clause.tense = TTense::Future;
-    }
-    if (predicate.causative) {
-        // "母は私に野菜を食べさせました": my mother made me eat vegetables
-        clause.complements.insert(clause.complements.begin(), WriteNoun(agent->noun, true) + " " + clause.verb);
-        clause.verb = "make";
-    }
-    if (!CanWriteFeatures(clause) && !predicate.causative) {
-        return std::nullopt;
-    }
-    return clause;
+    return TClauseDraft(lexicon_, transfer, source, std::move(clause), std::move(*predicateEnglish)).Run();
 }
