@@ -2,6 +2,7 @@
 // where the cut falls, how English joins the clauses, whose subject each clause has and which tense.
 
 #include "engine/JapaneseToEnglish.h"
+#include "engine/japanese/ClauseSplit.h"
 #include "engine/japanese/JapaneseClauses.h"
 #include "service/Options.h"
 
@@ -53,6 +54,31 @@ TEST_P(SplitAtConnectiveTest, CutsAfterThePredicate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SplitAtConnectiveTest, testing::ValuesIn(SplitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The clean fallback's cut: the clause before "if"/"when"/"before" opens with it, the clause after
+// "so"/"but" opens with that; a conditional ending stays on its verb.
+const TSplitCase PieceCases[] = {
+    {"IfBeforeItsClause",   "ファイルが存在しない場合、プログラムは停止します。", "if ファイルが存在しない | プログラムは停止します。"},
+    {"SoBeforeTheNext",     "頭が痛いので、今日は早く帰ります。",             "頭が痛い | so 今日は早く帰ります。"},
+    {"BeforeWithoutComma",  "ウィンドウを閉じる前に文書を保存してください。", "before ウィンドウを閉じる | 文書を保存してください。"},
+    {"TaraStaysOnTheVerb",  "駅に着いたら、電話してね。",                     "駅に着いたら | 電話してね。"},
+    {"TwoJoins",            "雨が降ったので、試合は中止になったが、私は行きました。",
+                            "雨が降った | so 試合は中止になった | but 私は行きました。"},
+};
+
+using SplitJapaneseClausesTest = SplitAtConnectiveTest;
+
+TEST_P(SplitJapaneseClausesTest, CutsAtConnectivesAndCommas)
+{
+    std::string described;
+    for (const TJapaneseClausePiece& piece : SplitJapaneseClauses(analyser->Analyse(GetParam().sentence))) {
+        described += (described.empty() ? "" : " | ") + (piece.connective.empty() ? "" : piece.connective + " ") + piece.text;
+    }
+    EXPECT_EQ(described, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitJapaneseClausesTest, testing::ValuesIn(PieceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TJoinedCase {

@@ -69,29 +69,40 @@ std::size_t MatchAt(const std::vector<TMorpheme>& words, std::size_t at, const T
 
 } // namespace
 
+std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    if (at == 0 || at >= words.size()) {
+        return std::nullopt;
+    }
+    for (const TConnective& connective : Connectives()) {
+        // たら is the predicate's own word; every other connective follows one
+        const bool placed = connective.drop ? EndsPredicate(words[at - 1]) && words[at].partOfSpeech == "助動詞"
+                                            : EndsPredicate(words[at - 1]) && words[at].partOfSpeech != "助動詞";
+        if (const std::size_t length = placed ? MatchAt(words, at, connective) : 0; length > 0) {
+            return TConnectiveMatch{length, connective.english, connective.place, connective.drop, connective.relative};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& words)
 {
     for (std::size_t at = 1; at + 1 < words.size(); ++at) {
-        for (const TConnective& connective : Connectives()) {
-            // たら is the predicate's own word; every other connective follows one
-            const bool placed = connective.drop ? at >= 1 && EndsPredicate(words[at - 1]) && words[at].partOfSpeech == "助動詞"
-                                                : EndsPredicate(words[at - 1]) && words[at].partOfSpeech != "助動詞";
-            const std::size_t length = placed ? MatchAt(words, at, connective) : 0;
-            if (length == 0) {
-                continue;
-            }
-            std::size_t mainStart = at + length;
-            while (mainStart < words.size() && IsComma(words[mainStart])) {
-                ++mainStart;
-            }
-            TJapaneseJoin join;
-            join.first.assign(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at));
-            join.main.assign(words.begin() + static_cast<std::ptrdiff_t>(mainStart), words.end());
-            join.english = connective.english;
-            join.place = connective.place;
-            join.relative = connective.relative;
-            return join;
+        const std::optional<TConnectiveMatch> connective = ConnectiveAt(words, at);
+        if (!connective) {
+            continue;
         }
+        std::size_t mainStart = at + connective->length;
+        while (mainStart < words.size() && IsComma(words[mainStart])) {
+            ++mainStart;
+        }
+        TJapaneseJoin join;
+        join.first.assign(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at));
+        join.main.assign(words.begin() + static_cast<std::ptrdiff_t>(mainStart), words.end());
+        join.english = connective->english;
+        join.place = connective->place;
+        join.relative = connective->relative;
+        return join;
     }
     return std::nullopt;
 }

@@ -19,5 +19,17 @@ struct TJapaneseJoin {
     bool relative = false;        // the first clause's tense follows the main clause's
 };
 
+// A connective found after a predicate: how many words it takes and what English makes of it.
+struct TConnectiveMatch {
+    std::size_t length = 0;
+    std::string_view english;
+    TConnectivePlace place = TConnectivePlace::Lead;
+    bool drop = false;     // its word is the predicate's own conditional ending (たら)
+    bool relative = false; // the first clause's tense follows the main clause's
+};
+
+// The connective that stands at the word `at`, right after a predicate, or nothing.
+std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words, std::size_t at);
+
 // The sentence cut at its first connective that stands after a predicate, or nothing when it has none.
 std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& words);
