@@ -107,6 +107,21 @@ public:
 
     TNounInfo Noun(const std::vector<TMorpheme>& words) const
     {
+        // "女の人" is one word of the lexicon, not "the person of the woman"
+        if (words.size() > 1) {
+            std::string joined;
+            for (const TMorpheme& word : words) {
+                joined += word.surface;
+            }
+            if (lexicon_.Core(joined, "n") != nullptr) {
+                TMorpheme whole = words.back();
+                whole.surface = whole.baseForm = joined;
+                whole.reading.clear();
+                TNounInfo info;
+                Word(whole, info);
+                return info;
+            }
+        }
         // "A の B の C": C is the head, the others say whose it is or where
         std::vector<std::vector<TMorpheme>> segments(1);
         for (const TMorpheme& word : words) {
@@ -509,6 +524,13 @@ std::string DefaultSubject(const TEnglishSentence& clause)
     return clause.verb == "be" && !clause.existential ? "it" : "I";
 }
 
+// The role the noun that a relative clause describes plays in that clause: its doer ("the woman who is
+// reading"), what is acted on ("the book I bought"), or where it happens ("the town where I was born").
+enum class TRelativeGap { Subject, Object, Place };
+
+std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite);
+
 // One chunked clause carried into English in stages: the phrases take their roles, the voice is
 // settled, the roles are rearranged where English says things otherwise, the subject is chosen, the words
 // after the verb are written, and the aspect words are settled.
@@ -532,6 +554,7 @@ struct TClauseDraft {
                                         (clause.modalities.Has(TModality::Want) || clause.modalities.Has(TModality::Can))))
         , niObject(predicateWord != nullptr && predicateWord->Has("ni-object"))
         , motion(predicateWord != nullptr && predicateWord->Has("motion"))
+        , niFrom(predicateWord != nullptr && predicateWord->Has("ni-from"))
     {
     }
 
@@ -542,7 +565,7 @@ struct TClauseDraft {
                 return std::nullopt;
             }
         }
-        if (!SettleVoice()) {
+        if (!SettleVoice() || (relativeHead != nullptr && !FillGap())) {
             return std::nullopt;
         }
         RearrangeRoles();
@@ -569,6 +592,7 @@ struct TClauseDraft {
     bool gaObject;
     bool niObject;
     bool motion;
+    bool niFrom;
 
     // The phrases' roles.
     std::optional<TNounInfo> subject;
@@ -585,7 +609,35 @@ struct TClauseDraft {
     std::optional<TNounInfo> agent; // the doer of a passive, or who is made to act
     std::string objectWord;         // the を noun's base form, for the verbs that say their object
 
+    // In a relative clause: the noun it describes, and the role that noun plays in it.
+    const TNounInfo* relativeHead = nullptr;
+    TRelativeGap gap = TRelativeGap::Subject;
+
 private:
+    // The role the described noun fills is the one the clause leaves open: what a transitive verb acts
+    // on when it has no object, the doer when there is none, else the place. A relative pronoun stands
+    // in for the doer.
+    bool FillGap()
+    {
+        if (clause.mood != TMood::Statement || clause.voice != TVoice::Active || predicate.causative) {
+            return false;
+        }
+        if ((transitiveVerb || niObject) && !object && !existence) {
+            gap = TRelativeGap::Object;
+            return true;
+        }
+        if (!subject) {
+            gap = TRelativeGap::Subject;
+            TNounInfo pronoun;
+            pronoun.noun.head = IsPerson(*relativeHead) ? "who" : "that";
+            pronoun.proper = true; // no article
+            subject = pronoun;
+            return true;
+        }
+        gap = TRelativeGap::Place;
+        return !IsPerson(*relativeHead) && !object;
+    }
+
     // The phrase of a place or a direction with its preposition.
     std::string PlacePhrase(TNounInfo& info, std::string_view preposition) const
     {
@@ -616,6 +668,15 @@ private:
         const std::string& particle = phrase.particle;
         if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)) {
             return false;
+        }
+        if (!phrase.relative.empty()) {
+            bool definite = false;
+            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.relative, info, definite);
+            if (!relative) {
+                return false;
+            }
+            info.noun.after = info.noun.after.empty() ? *relative : info.noun.after + " " + *relative;
+            info.definite = info.definite || definite;
         }
         if (info.isTime) {
             times.push_back(info.timeText);
@@ -669,6 +730,8 @@ private:
             } else if (niObject) {
                 object = info;
                 lastNoun = &*object;
+            } else if (niFrom && info.preposition.empty()) {
+                others.push_back(PlacePhrase(info, "from"));
             } else if (!info.preposition.empty()) {
                 places.push_back(PlacePhrase(info, ""));
             } else if (motion || info.human) {
@@ -715,6 +778,9 @@ private:
             places.push_back(info.placeText);
         } else if (!info.questionWord.empty()) {
             clause.questionWord = info.questionWord;
+        } else if (!phrase.relative.empty() && &phrase == &source.phrases.front() && !subject) {
+            subject = info; // casual speech leaves out は: "昨日見た映画、面白かった"
+            lastNoun = &*subject;
         } else if (!info.noun.head.empty() && &phrase == &source.phrases.back() && transitiveVerb && !object) {
             object = info; // casual speech leaves out を: "宿題やった？"
             lastNoun = &*object;
@@ -919,6 +985,57 @@ private:
     }
 };
 
+// The English clause of a chunked Japanese one; as a relative clause when it describes a noun.
+std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                              const TJapaneseClause& source, const TNounInfo* relativeHead = nullptr,
+                                              TRelativeGap* gap = nullptr)
+{
+    const TJapanesePredicate& predicate = source.predicate;
+    if (predicate.benefactive || predicate.unsure ||
+        std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
+        return std::nullopt; // who did it for whom, or an ending the rules do not know
+    }
+    TEnglishSentence clause = Features(source);
+    std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
+    if (!predicateEnglish) {
+        return std::nullopt;
+    }
+    TClauseDraft draft(lexicon, transfer, source, std::move(clause), std::move(*predicateEnglish));
+    draft.relativeHead = relativeHead;
+    std::optional<TEnglishSentence> english = draft.Run();
+    if (gap != nullptr) {
+        *gap = draft.gap;
+    }
+    return english;
+}
+
+// A relative clause's English, to follow the noun it describes ("I bought yesterday", "who is reading a
+// book", "where I was born"); `definite` tells whether it makes the noun a particular one.
+std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite)
+{
+    const std::optional<TJapaneseClause> source = ChunkClause(words);
+    if (!source || !source->endMark.empty()) {
+        return std::nullopt;
+    }
+    TRelativeGap gap = TRelativeGap::Subject;
+    const std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &head, &gap);
+    if (!clause || clause->mood != TMood::Statement) {
+        return std::nullopt;
+    }
+    definite = gap != TRelativeGap::Subject;
+    std::string text = WriteClauseWords(*clause);
+    // what is going on is said with the -ing form alone ("the children playing in the park"), which
+    // holds in a past sentence as well
+    const bool reduced = gap == TRelativeGap::Subject && clause->progressive && clause->tense == TTense::Present &&
+                         !clause->negative && clause->modalities.Empty();
+    const std::string be = clause->subject.head + " is ";
+    if (reduced && text.starts_with(be)) {
+        text.erase(0, be.size());
+    }
+    return gap == TRelativeGap::Place ? "where " + text : text;
+}
+
 } // namespace
 
 TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir,
@@ -1012,16 +1129,5 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
 
 std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const
 {
-    const TJapanesePredicate& predicate = source.predicate;
-    const TTransfer transfer(lexicon_, names_);
-    if (predicate.benefactive || predicate.unsure ||
-        std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
-        return std::nullopt; // who did it for whom, or an ending the rules do not know
-    }
-    TEnglishSentence clause = Features(source);
-    std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon_, transfer, predicate, clause);
-    if (!predicateEnglish) {
-        return std::nullopt;
-    }
-    return TClauseDraft(lexicon_, transfer, source, std::move(clause), std::move(*predicateEnglish)).Run();
+    return TransferChunk(lexicon_, TTransfer(lexicon_, names_), source);
 }

@@ -87,10 +87,10 @@ TEST_F(EngineTest, SentencesOneByOneLinesKept)
 
 TEST_F(EngineTest, UnanalysedSentenceFallsBackToTheGloss)
 {
-    // A relative clause is beyond the rules: the word gloss stands in, never an error or nothing. The
-    // gloss is each word's leading sense in its base form, particles and auxiliaries left out.
-    const std::string relative = "昨日買った本は面白いです。";
-    const std::string gloss = "yesterday buy book interesting is.";
+    // A relative clause in the passive is beyond the rules: the word gloss stands in, never an error or
+    // nothing. The gloss is each word's leading sense in its base form, particles and auxiliaries left out.
+    const std::string relative = "昨日盗まれた本は面白いです。";
+    const std::string gloss = "yesterday steal book interesting is.";
     ASSERT_EQ(rules->TranslateSentence(relative), std::nullopt);
     EXPECT_EQ(engine->Translate(relative, TDirection::JapaneseToEnglish), gloss);
     // Only the sentence the rules cannot take is glossed; its neighbour is translated.

@@ -131,4 +131,27 @@ TEST_P(JoinedClausesTest, JoinsTheClausesOrFallsBack)
 INSTANTIATE_TEST_SUITE_P(Table, JoinedClausesTest, testing::ValuesIn(JoinedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A plain clause before a noun describes it; the noun fills the role the clause leaves open.
+const TJoinedCase RelativeCases[] = {
+    {"ObjectLeftOpen",      "昨日買った本はおもしろいです。",       "The book I bought yesterday is interesting."},
+    {"ObjectWithItsDoer",   "彼が書いた手紙を読みました。",         "I read the letter he wrote."},
+    {"DoerIsAPerson",       "日本語を教える人を探しています。",     "I am looking for a person who teaches Japanese."},
+    {"DoerGoingOn",         "公園で遊んでいる子供を見ました。",     "I saw a child playing in the park."},
+    {"PlaceLeftOpen",       "私が住んでいる町は静かです。",         "The town where I live is quiet."},
+    {"CasualTopicWithoutWa", "先週読んだ本、すごく面白かった。",    "The book I read last week was really interesting."},
+    {"ReceivedFrom",        "姉に借りた傘をなくしました。",         "I lost the umbrella I borrowed from my sister."},
+    {"TimeNounIsNoHead",    "寝る前に本を読みました。",             "Before I slept, I read a book."},
+    {"PassiveLeft",         "犬にかまれた人は病院に行きました。",   "(none)"},
+};
+
+using RelativeClauseTest = JoinedClausesTest;
+
+TEST_P(RelativeClauseTest, DescribesTheNounOrFallsBack)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().japanese).value_or("(none)"), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RelativeClauseTest, testing::ValuesIn(RelativeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

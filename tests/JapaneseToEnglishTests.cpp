@@ -66,6 +66,13 @@ std::string Describe(const std::optional<TJapaneseClause>& clause)
     }
     std::string text;
     for (const TJapanesePhrase& phrase : clause->phrases) {
+        if (!phrase.relative.empty()) {
+            text += "[";
+            for (const TMorpheme& word : phrase.relative) {
+                text += word.surface;
+            }
+            text += "]";
+        }
         for (const TMorpheme& word : phrase.words) {
             text += word.baseForm;
         }
@@ -142,7 +149,10 @@ const TChunkCase ChunkCases[] = {
     {"AdverbAlone",          "ゆっくり歩いてください。",               "ゆっくり: | verb 歩く request"},
     {"AskingIsARequest",     "ドアを閉めてくれませんか。",             "ドア:を | verb 閉める ask"},
     {"QuestionMarkKept",     "猫が好き？",                             "猫:が | noun 好き ?"},
-    {"RelativeClauseLeft",   "昨日買った本は面白いです。",             "(none)"},
+    {"RelativeClause",       "昨日買った本は面白いです。",             "[昨日買った]本:は | adj 面白い"},
+    {"RelativeTakesItsPhrases", "私は友達に借りた本を読みました。",     "私:は [友達に借りた]本:を | verb 読む past"},
+    {"RelativeGoingOn",      "公園で遊んでいる子供が見えます。",       "[公園で遊んでいる]子供:が | verb 見える"},
+    {"VerbBeforeTimeNoun",   "寝る前に歯を磨きます。",                 "(none)"},
     {"JoinedClausesLeft",    "雨が降ったので、家にいました。",         "(none)"},
     {"NoPredicate",          "猫と犬",                                 "(none)"},
 };

@@ -161,6 +161,19 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"CasualQuestion", "もう宿題やった？",
      {"Have you done your homework yet?", "Did you do your homework yet?", "Have you already done your homework?",
       "Did you do your homework already?"}},
+    // A relative clause keeps its own polarity, ability and voice, apart from the main clause's.
+    {"RelativeNegation", "私は肉を食べない人を知っています。",
+     {"I know a person who does not eat meat.", "I know a person who doesn't eat meat.",
+      "I know someone who does not eat meat.", "I know someone who doesn't eat meat."}},
+    {"RelativeInability", "日本語が話せない人を探しています。",
+     {"I am looking for a person who cannot speak Japanese.", "I'm looking for someone who can't speak Japanese.",
+      "I am looking for someone who cannot speak Japanese.", "I am looking for a person who can't speak Japanese."}},
+    {"RelativePassive", "犬にかまれた人は病院に行きました。",
+     {"The person who was bitten by a dog went to the hospital.", "The man who was bitten by a dog went to the hospital.",
+      "The person bitten by the dog went to the hospital."}},
+    {"RelativeNegatedPlace", "雨が降らない町に住みたいです。",
+     {"I want to live in a town where it does not rain.", "I want to live in a town where it doesn't rain.",
+      "I want to live in the town where it does not rain.", "I'd like to live in a town where it doesn't rain."}},
 };
 
 // Failures name the row by its source rather than its bytes.

@@ -256,6 +256,38 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
     }
 }
 
+// A noun that a relative clause can describe; not one that makes a time, a reason or a nominalisation
+// of the clause before it (前, とき, ため, こと, の).
+bool CanHeadRelative(const TMorpheme& word)
+{
+    return Is(word, "名詞") && (word.subclass == "一般" || word.subclass == "固有名詞" || word.subclass == "サ変接続");
+}
+
+// Whether the word ends a clause in its attributive form: a plain verb, auxiliary or adjective.
+bool EndsAttributive(const TMorpheme& word)
+{
+    return (Is(word, "動詞") || Is(word, "助動詞") || Is(word, "形容詞")) && word.conjugationForm == "基本形" &&
+           word.surface == word.baseForm;
+}
+
+// Where the relative clause whose predicate starts at `at` ends (its head noun's place), or 0 when the
+// words from there are not a predicate in plain form followed by a noun.
+std::size_t RelativeEnd(const std::vector<TMorpheme>& words, std::size_t at, std::size_t limit)
+{
+    for (std::size_t i = at + 1; i < limit; ++i) {
+        const TMorpheme& word = words[i];
+        if (CanHeadRelative(word)) {
+            return EndsAttributive(words[i - 1]) ? i : 0;
+        }
+        const bool tail = Is(word, "助動詞") || Is(word, "動詞", "非自立") || Is(word, "動詞", "接尾") ||
+                          Is(word, "形容詞", "非自立") || (Is(word, "助詞", "接続助詞") && (word.baseForm == "て" || word.baseForm == "で"));
+        if (!tail) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWords)
@@ -337,15 +369,43 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     ReadTail(words, tailStart, endings, predicate);
 
     TJapanesePhrase current;
+    // where each phrase began, and where the words of the one being read began
+    std::vector<std::size_t> phraseStarts;
+    std::size_t currentStart = 0;
+    std::size_t at = 0;
     const auto close = [&](std::string particle) {
         if (!current.words.empty() || !particle.empty()) {
             current.particle = std::move(particle);
             clause.phrases.push_back(std::move(current));
+            phraseStarts.push_back(currentStart);
         }
         current = TJapanesePhrase{};
+        currentStart = at;
     };
     for (std::size_t i = 0; i < predicateStart; ++i) {
         const TMorpheme& word = words[i];
+        at = i;
+        if (current.words.empty() && current.relative.empty()) {
+            currentStart = i;
+        }
+        // A plain clause before a noun describes it: it takes the phrases back to the sentence's start
+        // or its topic, and the noun starts a phrase of its own.
+        if (const std::size_t head = Is(word, "動詞") && current.relative.empty()
+                                         ? RelativeEnd(words, i, predicateStart) : 0;
+            head > 0) {
+            std::size_t from = current.words.empty() ? i : currentStart;
+            while (!clause.phrases.empty() && clause.phrases.back().particle != "は" && clause.phrases.back().particle != "も" &&
+                   !clause.phrases.back().topic && clause.phrases.back().relative.empty()) {
+                from = phraseStarts.back();
+                clause.phrases.pop_back();
+                phraseStarts.pop_back();
+            }
+            current = TJapanesePhrase{};
+            current.relative.assign(words.begin() + static_cast<std::ptrdiff_t>(from), words.begin() + static_cast<std::ptrdiff_t>(head));
+            currentStart = from;
+            i = head - 1;
+            continue;
+        }
         if (Is(word, "助詞")) {
             if (word.subclass == "連体化" || word.subclass == "並立助詞") {
                 current.words.push_back(word);

@@ -16,6 +16,7 @@ struct TJapanesePhrase {
     std::vector<TMorpheme> words;
     std::string particle; // base form of the case particle ("が", "を", "に", "は", "も" ...); empty for none
     bool topic = false;   // a "は" follows the case particle ("には", "では")
+    std::vector<TMorpheme> relative; // a clause before the head noun that describes it ("昨日買った" of 本)
 };
 
 enum class TPredicateKind { Verb, Adjective, Noun };
@@ -45,5 +46,6 @@ struct TJapaneseClause {
 };
 
 // The sentence's phrases and predicate, or nothing for a sentence of a shape not handled (several
-// clauses, a relative clause, no predicate, more than a bounded number of words). Linear in its length.
+// clauses, no predicate, more than a bounded number of words). A clause in plain form before a noun is
+// that noun's relative clause. Linear in its length.
 std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& words);
