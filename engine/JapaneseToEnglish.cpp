@@ -227,6 +227,11 @@ private:
         if (!nouns.empty()) {
             HeadNoun(nouns, info);
         }
+        // "何時": a question of the time
+        if (numberText == "何" && counter != nullptr && counter->english == "o'clock" && nouns.empty()) {
+            info.questionWord = "what time";
+            return info;
+        }
         if (!numberText.empty()) {
             const std::optional<long> value = JapaneseNumberValue(numberText);
             const std::string number = value ? EnglishNumberWords(*value) : NarrowFullWidth(numberText);
@@ -857,7 +862,7 @@ private:
         if (!subject) {
             TNounInfo pronoun;
             pronoun.noun.pronoun = true;
-            pronoun.noun.head = DefaultSubject(clause);
+            pronoun.noun.head = predicateWord != nullptr && predicateWord->Has("it") ? "it" : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
         }
@@ -1083,6 +1088,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         }
     } else {
         english = TranslateJoined(words);
+        if (!english) {
+            english = TranslateComplement(words);
+        }
     }
     // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
     if (english && english->ends_with(".") && !EndsWithMark(sentence)) {
@@ -1130,4 +1138,82 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
 std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const
 {
     return TransferChunk(lexicon_, TTransfer(lexicon_, names_), source);
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::vector<TMorpheme>& words) const
+{
+    const std::optional<TJapaneseComplement> found = SplitAtComplement(words);
+    if (!found) {
+        return std::nullopt;
+    }
+    const std::optional<TJapaneseClause> innerWords = ChunkClause(found->inner);
+    const std::optional<TJapaneseClause> mainWords = ChunkClause(found->main);
+    if (!innerWords || !mainWords) {
+        return std::nullopt;
+    }
+    std::optional<TEnglishSentence> inner = TransferClause(*innerWords);
+    std::optional<TEnglishSentence> main = TransferClause(*mainWords);
+    if (!inner || !main || inner->mood != TMood::Statement || main->voice != TVoice::Active) {
+        return std::nullopt;
+    }
+    const bool question = found->kind != TComplementKind::Quote;
+    // the complement is what the main clause's verb takes: nothing else may stand after it
+    if (!main->complements.empty() || !main->questionWord.empty()) {
+        return std::nullopt;
+    }
+    if (question != !inner->questionWord.empty() && found->kind != TComplementKind::Whether) {
+        return std::nullopt; // "か" with no question word asks whether
+    }
+    if (question && main->verb == "understand") {
+        main->verb = "know"; // "どこか分かりません": I don't know where
+    }
+    if (question && main->verb == "teach" && main->mood == TMood::Request) {
+        main->verb = "tell me"; // "何時か教えてください": please tell me what time
+    }
+    // "彼はすぐ来ると言いました": the topic of the reported clause is the one who says it
+    if (main->impliedSubject && !inner->impliedSubject && inner->subject.pronoun && main->verb == "say" && TopicOf(*innerWords)) {
+        main->subject = inner->subject;
+        main->impliedSubject = false;
+    }
+    // "I don't think it is …" is said with the negation on "think"
+    if (main->verb == "think" && inner->negative && !main->negative && inner->modalities.Empty() && main->modalities.Empty() &&
+        main->mood == TMood::Statement) {
+        inner->negative = false;
+        main->negative = true;
+    }
+    // A plain verb of an act reported or wondered about is yet to come: "来ると思う" is "I think he will
+    // come", "来るかどうか" is "whether he will come"; a state (ある, いる, a stative verb) is now.
+    const TJapanesePredicate& said = innerWords->predicate;
+    const TCoreEntry* saidWord = said.kind == TPredicateKind::Verb ? lexicon_.Core(said.words.back().baseForm, "v") : nullptr;
+    const bool act = said.kind == TPredicateKind::Verb && said.words.size() == 1 && !IsExistence(said.words.back()) &&
+                     !(saidWord != nullptr && saidWord->Has("stative"));
+    if (found->kind != TComplementKind::Question && act && inner->tense == TTense::Present && !inner->progressive &&
+        inner->modalities.Empty() && inner->voice == TVoice::Active) {
+        inner->tense = TTense::Future;
+    }
+    // After a past verb of saying or knowing, English tells the reported time from then.
+    bool wouldForWill = false;
+    if (main->tense == TTense::Past) {
+        if (inner->tense == TTense::Future) {
+            wouldForWill = true;
+        } else if (inner->tense == TTense::Present &&
+                   (inner->modalities.Empty() || inner->modalities.Has(TModality::Can) || inner->modalities.Has(TModality::Want))) {
+            inner->tense = TTense::Past; // "泳げないと言った": he said he could not swim
+        }
+    }
+    std::string innerText = WriteClauseWords(*inner);
+    if (wouldForWill) {
+        for (const auto& [will, would] : {std::pair<std::string_view, std::string_view>{" will not ", " would not "}, {" will ", " would "}}) {
+            if (const std::size_t at = innerText.find(will); at != std::string::npos) {
+                innerText.replace(at, will.size(), would);
+                break;
+            }
+        }
+    }
+    const std::string_view lead = found->kind == TComplementKind::Whether ? "whether " : "";
+    std::string text = WriteClauseWords(*main) + " " + std::string(lead) + innerText;
+    if (text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text + EndMark(*main, mainWords->endMark == "!");
 }

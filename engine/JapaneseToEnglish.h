@@ -41,6 +41,10 @@ private:
     // Two clauses joined by a connective, as one English sentence; nothing when either is beyond the rules.
     std::optional<std::string> TranslateJoined(const std::vector<TMorpheme>& words) const;
 
+    // A clause reported or asked about by the main clause after it (…と思います, …か知りません), as one
+    // English sentence; nothing when either clause is beyond the rules.
+    std::optional<std::string> TranslateComplement(const std::vector<TMorpheme>& words) const;
+
     TJapaneseAnalyser analyser_;
     TJapaneseLexicon lexicon_;
     TEnglishNameWriter names_;

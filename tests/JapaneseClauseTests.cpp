@@ -154,4 +154,28 @@ TEST_P(RelativeClauseTest, DescribesTheNounOrFallsBack)
 INSTANTIATE_TEST_SUITE_P(Table, RelativeClauseTest, testing::ValuesIn(RelativeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A clause that the main verb reports or asks about: "that" is left out, the negation of a thought goes
+// on "think", an act reported is yet to come, and a past verb of saying moves the reported time back.
+const TJoinedCase ComplementCases[] = {
+    {"ThinkFuture",         "明日は晴れると思います。",             "I think it will be sunny tomorrow."},
+    {"ThinkNegationRaised", "彼は来ないと思います。",               "I do not think he will come."},
+    {"SaidItWouldBe",       "彼女はすぐ帰ると言いました。",         "She said she would go home soon."},
+    {"SaidCouldNot",        "彼は泳げないと言いました。",           "He said he could not swim."},
+    {"SaidWasAState",       "彼女は医者だと言いました。",           "She said she was a doctor."},
+    {"KnowWhere",           "彼女がどこに住んでいるか知りません。", "I do not know where she lives."},
+    {"KnowWhether",         "彼女が来るかどうか分かりません。",     "I do not know whether she will come."},
+    {"TellMeWhatTime",      "何時に映画が始まるか教えてください。", "Please tell me what time the movie starts."},
+    {"FinalNaLeft",         "それは本当じゃないと思うな。",         "(none)"},
+};
+
+using ComplementTest = JoinedClausesTest;
+
+TEST_P(ComplementTest, ReportsOrAsksOrFallsBack)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().japanese).value_or("(none)"), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComplementTest, testing::ValuesIn(ComplementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

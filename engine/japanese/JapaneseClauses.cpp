@@ -3,6 +3,7 @@
 #include "engine/DataText.h"
 #include "engine/EngineData.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -103,6 +104,41 @@ std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& wor
         join.place = connective->place;
         join.relative = connective->relative;
         return join;
+    }
+    return std::nullopt;
+}
+
+std::optional<TJapaneseComplement> SplitAtComplement(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t at = words.size(); at-- > 1;) {
+        const TMorpheme& word = words[at];
+        if (word.partOfSpeech != "助詞" || !EndsPredicate(words[at - 1])) {
+            continue;
+        }
+        TJapaneseComplement complement;
+        std::size_t mainStart = at + 1;
+        if (word.baseForm == "と" && word.subclass2 == "引用") {
+            complement.kind = TComplementKind::Quote;
+        } else if (word.baseForm == "か" && word.subclass.find("副助詞") != std::string::npos) {
+            complement.kind = TComplementKind::Question;
+            if (mainStart < words.size() && words[mainStart].baseForm == "どうか") {
+                complement.kind = TComplementKind::Whether; // かどうか
+                ++mainStart;
+            }
+        } else {
+            continue;
+        }
+        while (mainStart < words.size() && IsComma(words[mainStart])) {
+            ++mainStart;
+        }
+        const bool mainHasVerb = std::any_of(words.begin() + static_cast<std::ptrdiff_t>(mainStart), words.end(),
+                                             [](const TMorpheme& after) { return after.partOfSpeech == "動詞"; });
+        if (!mainHasVerb) {
+            return std::nullopt;
+        }
+        complement.inner.assign(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at));
+        complement.main.assign(words.begin() + static_cast<std::ptrdiff_t>(mainStart), words.end());
+        return complement;
     }
     return std::nullopt;
 }

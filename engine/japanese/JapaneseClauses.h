@@ -33,3 +33,16 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
 
 // The sentence cut at its first connective that stands after a predicate, or nothing when it has none.
 std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& words);
+
+// A clause that the main clause after it reports or asks about: "…と思います" (a quotation), "どこに…か
+// 知りません" (a question), "…かどうか分かりません" (whether).
+enum class TComplementKind { Quote, Question, Whether };
+
+struct TJapaneseComplement {
+    std::vector<TMorpheme> inner; // the reported clause, without と or か
+    std::vector<TMorpheme> main;  // the clause whose verb takes it
+    TComplementKind kind = TComplementKind::Quote;
+};
+
+// The sentence cut at its last quotation と or question か after a predicate, or nothing when it has none.
+std::optional<TJapaneseComplement> SplitAtComplement(const std::vector<TMorpheme>& words);
