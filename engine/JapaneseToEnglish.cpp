@@ -536,6 +536,9 @@ enum class TRelativeGap { Subject, Object, Place };
 std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                           const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite);
 
+std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                      const std::vector<TMorpheme>& words, bool infinitive);
+
 // One chunked clause carried into English in stages: the phrases take their roles, the voice is
 // settled, the roles are rearranged where English says things otherwise, the subject is chosen, the words
 // after the verb are written, and the aspect words are settled.
@@ -607,6 +610,7 @@ struct TClauseDraft {
     std::vector<std::string> places;
     std::vector<std::string> manner;
     std::vector<std::string> times;
+    std::vector<std::string> purposes; // "to borrow a book"
     std::string degree;
     bool also = false;
     bool future = false;
@@ -674,9 +678,32 @@ private:
         if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)) {
             return false;
         }
-        if (!phrase.relative.empty()) {
+        if (!phrase.embedded.empty() && phrase.embeddedKind != TEmbeddedKind::Relative) {
+            // "泳ぐのが好き": I like swimming; "忘れる" takes "to lock"; "借りに行く": go to borrow
+            const bool purpose = phrase.embeddedKind == TEmbeddedKind::Purpose;
+            const bool infinitive = purpose || (predicateWord != nullptr && predicateWord->Has("to")) ||
+                                    (predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "できる");
+            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive);
+            if (!act || (purpose && particle != "に")) {
+                return false;
+            }
+            if (purpose) {
+                purposes.push_back(*act);
+                return true;
+            }
+            // "弾くことができる": the act is what one can do
+            if (particle == "が" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+                predicate.words.back().baseForm == "できる" && act->starts_with("to ")) {
+                clause.verb = act->substr(3);
+                return true;
+            }
+            info = TNounInfo{};
+            info.noun.head = *act;
+            info.proper = true;
+        }
+        if (!phrase.embedded.empty() && phrase.embeddedKind == TEmbeddedKind::Relative) {
             bool definite = false;
-            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.relative, info, definite);
+            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.embedded, info, definite);
             if (!relative) {
                 return false;
             }
@@ -735,6 +762,12 @@ private:
             } else if (niObject) {
                 object = info;
                 lastNoun = &*object;
+            } else if (const TCoreEntry* act = motion && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続")
+                                                   ? lexicon.Core(phrase.words[0].baseForm, "v")
+                                                   : nullptr) {
+                // "買い物に行く": go shopping; "散歩に来る": come to take a walk
+                purposes.push_back(predicate.words.back().baseForm == "行く" ? PresentParticiple(act->english)
+                                                                            : "to " + std::string(act->english));
             } else if (niFrom && info.preposition.empty()) {
                 others.push_back(PlacePhrase(info, "from"));
             } else if (!info.preposition.empty()) {
@@ -783,7 +816,7 @@ private:
             places.push_back(info.placeText);
         } else if (!info.questionWord.empty()) {
             clause.questionWord = info.questionWord;
-        } else if (!phrase.relative.empty() && &phrase == &source.phrases.front() && !subject) {
+        } else if (!phrase.embedded.empty() && &phrase == &source.phrases.front() && !subject) {
             subject = info; // casual speech leaves out は: "昨日見た映画、面白かった"
             lastNoun = &*subject;
         } else if (!info.noun.head.empty() && &phrase == &source.phrases.back() && transitiveVerb && !object) {
@@ -947,7 +980,7 @@ private:
         if (!complement.empty()) {
             clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
         }
-        for (auto* group : {&others, &places, &manner}) {
+        for (auto* group : {&others, &places, &manner, &purposes}) {
             clause.complements.insert(clause.complements.end(), group->begin(), group->end());
         }
         if (also) {
@@ -1039,6 +1072,30 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
         text.erase(0, be.size());
     }
     return gap == TRelativeGap::Place ? "where " + text : text;
+}
+
+// A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
+// when it names a doer, a time of its own, a negation or a modality, which these forms do not carry here.
+std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                      const std::vector<TMorpheme>& words, bool infinitive)
+{
+    const std::optional<TJapaneseClause> source = ChunkClause(words);
+    if (!source || !source->endMark.empty()) {
+        return std::nullopt;
+    }
+    std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source);
+    if (!clause || !clause->impliedSubject || clause->mood != TMood::Statement || clause->tense != TTense::Present ||
+        clause->negative || clause->progressive || !clause->modalities.Empty() || clause->voice != TVoice::Active ||
+        !clause->questionWord.empty() || clause->existential) {
+        return std::nullopt;
+    }
+    clause->hasSubject = false;
+    std::string text = WriteClauseWords(*clause);
+    if (infinitive) {
+        return "to " + text;
+    }
+    const std::size_t blank = text.find(' ');
+    return PresentParticiple(text.substr(0, blank)) + (blank == std::string::npos ? std::string() : text.substr(blank));
 }
 
 } // namespace

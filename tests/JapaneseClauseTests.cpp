@@ -178,4 +178,28 @@ TEST_P(ComplementTest, ReportsOrAsksOrFallsBack)
 INSTANTIATE_TEST_SUITE_P(Table, ComplementTest, testing::ValuesIn(ComplementCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An act as a noun (の, こと) reads as the -ing form, or with "to" after a verb that takes it; a purpose
+// (a stem or ために before に) reads with "to", and a noun of action before 行く with "go" and -ing.
+const TJoinedCase ActAsNounCases[] = {
+    {"LikeDoing",           "私は歌うのが好きです。",               "I like singing."},
+    {"GoodAtDoing",         "姉は泳ぐのが上手です。",               "My sister is good at swimming."},
+    {"DoingAsSubject",      "寿司を食べるのは楽しいです。",         "Eating sushi is fun."},
+    {"ForgetToDo",          "宿題をするのを忘れました。",           "I forgot to do my homework."},
+    {"NegatedLiking",       "彼女は歌うのが好きではありません。",   "She does not like singing."},
+    {"PurposeWithStem",     "パンを買いに店へ行きました。",         "I went to the shop to buy bread."},
+    {"PurposeWithTame",     "車を買うために、お金をためています。", "I am saving money to buy a car."},
+    {"GoDoing",             "昨日買い物に行きました。",             "I went shopping yesterday."},
+    {"NegatedActLeft",      "野菜を食べないのはよくないです。",     "(none)"},
+};
+
+using ActAsNounTest = JoinedClausesTest;
+
+TEST_P(ActAsNounTest, NamesTheActOrFallsBack)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().japanese).value_or("(none)"), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ActAsNounTest, testing::ValuesIn(ActAsNounCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

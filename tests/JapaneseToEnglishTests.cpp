@@ -66,9 +66,9 @@ std::string Describe(const std::optional<TJapaneseClause>& clause)
     }
     std::string text;
     for (const TJapanesePhrase& phrase : clause->phrases) {
-        if (!phrase.relative.empty()) {
+        if (!phrase.embedded.empty()) {
             text += "[";
-            for (const TMorpheme& word : phrase.relative) {
+            for (const TMorpheme& word : phrase.embedded) {
                 text += word.surface;
             }
             text += "]";
@@ -153,6 +153,9 @@ const TChunkCase ChunkCases[] = {
     {"RelativeTakesItsPhrases", "私は友達に借りた本を読みました。",     "私:は [友達に借りた]本:を | verb 読む past"},
     {"RelativeGoingOn",      "公園で遊んでいる子供が見えます。",       "[公園で遊んでいる]子供:が | verb 見える"},
     {"VerbBeforeTimeNoun",   "寝る前に歯を磨きます。",                 "(none)"},
+    {"ActAsNoun",            "泳ぐのが好きです。",                     "[泳ぐ]:が | noun 好き"},
+    {"PurposeBeforeGoing",   "本を借りに行きます。",                   "[本を借り]:に | verb 行く"},
+    {"StemBeforeOtherVerb",  "本を借りに使います。",                   "(none)"},
     {"JoinedClausesLeft",    "雨が降ったので、家にいました。",         "(none)"},
     {"NoPredicate",          "猫と犬",                                 "(none)"},
 };

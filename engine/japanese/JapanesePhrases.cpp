@@ -270,22 +270,57 @@ bool EndsAttributive(const TMorpheme& word)
            word.surface == word.baseForm;
 }
 
-// Where the relative clause whose predicate starts at `at` ends (its head noun's place), or 0 when the
-// words from there are not a predicate in plain form followed by a noun.
-std::size_t RelativeEnd(const std::vector<TMorpheme>& words, std::size_t at, std::size_t limit)
+// Where a clause inside a phrase ends and what it is: `next` is where the phrase's own words go on (its
+// head noun, or the particle after の, こと, ため).
+struct TEmbeddedEnd {
+    std::size_t next = 0;
+    TEmbeddedKind kind = TEmbeddedKind::Relative;
+};
+
+bool IsNominaliser(const TMorpheme& word)
 {
+    return Is(word, "名詞", "非自立") && (word.baseForm == "の" || word.baseForm == "こと");
+}
+
+// The clause whose predicate starts at `at`, in plain form before a noun, の, こと or ために, or a verb's
+// stem before に with a verb of going (`goes`); nothing when the words from there are none of these.
+std::optional<TEmbeddedEnd> EmbeddedEnd(const std::vector<TMorpheme>& words, std::size_t at, std::size_t limit, bool goes)
+{
+    if (goes && at + 1 < limit && words[at].conjugationForm == "連用形" && Is(words[at + 1], "助詞", "格助詞") &&
+        words[at + 1].baseForm == "に") {
+        return TEmbeddedEnd{at + 1, TEmbeddedKind::Purpose}; // 借りに行く
+    }
     for (std::size_t i = at + 1; i < limit; ++i) {
         const TMorpheme& word = words[i];
-        if (CanHeadRelative(word)) {
-            return EndsAttributive(words[i - 1]) ? i : 0;
+        if (Is(word, "名詞")) {
+            if (!EndsAttributive(words[i - 1])) {
+                return std::nullopt;
+            }
+            if (CanHeadRelative(word)) {
+                return TEmbeddedEnd{i, TEmbeddedKind::Relative};
+            }
+            if (IsNominaliser(word) && i + 1 < limit && (Is(words[i + 1], "助詞", "格助詞") || Is(words[i + 1], "助詞", "係助詞"))) {
+                return TEmbeddedEnd{i + 1, TEmbeddedKind::Nominal};
+            }
+            if (word.baseForm == "ため" && i + 1 < limit && words[i + 1].baseForm == "に") {
+                return TEmbeddedEnd{i + 1, TEmbeddedKind::Purpose};
+            }
+            return std::nullopt;
         }
         const bool tail = Is(word, "助動詞") || Is(word, "動詞", "非自立") || Is(word, "動詞", "接尾") ||
                           Is(word, "形容詞", "非自立") || (Is(word, "助詞", "接続助詞") && (word.baseForm == "て" || word.baseForm == "で"));
         if (!tail) {
-            return 0;
+            return std::nullopt;
         }
     }
-    return 0;
+    return std::nullopt;
+}
+
+// Verbs of going and coming, which take a purpose with に (買い物に行く).
+bool IsVerbOfGoing(const TMorpheme& word)
+{
+    static constexpr std::string_view Verbs[] = {"行く", "来る", "帰る", "出かける", "戻る"};
+    return Is(word, "動詞") && std::find(std::begin(Verbs), std::end(Verbs), word.baseForm) != std::end(Verbs);
 }
 
 } // namespace
@@ -385,25 +420,30 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     for (std::size_t i = 0; i < predicateStart; ++i) {
         const TMorpheme& word = words[i];
         at = i;
-        if (current.words.empty() && current.relative.empty()) {
+        if (current.words.empty() && current.embedded.empty()) {
             currentStart = i;
         }
-        // A plain clause before a noun describes it: it takes the phrases back to the sentence's start
-        // or its topic, and the noun starts a phrase of its own.
-        if (const std::size_t head = Is(word, "動詞") && current.relative.empty()
-                                         ? RelativeEnd(words, i, predicateStart) : 0;
-            head > 0) {
+        // A clause inside a phrase (a relative clause, a nominalised one, a purpose) takes the phrases back
+        // to the sentence's start or its topic; the phrase goes on after it.
+        if (const std::optional<TEmbeddedEnd> end = Is(word, "動詞") && current.embedded.empty()
+                                                        ? EmbeddedEnd(words, i, predicateStart, IsVerbOfGoing(head))
+                                                        : std::nullopt) {
             std::size_t from = current.words.empty() ? i : currentStart;
             while (!clause.phrases.empty() && clause.phrases.back().particle != "は" && clause.phrases.back().particle != "も" &&
-                   !clause.phrases.back().topic && clause.phrases.back().relative.empty()) {
+                   !clause.phrases.back().topic && clause.phrases.back().embedded.empty()) {
                 from = phraseStarts.back();
                 clause.phrases.pop_back();
                 phraseStarts.pop_back();
             }
             current = TJapanesePhrase{};
-            current.relative.assign(words.begin() + static_cast<std::ptrdiff_t>(from), words.begin() + static_cast<std::ptrdiff_t>(head));
+            const std::size_t clauseEnd = end->kind == TEmbeddedKind::Relative ? end->next
+                                          : end->kind == TEmbeddedKind::Purpose && words[end->next - 1].baseForm != "ため"
+                                              ? end->next
+                                              : end->next - 1;
+            current.embedded.assign(words.begin() + static_cast<std::ptrdiff_t>(from), words.begin() + static_cast<std::ptrdiff_t>(clauseEnd));
+            current.embeddedKind = end->kind;
             currentStart = from;
-            i = head - 1;
+            i = end->next - 1;
             continue;
         }
         if (Is(word, "助詞")) {

@@ -10,13 +10,18 @@
 // A Japanese sentence cut into phrases at its particles, and its predicate with what the auxiliaries at
 // the end say about it.
 
+// What a clause inside a phrase is: a relative clause before the noun it describes ("昨日買った" of 本),
+// the phrase's noun itself ("泳ぐ" of 泳ぐのが好き), or a purpose ("借り" of 借りに行く, "買う" of 買うために).
+enum class TEmbeddedKind { Relative, Nominal, Purpose };
+
 // A phrase before the predicate: its words (nouns with their modifiers and "の" links, a time word, an
 // adverb, a number with its counter) and the particle that ends it.
 struct TJapanesePhrase {
     std::vector<TMorpheme> words;
     std::string particle; // base form of the case particle ("が", "を", "に", "は", "も" ...); empty for none
     bool topic = false;   // a "は" follows the case particle ("には", "では")
-    std::vector<TMorpheme> relative; // a clause before the head noun that describes it ("昨日買った" of 本)
+    std::vector<TMorpheme> embedded; // a clause of the phrase's own, of the kind below
+    TEmbeddedKind embeddedKind = TEmbeddedKind::Relative;
 };
 
 enum class TPredicateKind { Verb, Adjective, Noun };
