@@ -529,6 +529,45 @@ std::string DefaultSubject(const TEnglishSentence& clause)
     return clause.verb == "be" && !clause.existential ? "it" : "I";
 }
 
+// An adjective's comparative ("bigger", "more famous") or, with `most`, its superlative ("biggest").
+std::string GradedAdjective(std::string_view adjective, bool most)
+{
+    static constexpr std::array<std::array<std::string_view, 3>, 6> Irregular{{
+        {"good", "better", "best"}, {"bad", "worse", "worst"}, {"far", "farther", "farthest"},
+        {"many", "more", "most"},   {"much", "more", "most"},  {"little", "less", "least"},
+    }};
+    for (const auto& [plain, more, mostForm] : Irregular) {
+        if (adjective == plain) {
+            return std::string(most ? mostForm : more);
+        }
+    }
+    const auto vowel = [](char letter) { return std::string_view("aeiouy").find(letter) != std::string_view::npos; };
+    int syllables = 0;
+    for (std::size_t i = 0; i < adjective.size(); ++i) {
+        syllables += vowel(adjective[i]) && (i == 0 || !vowel(adjective[i - 1])) ? 1 : 0;
+    }
+    if (syllables > 1 && adjective.ends_with('e') && !vowel(adjective[adjective.size() - 2])) {
+        --syllables; // a silent e: "large"
+    }
+    const std::string_view ending = most ? "est" : "er";
+    std::string word(adjective);
+    if (adjective.find(' ') != std::string_view::npos || syllables > 2 || (syllables == 2 && !adjective.ends_with('y'))) {
+        return std::string(most ? "most " : "more ") + word;
+    }
+    if (syllables == 2) {
+        return word.substr(0, word.size() - 1) + "i" + std::string(ending); // "easier"
+    }
+    if (word.ends_with('e')) {
+        return word + std::string(ending.substr(1)); // "larger"
+    }
+    const std::size_t n = word.size();
+    if (n >= 3 && !vowel(word[n - 1]) && vowel(word[n - 2]) && !vowel(word[n - 3]) &&
+        std::string_view("wxy").find(word[n - 1]) == std::string_view::npos) {
+        word += word.back(); // "bigger", "hottest"
+    }
+    return word + std::string(ending);
+}
+
 // The role the noun that a relative clause describes plays in that clause: its doer ("the woman who is
 // reading"), what is acted on ("the book I bought"), or where it happens ("the town where I was born").
 enum class TRelativeGap { Subject, Object, Place };
@@ -611,6 +650,11 @@ struct TClauseDraft {
     std::vector<std::string> manner;
     std::vector<std::string> times;
     std::vector<std::string> purposes; // "to borrow a book"
+    std::string than;                  // より: what the subject is compared with
+    bool comparative = false;          // のほう: the one of two that is more so
+    bool superlative = false;          // 一番
+    bool thanTime = false;             // what is compared with is a time: "colder today than yesterday"
+    bool ownerMoved = false;           // the topic became the owner of the が noun ("my back is high")
     std::string degree;
     bool also = false;
     bool future = false;
@@ -675,6 +719,18 @@ private:
             info.noun.determiner = "your";
         }
         const std::string& particle = phrase.particle;
+        if (particle.empty() && phrase.words.size() == 1 && phrase.words[0].baseForm == "一番") {
+            superlative = true;
+            return true;
+        }
+        // "大阪のほうが": Osaka, the one that is more so
+        if (phrase.words.size() >= 3 && Is(phrase.words[phrase.words.size() - 2], "助詞", "連体化") &&
+            (phrase.words.back().baseForm == "ほう" || phrase.words.back().baseForm == "方") && particle == "が") {
+            TJapanesePhrase compared = phrase;
+            compared.words.resize(phrase.words.size() - 2);
+            comparative = true;
+            return ReadPhrase(compared);
+        }
         if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)) {
             return false;
         }
@@ -710,6 +766,15 @@ private:
             info.noun.after = info.noun.after.empty() ? *relative : info.noun.after + " " + *relative;
             info.definite = info.definite || definite;
         }
+        if (particle == "より") {
+            if (!than.empty() || (info.noun.head.empty() && !info.isTime)) {
+                return false;
+            }
+            transfer.ApplyArticle(info, TArticle::Definite);
+            than = info.isTime ? info.timeText : WriteNoun(info.noun, true);
+            thanTime = info.isTime;
+            return true;
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
@@ -719,11 +784,11 @@ private:
             ReadBarePhrase(phrase, info);
             return true;
         }
-        // "誰も…ない", "一度も…ない" (nobody, never), comparisons (より, 一番) and "N のとき" are beyond the rules
-        if ((particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) ||
-            particle == "より") {
+        // "誰も…ない", "一度も…ない" (nobody, never) and "N のとき" are beyond the rules
+        if (particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) {
             return false;
         }
+
         if (!info.questionWord.empty() && info.noun.head.empty()) {
             clause.questionWord = info.questionWord;
             clause.questionWordIsSubject = particle == "が" || (particle == "は" && !copula);
@@ -848,6 +913,7 @@ private:
             TNounInfo owner = *subject;
             subject = object;
             object.reset();
+            ownerMoved = true;
             if (!owner.noun.pronoun) {
                 ApplyOwnerArticle(owner);
             }
@@ -977,6 +1043,9 @@ private:
                 return false;
             }
         }
+        if ((comparative || superlative || !than.empty()) && !Grade()) {
+            return false;
+        }
         if (!complement.empty()) {
             clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
         }
@@ -988,6 +1057,30 @@ private:
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
         return true;
+    }
+
+    // "AはBより大きい": A is bigger than B; "Aが一番近い": A is the closest; "Aのほうが好き": like A better.
+    // Only an adjective and liking are graded here; a graded adverb ("一番早く起きる") falls back.
+    bool Grade()
+    {
+        if ((comparative && superlative) || ownerMoved) {
+            return false;
+        }
+        std::string thanPhrase = than.empty() ? std::string() : " than " + than;
+        if (thanTime && times.size() == 1) {
+            thanPhrase = " " + times.front() + thanPhrase; // the time compared comes first
+            times.clear();
+        }
+        if (predicateWord == nullptr && !complement.empty() && degree.empty() &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            complement = superlative ? "the " + GradedAdjective(complement, true) : GradedAdjective(complement, false) + thanPhrase;
+            return !(superlative && !than.empty());
+        }
+        if (predicateWord != nullptr && clause.verb == "like" && degree.empty() && !(superlative && !than.empty())) {
+            clause.complements.push_back(superlative ? "the best" : "better" + thanPhrase);
+            return true;
+        }
+        return false;
     }
 
     bool SettleAspect()
@@ -1028,6 +1121,14 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
                                               const TJapaneseClause& source, const TNounInfo* relativeHead = nullptr,
                                               TRelativeGap* gap = nullptr)
 {
+    // "一番好き": the superlative stands before the adjectival noun, which is the predicate
+    if (source.predicate.kind == TPredicateKind::Noun && source.predicate.words.size() == 2 &&
+        source.predicate.words.front().baseForm == "一番") {
+        TJapaneseClause graded = source;
+        graded.predicate.words.erase(graded.predicate.words.begin());
+        graded.phrases.push_back({{source.predicate.words.front()}, "", false, {}, TEmbeddedKind::Relative});
+        return TransferChunk(lexicon, transfer, graded, relativeHead, gap);
+    }
     const TJapanesePredicate& predicate = source.predicate;
     if (predicate.benefactive || predicate.unsure ||
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {

@@ -202,4 +202,28 @@ TEST_P(ActAsNounTest, NamesTheActOrFallsBack)
 INSTANTIATE_TEST_SUITE_P(Table, ActAsNounTest, testing::ValuesIn(ActAsNounCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// より, のほう and 一番 grade an adjective (-er, more, -est) or liking (better, the best); a graded adverb
+// and a compared owner fall back.
+const TJoinedCase ComparisonCases[] = {
+    {"BiggerThan",          "東京は大阪より大きいです。",           "Tokyo is bigger than Osaka."},
+    {"EasierThan",          "この問題はあの問題より易しいです。",   "This question is easier than that question."},
+    {"MoreInterestingThan", "この本はあの本より面白いです。",       "This book is more interesting than that book."},
+    {"TimeCompared",        "今日は昨日より寒いです。",             "It is colder today than yesterday."},
+    {"Quietest",            "この町が一番静かです。",               "This town is the quietest."},
+    {"LikeBetter",          "大阪のほうが好きです。",               "I like Osaka better."},
+    {"LikeBest",            "りんごが一番好きです。",               "I like apples the best."},
+    {"GradedAdverbLeft",    "父が一番早く起きます。",               "(none)"},
+    {"ComparedOwnerLeft",   "東京は大阪より人が多いです。",         "(none)"},
+};
+
+using ComparisonTest = JoinedClausesTest;
+
+TEST_P(ComparisonTest, GradesOrFallsBack)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().japanese).value_or("(none)"), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComparisonTest, testing::ValuesIn(ComparisonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -182,6 +182,11 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"She does not like singing.", "She doesn't like singing.", "She does not like to sing.", "She doesn't like to sing."}},
     {"NegatedAct", "野菜を食べないのはよくないです。",
      {"Not eating vegetables is not good.", "It is not good not to eat vegetables.", "It's not good not to eat vegetables."}},
+    // Which side of a comparison is more so must not turn round.
+    {"ComparisonDirection", "この箱はあの箱より重いです。",
+     {"This box is heavier than that box.", "This box is heavier than that one."}},
+    {"ComparisonWithOwner", "弟は兄より背が高いです。",
+     {"My younger brother is taller than my older brother.", "My little brother is taller than my big brother."}},
     {"RelativeNegatedPlace", "雨が降らない町に住みたいです。",
      {"I want to live in a town where it does not rain.", "I want to live in a town where it doesn't rain.",
       "I want to live in the town where it does not rain.", "I'd like to live in a town where it doesn't rain."}},
