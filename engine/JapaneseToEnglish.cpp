@@ -465,7 +465,8 @@ TEnglishSentence Features(const TJapaneseClause& source)
 // one, a thing as the subject is most likely the passive and a person the one able to act, but neither is
 // sure: a sentence is left to the gloss where the reading is open. せる/させる needs the person made to act.
 bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounInfo>& subject,
-                 const std::optional<TNounInfo>& object, const std::optional<TNounInfo>& agent, TEnglishSentence& clause)
+                 const std::optional<TNounInfo>& object, const std::optional<TNounInfo>& agent, bool transitiveVerb,
+                 TEnglishSentence& clause)
 {
     if (predicate.causative) {
         return agent.has_value() && !predicate.rareru;
@@ -478,6 +479,12 @@ bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounI
         return !object;
     }
     const bool thingSubject = subject && !IsPerson(*subject);
+    // a thing that was built or sent: a thing cannot act, and an ability in the past ("could be built")
+    // is seldom said of one
+    if (thingSubject && predicate.past && transitiveVerb && !object) {
+        clause.voice = TVoice::Passive;
+        return true;
+    }
     if (thingSubject || predicate.reru) {
         return false;
     }
@@ -816,7 +823,11 @@ private:
             objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
         } else if (particle == "に") {
             if (predicate.rareru || predicate.causative) {
-                if (!IsPerson(info) || agent) {
+                // the doer of a passive; besides a person, anything that acts on the subject ("犬にかまれた"),
+                // where the verb is godan (れる is never ability) and acts on something
+                const bool doer = IsPerson(info) || (predicate.reru && !predicate.causative && transitiveVerb && !info.isPlace &&
+                                                     !info.at && info.preposition.empty() && !info.noun.head.empty());
+                if (!doer || agent) {
                     return false;
                 }
                 agent = info;
@@ -895,7 +906,7 @@ private:
 
     bool SettleVoice()
     {
-        if (!DecideVoice(predicate, subject, object, agent, clause)) {
+        if (!DecideVoice(predicate, subject, object, agent, transitiveVerb, clause)) {
             return false;
         }
         if (agent && clause.voice == TVoice::Passive) {

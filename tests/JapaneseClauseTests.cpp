@@ -96,6 +96,8 @@ const TJoinedCase JoinedCases[] = {
     {"IfPermission",       "寒かったら、窓を閉めてもいいですよ。",   "If it is cold, you may close the window."},
     {"ButAfterCopula",     "雨が降っていましたが、試合は続きました。", "It was raining, but the match continued."},
     {"SoPassive",          "宿題を忘れたので、先生に叱られました。", "I forgot my homework, so I was scolded by the teacher."},
+    {"PassiveByAnAnimal",  "公園で遊んでいたとき、犬にかまれました。", "When I was playing in the park, I was bitten by the dog."},
+    {"ThingPassivePast",   "この橋は百年前に建てられたので、とても古いです。", "This bridge was built 100 years ago, so it is very old."},
     {"ReasonRequest",      "荷物が重いので、ちょっと手伝ってくれませんか。", "The luggage is heavy, so could you help me a moment?"},
     {"AlreadyResultLeft",  "家に帰ったとき、母はもう寝ていました。", "(none)"},
     {"StateDoesNotAct",    "この問題は難しすぎて、分かりません。",   "This question is too difficult and I do not understand."},

@@ -182,6 +182,12 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"She does not like singing.", "She doesn't like singing.", "She does not like to sing.", "She doesn't like to sing."}},
     {"NegatedAct", "野菜を食べないのはよくないです。",
      {"Not eating vegetables is not good.", "It is not good not to eat vegetables.", "It's not good not to eat vegetables."}},
+    // A passive with a doer that is no person, and a thing's passive in the past; a thing with られる in
+    // the present may be the passive or what can be done with it.
+    {"PassiveByAnAnimal", "犬にかまれました。", {"I was bitten by a dog.", "I was bitten by the dog.", "I got bitten by a dog."}},
+    {"ThingPassivePast", "この家は去年建てられました。", {"This house was built last year."}},
+    {"ThingPotentialOrPassive", "このきのこは食べられます。",
+     {"This mushroom can be eaten.", "This mushroom is edible.", "You can eat this mushroom."}},
     // Which side of a comparison is more so must not turn round.
     {"ComparisonDirection", "この箱はあの箱より重いです。",
      {"This box is heavier than that box.", "This box is heavier than that one."}},
