@@ -37,6 +37,7 @@ struct TNounInfo {
     bool by = false;
     bool weather = false;     // rain, snow: "it rains"
     bool play = false;        // a game: "する" reads "play"
+    bool season = false;      // spring, winter: what "it" becomes
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
     std::string adjective;
@@ -324,6 +325,7 @@ private:
             info.by = noun->Has("by");
             info.weather = noun->Has("weather");
             info.play = noun->Has("play");
+            info.season = noun->Has("season");
             info.human = noun->Has("my");
             info.person = noun->Has("person") || noun->Has("my");
             info.own = noun->Has("own");
@@ -835,6 +837,8 @@ private:
                 subject = info; // "私には姉妹がいます": I have sisters
             } else if (info.clock) {
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
+            } else if (info.season && !niObject) {
+                times.push_back("in " + info.noun.head); // "夏に": in summer
             } else if (niObject) {
                 object = info;
                 lastNoun = &*object;
@@ -972,7 +976,8 @@ private:
         if (!subject) {
             TNounInfo pronoun;
             pronoun.noun.pronoun = true;
-            pronoun.noun.head = predicateWord != nullptr && predicateWord->Has("it") ? "it" : DefaultSubject(clause);
+            const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season);
+            pronoun.noun.head = itSubject ? "it" : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
         }
