@@ -835,6 +835,9 @@ private:
                 agent = info;
             } else if (phrase.topic && info.human && existence) {
                 subject = info; // "私には姉妹がいます": I have sisters
+            } else if (const TCoreEntry* adverb = phrase.words.size() == 1 ? lexicon.Core(phrase.words[0].surface + "に", "adv")
+                                                                          : nullptr) {
+                manner.push_back(std::string(adverb->english)); // "一緒に": together
             } else if (info.clock) {
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
             } else if (info.season && !niObject) {
@@ -1299,7 +1302,14 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         first->tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
     }
     const std::string firstText = WriteClauseWords(*first);
-    const std::string mainText = WriteClauseWords(*main);
+    std::string mainText = WriteClauseWords(*main);
+    // a chain of acts by one doer names the doer once: "I met a friend and went shopping"
+    const std::string sharedDoer = WriteNoun(first->subject, false) + " ";
+    if (join->english == "and" && first->subject.pronoun && main->subject.pronoun && first->subject.head == main->subject.head &&
+        main->hasSubject && main->mood == TMood::Statement && main->questionWord.empty() && first->mood == TMood::Statement &&
+        mainText.starts_with(sharedDoer)) {
+        mainText.erase(0, sharedDoer.size());
+    }
     std::string text = join->place == TConnectivePlace::Lead ? std::string(join->english) + " " + firstText + ", " + mainText
                        : join->english == "and"               ? firstText + " and " + mainText
                                                               : firstText + ", " + std::string(join->english) + " " + mainText;

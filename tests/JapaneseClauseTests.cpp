@@ -102,6 +102,8 @@ const TJoinedCase JoinedCases[] = {
     {"AlreadyResultLeft",  "家に帰ったとき、母はもう寝ていました。", "(none)"},
     {"StateDoesNotAct",    "この問題は難しすぎて、分かりません。",   "This question is too difficult and I do not understand."},
     {"LetsAfterIf",        "雪が降ったら、雪だるまを作ろう。",       "If it snows, let's make a snowman."},
+    {"OneDoerNamedOnce",   "公園で友達に会って、一緒に買い物をしました。", "I met a friend in the park and went shopping together."},
+    {"TwoDoersNamedBoth",  "私は本を読んで、妹はテレビを見ました。", "I read a book and my younger sister watched TV."},
     {"InvitationLeft",     "時間があれば、一緒に映画を見ませんか。", "(none)"},
     {"GoingToTakeLeft",    "雨が降ってるから、傘を持っていきなよ。", "(none)"},
     {"ComparisonLeft",     "東京は大阪より人が多いけれど、大阪のほうが好きです。", "(none)"},
