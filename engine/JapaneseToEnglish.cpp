@@ -1278,45 +1278,86 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
 
 std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words) const
 {
-    const std::optional<TJapaneseJoin> join = SplitAtConnective(words);
+    // Cut at the first connective; a chain of acts (…て、…て、…) is cut again at each て after it.
+    std::vector<TJapaneseJoin> joins;
+    std::optional<TJapaneseJoin> join = SplitAtConnective(words);
     if (!join) {
         return std::nullopt;
     }
-    const std::optional<TJapaneseClause> firstWords = ChunkClause(join->first);
-    const std::optional<TJapaneseClause> mainWords = ChunkClause(join->main);
-    if (!firstWords || !mainWords) {
-        return std::nullopt;
+    std::vector<std::vector<TMorpheme>> parts{join->first};
+    std::vector<TMorpheme> rest = join->main;
+    joins.push_back(std::move(*join));
+    while (joins.back().english == "and" && !ChunkClause(rest)) {
+        std::optional<TJapaneseJoin> next = SplitAtConnective(rest);
+        if (!next || next->english != "and") {
+            return std::nullopt;
+        }
+        parts.push_back(next->first);
+        rest = next->main;
+        joins.push_back(std::move(*next));
     }
-    std::optional<TEnglishSentence> first = TransferClause(*firstWords);
-    std::optional<TEnglishSentence> main = TransferClause(*mainWords);
-    if (!first || !main || first->mood != TMood::Statement) {
-        return std::nullopt;
+    parts.push_back(std::move(rest));
+
+    std::vector<TJapaneseClause> sources;
+    std::vector<TEnglishSentence> clauses;
+    for (const std::vector<TMorpheme>& part : parts) {
+        std::optional<TJapaneseClause> source = ChunkClause(part);
+        std::optional<TEnglishSentence> clause = source ? TransferClause(*source) : std::nullopt;
+        if (!clause) {
+            return std::nullopt;
+        }
+        sources.push_back(std::move(*source));
+        clauses.push_back(std::move(*clause));
     }
-    ShareSubject(*firstWords, *join, *first, *main);
-    // Japanese tells the first clause's time from now or from the main clause; English from now.
-    if (join->relative && main->tense == TTense::Past && first->tense == TTense::Present && first->modalities.Empty() &&
-        !first->existential && first->verb != "be") {
-        first->tense = TTense::Past;
+    TEnglishSentence& main = clauses.back();
+    for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
+        TEnglishSentence& first = clauses[i];
+        // acts chained before a request or a suggestion are asked for too ("手を洗って、待ってください"),
+        // which the clause on its own does not say
+        if (first.mood != TMood::Statement ||
+            (joins[i].english == "and" && first.impliedSubject && main.mood != TMood::Statement)) {
+            return std::nullopt;
+        }
+        ShareSubject(sources[i], joins[i], first, clauses[i + 1]);
+        // Japanese tells the first clause's time from now or from the main clause; English from now.
+        if (joins[i].relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty() &&
+            !first.existential && first.verb != "be") {
+            first.tense = TTense::Past;
+        }
+        if (joins[i].place == TConnectivePlace::Lead && first.tense == TTense::Future) {
+            first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+        }
     }
-    if (join->place == TConnectivePlace::Lead && first->tense == TTense::Future) {
-        first->tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+    std::vector<std::string> texts;
+    for (const TEnglishSentence& clause : clauses) {
+        texts.push_back(WriteClauseWords(clause));
     }
-    const std::string firstText = WriteClauseWords(*first);
-    std::string mainText = WriteClauseWords(*main);
     // a chain of acts by one doer names the doer once: "I met a friend and went shopping"
-    const std::string sharedDoer = WriteNoun(first->subject, false) + " ";
-    if (join->english == "and" && first->subject.pronoun && main->subject.pronoun && first->subject.head == main->subject.head &&
-        main->hasSubject && main->mood == TMood::Statement && main->questionWord.empty() && first->mood == TMood::Statement &&
-        mainText.starts_with(sharedDoer)) {
-        mainText.erase(0, sharedDoer.size());
+    const TEnglishSentence& first = clauses.front();
+    const std::string sharedDoer = WriteNoun(first.subject, false) + " ";
+    for (std::size_t i = 1; i < clauses.size(); ++i) {
+        const TEnglishSentence& clause = clauses[i];
+        if (joins[i - 1].english == "and" && first.subject.pronoun && clause.subject.pronoun &&
+            first.subject.head == clause.subject.head && clause.hasSubject && clause.mood == TMood::Statement &&
+            clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
+            texts[i].erase(0, sharedDoer.size());
+        }
     }
-    std::string text = join->place == TConnectivePlace::Lead ? std::string(join->english) + " " + firstText + ", " + mainText
-                       : join->english == "and"               ? firstText + " and " + mainText
-                                                              : firstText + ", " + std::string(join->english) + " " + mainText;
+    std::string text;
+    if (joins.size() > 1) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i]; // "A, B and C"
+        }
+    } else {
+        const TJapaneseJoin& only = joins.front();
+        text = only.place == TConnectivePlace::Lead ? std::string(only.english) + " " + texts[0] + ", " + texts[1]
+               : only.english == "and"             ? texts[0] + " and " + texts[1]
+                                                   : texts[0] + ", " + std::string(only.english) + " " + texts[1];
+    }
     if (text.front() >= 'a' && text.front() <= 'z') {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');
     }
-    return text + EndMark(*main, mainWords->endMark == "!");
+    return text + EndMark(main, sources.back().endMark == "!");
 }
 
 std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const

@@ -188,6 +188,9 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ThingPassivePast", "この家は去年建てられました。", {"This house was built last year."}},
     {"ThingPotentialOrPassive", "このきのこは食べられます。",
      {"This mushroom can be eaten.", "This mushroom is edible.", "You can eat this mushroom."}},
+    // Acts chained before a request are asked for as well, never stated as done.
+    {"ChainedRequest", "手を洗って、座ってください。",
+     {"Please wash your hands and sit down.", "Wash your hands and sit down, please.", "Please wash your hands and take a seat."}},
     // Which side of a comparison is more so must not turn round.
     {"ComparisonDirection", "この箱はあの箱より重いです。",
      {"This box is heavier than that box.", "This box is heavier than that one."}},
