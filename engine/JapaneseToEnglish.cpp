@@ -1259,13 +1259,16 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
 {
     const std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     std::optional<std::string> english;
-    if (const std::optional<TJapaneseClause> chunked = ChunkClause(words)) {
+    const std::optional<TJapaneseClause> chunked = ChunkClause(words);
+    if (chunked) {
         if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked)) {
             english = WriteClause(*clause, chunked->endMark == "!");
         }
-    } else {
+    }
+    // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
+    if (!english && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
         english = TranslateJoined(words);
-        if (!english) {
+        if (!english && !chunked) {
             english = TranslateComplement(words);
         }
     }
@@ -1285,6 +1288,15 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         return std::nullopt;
     }
     std::vector<std::vector<TMorpheme>> parts{join->first};
+    if (join->afterNoun) {
+        // "学生のとき": the noun is what one was, with the copula in place of の
+        TMorpheme copula = parts.front().back();
+        copula.surface = copula.baseForm = "だ";
+        copula.partOfSpeech = "助動詞";
+        copula.subclass.clear();
+        copula.conjugationForm = "基本形";
+        parts.front().back() = copula;
+    }
     std::vector<TMorpheme> rest = join->main;
     joins.push_back(std::move(*join));
     while (joins.back().english == "and" && !ChunkClause(rest)) {
@@ -1310,6 +1322,20 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         clauses.push_back(std::move(*clause));
     }
     TEnglishSentence& main = clauses.back();
+    if (joins.front().afterNoun) {
+        // the time of a state is past: "when I was a student, I climbed" (an experience then is a past act)
+        if (main.modalities.Has(TModality::Experience) && !main.negative && main.tense == TTense::Present) {
+            main.modalities.Remove(TModality::Experience);
+            main.tense = TTense::Past;
+        }
+        // whose state it was: the main clause's doer, named by a pronoun
+        if (main.tense != TTense::Past || clauses.front().tense != TTense::Present || !clauses.front().impliedSubject ||
+            !main.hasSubject || !main.subject.pronoun) {
+            return std::nullopt;
+        }
+        clauses.front().tense = TTense::Past;
+        clauses.front().subject = main.subject;
+    }
     for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
         TEnglishSentence& first = clauses[i];
         // acts chained before a request or a suggestion are asked for too ("手を洗って、待ってください"),

@@ -103,13 +103,15 @@ const TJoinedCase JoinedCases[] = {
     {"StateDoesNotAct",    "この問題は難しすぎて、分かりません。",   "This question is too difficult and I do not understand."},
     {"LetsAfterIf",        "雪が降ったら、雪だるまを作ろう。",       "If it snows, let's make a snowman."},
     {"OneDoerNamedOnce",   "公園で友達に会って、一緒に買い物をしました。", "I met a friend in the park and went shopping together."},
+    {"TimeOfAState",       "子供のころ、よく公園で遊びました。",     "When I was a child, I often played in the park."},
+    {"ExperienceThen",     "学生のとき、富士山に登ったことがあります。", "When I was a student, I climbed Mount Fuji."},
+    {"StateOfAnotherLeft", "彼は子供のとき、東京に住んでいました。", "(none)"},
     {"ChainOfThreeActs",   "朝起きて、シャワーを浴びて、学校に行きました。", "I got up in the morning, took a shower and went to school."},
     {"ChainEndsInARequest", "手を洗って、座って、待ってください。", "(none)"},
     {"TwoDoersNamedBoth",  "私は本を読んで、妹はテレビを見ました。", "I read a book and my younger sister watched TV."},
     {"InvitationLeft",     "時間があれば、一緒に映画を見ませんか。", "(none)"},
     {"GoingToTakeLeft",    "雨が降ってるから、傘を持っていきなよ。", "(none)"},
     {"ComparisonLeft",     "東京は大阪より人が多いけれど、大阪のほうが好きです。", "(none)"},
-    {"TimeOfAStateLeft",   "学生のとき、富士山に登ったことがあります。", "(none)"},
     {"WonderingLeft",      "電話に出ないけど、彼女、もう寝ちゃったかな。", "(none)"},
 };
 

@@ -188,6 +188,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ThingPassivePast", "この家は去年建てられました。", {"This house was built last year."}},
     {"ThingPotentialOrPassive", "このきのこは食べられます。",
      {"This mushroom can be eaten.", "This mushroom is edible.", "You can eat this mushroom."}},
+    // An experience at the time of a state is a past act; "never" stays.
+    {"NeverWhenAStudent", "学生のとき、一度も海外に行ったことがありません。",
+     {"When I was a student, I never went abroad.", "I never went abroad when I was a student.",
+      "When I was a student, I had never been abroad."}},
     // Acts chained before a request are asked for as well, never stated as done.
     {"ChainedRequest", "手を洗って、座ってください。",
      {"Please wash your hands and sit down.", "Wash your hands and sit down, please.", "Please wash your hands and take a seat."}},

@@ -28,9 +28,10 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
             cut();
             continue;
         }
-        // A conditional ending (たら) is the predicate's own: cutting it off would leave a broken verb.
+        // A conditional ending (たら) is the predicate's own, and a time after a noun (学生のとき) the noun's:
+        // cutting them off would leave a broken clause.
         const std::optional<TConnectiveMatch> connective = ConnectiveAt(words, i);
-        if (connective && !connective->drop) {
+        if (connective && !connective->drop && !connective->afterNoun) {
             if (connective->place == TConnectivePlace::Lead) {
                 std::string& opening = pieces.back().connective;
                 opening = opening.empty() ? std::string(connective->english) : opening + " " + std::string(connective->english);

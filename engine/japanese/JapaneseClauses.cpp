@@ -17,6 +17,7 @@ struct TConnective {
     bool comma = false;
     bool drop = false;
     bool relative = false;
+    bool noun = false; // may follow a noun and の
 };
 
 std::vector<TConnective> ReadConnectives()
@@ -29,7 +30,7 @@ std::vector<TConnective> ReadConnectives()
         const std::string_view flags = fields.size() >= 4 ? fields[3] : std::string_view();
         connectives.push_back({fields[0], fields[1], fields[2] == "join" ? TConnectivePlace::Join : TConnectivePlace::Lead,
                                flags.find("comma") != std::string_view::npos, flags.find("drop") != std::string_view::npos,
-                               flags.find("relative") != std::string_view::npos});
+                               flags.find("relative") != std::string_view::npos, flags.find("noun") != std::string_view::npos});
     }
     return connectives;
 }
@@ -79,8 +80,11 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
         // たら is the predicate's own word; every other connective follows one
         const bool placed = connective.drop ? EndsPredicate(words[at - 1]) && words[at].partOfSpeech == "助動詞"
                                             : EndsPredicate(words[at - 1]) && words[at].partOfSpeech != "助動詞";
-        if (const std::size_t length = placed ? MatchAt(words, at, connective) : 0; length > 0) {
-            return TConnectiveMatch{length, connective.english, connective.place, connective.drop, connective.relative};
+        // "学生のとき": a noun with の before a connective of time
+        const bool afterNoun = !placed && connective.noun && at >= 2 && words[at - 1].partOfSpeech == "助詞" &&
+                               words[at - 1].subclass == "連体化" && words[at - 2].partOfSpeech == "名詞";
+        if (const std::size_t length = placed || afterNoun ? MatchAt(words, at, connective) : 0; length > 0) {
+            return TConnectiveMatch{length, connective.english, connective.place, connective.drop, connective.relative, afterNoun};
         }
     }
     return std::nullopt;
@@ -103,6 +107,7 @@ std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& wor
         join.english = connective->english;
         join.place = connective->place;
         join.relative = connective->relative;
+        join.afterNoun = connective->afterNoun;
         return join;
     }
     return std::nullopt;

@@ -17,6 +17,7 @@ struct TJapaneseJoin {
     std::string_view english;     // "when", "so", "but" ...
     TConnectivePlace place = TConnectivePlace::Lead;
     bool relative = false;        // the first clause's tense follows the main clause's
+    bool afterNoun = false;       // the first clause is a noun with の ("学生の"): the time of a state
 };
 
 // A connective found after a predicate: how many words it takes and what English makes of it.
@@ -26,6 +27,7 @@ struct TConnectiveMatch {
     TConnectivePlace place = TConnectivePlace::Lead;
     bool drop = false;     // its word is the predicate's own conditional ending (たら)
     bool relative = false; // the first clause's tense follows the main clause's
+    bool afterNoun = false; // it follows a noun and の, not a predicate ("学生のとき")
 };
 
 // The connective that stands at the word `at`, right after a predicate, or nothing.
