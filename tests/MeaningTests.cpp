@@ -186,6 +186,7 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // the present may be the passive or what can be done with it.
     {"PassiveByAnAnimal", "犬にかまれました。", {"I was bitten by a dog.", "I was bitten by the dog.", "I got bitten by a dog."}},
     {"ThingPassivePast", "この家は去年建てられました。", {"This house was built last year."}},
+    {"ThingPassiveNoDoer", "窓が割られました。", {"The window was broken.", "A window was broken."}},
     {"ThingPotentialOrPassive", "このきのこは食べられます。",
      {"This mushroom can be eaten.", "This mushroom is edible.", "You can eat this mushroom."}},
     // An experience at the time of a state is a past act; "never" stays.

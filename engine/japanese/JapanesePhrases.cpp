@@ -454,6 +454,12 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
                     clause.phrases.back().topic = true; // "には", "では", "とも"
                     continue;
                 }
+                // "寿司を食べるのが好きな人": the act belongs to an adjective that describes a noun after it,
+                // a clause within a clause
+                if (current.embeddedKind == TEmbeddedKind::Nominal && !current.embedded.empty() && i + 2 < predicateStart &&
+                    Is(words[i + 1], "名詞", "形容動詞語幹") && words[i + 2].surface == "な") {
+                    return std::nullopt;
+                }
                 close(word.baseForm);
             } else {
                 return std::nullopt; // a clause joined to another
