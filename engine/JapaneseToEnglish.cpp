@@ -963,6 +963,7 @@ private:
                     places.push_back(WriteNoun(subject->noun, true));
                 }
                 subject = existing;
+                subject->definite = subject->definite && subject->noun.after.empty(); // "there is a book I want"
                 transfer.ApplyArticle(*subject, TArticle::Indefinite);
                 clause.existential = true;
             }
@@ -988,6 +989,10 @@ private:
             return false; // "見ませんか" invites rather than asks
         }
         if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
+            // "泳げる人は手を挙げてください": who is asked is part of the request, not to be left out
+            if (!clause.impliedSubject && !subject->noun.after.empty()) {
+                return false;
+            }
             clause.hasSubject = false;
         }
         if (!clause.existential) {
@@ -1402,7 +1407,22 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     if (!innerWords || !mainWords) {
         return std::nullopt;
     }
+    // "私は彼が来ると思った": a topic before a doer with が may be the one who thinks; unless が marks what
+    // is liked or can be done, the rules cannot tell whose it is
+    const TTransfer transfer(lexicon_, names_);
+    const auto particleIn = [&](std::string_view particle) {
+        return std::any_of(innerWords->phrases.begin(), innerWords->phrases.end(), [&](const TJapanesePhrase& phrase) {
+            return phrase.particle == particle && !phrase.topic && !transfer.Noun(phrase.words).isTime;
+        });
+    };
     std::optional<TEnglishSentence> inner = TransferClause(*innerWords);
+    const TJapanesePredicate& innerPredicate = innerWords->predicate;
+    const TCoreEntry* innerWord = lexicon_.Core(innerPredicate.words.back().baseForm, "v");
+    if (inner && particleIn("は") && particleIn("が") && innerPredicate.kind == TPredicateKind::Verb &&
+        !inner->modalities.Has(TModality::Want) && !inner->modalities.Has(TModality::Can) &&
+        !(innerWord != nullptr && innerWord->Has("ga-object"))) {
+        return std::nullopt;
+    }
     std::optional<TEnglishSentence> main = TransferClause(*mainWords);
     if (!inner || !main || inner->mood != TMood::Statement || main->voice != TVoice::Active) {
         return std::nullopt;

@@ -149,6 +149,7 @@ const TJoinedCase RelativeCases[] = {
     {"CasualTopicWithoutWa", "先週読んだ本、すごく面白かった。",    "The book I read last week was really interesting."},
     {"ReceivedFrom",        "姉に借りた傘をなくしました。",         "I lost the umbrella I borrowed from my sister."},
     {"TimeNounIsNoHead",    "寝る前に本を読みました。",             "Before I slept, I read a book."},
+    {"ThereIsOneDescribed", "読みたい本があります。",               "There is a book I want to read."},
     {"GivenTo",             "昨日買った本を妹にあげました。",       "I gave the book I bought yesterday to my younger sister."},
     {"PassiveLeft",         "犬にかまれた人は病院に行きました。",   "(none)"},
 };
@@ -175,6 +176,9 @@ const TJoinedCase ComplementCases[] = {
     {"KnowWhether",         "彼女が来るかどうか分かりません。",     "I do not know whether she will come."},
     {"TellMeWhatTime",      "何時に映画が始まるか教えてください。", "Please tell me what time the movie starts."},
     {"FinalNaLeft",         "それは本当じゃないと思うな。",         "(none)"},
+    {"SaidCouldDo",         "彼は英語が話せると言いました。",       "He said he could speak English."},
+    {"LikedOneStays",       "彼女は私が嫌いだと思います。",         "I think she dislikes me."},
+    {"ThinkerOrDoerLeft",   "私は彼が来ると思いませんでした。",     "(none)"},
 };
 
 using ComplementTest = JoinedClausesTest;

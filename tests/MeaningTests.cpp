@@ -171,6 +171,15 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"RelativePassive", "犬にかまれた人は病院に行きました。",
      {"The person who was bitten by a dog went to the hospital.", "The man who was bitten by a dog went to the hospital.",
       "The person bitten by the dog went to the hospital."}},
+    // Whose thought it is, and who comes, must not be mixed up; a negated copula must stay negated.
+    {"ThinkerAndComer", "私は彼が来ると思いませんでした。",
+     {"I did not think he would come.", "I didn't think he would come.", "I didn't think that he would come."}},
+    {"ReportedNegatedCopula", "彼は医者ではないと言いました。",
+     {"He said he was not a doctor.", "He said he wasn't a doctor.", "He said that he was not a doctor."}},
+    // Who is asked to act is part of the request.
+    {"RequestToSome", "泳げる人は手を挙げてください。",
+     {"Those who can swim, please raise your hands.", "If you can swim, please raise your hand.",
+      "People who can swim, please raise your hands."}},
     {"ThoughtNegation", "彼は来ないと思います。",
      {"I don't think he will come.", "I do not think he will come.", "I think he will not come.", "I think he won't come."}},
     {"ReportedInability", "彼は泳げないと言いました。",

@@ -175,7 +175,13 @@ bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
     if (Is(word, "名詞", "非自立") && (word.baseForm == "の" || word.baseForm == "ん")) {
         return at + 1 < words.size() && Is(words[at + 1], "助動詞");
     }
-    // "ある" after "では" or "くは": the copula's negative, not the verb of existence
+    // "ない" after "では" or "じゃ": the plain copula's negative ("医者ではない"), not the adjective
+    if (Is(word, "形容詞", "自立") && word.baseForm == "ない" && at >= 2 &&
+        ((words[at - 1].baseForm == "は" && words[at - 2].surface == "で") ||
+         (Is(words[at - 1], "助動詞") && words[at - 1].surface == "じゃ"))) {
+        return true;
+    }
+        // "ある" after "では" or "くは": the copula's negative, not the verb of existence
     if (Is(word, "動詞", "自立") && word.baseForm == "ある" && at >= 2 && words[at - 1].baseForm == "は" &&
         (Is(words[at - 2], "助動詞") || words[at - 2].conjugationForm == "連用テ接続")) {
         return true;
@@ -217,7 +223,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.past = true;
         } else if (given) {
             continue;
-        } else if (Is(word, "助動詞") || (Is(word, "形容詞", "非自立") && base == "ない")) {
+        } else if (Is(word, "助動詞") || (Is(word, "形容詞") && base == "ない")) {
             if (base == "た") {
                 predicate.past = true;
             } else if (base == "ない" || base == "ん" || base == "ぬ") {
