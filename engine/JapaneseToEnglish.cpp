@@ -587,6 +587,25 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                       const std::vector<TMorpheme>& words, bool infinitive);
 
+// The verb a noun names as an act: a noun of action (買い物: shop) or a verb's stem used as a noun (泳ぎ:
+// swim), as the lexicon knows them; nullptr for any other noun.
+const TCoreEntry* ActOfNoun(const TJapaneseLexicon& lexicon, const TMorpheme& noun)
+{
+    if (noun.subclass == "サ変接続") {
+        return lexicon.Core(noun.baseForm, "v");
+    }
+    // a godan stem ends in the i-row kana whose u-row kana ends the verb
+    static constexpr std::pair<std::string_view, std::string_view> Rows[] = {
+        {"き", "く"}, {"ぎ", "ぐ"}, {"し", "す"}, {"ち", "つ"}, {"に", "ぬ"}, {"び", "ぶ"}, {"み", "む"}, {"り", "る"}, {"い", "う"},
+    };
+    for (const auto& [stem, ending] : Rows) {
+        if (noun.baseForm.size() > stem.size() && noun.baseForm.ends_with(stem)) {
+            return lexicon.Core(noun.baseForm.substr(0, noun.baseForm.size() - stem.size()) + std::string(ending), "v");
+        }
+    }
+    return nullptr;
+}
+
 // One chunked clause carried into English in stages: the phrases take their roles, the voice is
 // settled, the roles are rearranged where English says things otherwise, the subject is chosen, the words
 // after the verb are written, and the aspect words are settled.
@@ -845,8 +864,8 @@ private:
             } else if (niObject) {
                 object = info;
                 lastNoun = &*object;
-            } else if (const TCoreEntry* act = motion && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続")
-                                                   ? lexicon.Core(phrase.words[0].baseForm, "v")
+            } else if (const TCoreEntry* act = motion && phrase.words.size() == 1 && Is(phrase.words[0], "名詞")
+                                                   ? ActOfNoun(lexicon, phrase.words[0])
                                                    : nullptr) {
                 // "買い物に行く": go shopping; "散歩に来る": come to take a walk
                 purposes.push_back(predicate.words.back().baseForm == "行く" ? PresentParticiple(act->english)
@@ -1437,6 +1456,14 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     }
     if (question && main->verb == "understand") {
         main->verb = "know"; // "どこか分かりません": I don't know where
+    }
+    // the doer left out of what is asked about: the listener's in a request ("何を買ったか教えて": what you
+    // bought), unsure elsewhere
+    if (question && inner->impliedSubject) {
+        if (main->mood != TMood::Request) {
+            return std::nullopt;
+        }
+        inner->subject.head = "you";
     }
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time

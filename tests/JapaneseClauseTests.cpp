@@ -179,6 +179,8 @@ const TJoinedCase ComplementCases[] = {
     {"SaidCouldDo",         "彼は英語が話せると言いました。",       "He said he could speak English."},
     {"LikedOneStays",       "彼女は私が嫌いだと思います。",         "I think she dislikes me."},
     {"ThinkerOrDoerLeft",   "私は彼が来ると思いませんでした。",     "(none)"},
+    {"AskedDoerIsYou",      "何を買ったか教えてください。",         "Please tell me what you bought."},
+    {"UnknownDoerLeft",     "どこに行ったか知りません。",           "(none)"},
 };
 
 using ComplementTest = JoinedClausesTest;
@@ -202,6 +204,7 @@ const TJoinedCase ActAsNounCases[] = {
     {"PurposeWithStem",     "パンを買いに店へ行きました。",         "I went to the shop to buy bread."},
     {"PurposeWithTame",     "車を買うために、お金をためています。", "I am saving money to buy a car."},
     {"GoDoing",             "昨日買い物に行きました。",             "I went shopping yesterday."},
+    {"GoDoingFromAStem",    "彼は泳ぎに行きませんでした。",         "He did not go swimming."},
     {"NegatedActLeft",      "野菜を食べないのはよくないです。",     "(none)"},
     {"ActOfAnAdjectiveLeft", "寿司を食べるのが好きな人は多いです。", "(none)"},
 };
