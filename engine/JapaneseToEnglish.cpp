@@ -824,6 +824,11 @@ private:
         }
         if (particle == "が" || particle == "は" || particle == "も") {
             const bool topic = particle != "が";
+            if (info.isPlace && info.noun.head.empty() && copula && predicateNoun.questionWord.empty()) {
+                // "ここは私の町です": a place word as the topic is the place itself, "this" or "that"
+                info.noun.head = info.placeText == "here" ? "this" : "that";
+                info.proper = true;
+            }
             also = also || particle == "も";
             if (particle == "が" && gaObject) {
                 object = info;
@@ -1181,6 +1186,27 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
     std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
     if (!predicateEnglish) {
         return std::nullopt;
+    }
+    if (predicate.kind == TPredicateKind::Noun && !predicate.embedded.empty()) {
+        TNounInfo& noun = predicateEnglish->predicateNoun;
+        if (predicate.embeddedKind == TEmbeddedKind::Relative) {
+            bool definite = false;
+            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, predicate.embedded, noun, definite);
+            if (!relative || !noun.noun.after.empty() || noun.predicateWord != nullptr || noun.adjectival) {
+                return std::nullopt;
+            }
+            noun.noun.after = *relative;
+            noun.definite = noun.definite || definite;
+        } else {
+            // "夢は医者になることです": my dream is to become a doctor
+            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, predicate.embedded, true);
+            if (!act) {
+                return std::nullopt;
+            }
+            noun = TNounInfo{};
+            noun.noun.head = *act;
+            noun.proper = true;
+        }
     }
     TClauseDraft draft(lexicon, transfer, source, std::move(clause), std::move(*predicateEnglish));
     draft.relativeHead = relativeHead;

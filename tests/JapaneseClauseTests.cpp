@@ -149,6 +149,9 @@ const TJoinedCase RelativeCases[] = {
     {"CasualTopicWithoutWa", "先週読んだ本、すごく面白かった。",    "The book I read last week was really interesting."},
     {"ReceivedFrom",        "姉に借りた傘をなくしました。",         "I lost the umbrella I borrowed from my sister."},
     {"TimeNounIsNoHead",    "寝る前に本を読みました。",             "Before I slept, I read a book."},
+    {"PredicateDescribed",  "これは母が作ったケーキです。",         "This is the cake my mother made."},
+    {"PredicatePerson",     "彼は英語を教える先生です。",           "He is a teacher who teaches English."},
+    {"PlaceTopicIsThis",    "ここは私が生まれた町です。",           "This is the town where I was born."},
     {"ThereIsOneDescribed", "読みたい本があります。",               "There is a book I want to read."},
     {"GivenTo",             "昨日買った本を妹にあげました。",       "I gave the book I bought yesterday to my younger sister."},
     {"PassiveLeft",         "犬にかまれた人は病院に行きました。",   "(none)"},
@@ -205,6 +208,7 @@ const TJoinedCase ActAsNounCases[] = {
     {"PurposeWithTame",     "車を買うために、お金をためています。", "I am saving money to buy a car."},
     {"GoDoing",             "昨日買い物に行きました。",             "I went shopping yesterday."},
     {"GoDoingFromAStem",    "彼は泳ぎに行きませんでした。",         "He did not go swimming."},
+    {"ActIsThePredicate",   "私の夢は医者になることです。",         "My dream is to become a doctor."},
     {"NegatedActLeft",      "野菜を食べないのはよくないです。",     "(none)"},
     {"ActOfAnAdjectiveLeft", "寿司を食べるのが好きな人は多いです。", "(none)"},
 };

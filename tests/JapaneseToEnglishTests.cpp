@@ -80,6 +80,13 @@ std::string Describe(const std::optional<TJapaneseClause>& clause)
     }
     const TJapanesePredicate& predicate = clause->predicate;
     text += predicate.kind == TPredicateKind::Verb ? "| verb " : predicate.kind == TPredicateKind::Adjective ? "| adj " : "| noun ";
+    if (!predicate.embedded.empty()) {
+        text += "[";
+        for (const TMorpheme& word : predicate.embedded) {
+            text += word.surface;
+        }
+        text += "]";
+    }
     for (const TMorpheme& word : predicate.words) {
         text += word.baseForm;
     }
@@ -154,6 +161,7 @@ const TChunkCase ChunkCases[] = {
     {"RelativeGoingOn",      "公園で遊んでいる子供が見えます。",       "[公園で遊んでいる]子供:が | verb 見える"},
     {"VerbBeforeTimeNoun",   "寝る前に歯を磨きます。",                 "(none)"},
     {"ActAsNoun",            "泳ぐのが好きです。",                     "[泳ぐ]:が | noun 好き"},
+    {"PredicateDescribed",   "これは私が買った本です。",               "これ:は | noun [私が買った]本"},
     {"PurposeBeforeGoing",   "本を借りに行きます。",                   "[本を借り]:に | verb 行く"},
     {"StemBeforeOtherVerb",  "本を借りに使います。",                   "(none)"},
     {"JoinedClausesLeft",    "雨が降ったので、家にいました。",         "(none)"},

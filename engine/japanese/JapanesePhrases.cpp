@@ -431,9 +431,7 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
         }
         // A clause inside a phrase (a relative clause, a nominalised one, a purpose) takes the phrases back
         // to the sentence's start or its topic; the phrase goes on after it.
-        if (const std::optional<TEmbeddedEnd> end = Is(word, "動詞") && current.embedded.empty()
-                                                        ? EmbeddedEnd(words, i, predicateStart, IsVerbOfGoing(head))
-                                                        : std::nullopt) {
+        const auto clauseStart = [&]() {
             std::size_t from = current.words.empty() ? i : currentStart;
             while (!clause.phrases.empty() && clause.phrases.back().particle != "は" && clause.phrases.back().particle != "も" &&
                    !clause.phrases.back().topic && clause.phrases.back().embedded.empty()) {
@@ -441,6 +439,34 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
                 clause.phrases.pop_back();
                 phraseStarts.pop_back();
             }
+            return from;
+        };
+        // "これは私が買った本です", "夢は医者になることです": the clause describes the predicate's noun, or
+        // is that noun; it ends the phrases
+        if (Is(word, "動詞") && current.embedded.empty() && predicate.kind == TPredicateKind::Noun &&
+            !EmbeddedEnd(words, i, predicateStart, false)) {
+            const std::optional<TEmbeddedEnd> end = EmbeddedEnd(words, i, predicateStart + 1, false);
+            const bool describes = end && end->kind == TEmbeddedKind::Relative && end->next == predicateStart;
+            const bool names = !describes && predicate.words.size() == 1 && IsNominaliser(predicate.words.front()) &&
+                               EndsAttributive(words[predicateStart - 1]) &&
+                               std::all_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                           words.begin() + static_cast<std::ptrdiff_t>(predicateStart), [](const TMorpheme& after) {
+                                               return Is(after, "助動詞") || Is(after, "動詞", "非自立") ||
+                                                      (Is(after, "助詞", "接続助詞") && (after.baseForm == "て" || after.baseForm == "で"));
+                                           });
+            if (describes || names) {
+                const std::size_t from = clauseStart();
+                predicate.embedded.assign(words.begin() + static_cast<std::ptrdiff_t>(from),
+                                          words.begin() + static_cast<std::ptrdiff_t>(predicateStart));
+                predicate.embeddedKind = describes ? TEmbeddedKind::Relative : TEmbeddedKind::Nominal;
+                current = TJapanesePhrase{};
+                break;
+            }
+        }
+        if (const std::optional<TEmbeddedEnd> end = Is(word, "動詞") && current.embedded.empty()
+                                                        ? EmbeddedEnd(words, i, predicateStart, IsVerbOfGoing(head))
+                                                        : std::nullopt) {
+            const std::size_t from = clauseStart();
             current = TJapanesePhrase{};
             const std::size_t clauseEnd = end->kind == TEmbeddedKind::Relative ? end->next
                                           : end->kind == TEmbeddedKind::Purpose && words[end->next - 1].baseForm != "ため"

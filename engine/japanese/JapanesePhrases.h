@@ -42,6 +42,9 @@ struct TJapanesePredicate {
     bool volitional = false;  // ましょう, よう: let's
     bool unsure = false;      // an ending whose sense the rules do not model (ていく, てみる, かな ...)
     TModalities modalities;   // たい, てもいい, なければならない, ... and PoliteRequest for てくれませんか
+    std::vector<TMorpheme> embedded; // Noun: a clause that describes the noun ("私が買った" of 本です), or
+                                     // is it (Nominal: "医者になる" of ことです)
+    TEmbeddedKind embeddedKind = TEmbeddedKind::Relative;
 };
 
 struct TJapaneseClause {
