@@ -123,6 +123,46 @@ private:
     }
     void Normalise();
     std::string AdverbText(std::string_view adverb) const;
+
+    // The clause's parts as they are written, stage by stage: each stage false where the clause is
+    // beyond the rules.
+    struct TParts {
+        bool copula = false;
+        bool command = false;
+        std::optional<TEnglishNounPhrase> object;
+        std::vector<TEnglishPrepositional> prepositionals; // those not taken as the object
+        std::vector<std::string> adverbList;               // those not taken into the verb
+        std::vector<std::string> front;                    // time words: they follow the topic, or open the sentence
+        std::string places;
+        std::string timePredicate; // "My birthday is in May": 五月です
+        std::string origin;        // "I'm from Canada": カナダ出身です
+        std::vector<std::string> adverbs;
+        bool also = false;
+        bool forDuration = false;
+        std::string subject;
+        std::string subjectParticle;
+        bool aliveSubject = false;
+        std::optional<TEnglishNounPhrase> nounPredicate;
+        std::string questionWord;
+        bool timeQuestion = false;
+        bool questionIsPredicate = false;
+        bool sceneTime = false;
+        std::string sceneSubject;
+        bool whereFrom = false;
+        TPredicateForm form;
+        std::string objectText;
+        std::string predicate;
+        bool skipIndirect = false;
+    };
+    bool ChooseVerb();
+    bool PlaceAdverbs();
+    bool PlacePrepositionals();
+    bool WriteSubject();
+    void ChooseForm();
+    bool WriteCopulaPredicate();
+    bool WriteVerbPredicate();
+    std::string QuestionAdverb() const;
+    std::string Order(std::string sentence);
     TPrepositionUse UseOf(const TEnglishPrepositional& prepositional) const;
 
     const TWordChooser& chooser_;
@@ -135,6 +175,7 @@ private:
     TEnglishClause clause_; // a copy: Normalise rewrites it
     const TTables::TConnective* connective_;
     std::optional<TJapaneseWord> verb_;
+    TParts parts_;
 };
 
 std::optional<std::string> TGenerator::Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const
@@ -441,360 +482,412 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     if (!joined) {
         return std::nullopt;
     }
-    const bool copula = c.verb == "be";
+    parts_ = {};
+    parts_.copula = c.verb == "be";
+    parts_.command = c.kind == TClauseKind::Command;
+    if (!ChooseVerb() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
+        return std::nullopt;
+    }
+    ChooseForm();
+    if (!(parts_.copula ? WriteCopulaPredicate() : WriteVerbPredicate())) {
+        return std::nullopt;
+    }
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
-    bool command = c.kind == TClauseKind::Command;
+    return Finish(Order(*joined), endMark, question);
+}
 
-    // Objects that English gives as a prepositional phrase ("listen to music", "wait for the bus").
-    std::optional<TEnglishNounPhrase> object = c.object;
-    std::vector<TEnglishPrepositional> prepositionals;
-    std::vector<std::string> adverbList = c.adverbs;
-    if (!copula) {
-        verb_ = chooser_.Choose(c.verb, object ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+// Word choice: the verb, and the objects that English gives as a prepositional phrase ("listen to
+// music", "wait for the bus").
+bool TGenerator::ChooseVerb()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    p.object = c.object;
+    p.adverbList = c.adverbs;
+    if (!p.copula) {
+        verb_ = chooser_.Choose(c.verb, p.object ? TWordSlot::VerbWithObject : TWordSlot::Verb);
         // "come home": a verb of two words, its adverb included.
-        for (auto adverb = adverbList.begin(); adverb != adverbList.end(); ++adverb) {
+        for (auto adverb = p.adverbList.begin(); adverb != p.adverbList.end(); ++adverb) {
             if (auto compound = chooser_.Core(c.verb + " " + *adverb, TWordSlot::Verb)) {
                 verb_ = std::move(compound);
-                adverbList.erase(adverb);
+                p.adverbList.erase(adverb);
                 break;
             }
         }
         if (!verb_) {
-            return std::nullopt;
+            return false;
         }
     } else {
         verb_ = chooser_.Core("be", TWordSlot::Verb);
     }
     for (const TEnglishPrepositional& prepositional : c.prepositionals) {
-        if (!object && verb_ && HasFlag(*verb_, prepositional.preposition + "-object")) {
-            object = prepositional.object;
-        } else if (auto phrasal = !object && !copula ? chooser_.Core(c.verb + " " + prepositional.preposition, TWordSlot::VerbWithObject)
-                                                     : std::nullopt) {
+        if (!p.object && verb_ && HasFlag(*verb_, prepositional.preposition + "-object")) {
+            p.object = prepositional.object;
+        } else if (auto phrasal = !p.object && !p.copula
+                                      ? chooser_.Core(c.verb + " " + prepositional.preposition, TWordSlot::VerbWithObject)
+                                      : std::nullopt) {
             verb_ = std::move(phrasal); // "turn off the light": the particle read as a preposition
-            object = prepositional.object;
+            p.object = prepositional.object;
         } else {
-            prepositionals.push_back(prepositional);
+            p.prepositionals.push_back(prepositional);
         }
     }
+    return true;
+}
 
-    std::vector<std::string> front; // time words: they follow the topic, or open the sentence
-    for (const TEnglishNounPhrase& time : c.times) {
-        front.push_back(TimeWord(time).value_or(Noun(time).text));
+// Times to the front, places with their particle, "also" as a mark on the subject, other adverbs before
+// the predicate.
+bool TGenerator::PlaceAdverbs()
+{
+    TParts& p = parts_;
+    for (const TEnglishNounPhrase& time : clause_.times) {
+        p.front.push_back(TimeWord(time).value_or(Noun(time).text));
     }
-    std::string places;
-    std::string timePredicate; // "My birthday is in May": 五月です
-    std::string origin;        // "I'm from Canada": カナダ出身です
-    std::vector<std::string> adverbs;
-    bool also = false;
-    bool forDuration = false;
-    for (const std::string& adverb : adverbList) {
+    for (const std::string& adverb : p.adverbList) {
         if (adverb == "also" || adverb == "too") {
-            also = true;
+            p.also = true;
             continue;
         }
         TEnglishNounPhrase asNoun;
         asNoun.head = adverb;
         if (const auto time = TimeWord(asNoun)) {
-            front.push_back(*time); // "now": 今
+            p.front.push_back(*time); // "now": 今
             continue;
         }
         if (adverb == "here" || adverb == "there" || adverb == "home") {
             // Places without a preposition: ここで for an action, ここに for where one is or goes.
             const TPrepositionUse use = UseOf({"at", {}});
-            places += AdverbText(adverb) +
-                      Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
+            p.places += AdverbText(adverb) +
+                        Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
             continue;
         }
         if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
-            front.push_back(word->text); // "usually", "always": with the times
+            p.front.push_back(word->text); // "usually", "always": with the times
             continue;
         }
-        if (adverb == "from" && copula) {
+        if (adverb == "from" && p.copula) {
             continue; // "Where are you from?"
         }
         const std::string text = AdverbText(adverb);
         if (text == adverb) {
-            return std::nullopt; // an English word in the middle of the Japanese would be no translation
+            return false; // an English word in the middle of the Japanese would be no translation
         }
-        adverbs.push_back(text);
+        p.adverbs.push_back(text);
     }
-    for (const TEnglishPrepositional& prepositional : prepositionals) {
+    return true;
+}
+
+// Prepositional phrases: clock times and time words to the front, lengths of time, where one comes
+// from, and places with their particle.
+bool TGenerator::PlacePrepositionals()
+{
+    TParts& p = parts_;
+    for (const TEnglishPrepositional& prepositional : p.prepositionals) {
         const TEnglishNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
         if (number && phrase.determiner.empty() && (prepositional.preposition == "at" || prepositional.preposition == "until")) {
             // "at seven": a clock time.
-            front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
-                            Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
+            p.front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
+                              Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
             continue;
         }
         if (const TTables::TPair* time = TimeEntry(phrase); time != nullptr && phrase.number.empty()) {
             // "on Sunday": 日曜日に; "in the morning": 朝.
-            timePredicate = time->japanese;
-            front.push_back(time->japanese +
-                            (time->particle.empty() ? "" : Postposition(prepositional.preposition, TPrepositionUse::Time).value_or("")));
+            p.timePredicate = time->japanese;
+            p.front.push_back(time->japanese +
+                              (time->particle.empty() ? "" : Postposition(prepositional.preposition, TPrepositionUse::Time).value_or("")));
             continue;
         }
         const TNounText noun = Noun(phrase);
-        if (copula && prepositional.preposition == "from" && prepositionals.size() == 1) {
-            origin = noun.text;
+        if (p.copula && prepositional.preposition == "from" && p.prepositionals.size() == 1) {
+            p.origin = noun.text;
             continue;
         }
         if (prepositional.preposition == "for" && !phrase.number.empty()) {
             // "for three years": a length of time, 三年間.
-            forDuration = true;
+            p.forDuration = true;
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
-            places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + (unit ? unit->text : phrase.head) +
-                      Postposition("for", TPrepositionUse::Time).value_or("");
+            p.places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + (unit ? unit->text : phrase.head) +
+                        Postposition("for", TPrepositionUse::Time).value_or("");
             continue;
         }
         const auto postposition = Postposition(prepositional.preposition, UseOf(prepositional));
         if (!postposition) {
-            return std::nullopt;
+            return false;
         }
-        places += noun.text + *postposition + noun.count;
+        p.places += noun.text + *postposition + noun.count;
     }
+    return true;
+}
 
-    // The subject and its particle.
-    std::string subject;
-    std::string subjectParticle(also ? AlsoParticle : connective_ != nullptr ? SubjectParticle : TopicParticle);
-    bool aliveSubject = false;
+// The subject and its particle, and the question word.
+bool TGenerator::WriteSubject()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr ? SubjectParticle : TopicParticle;
     std::optional<TEnglishNounPhrase> subjectPhrase = c.subject;
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
         IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
         subjectPhrase.reset(); // "Could you ...", "May I ...": the person goes without saying
     }
-    std::optional<TEnglishNounPhrase> nounPredicate = c.nounPredicate;
-    std::string questionWord;
-    bool timeQuestion = false;
+    p.nounPredicate = c.nounPredicate;
     if (!c.questionWord.empty()) {
         const auto word = chooser_.Core(c.questionWord, TWordSlot::QuestionWord);
         if (!word) {
-            return std::nullopt; // "what colour", "which way": not written by these rules
+            return false; // "what colour", "which way": not written by these rules
         }
-        questionWord = word->text;
-        timeQuestion = HasFlag(*word, "time");
+        p.questionWord = word->text;
+        p.timeQuestion = HasFlag(*word, "time");
     }
-    bool questionIsPredicate = c.questionRole == TQuestionRole::Predicate;
-    if (c.questionRole == TQuestionRole::Subject && copula && nounPredicate) {
+    p.questionIsPredicate = c.questionRole == TQuestionRole::Predicate;
+    if (c.questionRole == TQuestionRole::Subject && p.copula && p.nounPredicate) {
         // "What is this?": the question word is the predicate.
-        subjectPhrase = nounPredicate;
-        nounPredicate.reset();
-        questionIsPredicate = true;
+        subjectPhrase = p.nounPredicate;
+        p.nounPredicate.reset();
+        p.questionIsPredicate = true;
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
                               (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
-                               (questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
-                               (nounPredicate && !nounPredicate->number.empty()));
-    bool sceneTime = false;
-    std::string sceneSubject;
-    if (c.questionRole == TQuestionRole::Subject && !questionIsPredicate) {
-        subject = questionWord + std::string(SubjectParticle);
+                               (p.questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
+                               (p.nounPredicate && !p.nounPredicate->number.empty()));
+    if (c.questionRole == TQuestionRole::Subject && !p.questionIsPredicate) {
+        p.subject = p.questionWord + std::string(SubjectParticle);
     } else if (dummySubject && (c.verb == "rain" || c.verb == "snow")) {
         const auto weather = chooser_.Choose(c.verb, TWordSlot::Noun);
-        subject = (weather ? weather->text : c.verb) + std::string(SubjectParticle);
-        sceneTime = true; // "It rained yesterday": 昨日は雨が降りました
-        sceneSubject = subject;
+        p.subject = (weather ? weather->text : c.verb) + std::string(SubjectParticle);
+        p.sceneTime = true; // "It rained yesterday": 昨日は雨が降りました
+        p.sceneSubject = p.subject;
     } else if (subjectPhrase && !dummySubject) {
         const TNounText noun = Noun(*subjectPhrase);
-        aliveSubject = noun.alive;
+        p.aliveSubject = noun.alive;
         // Someone or something named for the first time doing something ("The baby is crying") takes が;
         // pronouns, names, owned or pointed-at things and general statements take は.
         const bool article = subjectPhrase->determiner == "the" || subjectPhrase->determiner == "a" ||
                              subjectPhrase->determiner == "an";
-        const bool event = !copula && c.kind == TClauseKind::Statement && (c.progressive || c.past) && !c.negative;
-        if (c.existential || !noun.count.empty() || (article && event && !also)) {
-            subjectParticle = SubjectParticle;
+        const bool event = !p.copula && c.kind == TClauseKind::Statement && (c.progressive || c.past) && !c.negative;
+        if (c.existential || !noun.count.empty() || (article && event && !p.also)) {
+            p.subjectParticle = SubjectParticle;
         }
-        subject = noun.text + subjectParticle + noun.count;
+        p.subject = noun.text + std::string(p.subjectParticle) + noun.count;
         // A thing described at a time is told of under that time: the time is the topic.
-        sceneTime = copula && !noun.alive && subjectPhrase->determiner != "this" && subjectPhrase->determiner != "that" &&
-                    (!c.adjectivePredicate.empty() || nounPredicate) && c.kind == TClauseKind::Statement && !also &&
-                    chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
-        sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
+        p.sceneTime = p.copula && !noun.alive && subjectPhrase->determiner != "this" && subjectPhrase->determiner != "that" &&
+                      (!c.adjectivePredicate.empty() || p.nounPredicate) && c.kind == TClauseKind::Statement && !p.also &&
+                      chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
+        p.sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
     }
-    if (subject.empty() && !front.empty() && !command && connective_ == nullptr) {
-        front.back() += TopicParticle; // "今日は寒いです"
+    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr) {
+        p.front.back() += TopicParticle; // "今日は寒いです"
     }
+    return true;
+}
 
-    // The predicate's form.
-    TPredicateForm form;
-    form.negative = c.negative;
-    form.past = c.past;
-    form.modalities = c.modalities;
-    form.progressive = c.progressive;
+// The predicate's features: tense, polarity, aspect, modalities, request.
+void TGenerator::ChooseForm()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    p.form.negative = c.negative;
+    p.form.past = c.past;
+    p.form.modalities = c.modalities;
+    p.form.progressive = c.progressive;
     if (c.perfect) {
         // "have lived here for three years" goes on still, and so does "has not arrived" (着いていません);
         // other perfects are done.
-        const bool stillSo = forDuration || c.negative;
-        form.past = !stillSo;
-        form.progressive = form.progressive || stillSo;
+        const bool stillSo = p.forDuration || c.negative;
+        p.form.past = !stillSo;
+        p.form.progressive = p.form.progressive || stillSo;
     }
-    if (command && verb_ && HasFlag(*verb_, "said")) {
-        command = false; // "Thank you": 感謝します
-        subject.clear();
+    if (p.command && verb_ && HasFlag(*verb_, "said")) {
+        p.command = false; // "Thank you": 感謝します
+        p.subject.clear();
     }
-    if (command) {
-        form.suggestion = c.suggestion;
-        form.request = !c.suggestion;
+    if (p.command) {
+        p.form.suggestion = c.suggestion;
+        p.form.request = !c.suggestion;
     }
+    p.whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
+}
 
-    std::string objectText;
-    std::string predicate;
-    bool skipIndirect = false;
-    const bool whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
-    if (copula) {
-        if (whereFrom) {
-            predicate = "どこの出身" + *Predicate("", "n", form); // "Where are you from?"
-        } else if (!origin.empty()) {
-            predicate = *Predicate(origin + "出身", "n", form);
-        } else if (questionIsPredicate) {
-            predicate = *Predicate(questionWord, "n", form);
-        } else if (c.adjectivePredicate == "old" && c.measure && !c.measure->number.empty()) {
-            // "twenty years old": 二十歳です.
-            predicate = *Predicate(KanjiNumber(EnglishNumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
-        } else if (!c.adjectivePredicate.empty()) {
-            const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
-            if (!adjective) {
-                return std::nullopt;
-            }
-            TPredicateForm adjectiveForm = form;
-            if (IsVerbClass(adjective->conjugationClass)) {
-                adjectiveForm.progressive = true; // "tired": 疲れています
-            }
-            const auto written = Predicate(adjective->text, adjective->conjugationClass, adjectiveForm);
-            if (!written) {
-                return std::nullopt;
-            }
-            predicate = *written;
-        } else if (nounPredicate && c.modalities.Has(TModality::Want)) {
-            // "wants to be a doctor": 医者になりたいです.
-            predicate = Noun(*nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
-        } else if (nounPredicate) {
-            const auto asAdjective = nounPredicate->determiner.empty() && nounPredicate->modifiers.empty()
-                                         ? chooser_.Core(nounPredicate->head, TWordSlot::Adjective)
-                                         : std::nullopt;
-            if (asAdjective && IsKnownClass(asAdjective->conjugationClass) && !IsVerbClass(asAdjective->conjugationClass)) {
-                predicate = *Predicate(asAdjective->text, asAdjective->conjugationClass, form);
-            } else {
-                predicate = *Predicate(Noun(*nounPredicate, true).text, "n", form);
-            }
-        } else if (places.empty() && !c.existential && !timePredicate.empty()) {
-            predicate = *Predicate(timePredicate, "n", form);
-            front.pop_back();
-        } else if (!places.empty() || c.existential) {
-            // Where something is: ある, or いる for the living.
-            const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : aliveSubject;
-            const auto written = Predicate(alive ? LivingExists : ThingExists,
-                                                 alive ? LivingExistsClass : ThingExistsClass, form);
-            predicate = *written;
-        } else {
-            return std::nullopt;
+// The predicate of "be": an origin, a question word, an age, an adjective, a noun, a time, or where
+// something is.
+bool TGenerator::WriteCopulaPredicate()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    const TPredicateForm& form = p.form;
+    if (p.whereFrom) {
+        p.predicate = "どこの出身" + *Predicate("", "n", form); // "Where are you from?"
+    } else if (!p.origin.empty()) {
+        p.predicate = *Predicate(p.origin + "出身", "n", form);
+    } else if (p.questionIsPredicate) {
+        p.predicate = *Predicate(p.questionWord, "n", form);
+    } else if (c.adjectivePredicate == "old" && c.measure && !c.measure->number.empty()) {
+        // "twenty years old": 二十歳です.
+        p.predicate = *Predicate(KanjiNumber(EnglishNumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
+    } else if (!c.adjectivePredicate.empty()) {
+        const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
+        if (!adjective) {
+            return false;
         }
-    } else {
-        TJapaneseWord verb = *verb_;
-        std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
-        const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
-        if (c.verb == "give" && toSpeaker) {
-            verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
+        TPredicateForm adjectiveForm = form;
+        if (IsVerbClass(adjective->conjugationClass)) {
+            adjectiveForm.progressive = true; // "tired": 疲れています
         }
-        if (object) {
-            const TNounText noun = Noun(*object);
-            const TTables::TCounter* counter = CounterOf(Lower(object->head));
-            if (c.verb == "have" && noun.alive && counter != nullptr && counter->counter == PeopleCounter) {
-                // People one has are there: 姉妹が二人います.
-                verb = {std::string(LivingExists), std::string(LivingExistsClass), "", ""};
-                particle = SubjectParticle;
-            } else if (c.verb == "have" && noun.alive) {
-                // Animals one has are kept: 猫を飼っています.
-                verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
-            }
-            objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
-        }
-        if (c.questionRole == TQuestionRole::Object && !timeQuestion) {
-            objectText = questionWord + particle;
-        }
-        // A state ("know", "live") is written as going on, also under a guess (知っているかもしれません).
-        TModalities otherModalities = form.modalities;
-        otherModalities.Remove(TModality::Might);
-        otherModalities.Remove(TModality::MustBe);
-        const bool changedVerb = !otherModalities.Empty();
-        if (form.progressive && HasFlag(verb, "motion") && !c.past) {
-            form.progressive = false; // "I am going to the store": 行きます, not 行っています
-        }
-        if (!form.progressive && !changedVerb && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
-            !command) {
-            form.progressive = true;
-        }
-        if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {
-            return std::nullopt; // "want to understand": the wish of a verb without を is beyond these rules
-        }
-        std::optional<std::string> written;
-        if (c.verb == "give" && toSpeaker && command && !form.negative) {
-            written = "ください"; // "Please give me some water": 水をください
-            skipIndirect = true;
-        } else if (!c.liking.empty()) {
-            // "I like to read books": 本を読むのが好きです.
-            const auto liked = chooser_.Core(c.liking, TWordSlot::Verb);
-            const auto likedForm = liked ? Predicate(liked->text, liked->conjugationClass, form) : std::nullopt;
-            if (!likedForm || !IsVerbClass(verb.conjugationClass)) {
-                return std::nullopt;
-            }
-            written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
-                      *likedForm;
-        } else {
-            written = Predicate(verb.text, verb.conjugationClass, form);
-        }
+        const auto written = Predicate(adjective->text, adjective->conjugationClass, adjectiveForm);
         if (!written) {
-            return std::nullopt;
+            return false;
         }
-        predicate = *written;
+        p.predicate = *written;
+    } else if (p.nounPredicate && c.modalities.Has(TModality::Want)) {
+        // "wants to be a doctor": 医者になりたいです.
+        p.predicate = Noun(*p.nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
+    } else if (p.nounPredicate) {
+        const auto asAdjective = p.nounPredicate->determiner.empty() && p.nounPredicate->modifiers.empty()
+                                     ? chooser_.Core(p.nounPredicate->head, TWordSlot::Adjective)
+                                     : std::nullopt;
+        if (asAdjective && IsKnownClass(asAdjective->conjugationClass) && !IsVerbClass(asAdjective->conjugationClass)) {
+            p.predicate = *Predicate(asAdjective->text, asAdjective->conjugationClass, form);
+        } else {
+            p.predicate = *Predicate(Noun(*p.nounPredicate, true).text, "n", form);
+        }
+    } else if (p.places.empty() && !c.existential && !p.timePredicate.empty()) {
+        p.predicate = *Predicate(p.timePredicate, "n", form);
+        p.front.pop_back();
+    } else if (!p.places.empty() || c.existential) {
+        // Where something is: ある, or いる for the living.
+        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject;
+        p.predicate = *Predicate(alive ? LivingExists : ThingExists, alive ? LivingExistsClass : ThingExistsClass, form);
+    } else {
+        return false;
     }
-    std::string questionAdverb; // right after the subject: "あなたはなぜそこに行きましたか"
-    if (whereFrom) {
+    return true;
+}
+
+// The predicate of any other verb, with its object and the object's particle.
+bool TGenerator::WriteVerbPredicate()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    TPredicateForm& form = p.form;
+    TJapaneseWord verb = *verb_;
+    std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
+    const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
+    if (c.verb == "give" && toSpeaker) {
+        verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
+    }
+    if (p.object) {
+        const TNounText noun = Noun(*p.object);
+        const TTables::TCounter* counter = CounterOf(Lower(p.object->head));
+        if (c.verb == "have" && noun.alive && counter != nullptr && counter->counter == PeopleCounter) {
+            // People one has are there: 姉妹が二人います.
+            verb = {std::string(LivingExists), std::string(LivingExistsClass), "", ""};
+            particle = SubjectParticle;
+        } else if (c.verb == "have" && noun.alive) {
+            // Animals one has are kept: 猫を飼っています.
+            verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
+        }
+        p.objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
+    }
+    if (c.questionRole == TQuestionRole::Object && !p.timeQuestion) {
+        p.objectText = p.questionWord + particle;
+    }
+    // A state ("know", "live") is written as going on, also under a guess (知っているかもしれません).
+    TModalities otherModalities = form.modalities;
+    otherModalities.Remove(TModality::Might);
+    otherModalities.Remove(TModality::MustBe);
+    const bool changedVerb = !otherModalities.Empty();
+    if (form.progressive && HasFlag(verb, "motion") && !c.past) {
+        form.progressive = false; // "I am going to the store": 行きます, not 行っています
+    }
+    if (!form.progressive && !changedVerb && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
+        !p.command) {
+        form.progressive = true;
+    }
+    if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {
+        return false; // "want to understand": the wish of a verb without を is beyond these rules
+    }
+    std::optional<std::string> written;
+    if (c.verb == "give" && toSpeaker && p.command && !form.negative) {
+        written = "ください"; // "Please give me some water": 水をください
+        p.skipIndirect = true;
+    } else if (!c.liking.empty()) {
+        // "I like to read books": 本を読むのが好きです.
+        const auto liked = chooser_.Core(c.liking, TWordSlot::Verb);
+        const auto likedForm = liked ? Predicate(liked->text, liked->conjugationClass, form) : std::nullopt;
+        if (!likedForm || !IsVerbClass(verb.conjugationClass)) {
+            return false;
+        }
+        written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
+                  *likedForm;
+    } else {
+        written = Predicate(verb.text, verb.conjugationClass, form);
+    }
+    if (!written) {
+        return false;
+    }
+    p.predicate = *written;
+    return true;
+}
+
+// The question word of a "why", "where", "how", "what time" question, right after the subject:
+// "あなたはなぜそこに行きましたか".
+std::string TGenerator::QuestionAdverb() const
+{
+    const TEnglishClause& c = clause_;
+    const TParts& p = parts_;
+    std::string questionAdverb;
+    if (p.whereFrom) {
         questionAdverb.clear();
-    } else if (timeQuestion && !questionIsPredicate) {
-        questionAdverb = questionWord + "に"; // "What time do you get up?": 何時に
+    } else if (p.timeQuestion && !p.questionIsPredicate) {
+        questionAdverb = p.questionWord + "に"; // "What time do you get up?": 何時に
     } else if (c.kind == TClauseKind::WhQuestion && c.questionRole == TQuestionRole::Adverb) {
-        questionAdverb = questionWord;
+        questionAdverb = p.questionWord;
         if (c.questionWord == "where") {
             const TPrepositionUse use = UseOf({"at", {}});
             questionAdverb += Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
-        } else if (c.questionWord == "how" && !copula) {
+        } else if (c.questionWord == "how" && !p.copula) {
             questionAdverb = "どうやって";
         }
     }
+    return questionAdverb;
+}
 
-    // The topic first, then the times: "私は昨日学校に行きました"; where something is, before it.
-    std::string sentence = *joined;
+// Word order: the joined clauses, the topic, then the times ("私は昨日学校に行きました"); where something
+// is before it; the indirect object, places, the object, adverbs and the predicate.
+std::string TGenerator::Order(std::string sentence)
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
     std::string times;
-    for (const std::string& time : front) {
+    for (const std::string& time : p.front) {
         times += time;
     }
     if (c.existential) {
-        sentence += times + places; // "テーブルの上に猫が二匹います"
-        places.clear();
+        sentence += times + p.places; // "テーブルの上に猫が二匹います"
+        p.places.clear();
         times.clear();
     }
-    if (sceneTime && !times.empty() && connective_ == nullptr) {
+    if (p.sceneTime && !times.empty() && connective_ == nullptr) {
         // "The weather was bad yesterday": 昨日は天気が悪かったです.
-        sentence += times + std::string(TopicParticle) + sceneSubject;
-    } else if (subjectParticle == TopicParticle || subjectParticle == AlsoParticle) {
-        sentence += subject + times;
+        sentence += times + std::string(TopicParticle) + p.sceneSubject;
+    } else if (p.subjectParticle == TopicParticle || p.subjectParticle == AlsoParticle) {
+        sentence += p.subject + times;
     } else {
-        sentence += times + subject;
+        sentence += times + p.subject;
     }
-    sentence += questionAdverb;
-    if (c.indirectObject && !skipIndirect) {
+    sentence += QuestionAdverb();
+    if (c.indirectObject && !p.skipIndirect) {
         const TNounText noun = Noun(*c.indirectObject);
         sentence += noun.text + std::string(IndirectParticle);
     }
-    sentence += places;
-    sentence += objectText;
-    for (const std::string& adverb : adverbs) {
+    sentence += p.places;
+    sentence += p.objectText;
+    for (const std::string& adverb : p.adverbs) {
         sentence += adverb;
     }
-    sentence += predicate;
-    return Finish(std::move(sentence), endMark, question);
+    sentence += p.predicate;
+    return sentence;
 }
 
 } // namespace
