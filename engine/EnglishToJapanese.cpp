@@ -45,6 +45,10 @@ constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
 constexpr std::string_view PlainCopula = "だ";
 constexpr std::string_view ClauseComma = "、";
+constexpr std::string_view NaAdjectiveClass = "adj-na";
+constexpr std::string_view NaAttributive = "な";
+// A relative clause before its noun: the plain predicate in its own tense, の for だ.
+const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
 // How many of the parser's best readings of a sentence are tried.
@@ -114,6 +118,7 @@ private:
         return entry == nullptr ? std::nullopt : std::optional<std::string>(entry->japanese);
     }
     TNounText Noun(const TEnglishNounPhrase& phrase, bool predicate = false) const;
+    std::string Relatives(const TEnglishNounPhrase& phrase) const;
     std::string Modifier(std::string_view word) const;
     // A word no word list gives: a capitalised one as a name in Japanese writing, else as it stands.
     std::string NameText(const std::string& word) const
@@ -176,6 +181,7 @@ private:
     const TTables::TConnective* connective_;
     std::optional<TJapaneseWord> verb_;
     TParts parts_;
+    mutable bool relativeFailed_ = false; // a relative clause on a noun is beyond the rules
 };
 
 std::optional<std::string> TGenerator::Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const
@@ -189,7 +195,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     std::optional<std::string> plain = PlainPredicate(word, conjugationClass, form);
     if (plain && plain->ends_with(PlainCopula) && !form.past && !form.negative) {
         plain->resize(plain->size() - PlainCopula.size());
-        *plain += connective_->copula; // 子供のとき, 学生なので
+        // 子供のとき, 学生なので; before a noun, 静かな部屋 but 十歳の女の子.
+        const bool beforeNoun = clause_.embedding == TEmbedding::Relative;
+        *plain += beforeNoun && conjugationClass == NaAdjectiveClass ? NaAttributive : connective_->copula;
     }
     return plain;
 }
@@ -326,7 +334,7 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
             }
         }
     }
-    std::string text;
+    std::string text = Relatives(phrase);
     if (!phrase.possessor.empty()) {
         TEnglishNounPhrase owner;
         owner.head = phrase.possessor;
@@ -374,6 +382,25 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
     }
     result.text = text;
     return result;
+}
+
+// The relative clauses on a noun, each in the plain style before it: "先週あなたが送った".
+std::string TGenerator::Relatives(const TEnglishNounPhrase& phrase) const
+{
+    std::string text;
+    for (TEnglishClause relative : phrase.relatives) {
+        if (relative.gap == TRelativeGap::Subject) {
+            relative.subject = phrase; // the noun does the act, though it is not written in the clause
+            relative.subject->relatives.clear();
+        }
+        const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, relative, &RelativeLink).Run("");
+        if (!written) {
+            relativeFailed_ = true;
+            return {};
+        }
+        text += *written;
+    }
+    return text;
 }
 
 TPrepositionUse TGenerator::UseOf(const TEnglishPrepositional& prepositional) const
@@ -493,7 +520,11 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
         return std::nullopt;
     }
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
-    return Finish(Order(*joined), endMark, question);
+    std::string sentence = Order(*joined);
+    if (relativeFailed_) {
+        return std::nullopt;
+    }
+    return Finish(std::move(sentence), endMark, question);
 }
 
 // Word choice: the verb, and the objects that English gives as a prepositional phrase ("listen to
@@ -505,7 +536,8 @@ bool TGenerator::ChooseVerb()
     p.object = c.object;
     p.adverbList = c.adverbs;
     if (!p.copula) {
-        verb_ = chooser_.Choose(c.verb, p.object ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+        const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
+        verb_ = chooser_.Choose(c.verb, p.object || objectGap ? TWordSlot::VerbWithObject : TWordSlot::Verb);
         // "come home": a verb of two words, its adverb included.
         for (auto adverb = p.adverbList.begin(); adverb != p.adverbList.end(); ++adverb) {
             if (auto compound = chooser_.Core(c.verb + " " + *adverb, TWordSlot::Verb)) {
@@ -661,12 +693,17 @@ bool TGenerator::WriteSubject()
     } else if (subjectPhrase && !dummySubject) {
         const TNounText noun = Noun(*subjectPhrase);
         p.aliveSubject = noun.alive;
+        if (c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Subject) {
+            return true; // the noun after the clause
+        }
         // Someone or something named for the first time doing something ("The baby is crying") takes が;
         // pronouns, names, owned or pointed-at things and general statements take は.
         const bool article = subjectPhrase->determiner == "the" || subjectPhrase->determiner == "a" ||
                              subjectPhrase->determiner == "an";
         const bool event = !p.copula && c.kind == TClauseKind::Statement && (c.progressive || c.past) && !c.negative;
-        if (c.existential || !noun.count.empty() || (article && event && !p.also)) {
+        // A thing a relative clause picks out is known already: は ("先週送った手紙は今日届きました").
+        const bool known = !subjectPhrase->relatives.empty();
+        if (c.existential || !noun.count.empty() || (article && event && !p.also && !known)) {
             p.subjectParticle = SubjectParticle;
         }
         p.subject = noun.text + std::string(p.subjectParticle) + noun.count;
@@ -813,6 +850,9 @@ bool TGenerator::WriteVerbPredicate()
         p.skipIndirect = true;
     } else if (!c.liking.empty()) {
         // "I like to read books": 本を読むのが好きです.
+        if (!form.modalities.Empty()) {
+            return false; // "would like to", "can like": beyond these rules
+        }
         const auto liked = chooser_.Core(c.liking, TWordSlot::Verb);
         const auto likedForm = liked ? Predicate(liked->text, liked->conjugationClass, form) : std::nullopt;
         if (!likedForm || !IsVerbClass(verb.conjugationClass)) {

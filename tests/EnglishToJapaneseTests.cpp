@@ -210,6 +210,13 @@ const TAnalysisCase AnalysisCases[] = {
     {"NeverWithPerfect",      "I have never eaten sushi.",          "Statement S[i] V[eat,not,ever] O[sushi]"},
     {"JoinedByBecause",       "I didn't go to school because I had a cold.",
      "Statement S[i] V[go,past,not] PP[to school] C[because: Statement S[i] V[have,past] O[a cold]]"},
+    // A relative clause hangs on its noun and leaves that noun out of itself.
+    {"RelativeObjectGap",     "The cake which my sister made was delicious.",
+     "Statement S[the cake {object gap: Statement S[my sister] V[make,past]}] V[be,past] A[delicious]"},
+    {"RelativeSubjectGap",    "I have a friend who lives in Canada.",
+     "Statement S[i] V[have] O[a friend {subject gap: Statement V[live] PP[in Canada+name]}]"},
+    {"RelativePlaceGap",      "This is the town where I live.",
+     "Statement S[this] V[be] N[the town {place gap: Statement S[i] V[live]}]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -315,6 +322,15 @@ const TTranslationCase TranslationCases[] = {
     {"PerfectNotYetDone",     "I have not finished my homework.",     "私は宿題を終えていません。"},
     {"SoAfterAComma",         "It was very hot, so we went to the sea.", "とても暑かったので、私たちは海に行きました。"},
     {"AlthoughProgressive",   "Although it was raining, we played tennis.", "雨が降っていたけれど、私たちはテニスをしました。"},
+    // A relative clause goes before its noun in the plain style, its subject with が; the noun it picks
+    // out is the topic.
+    {"RelativeOnTheSubject",  "The man that I saw yesterday was a doctor.", "昨日私が見た男の人は医者でした。"},
+    {"RelativeGoingOn",       "The man who is standing by the door is my teacher.", "ドアのそばに立っている男の人は私の先生です。"},
+    {"RelativeLivingThing",   "The cat that is on the table is mine.",  "テーブルの上にいる猫は私のです。"},
+    {"RelativeNaAdjective",   "I met a girl who is very quiet.",        "私はとても静かな女の子に会いました。"},
+    {"RelativeNounPredicate", "I know a girl who is ten years old.",    "私は十歳の女の子を知っています。"},
+    {"RelativeWhere",         "This is the town where I live.",          "これは私が住んでいる町です。"},
+    {"RelativeGivenToMe",     "I like the book which you gave me.",     "私はあなたが私にくれた本が好きです。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -64,7 +65,8 @@ bool ResolveModal(TAuxiliaryMeaning modal, TEnglishClause& c)
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
     const bool speaker = subject == "i" || subject == "we";
     const bool you = subject == "you";
-    const bool request = question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && !IsOfferVerb(c.verb);
+    const bool request = question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && !IsOfferVerb(c.verb) &&
+                         c.liking.empty(); // "would you like to come": an invitation
     const auto add = [&c](TModality modality) {
         c.modalities.Add(modality);
         return true;
@@ -257,10 +259,14 @@ bool LooksSingular(std::string_view lower)
 
 class TAnalyser {
 public:
-    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb)
+    // The relative clauses already read, by the word of the noun they describe.
+    using TRelatives = std::map<std::size_t, TEnglishClause>;
+
+    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb, TRelatives relatives = {})
         : linkage_(linkage)
         , isVerb_(isVerb)
         , covered_(linkage.words.size(), false)
+        , relatives_(std::move(relatives))
     {
     }
 
@@ -296,6 +302,7 @@ private:
     TAuxiliaryMeaning modal_ = TAuxiliaryMeaning::Support;
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
+    TRelatives relatives_;
 };
 
 std::vector<const TParsedLink*> TAnalyser::Right(std::size_t word, std::string_view type, std::string_view subtype) const
@@ -405,6 +412,9 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
             covered_[link->left] = true;
             phrase.modifiers.push_back(LowerText(link->left));
         }
+    }
+    if (const auto relative = relatives_.find(head); relative != relatives_.end()) {
+        phrase.relatives.push_back(relative->second);
     }
     for (const TParsedLink* link : Right(head, "M", "p")) {
         if (!Left(link->right, "MV").empty()) {
@@ -788,6 +798,10 @@ void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
         AppendPhrase(out, prepositional.object);
         out += ")";
     }
+    constexpr std::array GapNames{"subject", "object", "place"};
+    for (const TEnglishClause& relative : phrase.relatives) {
+        out += std::string(" {") + GapNames[static_cast<std::size_t>(relative.gap)] + " gap: " + DescribeClause(relative) + "}";
+    }
 }
 
 } // namespace
@@ -804,6 +818,9 @@ struct TJoinedClause {
 };
 
 bool IsEndMark(std::string_view text) { return text == "." || text == "?" || text == "!"; }
+
+// Verbs that take the one given to as a first object ("gave me a book").
+bool IsGivingVerb(std::string_view base) { return IsOneOf(base, {"give", "lend", "send", "show", "tell", "teach", "buy", "make"}); }
 
 // Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
 bool IsQuestionVerb(std::string_view base) { return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide"}); }
@@ -884,13 +901,120 @@ TLinkage PartOf(const TLinkage& linkage, const std::vector<bool>& keep)
     return part;
 }
 
+// A relative clause on a noun: "that you sent last week" (the noun links its pronoun with "R" and the
+// clause's verb with "B"), "who lives in Canada" (the pronoun is the subject, "RS"), "where we ate"
+// (the noun links "where" with "Mp", and "where" opens a clause with "Cs").
+struct TRelativeSpan {
+    std::size_t noun = NoWord;
+    std::size_t first = NoWord; // the pronoun
+    std::size_t last = NoWord;
+    TRelativeGap gap = TRelativeGap::Object;
+};
+
+// The words after the noun reached from a word by links, without passing a wall: "where" is linked
+// from the main verb too ("know the restaurant where ...").
+std::vector<bool> ReachedFrom(const TLinkage& linkage, std::size_t start, std::size_t noun)
+{
+    std::vector<bool> reached(linkage.words.size(), false);
+    std::vector<std::size_t> open{start};
+    reached[start] = true;
+    const std::size_t rightWall = linkage.words.size() - 1;
+    while (!open.empty()) {
+        const std::size_t word = open.back();
+        open.pop_back();
+        for (const TParsedLink& link : linkage.links) {
+            const std::size_t other = link.left == word ? link.right : link.right == word ? link.left : NoWord;
+            if (other != NoWord && other > noun && other != rightWall && !reached[other]) {
+                reached[other] = true;
+                open.push_back(other);
+            }
+        }
+    }
+    return reached;
+}
+
+std::vector<TRelativeSpan> FindRelativeClauses(const TLinkage& linkage)
+{
+    const auto hasLink = [&](std::size_t left, std::string_view type, std::string_view subtype = {}) {
+        return std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
+            return link.left == left && LinkType(link.label) == type && LinkSubtype(link.label).starts_with(subtype);
+        });
+    };
+    std::vector<TRelativeSpan> spans;
+    for (const TParsedLink& link : linkage.links) {
+        TRelativeSpan span{link.left, link.right};
+        const std::string pronoun = Lower(linkage.words[link.right].text);
+        if (LinkType(link.label) == "R" && IsOneOf(pronoun, {"that", "who", "which", "whom"})) {
+            span.gap = hasLink(span.first, "RS") ? TRelativeGap::Subject : TRelativeGap::Object;
+        } else if (LinkType(link.label) == "M" && LinkSubtype(link.label).starts_with("p") && pronoun == "where" &&
+                   hasLink(span.first, "C", "s")) {
+            span.gap = TRelativeGap::Place;
+        } else {
+            continue;
+        }
+        if (span.first != span.noun + 1) {
+            return {}; // a clause apart from its noun is beyond these rules
+        }
+        const std::vector<bool> reached = ReachedFrom(linkage, span.first, span.noun);
+        for (std::size_t word = 0; word < reached.size(); ++word) {
+            if (reached[word]) {
+                span.last = word;
+            }
+        }
+        for (std::size_t word = span.first; word <= span.last; ++word) {
+            if (!reached[word]) {
+                return {};
+            }
+        }
+        if (span.last == span.first) {
+            return {};
+        }
+        spans.push_back(span);
+    }
+    // A clause inside another is read with the outer one.
+    std::erase_if(spans, [&](const TRelativeSpan& span) {
+        return std::any_of(spans.begin(), spans.end(), [&](const TRelativeSpan& outer) {
+            return &outer != &span && outer.first < span.first && span.last <= outer.last;
+        });
+    });
+    return spans;
+}
+
+// The relative clause's own words: a subject pronoun stays, as the subject of its verb.
+std::optional<TEnglishClause> AnalyseRelative(const TLinkage& linkage, const TRelativeSpan& span, const TVerbCheck& isVerb);
+
+std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, const TVerbCheck& isVerb)
+{
+    const std::vector<TRelativeSpan> spans = FindRelativeClauses(linkage);
+    if (spans.empty()) {
+        return TAnalyser(linkage, isVerb).Run();
+    }
+    std::vector<bool> outer(linkage.words.size(), true);
+    for (const TRelativeSpan& span : spans) {
+        for (std::size_t word = span.first; word <= span.last; ++word) {
+            outer[word] = false;
+        }
+    }
+    std::map<std::size_t, TEnglishClause> relatives;
+    for (const TRelativeSpan& span : spans) {
+        std::optional<TEnglishClause> relative = AnalyseRelative(linkage, span, isVerb);
+        if (!relative) {
+            return std::nullopt;
+        }
+        // The noun's place among the words kept.
+        const std::size_t noun = static_cast<std::size_t>(std::count(outer.begin(), outer.begin() + span.noun, true));
+        relatives.emplace(noun, std::move(*relative));
+    }
+    return TAnalyser(PartOf(linkage, outer), isVerb, std::move(relatives)).Run();
+}
+
 } // namespace
 
 std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
     const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
     if (!joined) {
-        return TAnalyser(linkage, isVerb).Run();
+        return AnalyseWithRelatives(linkage, isVerb);
     }
     std::vector<bool> inner(linkage.words.size(), false);
     std::vector<bool> outer(linkage.words.size(), true);
@@ -976,3 +1100,41 @@ std::string DescribeClause(const TEnglishClause& clause)
     }
     return out;
 }
+
+namespace {
+
+std::optional<TEnglishClause> AnalyseRelative(const TLinkage& linkage, const TRelativeSpan& span, const TVerbCheck& isVerb)
+{
+    std::vector<bool> inner(linkage.words.size(), false);
+    inner.front() = inner.back() = true; // the walls
+    const std::size_t first = span.gap == TRelativeGap::Subject ? span.first : span.first + 1;
+    for (std::size_t word = first; word <= span.last; ++word) {
+        inner[word] = true;
+    }
+    TLinkage part = PartOf(linkage, inner);
+    for (TParsedLink& link : part.links) {
+        if (LinkType(link.label) == "RS") {
+            link.label = "S"; // "who lives": the pronoun stands for the subject
+        }
+    }
+    std::optional<TEnglishClause> clause = AnalyseLinkage(part, isVerb);
+    if (!clause || clause->kind != TClauseKind::Statement || !clause->adverbialClauses.empty()) {
+        return std::nullopt;
+    }
+    // "the umbrella that my father gave me": the one given to is the only object written.
+    if (span.gap == TRelativeGap::Object && clause->object && !clause->indirectObject && IsGivingVerb(clause->verb) &&
+        IsOneOf(Lower(clause->object->head), {"me", "us", "him", "her", "them", "you"})) {
+        clause->indirectObject = std::move(clause->object);
+        clause->object.reset();
+    }
+    if (span.gap == TRelativeGap::Subject) {
+        clause->subject.reset(); // the noun itself
+    } else if (!clause->subject || (span.gap == TRelativeGap::Object && clause->object)) {
+        return std::nullopt;
+    }
+    clause->embedding = TEmbedding::Relative;
+    clause->gap = span.gap;
+    return clause;
+}
+
+} // namespace

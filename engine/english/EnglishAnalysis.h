@@ -30,6 +30,7 @@ struct TLinkage {
 };
 
 struct TEnglishPrepositional;
+struct TEnglishClause;
 
 struct TEnglishNounPhrase {
     std::string head;                   // lower case, singular; a name as written
@@ -42,6 +43,7 @@ struct TEnglishNounPhrase {
     std::vector<TEnglishPrepositional> prepositionals; // "on the table" of "the cat on the table"
     std::string conjunction;                 // "and", "or": the phrase is its parts, joined
     std::vector<TEnglishNounPhrase> parts;   // "apples", "oranges" of "apples and oranges"
+    std::vector<TEnglishClause> relatives;   // "that you sent" of "the letter that you sent"
 };
 
 struct TEnglishPrepositional {
@@ -56,6 +58,8 @@ enum class TQuestionRole { None, Subject, Object, Predicate, Adverb };
 
 struct TEnglishClause {
     TClauseKind kind = TClauseKind::Statement;
+    TEmbedding embedding = TEmbedding::Main;
+    TRelativeGap gap = TRelativeGap::Object; // of a relative clause: the part that is its noun
     std::string questionWord; // lower case: "what", "where", "how much" ...
     TQuestionRole questionRole = TQuestionRole::None;
     std::optional<TEnglishNounPhrase> subject;
