@@ -49,6 +49,36 @@ constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view NaAttributive = "な";
 // A relative clause before its noun: the plain predicate in its own tense, の for だ.
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
+// A complement before its verb: a quoted thought or saying (と), an embedded question (か), a yes-no
+// one (かどうか).
+const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
+const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
+const TTables::TConnective QuestionLink{"", "か", "tense", ""};
+const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
+
+// The verbs that take a clause, and how: a thought, a saying, or a fact known; any of them (and only
+// those) with an embedded question. Others ("hope", "wish") say more than the clause and its particle.
+enum class TComplementUse { Thought, Saying, Fact, Question };
+struct TComplementVerb {
+    std::string_view verb;
+    TComplementUse use;
+};
+constexpr std::array ComplementVerbs{
+    TComplementVerb{"think", TComplementUse::Thought},    TComplementVerb{"believe", TComplementUse::Thought},
+    TComplementVerb{"guess", TComplementUse::Thought},    TComplementVerb{"suppose", TComplementUse::Thought},
+    TComplementVerb{"say", TComplementUse::Saying},       TComplementVerb{"answer", TComplementUse::Saying},
+    TComplementVerb{"know", TComplementUse::Fact},        TComplementVerb{"forget", TComplementUse::Fact},
+    TComplementVerb{"remember", TComplementUse::Fact},    TComplementVerb{"notice", TComplementUse::Fact},
+    TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Question},
+    TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Question},
+    TComplementVerb{"check", TComplementUse::Question},
+};
+
+const TComplementVerb* FindComplementVerb(std::string_view verb)
+{
+    const auto found = std::find_if(ComplementVerbs.begin(), ComplementVerbs.end(), [&](const auto& row) { return row.verb == verb; });
+    return found == ComplementVerbs.end() ? nullptr : &*found;
+}
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
 // How many of the parser's best readings of a sentence are tried.
@@ -175,6 +205,7 @@ private:
     const TTables& tables_;
     std::optional<std::string> Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
+    std::optional<std::string> Complement() const;
     std::string Finish(std::string body, std::string_view endMark, bool question) const;
 
     TEnglishClause clause_; // a copy: Normalise rewrites it
@@ -223,6 +254,33 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         text += *written + std::string(ClauseComma);
     }
     return text;
+}
+
+// The clause that completes the verb, in the plain style with its particle: "彼は正しいと",
+// "彼がどこに住んでいるか".
+std::optional<std::string> TGenerator::Complement() const
+{
+    TEnglishClause complement = clause_.complements.front();
+    const TComplementVerb* verb = FindComplementVerb(clause_.verb);
+    if (verb == nullptr || (complement.kind == TClauseKind::Statement && verb->use == TComplementUse::Question)) {
+        return std::nullopt;
+    }
+    const TTables::TConnective* link = complement.kind == TClauseKind::YesNoQuestion ? &WhetherLink
+                                       : complement.kind != TClauseKind::Statement     ? &QuestionLink
+                                       : verb->use == TComplementUse::Fact             ? &FactLink
+                                                                                       : &QuoteLink;
+    if (complement.subject && clause_.subject && !complement.subject->name &&
+        Lower(complement.subject->head) == Lower(clause_.subject->head) && chooser_.Core(Lower(complement.subject->head), TWordSlot::Pronoun)) {
+        complement.subject.reset(); // "She said that she was tired": the same person is said once
+    }
+    // Japanese keeps the tense of what was said or thought: "said she was tired" is 疲れていると言った.
+    // Only states are moved back; a past act stays past ("said she went there yesterday").
+    const auto complementVerb = complement.verb == "be" ? std::nullopt : chooser_.Choose(complement.verb, TWordSlot::Verb);
+    const bool state = complement.verb == "be" || complement.progressive || (complementVerb && HasFlag(*complementVerb, "state"));
+    if (clause_.past && complement.past && !complement.perfect && state) {
+        complement.past = false;
+    }
+    return TGenerator(chooser_, tables_, names_, complement, link).Run("");
 }
 
 std::string TGenerator::Finish(std::string body, std::string_view endMark, bool question) const
@@ -477,6 +535,14 @@ void TGenerator::Normalise()
             DropOwnPossessive(subject, prepositional.object);
         }
     }
+    // "I don't think he is right": Japanese denies the thought itself (正しくないと思います).
+    if (const TComplementVerb* verb = FindComplementVerb(c.verb); verb != nullptr && verb->use == TComplementUse::Thought &&
+                                                                  c.negative && c.modalities.Empty() && c.complements.size() == 1 &&
+                                                                  c.complements.front().kind == TClauseKind::Statement &&
+                                                                  !c.complements.front().negative) {
+        c.negative = false;
+        c.complements.front().negative = true;
+    }
     // Adverbs said twice in Japanese ("very much": とても) are said once.
     c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
                                 [&](const std::string& a, const std::string& b) { return AdverbText(a) == AdverbText(b); }),
@@ -502,7 +568,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
     const TEnglishClause& c = clause_;
-    if (connective_ != nullptr && c.kind != TClauseKind::Statement) {
+    if (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) {
         return std::nullopt;
     }
     const std::optional<std::string> joined = JoinedClauses();
@@ -657,8 +723,15 @@ bool TGenerator::WriteSubject()
 {
     const TEnglishClause& c = clause_;
     TParts& p = parts_;
-    p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr ? SubjectParticle : TopicParticle;
+    // What is said or thought keeps its topic: "彼は正しいと思います".
+    const bool quote = connective_ == &QuoteLink;
+    p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote ? SubjectParticle : TopicParticle;
     std::optional<TEnglishNounPhrase> subjectPhrase = c.subject;
+    if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
+                                                                   Lower(subjectPhrase->head) == "i" && verb != nullptr &&
+                                                                   verb->use == TComplementUse::Thought) {
+        subjectPhrase.reset(); // "I think ...": …と思います
+    }
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
         IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
         subjectPhrase.reset(); // "Could you ...", "May I ...": the person goes without saying
@@ -688,6 +761,7 @@ bool TGenerator::WriteSubject()
     } else if (dummySubject && (c.verb == "rain" || c.verb == "snow")) {
         const auto weather = chooser_.Choose(c.verb, TWordSlot::Noun);
         p.subject = (weather ? weather->text : c.verb) + std::string(SubjectParticle);
+        p.subjectParticle = SubjectParticle;
         p.sceneTime = true; // "It rained yesterday": 昨日は雨が降りました
         p.sceneSubject = p.subject;
     } else if (subjectPhrase && !dummySubject) {
@@ -828,6 +902,16 @@ bool TGenerator::WriteVerbPredicate()
     }
     if (c.questionRole == TQuestionRole::Object && !p.timeQuestion) {
         p.objectText = p.questionWord + particle;
+    }
+    if (!c.complements.empty()) {
+        const std::optional<std::string> complement = Complement();
+        if (!complement || p.object || c.complements.size() > 1) {
+            return false;
+        }
+        p.objectText = *complement;
+        if (c.complements.front().kind == TClauseKind::YesNoQuestion && c.verb == "know") {
+            verb = chooser_.Core("understand", TWordSlot::Verb).value_or(verb); // かどうか分かりません
+        }
     }
     // A state ("know", "live") is written as going on, also under a guess (知っているかもしれません).
     TModalities otherModalities = form.modalities;

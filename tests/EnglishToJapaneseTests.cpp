@@ -217,6 +217,13 @@ const TAnalysisCase AnalysisCases[] = {
      "Statement S[i] V[have] O[a friend {subject gap: Statement V[live] PP[in Canada+name]}]"},
     {"RelativePlaceGap",      "This is the town where I live.",
      "Statement S[this] V[be] N[the town {place gap: Statement S[i] V[live]}]"},
+    // A clause that completes the verb, with or without "that", or as an embedded question.
+    {"ComplementWithoutThat", "I think it will rain tomorrow.",
+     "Statement S[i] V[think] THAT[Statement S[it] V[rain,will] T[tomorrow]]"},
+    {"EmbeddedWhere",         "I don't know where he lives.",
+     "Statement S[i] V[know,not] THAT[WhQuestion Q[where,adverb] S[he] V[live]]"},
+    {"EmbeddedWhether",       "I don't know whether he is coming.",
+     "Statement S[i] V[know,not] THAT[YesNoQuestion S[he] V[come,ing]]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -235,12 +242,14 @@ INSTANTIATE_TEST_SUITE_P(Table, AnalysisTest, testing::ValuesIn(AnalysisCases),
 
 TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
 {
-    // A clause inside a clause, a comparison, a passive.
-    for (const std::string_view sentence : {"I think he is right.", "Tom is taller than Ken.", "The window was broken by the wind."}) {
+    // A comparison, a passive.
+    for (const std::string_view sentence : {"Tom is taller than Ken.", "The window was broken by the wind."}) {
         const std::optional<TLinkage> linkage = parser->Parse(sentence);
         EXPECT_FALSE(linkage && AnalyseLinkage(*linkage)) << sentence;
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
+    // A clause under a verb whose sense a particle alone does not carry (…といいですね).
+    EXPECT_EQ(translator->TranslateSentence("I hope that you like it."), std::nullopt);
     // A word with no Japanese (the adverb "asleep") is not left in English in mid-sentence.
     EXPECT_EQ(translator->TranslateSentence("I fell asleep."), std::nullopt);
 }
@@ -331,6 +340,17 @@ const TTranslationCase TranslationCases[] = {
     {"RelativeNounPredicate", "I know a girl who is ten years old.",    "私は十歳の女の子を知っています。"},
     {"RelativeWhere",         "This is the town where I live.",          "これは私が住んでいる町です。"},
     {"RelativeGivenToMe",     "I like the book which you gave me.",     "私はあなたが私にくれた本が好きです。"},
+    // A thought or a saying ends in と, a fact known in ことを, an embedded question in か or かどうか;
+    // the one who thinks goes without saying.
+    {"ThoughtWithThat",       "I think that he is right.",              "彼は正しいと思います。"},
+    {"ThoughtWithoutThat",    "I think it will rain tomorrow.",         "明日雨が降ると思います。"},
+    {"ThoughtDeniedInside",   "I don't think that he is a student.",    "彼は学生ではないと思います。"},
+    {"SayingKeepsItsTense",   "She said that she was tired.",           "彼女は疲れていると言いました。"},
+    {"SayingOfAPastAct",      "She said that she went to Tokyo yesterday.", "彼女は昨日東京に行ったと言いました。"},
+    {"FactKnown",             "I know that you are busy.",              "私はあなたが忙しいことを知っています。"},
+    {"EmbeddedWhereQuestion", "I don't know where he lives.",           "私は彼がどこに住んでいるか知りません。"},
+    {"EmbeddedWhenQuestion",  "Do you know when the train leaves?",     "あなたは電車がいつ出るか知っていますか。"},
+    {"EmbeddedWhether",       "I don't know whether he is coming.",     "私は彼が来るかどうか分かりません。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -261,12 +261,15 @@ class TAnalyser {
 public:
     // The relative clauses already read, by the word of the noun they describe.
     using TRelatives = std::map<std::size_t, TEnglishClause>;
+    // A complement already read, by the word of the verb it belongs to.
+    using TComplement = std::optional<std::pair<std::size_t, TEnglishClause>>;
 
-    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb, TRelatives relatives = {})
+    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb, TRelatives relatives = {}, TComplement complement = {})
         : linkage_(linkage)
         , isVerb_(isVerb)
         , covered_(linkage.words.size(), false)
         , relatives_(std::move(relatives))
+        , complement_(std::move(complement))
     {
     }
 
@@ -303,6 +306,7 @@ private:
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
     TRelatives relatives_;
+    TComplement complement_;
 };
 
 std::vector<const TParsedLink*> TAnalyser::Right(std::size_t word, std::string_view type, std::string_view subtype) const
@@ -624,6 +628,12 @@ std::optional<TEnglishClause> TAnalyser::Run()
         mainVerb = chain_[chain_.size() - 2]; // the verb before its particle
     }
     const bool copula = clause.verb == "be";
+    if (complement_) {
+        if (complement_->first != mainVerb) {
+            return std::nullopt; // the complement of a verb inside a clause of its own
+        }
+        clause.complements.push_back(std::move(complement_->second));
+    }
 
     if (questionWord) {
         covered_[*questionWord] = true;
@@ -869,7 +879,7 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
             if (verbLink.right == joined.connective && LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) {
                 const std::string verb = VerbBase(Lower(linkage.words[verbLink.left].text), true, {});
                 if (Lower(linkage.words[joined.connective].text) == "if" && IsQuestionVerb(verb)) {
-                    return std::nullopt; // "asked me if I was hungry": whether, not a condition
+                    return std::nullopt; // "asked if I was hungry": whether, not a condition (a complement)
                 }
                 joined.last = linkage.words.size() - 2; // before the right wall
                 if (IsEndMark(linkage.words[joined.last].text)) {
@@ -983,11 +993,19 @@ std::vector<TRelativeSpan> FindRelativeClauses(const TLinkage& linkage)
 // The relative clause's own words: a subject pronoun stays, as the subject of its verb.
 std::optional<TEnglishClause> AnalyseRelative(const TLinkage& linkage, const TRelativeSpan& span, const TVerbCheck& isVerb);
 
-std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, const TVerbCheck& isVerb)
+// The place of a word among the words kept.
+std::size_t KeptIndex(const std::vector<bool>& keep, std::size_t word)
+{
+    return static_cast<std::size_t>(std::count(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(word), true));
+}
+
+using TComplement = std::optional<std::pair<std::size_t, TEnglishClause>>;
+
+std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, const TVerbCheck& isVerb, TComplement complement)
 {
     const std::vector<TRelativeSpan> spans = FindRelativeClauses(linkage);
     if (spans.empty()) {
-        return TAnalyser(linkage, isVerb).Run();
+        return TAnalyser(linkage, isVerb, {}, std::move(complement)).Run();
     }
     std::vector<bool> outer(linkage.words.size(), true);
     for (const TRelativeSpan& span : spans) {
@@ -1001,11 +1019,102 @@ std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, cons
         if (!relative) {
             return std::nullopt;
         }
-        // The noun's place among the words kept.
-        const std::size_t noun = static_cast<std::size_t>(std::count(outer.begin(), outer.begin() + span.noun, true));
-        relatives.emplace(noun, std::move(*relative));
+        relatives.emplace(KeptIndex(outer, span.noun), std::move(*relative));
     }
-    return TAnalyser(PartOf(linkage, outer), isVerb, std::move(relatives)).Run();
+    if (complement) {
+        if (!outer[complement->first]) {
+            return std::nullopt;
+        }
+        complement->first = KeptIndex(outer, complement->first);
+    }
+    return TAnalyser(PartOf(linkage, outer), isVerb, std::move(relatives), std::move(complement)).Run();
+}
+
+// A clause that completes a verb: "that he is right" ("TH" to "that"), "he is right" (the verb links
+// the clause's subject with "Ce"), "where he lives", "whether he is coming" ("QI" to the question word),
+// "if he is hungry" after a verb of asking or knowing ("MVs").
+struct TComplementSpan {
+    std::size_t verb = NoWord;
+    std::size_t opener = NoWord; // "that", the question word, or nothing
+    std::size_t first = NoWord;  // the clause's own words
+    std::size_t last = NoWord;
+};
+
+// The question words an embedded question may open with: adverbs of its clause, or a yes-no question.
+constexpr std::array<std::string_view, 6> EmbeddedQuestionWords{"where", "when", "why", "how", "whether", "if"};
+
+std::optional<TComplementSpan> FindComplement(const TLinkage& linkage)
+{
+    for (const TParsedLink& link : linkage.links) {
+        const std::string_view type = LinkType(link.label);
+        const std::string opener = Lower(linkage.words[link.right].text);
+        TComplementSpan span{link.left};
+        if (type == "TH" && opener == "that") {
+            span.opener = link.right;
+        } else if (type == "C" && LinkSubtype(link.label).starts_with("e")) {
+            span.first = link.right;
+        } else if (type == "QI" && std::find(EmbeddedQuestionWords.begin(), EmbeddedQuestionWords.end(), opener) !=
+                                          EmbeddedQuestionWords.end()) {
+            span.opener = link.right;
+        } else if (type == "MV" && LinkSubtype(link.label).starts_with("s") && IsOneOf(opener, {"if", "whether"}) &&
+                   IsQuestionVerb(VerbBase(Lower(linkage.words[link.left].text), true, {}))) {
+            span.opener = link.right;
+        } else {
+            continue;
+        }
+        if (span.opener != NoWord) {
+            span.first = span.opener + 1;
+        }
+        if (span.first != span.verb + 1 + (span.opener != NoWord ? 1 : 0)) {
+            return std::nullopt; // "told me that ...": words between the verb and its clause
+        }
+        const std::vector<bool> reached = ReachedFrom(linkage, span.opener != NoWord ? span.opener : span.first, span.verb);
+        for (std::size_t word = 0; word < reached.size(); ++word) {
+            if (reached[word]) {
+                span.last = word;
+            }
+        }
+        for (std::size_t word = span.first; word <= span.last; ++word) {
+            if (!reached[word]) {
+                return std::nullopt;
+            }
+        }
+        return span.last > span.first ? std::optional(span) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb)
+{
+    const std::optional<TComplementSpan> span = FindComplement(linkage);
+    if (!span) {
+        return AnalyseWithRelatives(linkage, isVerb, {});
+    }
+    std::vector<bool> inner(linkage.words.size(), false);
+    std::vector<bool> outer(linkage.words.size(), true);
+    inner.front() = inner.back() = true; // the walls
+    for (std::size_t word = span->first; word <= span->last; ++word) {
+        inner[word] = true;
+        outer[word] = false;
+    }
+    std::string opener;
+    if (span->opener != NoWord) {
+        outer[span->opener] = false;
+        opener = Lower(linkage.words[span->opener].text);
+    }
+    std::optional<TEnglishClause> complement = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    if (!complement || complement->kind != TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    complement->embedding = TEmbedding::Complement;
+    if (opener == "whether" || opener == "if") {
+        complement->kind = TClauseKind::YesNoQuestion;
+    } else if (!opener.empty() && opener != "that") {
+        complement->kind = TClauseKind::WhQuestion;
+        complement->questionWord = opener;
+        complement->questionRole = TQuestionRole::Adverb;
+    }
+    return AnalyseWithRelatives(PartOf(linkage, outer), isVerb, std::pair(KeptIndex(outer, span->verb), std::move(*complement)));
 }
 
 } // namespace
@@ -1014,7 +1123,7 @@ std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVer
 {
     const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
     if (!joined) {
-        return AnalyseWithRelatives(linkage, isVerb);
+        return AnalyseWithComplement(linkage, isVerb);
     }
     std::vector<bool> inner(linkage.words.size(), false);
     std::vector<bool> outer(linkage.words.size(), true);
@@ -1097,6 +1206,9 @@ std::string DescribeClause(const TEnglishClause& clause)
     }
     for (const TEnglishClause& joined : clause.adverbialClauses) {
         out += " C[" + joined.connective + ": " + DescribeClause(joined) + "]";
+    }
+    for (const TEnglishClause& complement : clause.complements) {
+        out += " THAT[" + DescribeClause(complement) + "]";
     }
     return out;
 }

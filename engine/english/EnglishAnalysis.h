@@ -84,6 +84,7 @@ struct TEnglishClause {
     std::vector<std::string> adverbs;      // lower case: "very", "slowly", "here"
     std::string connective;                // of a clause joined to another: "when", "because", "if"
     std::vector<TEnglishClause> adverbialClauses; // "when I got home" of "When I got home, she was reading"
+    std::vector<TEnglishClause> complements;      // "(that) he is right" of "I think he is right"
 };
 
 // Whether a base form is a known verb: tells "arrive" from "arriv" where both spell "arrived".
