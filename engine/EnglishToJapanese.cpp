@@ -51,6 +51,11 @@ constexpr std::string_view NaAttributive = "な";
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 // A complement before its verb: a quoted thought or saying (と), an embedded question (か), a yes-no
 // one (かどうか).
+// A purpose before what is done for it: 彼に会うために.
+const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
+// "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
+constexpr std::string_view TooMuchTe = "すぎて";
+constexpr std::string_view TooAdverb = "overly";
 const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
 const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
 const TTables::TConnective QuestionLink{"", "か", "tense", ""};
@@ -188,6 +193,8 @@ private:
         std::string objectText;
         std::string predicate;
         bool skipIndirect = false;
+        std::string purpose; // "彼に会うために"
+        bool tooTo = false;  // "too tired to cook": the infinitive is what cannot be done
     };
     bool ChooseVerb();
     bool PlaceAdverbs();
@@ -196,6 +203,8 @@ private:
     void ChooseForm();
     bool WriteCopulaPredicate();
     bool WriteVerbPredicate();
+    bool WriteInfinitive();
+    std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
     std::string QuestionAdverb() const;
     std::string Order(std::string sentence);
     TPrepositionUse UseOf(const TEnglishPrepositional& prepositional) const;
@@ -578,7 +587,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     parts_ = {};
     parts_.copula = c.verb == "be";
     parts_.command = c.kind == TClauseKind::Command;
-    if (!ChooseVerb() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
+    if (!ChooseVerb() || !WriteInfinitive() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
         return std::nullopt;
     }
     ChooseForm();
@@ -631,6 +640,71 @@ bool TGenerator::ChooseVerb()
         }
     }
     return true;
+}
+
+// An infinitive: a purpose written before the places and the object ("駅に行きました" for what:
+// "彼に会うために"), or, after "too" and an adjective, what cannot be done (written with the adjective).
+bool TGenerator::WriteInfinitive()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    if (c.infinitives.empty()) {
+        return true;
+    }
+    if (c.infinitives.size() > 1) {
+        return false;
+    }
+    const auto too = std::find(p.adverbList.begin(), p.adverbList.end(), TooAdverb);
+    if (too != p.adverbList.end()) {
+        if (!p.copula || c.adjectivePredicate.empty() || c.negative || !c.modalities.Empty() || c.kind != TClauseKind::Statement ||
+            !c.prepositionals.empty()) {
+            return false; // "too heavy for me to carry": the one who cannot is beyond these rules
+        }
+        p.adverbList.erase(too);
+        p.tooTo = true;
+        return true;
+    }
+    TEnglishClause purpose = c.infinitives.front();
+    if (c.subject) {
+        // "went to the station to meet my friend": 友達に会うために.
+        for (std::optional<TEnglishNounPhrase>* phrase : {&purpose.object, &purpose.indirectObject}) {
+            if (*phrase) {
+                DropOwnPossessive(Lower(c.subject->head), **phrase);
+            }
+        }
+    }
+    const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, purpose, &PurposeLink).Run("");
+    if (!written) {
+        return false;
+    }
+    p.purpose = *written;
+    return true;
+}
+
+// "too tired to cook dinner": 疲れすぎて夕食を作れません, in the clause's tense.
+std::optional<std::string> TGenerator::TooMuchAndUnable(const TJapaneseWord& adjective) const
+{
+    const std::string& word = adjective.text;
+    std::string stem;
+    if (adjective.conjugationClass == "adj-i" && word.ends_with("い") && word != "いい") {
+        stem = word.substr(0, word.size() - std::string_view("い").size());
+    } else if (adjective.conjugationClass == NaAdjectiveClass) {
+        stem = word;
+    } else if (adjective.conjugationClass == "v1" && word.ends_with("る")) {
+        stem = word.substr(0, word.size() - std::string_view("る").size());
+    } else {
+        return std::nullopt;
+    }
+    TEnglishClause unable = clause_.infinitives.front();
+    unable.embedding = TEmbedding::Main;
+    unable.negative = true;
+    unable.past = clause_.past;
+    unable.modalities.Add(TModality::Can);
+    const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, unable).Run("");
+    if (!written) {
+        return std::nullopt;
+    }
+    return stem + std::string(TooMuchTe) + *written;
 }
 
 // Times to the front, places with their particle, "also" as a mark on the subject, other adverbs before
@@ -826,6 +900,9 @@ bool TGenerator::WriteCopulaPredicate()
 {
     const TEnglishClause& c = clause_;
     TParts& p = parts_;
+    if (!c.complements.empty()) {
+        return false; // "Are you sure you want to ...": not written by these rules
+    }
     const TPredicateForm& form = p.form;
     if (p.whereFrom) {
         p.predicate = "どこの出身" + *Predicate("", "n", form); // "Where are you from?"
@@ -840,6 +917,14 @@ bool TGenerator::WriteCopulaPredicate()
         const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
         if (!adjective) {
             return false;
+        }
+        if (p.tooTo) {
+            const std::optional<std::string> written = TooMuchAndUnable(*adjective);
+            if (!written) {
+                return false;
+            }
+            p.predicate = *written;
+            return true;
         }
         TPredicateForm adjectiveForm = form;
         if (IsVerbClass(adjective->conjugationClass)) {
@@ -1001,6 +1086,7 @@ std::string TGenerator::Order(std::string sentence)
         sentence += times + p.subject;
     }
     sentence += QuestionAdverb();
+    sentence += p.purpose;
     if (c.indirectObject && !p.skipIndirect) {
         const TNounText noun = Noun(*c.indirectObject);
         sentence += noun.text + std::string(IndirectParticle);

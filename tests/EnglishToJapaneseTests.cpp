@@ -224,6 +224,9 @@ const TAnalysisCase AnalysisCases[] = {
      "Statement S[i] V[know,not] THAT[WhQuestion Q[where,adverb] S[he] V[live]]"},
     {"EmbeddedWhether",       "I don't know whether he is coming.",
      "Statement S[i] V[know,not] THAT[YesNoQuestion S[he] V[come,ing]]"},
+    {"InfinitiveOfPurpose",   "I went to the station to meet him.",
+     "Statement S[i] V[go,past] PP[to the station] TO[Statement V[meet] O[him]]"},
+    {"WantToIsNoPurpose",     "I want to eat sushi.",               "Statement S[i] V[eat,want] O[sushi]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -248,8 +251,12 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
         EXPECT_FALSE(linkage && AnalyseLinkage(*linkage)) << sentence;
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
-    // A clause under a verb whose sense a particle alone does not carry (…といいですね).
-    EXPECT_EQ(translator->TranslateSentence("I hope that you like it."), std::nullopt);
+    // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
+    // adjective, the one who cannot of "too ... to".
+    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?",
+                                            "This bag is too heavy for me to carry."}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
     // A word with no Japanese (the adverb "asleep") is not left in English in mid-sentence.
     EXPECT_EQ(translator->TranslateSentence("I fell asleep."), std::nullopt);
 }
@@ -351,6 +358,12 @@ const TTranslationCase TranslationCases[] = {
     {"EmbeddedWhereQuestion", "I don't know where he lives.",           "私は彼がどこに住んでいるか知りません。"},
     {"EmbeddedWhenQuestion",  "Do you know when the train leaves?",     "あなたは電車がいつ出るか知っていますか。"},
     {"EmbeddedWhether",       "I don't know whether he is coming.",     "私は彼が来るかどうか分かりません。"},
+    // A purpose goes before what is done for it, with ために; "too ... to" is すぎて and what cannot be done.
+    {"Purpose",               "I went to the station to meet him.",     "私は彼に会うために駅に行きました。"},
+    {"PurposeOwnPossessive",  "I went to the station to meet my friend.", "私は友達に会うために駅に行きました。"},
+    {"PurposeOfBuying",       "We went to the store to buy some milk.", "私たちは牛乳を買うために店に行きました。"},
+    {"TooHeavyToCarry",       "This bag is too heavy to carry.",        "このかばんは重すぎて運べません。"},
+    {"TooTiredToCook",        "I was too tired to cook dinner.",        "私は疲れすぎて晩ご飯を作れませんでした。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -261,15 +261,16 @@ class TAnalyser {
 public:
     // The relative clauses already read, by the word of the noun they describe.
     using TRelatives = std::map<std::size_t, TEnglishClause>;
-    // A complement already read, by the word of the verb it belongs to.
-    using TComplement = std::optional<std::pair<std::size_t, TEnglishClause>>;
+    // Complements and infinitives already read, by the word they belong to: the main verb, or the
+    // adjective after "be" ("too tired to cook").
+    using TAttached = std::vector<std::pair<std::size_t, TEnglishClause>>;
 
-    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb, TRelatives relatives = {}, TComplement complement = {})
+    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb, TRelatives relatives = {}, TAttached attached = {})
         : linkage_(linkage)
         , isVerb_(isVerb)
         , covered_(linkage.words.size(), false)
         , relatives_(std::move(relatives))
-        , complement_(std::move(complement))
+        , attached_(std::move(attached))
     {
     }
 
@@ -306,7 +307,7 @@ private:
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
     TRelatives relatives_;
-    TComplement complement_;
+    TAttached attached_;
 };
 
 std::vector<const TParsedLink*> TAnalyser::Right(std::size_t word, std::string_view type, std::string_view subtype) const
@@ -628,11 +629,13 @@ std::optional<TEnglishClause> TAnalyser::Run()
         mainVerb = chain_[chain_.size() - 2]; // the verb before its particle
     }
     const bool copula = clause.verb == "be";
-    if (complement_) {
-        if (complement_->first != mainVerb) {
-            return std::nullopt; // the complement of a verb inside a clause of its own
+    for (auto& [word, embedded] : attached_) {
+        const bool onThePredicate = copula && embedded.embedding != TEmbedding::Complement && !Left(word, "P", "a").empty() &&
+                                    Left(word, "P", "a").front()->left == mainVerb;
+        if (word != mainVerb && !onThePredicate) {
+            return std::nullopt; // it belongs to a verb inside a clause of its own
         }
-        clause.complements.push_back(std::move(complement_->second));
+        (embedded.embedding == TEmbedding::Complement ? clause.complements : clause.infinitives).push_back(std::move(embedded));
     }
 
     if (questionWord) {
@@ -999,13 +1002,25 @@ std::size_t KeptIndex(const std::vector<bool>& keep, std::size_t word)
     return static_cast<std::size_t>(std::count(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(word), true));
 }
 
-using TComplement = std::optional<std::pair<std::size_t, TEnglishClause>>;
+using TAttached = std::vector<std::pair<std::size_t, TEnglishClause>>;
 
-std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, const TVerbCheck& isVerb, TComplement complement)
+// The attached clauses' words among the words kept; false when one is dropped.
+bool KeepAttached(const std::vector<bool>& keep, TAttached& attached)
+{
+    for (auto& [word, clause] : attached) {
+        if (!keep[word]) {
+            return false;
+        }
+        word = KeptIndex(keep, word);
+    }
+    return true;
+}
+
+std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
 {
     const std::vector<TRelativeSpan> spans = FindRelativeClauses(linkage);
     if (spans.empty()) {
-        return TAnalyser(linkage, isVerb, {}, std::move(complement)).Run();
+        return TAnalyser(linkage, isVerb, {}, std::move(attached)).Run();
     }
     std::vector<bool> outer(linkage.words.size(), true);
     for (const TRelativeSpan& span : spans) {
@@ -1021,13 +1036,10 @@ std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, cons
         }
         relatives.emplace(KeptIndex(outer, span.noun), std::move(*relative));
     }
-    if (complement) {
-        if (!outer[complement->first]) {
-            return std::nullopt;
-        }
-        complement->first = KeptIndex(outer, complement->first);
+    if (!KeepAttached(outer, attached)) {
+        return std::nullopt;
     }
-    return TAnalyser(PartOf(linkage, outer), isVerb, std::move(relatives), std::move(complement)).Run();
+    return TAnalyser(PartOf(linkage, outer), isVerb, std::move(relatives), std::move(attached)).Run();
 }
 
 // A clause that completes a verb: "that he is right" ("TH" to "that"), "he is right" (the verb links
@@ -1084,11 +1096,104 @@ std::optional<TComplementSpan> FindComplement(const TLinkage& linkage)
     return std::nullopt;
 }
 
-std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb)
+// An infinitive of purpose or of "too ... to": "to meet him" ("MVi" from the verb or adjective to "to"),
+// "to drink" of "too hot to drink" ("TO" from the adjective).
+struct TInfinitiveSpan {
+    std::size_t head = NoWord; // the verb or adjective
+    std::size_t to = NoWord;
+    std::size_t verb = NoWord; // the infinitive
+    std::size_t last = NoWord;
+};
+
+// Verbs whose infinitive says what is wanted, tried or begun, not what for.
+bool IsInfinitiveVerb(std::string_view base)
+{
+    const TCatenative* catenative = FindRow(Catenatives, &TCatenative::base, base);
+    return (catenative != nullptr && catenative->meaning != TCatenativeMeaning::GoingTo) ||
+           IsOneOf(base, {"try", "decide", "hope", "plan", "forget", "remember", "start", "begin", "learn", "promise", "agree",
+                          "refuse", "seem", "hate", "prefer", "wish", "expect", "intend", "mean", "afford", "choose",
+                          "offer", "manage", "fail", "continue", "pretend", "ask", "tell", "would", "be"});
+}
+
+std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
+{
+    for (const TParsedLink& link : linkage.links) {
+        const std::string_view type = LinkType(link.label);
+        const bool purpose = type == "MV" && LinkSubtype(link.label).starts_with("i");
+        const bool afterAdjective = type == "TO" && std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& other) {
+            return other.right == link.left && LinkType(other.label) == "P" && LinkSubtype(other.label).starts_with("a");
+        });
+        if ((!purpose && !afterAdjective) || Lower(linkage.words[link.right].text) != "to") {
+            continue;
+        }
+        TInfinitiveSpan span{link.left, link.right};
+        if (purpose && IsInfinitiveVerb(VerbBase(Lower(linkage.words[span.head].text), true, {}))) {
+            return std::nullopt; // "want to eat": what is wanted, not what for
+        }
+        for (const TParsedLink& infinitive : linkage.links) {
+            if (infinitive.left == span.to && LinkType(infinitive.label) == "I") {
+                span.verb = infinitive.right;
+            }
+        }
+        if (span.verb != span.to + 1) {
+            return std::nullopt;
+        }
+        const std::vector<bool> reached = ReachedFrom(linkage, span.to, span.to - 1);
+        for (std::size_t word = 0; word < reached.size(); ++word) {
+            if (reached[word]) {
+                span.last = word;
+            }
+        }
+        for (std::size_t word = span.to; word <= span.last; ++word) {
+            if (!reached[word]) {
+                return std::nullopt;
+            }
+        }
+        return span;
+    }
+    return std::nullopt;
+}
+
+std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached);
+
+// The clauses inside the sentence that complete or serve its verb, each read on its own and attached to
+// the word it belongs to; then the relative clauses, then the clause itself.
+std::optional<TEnglishClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+{
+    const std::optional<TInfinitiveSpan> span = FindInfinitive(linkage);
+    if (!span) {
+        return AnalyseWithComplement(linkage, isVerb, std::move(attached));
+    }
+    std::vector<bool> inner(linkage.words.size(), false);
+    std::vector<bool> outer(linkage.words.size(), true);
+    inner.front() = inner.back() = true; // the walls
+    outer[span->to] = false;
+    for (std::size_t word = span->to + 1; word <= span->last; ++word) {
+        inner[word] = true;
+        outer[word] = false;
+    }
+    // Read as a command: a verb with no subject of its own.
+    TLinkage part = PartOf(linkage, inner);
+    part.links.push_back({"Wi", LeftWall, KeptIndex(inner, span->verb)});
+    std::optional<TEnglishClause> infinitive = AnalyseLinkage(part, isVerb);
+    if (!infinitive || infinitive->kind != TClauseKind::Command || infinitive->suggestion || infinitive->please ||
+        infinitive->negative) {
+        return std::nullopt;
+    }
+    infinitive->kind = TClauseKind::Statement;
+    infinitive->embedding = TEmbedding::Purpose;
+    if (!KeepAttached(outer, attached)) {
+        return std::nullopt;
+    }
+    attached.emplace_back(KeptIndex(outer, span->head), std::move(*infinitive));
+    return AnalyseEmbedded(PartOf(linkage, outer), isVerb, std::move(attached));
+}
+
+std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
 {
     const std::optional<TComplementSpan> span = FindComplement(linkage);
     if (!span) {
-        return AnalyseWithRelatives(linkage, isVerb, {});
+        return AnalyseWithRelatives(linkage, isVerb, std::move(attached));
     }
     std::vector<bool> inner(linkage.words.size(), false);
     std::vector<bool> outer(linkage.words.size(), true);
@@ -1114,7 +1219,11 @@ std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, con
         complement->questionWord = opener;
         complement->questionRole = TQuestionRole::Adverb;
     }
-    return AnalyseWithRelatives(PartOf(linkage, outer), isVerb, std::pair(KeptIndex(outer, span->verb), std::move(*complement)));
+    if (!KeepAttached(outer, attached)) {
+        return std::nullopt;
+    }
+    attached.emplace_back(KeptIndex(outer, span->verb), std::move(*complement));
+    return AnalyseWithRelatives(PartOf(linkage, outer), isVerb, std::move(attached));
 }
 
 } // namespace
@@ -1123,7 +1232,7 @@ std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVer
 {
     const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
     if (!joined) {
-        return AnalyseWithComplement(linkage, isVerb);
+        return AnalyseEmbedded(linkage, isVerb, {});
     }
     std::vector<bool> inner(linkage.words.size(), false);
     std::vector<bool> outer(linkage.words.size(), true);
@@ -1209,6 +1318,9 @@ std::string DescribeClause(const TEnglishClause& clause)
     }
     for (const TEnglishClause& complement : clause.complements) {
         out += " THAT[" + DescribeClause(complement) + "]";
+    }
+    for (const TEnglishClause& infinitive : clause.infinitives) {
+        out += " TO[" + DescribeClause(infinitive) + "]";
     }
     return out;
 }
