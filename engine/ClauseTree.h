@@ -20,6 +20,10 @@ enum class TEmbedding {
     Coordinate, // joined by "and" or "but": …て, …が
 };
 
+// The degree a clause's adjective is said in: "tall", "taller than", "as tall as"; "the tallest" is a
+// modifier of its noun.
+enum class TDegree { Plain, More, AsMuch };
+
 // The part a relative clause leaves out, since it is the noun the clause describes.
 enum class TRelativeGap { Subject, Object, Place };
 

@@ -56,6 +56,12 @@ const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
 constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooAdverb = "overly";
+// Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
+// matched, ほど after what is not reached.
+constexpr std::string_view MostWord = "一番";
+constexpr std::string_view ThanParticle = "より";
+constexpr std::string_view AsMuchParticle = "と同じくらい";
+constexpr std::string_view NotAsMuchParticle = "ほど";
 const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
 const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
 const TTables::TConnective QuestionLink{"", "か", "tense", ""};
@@ -155,6 +161,7 @@ private:
     TNounText Noun(const TEnglishNounPhrase& phrase, bool predicate = false) const;
     std::string Relatives(const TEnglishNounPhrase& phrase) const;
     std::string Modifier(std::string_view word) const;
+    std::optional<TJapaneseWord> AdjectiveOf(std::string_view word, bool compared) const;
     // A word no word list gives: a capitalised one as a name in Japanese writing, else as it stands.
     std::string NameText(const std::string& word) const
     {
@@ -221,7 +228,7 @@ private:
     const TTables::TConnective* connective_;
     std::optional<TJapaneseWord> verb_;
     TParts parts_;
-    mutable bool relativeFailed_ = false; // a relative clause on a noun is beyond the rules
+    mutable bool relativeFailed_ = false; // a relative clause or a modifier of a noun is beyond the rules
 };
 
 std::optional<std::string> TGenerator::Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const
@@ -341,8 +348,31 @@ const TTables::TPair* TGenerator::TimeEntry(const TEnglishNounPhrase& phrase) co
     return nullptr;
 }
 
+// An adjective as written, or the base of its comparative or superlative.
+std::optional<TJapaneseWord> TGenerator::AdjectiveOf(std::string_view word, bool compared) const
+{
+    if (auto adjective = chooser_.Choose(word, TWordSlot::Adjective); adjective || !compared) {
+        return adjective;
+    }
+    for (const std::string& base : AdjectiveBaseCandidates(word)) {
+        if (auto adjective = chooser_.Core(base, TWordSlot::Adjective)) {
+            return adjective;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string TGenerator::Modifier(std::string_view word) const
 {
+    if (word.starts_with(MostMark)) {
+        // "the most beautiful", "the tallest": 一番美しい.
+        const auto adjective = AdjectiveOf(word.substr(MostMark.size()), true);
+        if (!adjective) {
+            relativeFailed_ = true;
+            return {};
+        }
+        return std::string(MostWord) + Attributive(adjective->text, adjective->conjugationClass);
+    }
     if (const auto adjective = chooser_.Choose(word, TWordSlot::Adjective)) {
         return Attributive(adjective->text, adjective->conjugationClass);
     }
@@ -914,9 +944,19 @@ bool TGenerator::WriteCopulaPredicate()
         // "twenty years old": 二十歳です.
         p.predicate = *Predicate(KanjiNumber(EnglishNumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
     } else if (!c.adjectivePredicate.empty()) {
-        const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
+        const auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
         if (!adjective) {
             return false;
+        }
+        if (c.degree != TDegree::Plain) {
+            if (!c.standard || p.tooTo || (c.degree == TDegree::More && c.negative)) {
+                return false; // "not taller than": beyond these rules
+            }
+            // "taller than Ken": ケンより高い; "as big as yours": あなたのと同じくらい大きい, ほど when denied.
+            const TNounText standard = Noun(*c.standard);
+            p.adverbs.insert(p.adverbs.begin(), standard.text + std::string(c.degree == TDegree::More ? ThanParticle
+                                                                         : c.negative          ? NotAsMuchParticle
+                                                                                               : AsMuchParticle));
         }
         if (p.tooTo) {
             const std::optional<std::string> written = TooMuchAndUnable(*adjective);

@@ -227,6 +227,7 @@ const TAnalysisCase AnalysisCases[] = {
     {"InfinitiveOfPurpose",   "I went to the station to meet him.",
      "Statement S[i] V[go,past] PP[to the station] TO[Statement V[meet] O[him]]"},
     {"WantToIsNoPurpose",     "I want to eat sushi.",               "Statement S[i] V[eat,want] O[sushi]"},
+    {"Superlative",           "This is the most beautiful place.",  "Statement S[this] V[be] N[the most beautiful place]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -245,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AnalysisTest, testing::ValuesIn(AnalysisCases),
 
 TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
 {
-    // A comparison, a passive.
-    for (const std::string_view sentence : {"Tom is taller than Ken.", "The window was broken by the wind."}) {
+    // A comparison with a clause, a passive.
+    for (const std::string_view sentence : {"The test was easier than I thought.", "The window was broken by the wind."}) {
         const std::optional<TLinkage> linkage = parser->Parse(sentence);
         EXPECT_FALSE(linkage && AnalyseLinkage(*linkage)) << sentence;
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
@@ -364,6 +365,11 @@ const TTranslationCase TranslationCases[] = {
     {"PurposeOfBuying",       "We went to the store to buy some milk.", "私たちは牛乳を買うために店に行きました。"},
     {"TooHeavyToCarry",       "This bag is too heavy to carry.",        "このかばんは重すぎて運べません。"},
     {"TooTiredToCook",        "I was too tired to cook dinner.",        "私は疲れすぎて晩ご飯を作れませんでした。"},
+    // What is surpassed takes より, what is matched と同じくらい, what is not reached ほど.
+    {"ComparativeEr",         "The train is faster than the bus.",      "電車はバスより速いです。"},
+    {"ComparativeDoubled",    "This bag is bigger than that bag.",      "このかばんはあのかばんより大きいです。"},
+    {"AsMuchAs",              "My room is as big as yours.",            "私の部屋はあなたのと同じくらい大きいです。"},
+    {"NotAsMuchAs",           "My room is not as big as yours.",        "私の部屋はあなたのほど大きくないです。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -288,6 +288,7 @@ private:
 
     TEnglishNounPhrase NounPhrase(std::size_t head);
     void CollectModifiers(std::size_t word, TEnglishClause& clause);
+    void ReadComparison(std::size_t adjective, std::size_t verb, TEnglishClause& clause);
     bool FollowVerbChain(std::size_t first, TEnglishClause& clause);
 
     std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
@@ -415,7 +416,21 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
     for (const std::string_view type : {"A", "AN"}) {
         for (const TParsedLink* link : Left(head, type)) {
             covered_[link->left] = true;
-            phrase.modifiers.push_back(LowerText(link->left));
+            std::string modifier = LowerText(link->left);
+            for (const TParsedLink* most : Left(link->left, "EA")) {
+                if (LowerText(most->left) == "most") {
+                    covered_[most->left] = true;
+                    modifier = std::string(MostMark) + modifier; // "the most beautiful place"
+                }
+            }
+            phrase.modifiers.push_back(std::move(modifier));
+        }
+    }
+    // "the tallest girl": the superlative hangs on "the".
+    for (const TParsedLink* link : Left(head, "D")) {
+        for (const TParsedLink* superlative : Right(link->left, "La")) {
+            covered_[superlative->right] = true;
+            phrase.modifiers.insert(phrase.modifiers.begin(), std::string(MostMark) + LowerText(superlative->right));
         }
     }
     if (const auto relative = relatives_.find(head); relative != relatives_.end()) {
@@ -431,6 +446,33 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
         }
     }
     return phrase;
+}
+
+// "taller than Ken" ("MVt" to "than"), "as big as yours" ("MVz" to the second "as"), from the adjective
+// or the verb; what it is measured against is the object of "than" or "as". A clause after "than" is
+// beyond these rules.
+void TAnalyser::ReadComparison(std::size_t adjective, std::size_t verb, TEnglishClause& clause)
+{
+    for (const std::size_t from : {adjective, verb}) {
+        for (const TParsedLink* link : Right(from, "MV")) {
+            const std::string word = LowerText(link->right);
+            const std::string_view subtype = LinkSubtype(link->label);
+            const TDegree degree = subtype.starts_with("t") && word == "than" ? TDegree::More
+                                   : subtype.starts_with("z") && word == "as" ? TDegree::AsMuch
+                                                                               : TDegree::Plain;
+            if (degree == TDegree::Plain) {
+                continue;
+            }
+            const auto objects = Right(link->right, "O");
+            if (objects.size() != 1) {
+                oddReading_ = true;
+                return;
+            }
+            covered_[link->right] = true;
+            clause.degree = degree;
+            clause.standard = NounPhrase(objects.front()->right);
+        }
+    }
 }
 
 void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
@@ -736,7 +778,12 @@ std::optional<TEnglishClause> TAnalyser::Run()
         for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
             covered_[link->right] = true;
             clause.adjectivePredicate = LowerText(link->right);
+            ReadComparison(link->right, mainVerb, clause);
             CollectModifiers(link->right, clause);
+            if (clause.degree != TDegree::Plain) {
+                std::erase(clause.adverbs, "as"); // "as big as": the first "as" is the degree
+                std::erase(clause.adverbs, "more");
+            }
             // "twenty years old": the measure links to its adjective.
             for (const TParsedLink* measure : Left(link->right, "Y")) {
                 clause.measure = NounPhrase(measure->left);

@@ -32,6 +32,10 @@ struct TLinkage {
 struct TEnglishPrepositional;
 struct TEnglishClause;
 
+// Before a modifier of a noun phrase: the modifier is said in the highest degree ("the most beautiful",
+// "the tallest").
+inline constexpr std::string_view MostMark = "most ";
+
 struct TEnglishNounPhrase {
     std::string head;                   // lower case, singular; a name as written
     bool plural = false;
@@ -39,7 +43,7 @@ struct TEnglishNounPhrase {
     std::string determiner;             // lower case: "the", "this", "my", "every", "last" ...
     std::string possessor;              // "John" of "John's book", as written
     std::string number;                 // "two", "3"
-    std::vector<std::string> modifiers; // adjectives and nouns before the head, lower case, in order
+    std::vector<std::string> modifiers; // adjectives and nouns before the head, lower case, in order; "most big" for "biggest"
     std::vector<TEnglishPrepositional> prepositionals; // "on the table" of "the cat on the table"
     std::string conjunction;                 // "and", "or": the phrase is its parts, joined
     std::vector<TEnglishNounPhrase> parts;   // "apples", "oranges" of "apples and oranges"
@@ -79,6 +83,8 @@ struct TEnglishClause {
     std::optional<TEnglishNounPhrase> nounPredicate; // "a student" of "he is a student"
     std::string adjectivePredicate;                  // "red" of "the car is red"
     std::optional<TEnglishNounPhrase> measure;       // "twenty years" of "twenty years old"
+    TDegree degree = TDegree::Plain;                 // of the adjective predicate
+    std::optional<TEnglishNounPhrase> standard;      // "Ken" of "taller than Ken", "yours" of "as big as yours"
     std::vector<TEnglishPrepositional> prepositionals;
     std::vector<TEnglishNounPhrase> times; // "yesterday", "every day", "last week"
     std::vector<std::string> adverbs;      // lower case: "very", "slowly", "here"
