@@ -58,6 +58,14 @@ constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooAdverb = "overly";
 // Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
 // matched, ほど after what is not reached.
+// The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
+constexpr std::string_view AgentPreposition = "by";
+constexpr std::string_view AgentParticle = "に";
+constexpr std::string_view MakerParticle = "によって";
+constexpr std::array MakingVerbs{std::string_view("write"), std::string_view("make"), std::string_view("build"),
+                                 std::string_view("paint"), std::string_view("design"), std::string_view("invent"),
+                                 std::string_view("create"), std::string_view("compose"), std::string_view("discover")};
+constexpr std::string_view PassiveClass = "v1"; // every passive conjugates as an ichidan verb
 constexpr std::string_view MostWord = "一番";
 constexpr std::string_view ThanParticle = "より";
 constexpr std::string_view AsMuchParticle = "と同じくらい";
@@ -200,6 +208,7 @@ private:
         std::string objectText;
         std::string predicate;
         bool skipIndirect = false;
+        std::string agent;   // of a passive: "男の子に"
         std::string purpose; // "彼に会うために"
         bool tooTo = false;  // "too tired to cook": the infinitive is what cannot be done
     };
@@ -211,6 +220,7 @@ private:
     bool WriteCopulaPredicate();
     bool WriteVerbPredicate();
     bool WriteInfinitive();
+    bool TakeAgent();
     std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
     std::string QuestionAdverb() const;
     std::string Order(std::string sentence);
@@ -617,7 +627,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     parts_ = {};
     parts_.copula = c.verb == "be";
     parts_.command = c.kind == TClauseKind::Command;
-    if (!ChooseVerb() || !WriteInfinitive() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
+    if (!ChooseVerb() || !TakeAgent() || !WriteInfinitive() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
         return std::nullopt;
     }
     ChooseForm();
@@ -642,7 +652,8 @@ bool TGenerator::ChooseVerb()
     p.adverbList = c.adverbs;
     if (!p.copula) {
         const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
-        verb_ = chooser_.Choose(c.verb, p.object || objectGap ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+        const bool passive = c.voice == TVoice::Passive;
+        verb_ = chooser_.Choose(c.verb, p.object || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
         // "come home": a verb of two words, its adverb included.
         for (auto adverb = p.adverbList.begin(); adverb != p.adverbList.end(); ++adverb) {
             if (auto compound = chooser_.Core(c.verb + " " + *adverb, TWordSlot::Verb)) {
@@ -670,6 +681,46 @@ bool TGenerator::ChooseVerb()
         }
     }
     return true;
+}
+
+// The doer of a passive, from its "by" phrase: only a passive with its doer is written ("The door is
+// closed" is a state, not 閉められています).
+bool TGenerator::TakeAgent()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    if (c.voice != TVoice::Passive) {
+        return true;
+    }
+    const auto by = std::find_if(p.prepositionals.begin(), p.prepositionals.end(),
+                                 [](const TEnglishPrepositional& prepositional) { return prepositional.preposition == AgentPreposition; });
+    if (by == p.prepositionals.end() || p.object || !c.modalities.Empty() || c.perfect) {
+        return false;
+    }
+    const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
+    const TNounText agent = Noun(by->object);
+    p.agent = agent.text + std::string(made ? MakerParticle : AgentParticle);
+    p.prepositionals.erase(by);
+    return true;
+}
+
+// The passive of a verb as an ichidan verb of its own: 割る 割られる, 食べる 食べられる, 勉強する 勉強される.
+std::optional<TJapaneseWord> PassiveOf(const TJapaneseWord& verb)
+{
+    const std::string_view cls = verb.conjugationClass;
+    if (cls == "vs" || cls == "vs-i") {
+        return TJapaneseWord{verb.text + "される", std::string(PassiveClass), "", ""};
+    }
+    TPredicateForm negative;
+    negative.negative = true;
+    const std::optional<std::string> plainNegative = PlainPredicate(verb.text, cls, negative);
+    constexpr std::string_view Nai = "ない";
+    if (!plainNegative || !plainNegative->ends_with(Nai) || !IsVerbClass(cls)) {
+        return std::nullopt;
+    }
+    const std::string stem = plainNegative->substr(0, plainNegative->size() - Nai.size());
+    const bool ichidan = cls.starts_with("v1") || cls == "vk";
+    return TJapaneseWord{stem + (ichidan ? "られる" : "れる"), std::string(PassiveClass), "", ""};
 }
 
 // An infinitive: a purpose written before the places and the object ("駅に行きました" for what:
@@ -1008,6 +1059,14 @@ bool TGenerator::WriteVerbPredicate()
     TPredicateForm& form = p.form;
     TJapaneseWord verb = *verb_;
     std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
+    if (c.voice == TVoice::Passive) {
+        const std::optional<TJapaneseWord> passive = PassiveOf(verb);
+        if (!passive) {
+            return false;
+        }
+        verb = *passive;
+        p.objectText = p.agent; // "窓は男の子に割られました"
+    }
     const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
     if (c.verb == "give" && toSpeaker) {
         verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side

@@ -228,6 +228,8 @@ const TAnalysisCase AnalysisCases[] = {
      "Statement S[i] V[go,past] PP[to the station] TO[Statement V[meet] O[him]]"},
     {"WantToIsNoPurpose",     "I want to eat sushi.",               "Statement S[i] V[eat,want] O[sushi]"},
     {"Superlative",           "This is the most beautiful place.",  "Statement S[this] V[be] N[the most beautiful place]"},
+    {"PassiveByPhrase",       "The window was broken by the boy.",
+     "Statement S[the window] V[break,past,passive] PP[by the boy]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -246,12 +248,12 @@ INSTANTIATE_TEST_SUITE_P(Table, AnalysisTest, testing::ValuesIn(AnalysisCases),
 
 TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
 {
-    // A comparison with a clause, a passive.
-    for (const std::string_view sentence : {"The test was easier than I thought.", "The window was broken by the wind."}) {
-        const std::optional<TLinkage> linkage = parser->Parse(sentence);
-        EXPECT_FALSE(linkage && AnalyseLinkage(*linkage)) << sentence;
-        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
-    }
+    // A comparison with a clause.
+    const std::optional<TLinkage> linkage = parser->Parse("The test was easier than I thought.");
+    EXPECT_FALSE(linkage && AnalyseLinkage(*linkage));
+    EXPECT_EQ(translator->TranslateSentence("The test was easier than I thought."), std::nullopt);
+    // A passive without its doer: a state as often as an act ("The door is closed").
+    EXPECT_EQ(translator->TranslateSentence("My bicycle was stolen."), std::nullopt);
     // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
     // adjective, the one who cannot of "too ... to".
     for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?",
@@ -370,6 +372,10 @@ const TTranslationCase TranslationCases[] = {
     {"ComparativeDoubled",    "This bag is bigger than that bag.",      "このかばんはあのかばんより大きいです。"},
     {"AsMuchAs",              "My room is as big as yours.",            "私の部屋はあなたのと同じくらい大きいです。"},
     {"NotAsMuchAs",           "My room is not as big as yours.",        "私の部屋はあなたのほど大きくないです。"},
+    // A passive with its doer: られる, the doer with に, or によって for what was made.
+    {"PassiveWithNi",         "I was scolded by my mother.",            "私は母にしかられました。"},
+    {"PassiveOfMaking",       "The house was built by my father.",      "家が私の父によって建てられました。"},
+    {"PassiveNegative",       "The cake was not eaten by the children.", "ケーキは子供たちに食べられませんでした。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

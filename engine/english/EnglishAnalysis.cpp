@@ -598,15 +598,16 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             for (const TParsedLink* to : Right(current, "TO")) {
                 covered_[to->right] = true;
             }
-        } else if (!Right(current, "P", "v").empty()) {
-            return false; // passives
+        } else if (const auto passive = Right(current, "P", "v"); !passive.empty() && IsBeForm(lower) && clause.voice == TVoice::Active) {
+            next = passive.front()->right; // "was broken": the verb is the participle's
+            clause.voice = TVoice::Passive;
         }
         if (!next) {
             break;
         }
         current = *next;
     }
-    clause.verb = Base(LowerText(current), IsPastSubscript(Subscript(current)));
+    clause.verb = Base(LowerText(current), IsPastSubscript(Subscript(current)) || clause.voice == TVoice::Passive);
     // "sit down", "get up": the particle belongs to the verb.
     if (clause.verb != "be") {
         for (const std::string_view type : {"K", "P"}) {
@@ -1319,7 +1320,7 @@ std::string DescribeClause(const TEnglishClause& clause)
     const std::pair<bool, const char*> marks[] = {
         {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
         {clause.perfect, "perfect"},   {clause.future, "will"},
-        {clause.please, "please"},     {clause.suggestion, "let's"},
+        {clause.please, "please"},     {clause.suggestion, "let's"}, {clause.voice == TVoice::Passive, "passive"},
     };
     for (const auto& [set, name] : marks) {
         if (set) {

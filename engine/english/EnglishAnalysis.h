@@ -74,6 +74,7 @@ struct TEnglishClause {
     bool progressive = false;
     bool perfect = false;
     bool future = false;
+    TVoice voice = TVoice::Active;
     TModalities modalities; // can, want to, must, don't have to, may I, might, should, could you, have never ...
     std::string liking;   // "like" or "love" of "I like to read": the main verb is what is liked
     bool please = false;
