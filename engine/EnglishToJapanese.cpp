@@ -45,6 +45,9 @@ constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
 constexpr std::string_view PlainCopula = "だ";
 constexpr std::string_view ClauseComma = "、";
+// Two statements joined by "but": the first closed by が and a comma.
+constexpr std::string_view ButJoint = ", but ";
+constexpr std::string_view ButJapanese = "が、";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view NaAttributive = "な";
 // A relative clause before its noun: the plain predicate in its own tense, の for だ.
@@ -1266,16 +1269,42 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     if (!sentence.empty() && (sentence.back() == '.' || sentence.back() == '?' || sentence.back() == '!')) {
         endMark = sentence.substr(sentence.size() - 1);
     }
+    // Two statements joined by ", but": each read on its own, the first polite and closed by が
+    // ("電話しましたが、出ませんでした").
+    if (const std::size_t cut = sentence.find(ButJoint); cut != std::string_view::npos) {
+        const auto first = TranslateClause(sentence.substr(0, cut), "", dropSubject, nullptr);
+        if (!first || first->first.kind != TClauseKind::Statement) {
+            return std::nullopt;
+        }
+        const std::string_view rest = sentence.substr(cut + ButJoint.size());
+        const auto second = TranslateClause(rest.substr(0, rest.size() - endMark.size()), endMark, false, &first->first);
+        if (!second || second->first.kind != TClauseKind::Statement) {
+            return std::nullopt;
+        }
+        return first->second + std::string(ButJapanese) + second->second;
+    }
+    const auto translated = TranslateClause(sentence.substr(0, sentence.size() - endMark.size()) , endMark, dropSubject, nullptr);
+    return translated ? std::optional(translated->second) : std::nullopt;
+}
+
+std::optional<std::pair<TEnglishClause, std::string>> TEnglishToJapanese::TranslateClause(std::string_view sentence, std::string_view endMark,
+                                                                                          bool dropSubject, const TEnglishClause* previous) const
+{
     // The parser's best reading can be an odd one ("do not like fish" with "like" as a preposition); the
     // first of its few best readings that the rules can place is taken.
+    const std::string withMark = std::string(sentence) + std::string(endMark);
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
-    for (const TLinkage& linkage : parser_->ParseAll(sentence, LinkagesTried)) {
+    for (const TLinkage& linkage : parser_->ParseAll(withMark, LinkagesTried)) {
         if (std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
-            if (dropSubject) {
-                clause->subject.reset();
+            const bool repeated = previous != nullptr && previous->subject && clause->subject && !clause->subject->name &&
+                                  Lower(clause->subject->head) == Lower(previous->subject->head) &&
+                                  chooser_->Core(Lower(clause->subject->head), TWordSlot::Pronoun);
+            TEnglishClause written = *clause;
+            if (dropSubject || repeated) {
+                written.subject.reset();
             }
-            if (std::optional<std::string> japanese = Generate(*clause, endMark)) {
-                return japanese;
+            if (std::optional<std::string> japanese = Generate(written, endMark)) {
+                return std::pair(std::move(*clause), std::move(*japanese));
             }
         }
     }

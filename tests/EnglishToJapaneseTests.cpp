@@ -254,6 +254,8 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     EXPECT_EQ(translator->TranslateSentence("The test was easier than I thought."), std::nullopt);
     // A passive without its doer: a state as often as an act ("The door is closed").
     EXPECT_EQ(translator->TranslateSentence("My bicycle was stolen."), std::nullopt);
+    // "but" before a question: not two statements.
+    EXPECT_EQ(translator->TranslateSentence("I like cats, but do you like dogs?"), std::nullopt);
     // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
     // adjective, the one who cannot of "too ... to".
     for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?",
@@ -376,6 +378,9 @@ const TTranslationCase TranslationCases[] = {
     {"PassiveWithNi",         "I was scolded by my mother.",            "私は母にしかられました。"},
     {"PassiveOfMaking",       "The house was built by my father.",      "家が私の父によって建てられました。"},
     {"PassiveNegative",       "The cake was not eaten by the children.", "ケーキは子供たちに食べられませんでした。"},
+    // Two statements joined by ", but": the first polite, closed by が; a repeated person said once.
+    {"ButJoinsStatements",    "This restaurant is small, but the food is delicious.", "このレストランは小さいですが、食べ物はおいしいです。"},
+    {"ButSamePersonOnce",     "You must not go, but you may stay.",     "あなたは行ってはいけませんが、泊まってもいいです。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};
