@@ -74,6 +74,9 @@ constexpr std::string_view ThanParticle = "より";
 constexpr std::string_view AsMuchParticle = "と同じくらい";
 constexpr std::string_view NotAsMuchParticle = "ほど";
 const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
+// An act done before the next ("went to the library and studied"): its plain past, turned into the
+// て-form (行った 行って, 読んだ 読んで), and a comma.
+const TTables::TConnective SequenceLink{"", "", "past", ""};
 const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
 const TTables::TConnective QuestionLink{"", "か", "tense", ""};
 const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
@@ -213,6 +216,7 @@ private:
         bool skipIndirect = false;
         std::string agent;   // of a passive: "男の子に"
         std::string purpose; // "彼に会うために"
+        std::string sequence; // "図書館に行って、"
         bool tooTo = false;  // "too tired to cook": the infinitive is what cannot be done
     };
     bool ChooseVerb();
@@ -223,6 +227,7 @@ private:
     bool WriteCopulaPredicate();
     bool WriteVerbPredicate();
     bool WriteInfinitive();
+    bool WriteSequence();
     bool TakeAgent();
     std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
     std::string QuestionAdverb() const;
@@ -630,7 +635,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     parts_ = {};
     parts_.copula = c.verb == "be";
     parts_.command = c.kind == TClauseKind::Command;
-    if (!ChooseVerb() || !TakeAgent() || !WriteInfinitive() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
+    if (!ChooseVerb() || !TakeAgent() || !WriteInfinitive() || !WriteSequence() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
         return std::nullopt;
     }
     ChooseForm();
@@ -682,6 +687,30 @@ bool TGenerator::ChooseVerb()
         } else {
             p.prepositionals.push_back(prepositional);
         }
+    }
+    return true;
+}
+
+// The acts done before this one, each in the て-form: "図書館に行って、三時間勉強しました".
+bool TGenerator::WriteSequence()
+{
+    for (const TEnglishClause& first : clause_.sequence) {
+        if (first.negative || !first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
+            first.voice != TVoice::Active) {
+            return false; // "didn't go and": なくて or ないで, beyond these rules
+        }
+        std::optional<std::string> written = TGenerator(chooser_, tables_, names_, first, &SequenceLink).Run("");
+        if (!written) {
+            return false;
+        }
+        if (written->ends_with("た")) {
+            written->replace(written->size() - std::string_view("た").size(), std::string_view("た").size(), "て");
+        } else if (written->ends_with("だ")) {
+            written->replace(written->size() - std::string_view("だ").size(), std::string_view("だ").size(), "で");
+        } else {
+            return false;
+        }
+        parts_.sequence += *written + std::string(ClauseComma);
     }
     return true;
 }
@@ -863,8 +892,11 @@ bool TGenerator::PlacePrepositionals()
             // "for three years": a length of time, 三年間.
             p.forDuration = true;
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
-            p.places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + (unit ? unit->text : phrase.head) +
-                        Postposition("for", TPrepositionUse::Time).value_or("");
+            const std::string unitText = unit ? unit->text : phrase.head;
+            const std::string length = Postposition("for", TPrepositionUse::Time).value_or("");
+            // "three hours": 三時間, already a length (not 三時間間).
+            p.places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + unitText +
+                        (!length.empty() && unitText.ends_with(length) ? "" : length);
             continue;
         }
         const auto postposition = Postposition(prepositional.preposition, UseOf(prepositional));
@@ -1187,6 +1219,7 @@ std::string TGenerator::Order(std::string sentence)
     } else {
         sentence += times + p.subject;
     }
+    sentence += p.sequence;
     sentence += QuestionAdverb();
     sentence += p.purpose;
     if (c.indirectObject && !p.skipIndirect) {

@@ -228,6 +228,8 @@ const TAnalysisCase AnalysisCases[] = {
      "Statement S[i] V[go,past] PP[to the station] TO[Statement V[meet] O[him]]"},
     {"WantToIsNoPurpose",     "I want to eat sushi.",               "Statement S[i] V[eat,want] O[sushi]"},
     {"Superlative",           "This is the most beautiful place.",  "Statement S[this] V[be] N[the most beautiful place]"},
+    {"VerbsJoinedByAnd",      "He opened the door and went out.",
+     "Statement S[he] V[go out,past] FIRST[Statement V[open,past] O[the door]]"},
     {"PassiveByPhrase",       "The window was broken by the boy.",
      "Statement S[the window] V[break,past,passive] PP[by the boy]"},
 };
@@ -254,8 +256,10 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     EXPECT_EQ(translator->TranslateSentence("The test was easier than I thought."), std::nullopt);
     // A passive without its doer: a state as often as an act ("The door is closed").
     EXPECT_EQ(translator->TranslateSentence("My bicycle was stolen."), std::nullopt);
-    // "but" before a question: not two statements.
-    EXPECT_EQ(translator->TranslateSentence("I like cats, but do you like dogs?"), std::nullopt);
+    // "but" before a question: not two statements; a denied first act (なくて or ないで).
+    for (const std::string_view sentence : {"I like cats, but do you like dogs?", "She didn't go and stayed home."}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
     // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
     // adjective, the one who cannot of "too ... to".
     for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?",
@@ -381,6 +385,9 @@ const TTranslationCase TranslationCases[] = {
     // Two statements joined by ", but": the first polite, closed by が; a repeated person said once.
     {"ButJoinsStatements",    "This restaurant is small, but the food is delicious.", "このレストランは小さいですが、食べ物はおいしいです。"},
     {"ButSamePersonOnce",     "You must not go, but you may stay.",     "あなたは行ってはいけませんが、泊まってもいいです。"},
+    // Two acts of one subject joined by "and": the first in the て-form, the tense on the last.
+    {"AndThenTeForm",         "She went to the library and studied for three hours.", "彼女は図書館に行って、三時間勉強しました。"},
+    {"AndThenTeFormDe",       "We went to the beach and swam in the sea.", "私たちは海辺に行って、海で泳ぎました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

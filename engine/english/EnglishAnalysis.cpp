@@ -1274,10 +1274,89 @@ std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, con
     return AnalyseWithRelatives(PartOf(linkage, outer), isVerb, std::move(attached));
 }
 
+// Two verbs of one subject joined by "and" ("went to the library and studied"): the subject links to
+// "and", which links the first verb with "VJl" and the second with "VJr"; a modifier linked to "and"
+// belongs to both, and is read with the second.
+struct TVerbCoordination {
+    std::size_t subjectLink = NoWord; // the link's index
+    std::size_t conjunction = NoWord;
+    std::size_t firstVerb = NoWord;
+    std::size_t secondVerb = NoWord;
+};
+
+std::optional<TVerbCoordination> FindVerbCoordination(const TLinkage& linkage)
+{
+    TVerbCoordination found;
+    for (std::size_t index = 0; index < linkage.links.size(); ++index) {
+        const TParsedLink& link = linkage.links[index];
+        if (LinkType(link.label) == "VJ" && Lower(linkage.words[link.right].text) == "and" && LinkSubtype(link.label).starts_with("l")) {
+            found.conjunction = link.right;
+            found.firstVerb = link.left;
+        }
+    }
+    if (found.conjunction == NoWord) {
+        return std::nullopt;
+    }
+    for (std::size_t index = 0; index < linkage.links.size(); ++index) {
+        const TParsedLink& link = linkage.links[index];
+        if (LinkType(link.label) == "VJ" && link.left == found.conjunction && LinkSubtype(link.label).starts_with("r")) {
+            found.secondVerb = link.right;
+        }
+        if (LinkType(link.label) == "S" && link.right == found.conjunction) {
+            found.subjectLink = index;
+        }
+    }
+    if (found.secondVerb != found.conjunction + 1 || found.subjectLink == NoWord ||
+        linkage.links[found.subjectLink].left >= found.firstVerb) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<TEnglishClause> AnalyseVerbCoordination(const TLinkage& linkage, const TVerbCoordination& joined, const TVerbCheck& isVerb)
+{
+    const std::size_t rightWall = linkage.words.size() - 1;
+    // Each verb with the subject, its own words, and the links to "and" moved to it.
+    const auto part = [&](std::size_t verb, std::size_t from, std::size_t to) {
+        TLinkage moved = linkage;
+        for (TParsedLink& link : moved.links) {
+            if (link.right == joined.conjunction && LinkType(link.label) == "S") {
+                link.right = verb;
+            } else if (link.left == joined.conjunction && LinkType(link.label) == "MV") {
+                link.left = verb == joined.secondVerb ? verb : NoWord;
+            }
+        }
+        std::erase_if(moved.links, [](const TParsedLink& link) { return link.left == NoWord; });
+        std::vector<bool> keep(linkage.words.size(), false);
+        keep.front() = keep.back() = true;
+        for (std::size_t word = 1; word < joined.firstVerb; ++word) {
+            keep[word] = true; // the subject
+        }
+        for (std::size_t word = from; word <= to; ++word) {
+            keep[word] = true;
+        }
+        return PartOf(moved, keep);
+    };
+    std::size_t last = rightWall - 1;
+    std::optional<TEnglishClause> first = AnalyseLinkage(part(joined.firstVerb, joined.firstVerb, joined.conjunction - 1), isVerb);
+    std::optional<TEnglishClause> second = AnalyseLinkage(part(joined.secondVerb, joined.secondVerb, last), isVerb);
+    if (!first || !second || first->kind != TClauseKind::Statement || second->kind != TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    first->subject.reset(); // said once, with the second
+    first->embedding = TEmbedding::Coordinate;
+    first->connective = "and";
+    second->sequence.push_back(std::move(*first));
+    return second;
+}
+
 } // namespace
 
 std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
+    if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(linkage)) {
+        return AnalyseVerbCoordination(linkage, *coordination, isVerb);
+    }
     const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
     if (!joined) {
         return AnalyseEmbedded(linkage, isVerb, {});
@@ -1369,6 +1448,9 @@ std::string DescribeClause(const TEnglishClause& clause)
     }
     for (const TEnglishClause& infinitive : clause.infinitives) {
         out += " TO[" + DescribeClause(infinitive) + "]";
+    }
+    for (const TEnglishClause& first : clause.sequence) {
+        out += " FIRST[" + DescribeClause(first) + "]";
     }
     return out;
 }

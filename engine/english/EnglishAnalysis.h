@@ -92,6 +92,7 @@ struct TEnglishClause {
     std::string connective;                // of a clause joined to another: "when", "because", "if"
     std::vector<TEnglishClause> adverbialClauses; // "when I got home" of "When I got home, she was reading"
     std::vector<TEnglishClause> complements;      // "(that) he is right" of "I think he is right"
+    std::vector<TEnglishClause> sequence;         // "went to the library" of "went to the library and studied": done first
     std::vector<TEnglishClause> infinitives;      // "to meet him" of "went to the station to meet him", "to cook" of "too tired to cook"
 };
 
