@@ -386,6 +386,8 @@ const TTranslationCase TranslationCases[] = {
     {"ButJoinsStatements",    "This restaurant is small, but the food is delicious.", "このレストランは小さいですが、食べ物はおいしいです。"},
     {"ButSamePersonOnce",     "You must not go, but you may stay.",     "あなたは行ってはいけませんが、泊まってもいいです。"},
     // Two acts of one subject joined by "and": the first in the て-form, the tense on the last.
+    {"PastWish",              "She wanted to eat sushi.",               "彼女は寿司を食べたかったです。"},
+    {"ButAfterAPastWish",     "I wanted to go, but I was busy.",        "私は行きたかったですが、忙しかったです。"},
     {"AndThenTeForm",         "She went to the library and studied for three hours.", "彼女は図書館に行って、三時間勉強しました。"},
     {"AndThenTeFormDe",       "We went to the beach and swam in the sea.", "私たちは海辺に行って、海で泳ぎました。"},
 };

@@ -130,6 +130,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"ProhibitionThenPermission", "You must not go, but you may stay.",
      {"あなたは行ってはいけませんが、泊まってもいいです。", "行ってはいけませんが、いてもいいです。", "行ってはいけませんが、残ってもいいです。",
       "あなたは行ってはいけませんが、いてもいいです。"}},
+    {"PastObligation", "I needed to go.",
+     {"私は行かなければなりませんでした。", "行かなければなりませんでした。", "私は行く必要がありました。", "行く必要がありました。"}},
     {"InvitationIsNoRequest", "Would you like to come to the party that we are having on Saturday?",
      {"土曜日に開くパーティーに来ませんか。", "土曜日のパーティーに来ませんか。", "土曜日に私たちが開くパーティーに来ませんか。"}},
     {"WhQuestion", "Where did you go yesterday?",

@@ -568,7 +568,7 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             next = perfect.front()->right;
             clause.perfect = true;
         } else if (const auto infinitive = Right(current, "IV"); !infinitive.empty()) {
-            const std::string base = Base(lower, false);
+            const std::string base = Base(lower, IsPastSubscript(Subscript(current))); // "wanted to go"
             const TCatenative* catenative = FindRow(Catenatives, &TCatenative::base, base);
             if (catenative == nullptr) {
                 return false;
@@ -1175,8 +1175,14 @@ std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
             continue;
         }
         TInfinitiveSpan span{link.left, link.right};
-        if (purpose && IsInfinitiveVerb(VerbBase(Lower(linkage.words[span.head].text), true, {}))) {
-            return std::nullopt; // "want to eat": what is wanted, not what for
+        // "want to eat": what is wanted, not what for. Any base the form may come from counts ("wanted"
+        // spells a past of "wante" as well).
+        const std::string head = Lower(linkage.words[span.head].text);
+        const std::vector<std::string> bases = BaseFormCandidates(head);
+        if (purpose && (IsInfinitiveVerb(head) || std::any_of(bases.begin(), bases.end(), [](const std::string& base) {
+                            return IsInfinitiveVerb(base);
+                        }))) {
+            return std::nullopt;
         }
         for (const TParsedLink& infinitive : linkage.links) {
             if (infinitive.left == span.to && LinkType(infinitive.label) == "I") {
