@@ -96,7 +96,7 @@ constexpr std::array ComplementVerbs{
     TComplementVerb{"remember", TComplementUse::Fact},    TComplementVerb{"notice", TComplementUse::Fact},
     TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Question},
     TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Question},
-    TComplementVerb{"check", TComplementUse::Question},
+    TComplementVerb{"check", TComplementUse::Question},   TComplementVerb{"tell", TComplementUse::Question},
 };
 
 const TComplementVerb* FindComplementVerb(std::string_view verb)
@@ -303,9 +303,18 @@ std::optional<std::string> TGenerator::Complement() const
                                        : complement.kind != TClauseKind::Statement     ? &QuestionLink
                                        : verb->use == TComplementUse::Fact             ? &FactLink
                                                                                        : &QuoteLink;
-    if (complement.subject && clause_.subject && !complement.subject->name &&
-        Lower(complement.subject->head) == Lower(clause_.subject->head) && chooser_.Core(Lower(complement.subject->head), TWordSlot::Pronoun)) {
-        complement.subject.reset(); // "She said that she was tired": the same person is said once
+    // "She said that she was tired", "He asked me if I was hungry": the same person is said once.
+    const auto samePerson = [&](const std::optional<TEnglishNounPhrase>& other, bool asObject) {
+        if (!complement.subject || !other || complement.subject->name || other->name) {
+            return false;
+        }
+        const std::string subject = Lower(complement.subject->head);
+        const TPronoun* pronoun = FindPronoun(subject == "i" ? "I" : subject);
+        const std::string head = Lower(other->head);
+        return pronoun != nullptr && (asObject ? head == pronoun->object : head == subject);
+    };
+    if (samePerson(clause_.subject, false) || samePerson(clause_.object, true)) {
+        complement.subject.reset();
     }
     // Japanese keeps the tense of what was said or thought: "said she was tired" is 疲れていると言った.
     // Only states are moved back; a past act stays past ("said she went there yesterday").
@@ -1124,10 +1133,23 @@ bool TGenerator::WriteVerbPredicate()
     }
     if (!c.complements.empty()) {
         const std::optional<std::string> complement = Complement();
-        if (!complement || p.object || c.complements.size() > 1) {
+        if (!complement || c.complements.size() > 1) {
             return false;
         }
-        p.objectText = *complement;
+        // "asked him if ...": the one asked or told takes に; the speaker goes without saying.
+        std::string asked;
+        if (p.object) {
+            const std::string head = Lower(p.object->head);
+            if (!IsOneOf(c.verb, {"ask", "tell"}) || !chooser_.Core(head, TWordSlot::Pronoun)) {
+                return false;
+            }
+            const bool speakerTold = c.verb == "tell" && (head == "me" || head == "us");
+            asked = speakerTold ? "" : Noun(*p.object).text + std::string(IndirectParticle);
+        }
+        p.objectText = asked + *complement;
+        if (c.verb == "tell") {
+            verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me where": どこか教えて
+        }
         if (c.complements.front().kind == TClauseKind::YesNoQuestion && c.verb == "know") {
             verb = chooser_.Core("understand", TWordSlot::Verb).value_or(verb); // かどうか分かりません
         }

@@ -367,6 +367,8 @@ const TTranslationCase TranslationCases[] = {
     {"EmbeddedWhereQuestion", "I don't know where he lives.",           "私は彼がどこに住んでいるか知りません。"},
     {"EmbeddedWhenQuestion",  "Do you know when the train leaves?",     "あなたは電車がいつ出るか知っていますか。"},
     {"EmbeddedWhether",       "I don't know whether he is coming.",     "私は彼が来るかどうか分かりません。"},
+    {"AskedPersonTakesNi",    "I asked him where he lived.",            "私は彼にどこに住んでいるか聞きました。"},
+    {"AskedIfSamePerson",     "He asked me if I was hungry.",           "彼は私に空腹かどうか聞きました。"},
     // A purpose goes before what is done for it, with ために; "too ... to" is すぎて and what cannot be done.
     {"Purpose",               "I went to the station to meet him.",     "私は彼に会うために駅に行きました。"},
     {"PurposeOwnPossessive",  "I went to the station to meet my friend.", "私は友達に会うために駅に行きました。"},

@@ -97,7 +97,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"LetsNot", "Let's not go out.", {"出かけないでおきましょう。", "出かけるのはやめましょう。", "外出しないでおきましょう。"}},
     {"AskIfIsWhether", "He asked me if I was hungry.",
      {"彼は私におなかがすいているかと聞きました。", "彼は私にお腹が空いているかどうか聞きました。",
-      "彼は私に空腹かどうか尋ねました。"}},
+      "彼は私に空腹かどうか尋ねました。", "彼は私に空腹かどうか聞きました。"}},
     {"CausativeMade", "My boss made me work late.",
      {"上司は私を遅くまで働かせました。", "上司は私に遅くまで働かせました。", "私は上司に遅くまで働かされました。"}},
     {"IfIsACondition", "If you are tired, please go home.",

@@ -1125,8 +1125,14 @@ std::optional<TComplementSpan> FindComplement(const TLinkage& linkage)
         if (span.opener != NoWord) {
             span.first = span.opener + 1;
         }
-        if (span.first != span.verb + 1 + (span.opener != NoWord ? 1 : 0)) {
-            return std::nullopt; // "told me that ...": words between the verb and its clause
+        // "tell me where ...", "asked him if ...": one pronoun, the verb's object, may stand between.
+        const std::size_t between = span.first - span.verb - 1 - (span.opener != NoWord ? 1 : 0);
+        const bool pronounBetween = between == 1 && IsOneOf(Lower(linkage.words[span.verb + 1].text), {"me", "us", "him", "her", "them"}) &&
+                                    std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& object) {
+                                        return object.left == span.verb && object.right == span.verb + 1 && LinkType(object.label) == "O";
+                                    });
+        if (between != 0 && !pronounBetween) {
+            return std::nullopt; // "told the teacher that ...": words between the verb and its clause
         }
         const std::vector<bool> reached = ReachedFrom(linkage, span.opener != NoWord ? span.opener : span.first, span.verb);
         for (std::size_t word = 0; word < reached.size(); ++word) {
