@@ -367,6 +367,7 @@ const TTranslationCase TranslationCases[] = {
     {"EmbeddedWhereQuestion", "I don't know where he lives.",           "私は彼がどこに住んでいるか知りません。"},
     {"EmbeddedWhenQuestion",  "Do you know when the train leaves?",     "あなたは電車がいつ出るか知っていますか。"},
     {"EmbeddedWhether",       "I don't know whether he is coming.",     "私は彼が来るかどうか分かりません。"},
+    {"WhereIsAllItSays",      "Could you tell me where the station is?", "駅がどこか教えていただけますか。"},
     {"AskedPersonTakesNi",    "I asked him where he lived.",            "私は彼にどこに住んでいるか聞きました。"},
     {"AskedIfSamePerson",     "He asked me if I was hungry.",           "彼は私に空腹かどうか聞きました。"},
     // A purpose goes before what is done for it, with ために; "too ... to" is すぎて and what cannot be done.

@@ -1277,7 +1277,10 @@ std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, con
     } else if (!opener.empty() && opener != "that") {
         complement->kind = TClauseKind::WhQuestion;
         complement->questionWord = opener;
-        complement->questionRole = TQuestionRole::Adverb;
+        // "where the station is": the question word is all the copula says.
+        const bool bareCopula = complement->verb == "be" && !complement->nounPredicate && complement->adjectivePredicate.empty() &&
+                                complement->prepositionals.empty() && complement->adverbs.empty() && !complement->existential;
+        complement->questionRole = bareCopula ? TQuestionRole::Predicate : TQuestionRole::Adverb;
     }
     if (!KeepAttached(outer, attached)) {
         return std::nullopt;
