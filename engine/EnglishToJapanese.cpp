@@ -141,6 +141,9 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+void DropOwnPossessive(std::string_view subject, TEnglishNounPhrase& phrase);
+void DropOwnPossessives(const TEnglishClause& outer, TEnglishClause& inner);
+
 class TGenerator {
 public:
     // A clause joined to another is written in the plain style, ended by its connective.
@@ -316,6 +319,7 @@ std::optional<std::string> TGenerator::Complement() const
     if (samePerson(clause_.subject, false) || samePerson(clause_.object, true)) {
         complement.subject.reset();
     }
+    DropOwnPossessives(clause_, complement);
     // Japanese keeps the tense of what was said or thought: "said she was tired" is 疲れていると言った.
     // Only states are moved back; a past act stays past ("said she went there yesterday").
     const auto complementVerb = complement.verb == "be" ? std::nullopt : chooser_.Choose(complement.verb, TWordSlot::Verb);
@@ -513,6 +517,7 @@ std::string TGenerator::Relatives(const TEnglishNounPhrase& phrase) const
 {
     std::string text;
     for (TEnglishClause relative : phrase.relatives) {
+        DropOwnPossessives(clause_, relative);
         if (relative.gap == TRelativeGap::Subject) {
             relative.subject = phrase; // the noun does the act, though it is not written in the clause
             relative.subject->relatives.clear();
@@ -554,6 +559,24 @@ void DropOwnPossessive(std::string_view subject, TEnglishNounPhrase& phrase)
     const TPronoun* pronoun = FindPronoun(subject == "i" ? "I" : subject);
     if (pronoun != nullptr && pronoun->subject != "it" && phrase.determiner == pronoun->possessive) {
         phrase.determiner.clear();
+    }
+}
+
+// A clause inside another says its possessives once too: "the umbrella that my father gave me" under
+// "I lost" is 父がくれた傘.
+void DropOwnPossessives(const TEnglishClause& outer, TEnglishClause& inner)
+{
+    if (!outer.subject) {
+        return;
+    }
+    const std::string subject = Lower(outer.subject->head);
+    for (std::optional<TEnglishNounPhrase>* phrase : {&inner.subject, &inner.object, &inner.indirectObject}) {
+        if (*phrase) {
+            DropOwnPossessive(subject, **phrase);
+        }
+    }
+    for (TEnglishPrepositional& prepositional : inner.prepositionals) {
+        DropOwnPossessive(subject, prepositional.object);
     }
 }
 

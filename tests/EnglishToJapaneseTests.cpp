@@ -356,6 +356,7 @@ const TTranslationCase TranslationCases[] = {
     {"RelativeNounPredicate", "I know a girl who is ten years old.",    "私は十歳の女の子を知っています。"},
     {"RelativeWhere",         "This is the town where I live.",          "これは私が住んでいる町です。"},
     {"RelativeGivenToMe",     "I like the book which you gave me.",     "私はあなたが私にくれた本が好きです。"},
+    {"RelativeOwnPossessive", "I lost the umbrella that my father gave me.", "私は父が私にくれた傘をなくしました。"},
     // A thought or a saying ends in と, a fact known in ことを, an embedded question in か or かどうか;
     // the one who thinks goes without saying.
     {"ThoughtWithThat",       "I think that he is right.",              "彼は正しいと思います。"},
