@@ -9,6 +9,24 @@ enum class TTense { Present, Past, Future };
 enum class TMood { Statement, Question, Request, Suggestion }; // Suggestion: "let's", ましょう
 enum class TVoice { Active, Passive, Causative };
 
+// Where a clause stands in its sentence: the main clause, or one inside or beside it.
+enum class TEmbedding {
+    Main,
+    Relative,   // on a noun: "the letter that you sent", 送った手紙
+    Adverbial,  // with a connective: "when I got home", 帰ったとき
+    Complement, // "I think that ...", と思います
+    Purpose,    // "to meet him", 会うために
+    Comparison, // "than I thought", 思ったより
+    Coordinate, // joined by "and" or "but": …て, …が
+};
+
+// The degree a clause's adjective is said in: "tall", "taller than", "as tall as"; "the tallest" is a
+// modifier of its noun.
+enum class TDegree { Plain, More, AsMuch };
+
+// The part a relative clause leaves out, since it is the noun the clause describes.
+enum class TRelativeGap { Subject, Object, Place };
+
 // What the speaker says about the act besides tense and polarity; several may hold at once.
 enum class TModality : std::uint8_t {
     Can,           // ability: can, 話せる, 起きられる

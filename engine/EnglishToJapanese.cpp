@@ -45,6 +45,65 @@ constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
 constexpr std::string_view PlainCopula = "だ";
 constexpr std::string_view ClauseComma = "、";
+// Two statements joined by "but": the first closed by が and a comma.
+constexpr std::string_view ButJoint = ", but ";
+constexpr std::string_view ButJapanese = "が、";
+constexpr std::string_view NaAdjectiveClass = "adj-na";
+constexpr std::string_view NaAttributive = "な";
+// A relative clause before its noun: the plain predicate in its own tense, の for だ.
+const TTables::TConnective RelativeLink{"", "", "tense", "の"};
+// A complement before its verb: a quoted thought or saying (と), an embedded question (か), a yes-no
+// one (かどうか).
+// A purpose before what is done for it: 彼に会うために.
+const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
+// "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
+constexpr std::string_view TooMuchTe = "すぎて";
+constexpr std::string_view TooAdverb = "overly";
+// Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
+// matched, ほど after what is not reached.
+// The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
+constexpr std::string_view AgentPreposition = "by";
+constexpr std::string_view AgentParticle = "に";
+constexpr std::string_view MakerParticle = "によって";
+constexpr std::array MakingVerbs{std::string_view("write"), std::string_view("make"), std::string_view("build"),
+                                 std::string_view("paint"), std::string_view("design"), std::string_view("invent"),
+                                 std::string_view("create"), std::string_view("compose"), std::string_view("discover")};
+constexpr std::string_view PassiveClass = "v1"; // every passive conjugates as an ichidan verb
+constexpr std::string_view MostWord = "一番";
+constexpr std::string_view ThanParticle = "より";
+constexpr std::string_view AsMuchParticle = "と同じくらい";
+constexpr std::string_view NotAsMuchParticle = "ほど";
+const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
+// An act done before the next ("went to the library and studied"): its plain past, turned into the
+// て-form (行った 行って, 読んだ 読んで), and a comma.
+const TTables::TConnective SequenceLink{"", "", "past", ""};
+const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
+const TTables::TConnective QuestionLink{"", "か", "tense", ""};
+const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
+
+// The verbs that take a clause, and how: a thought, a saying, or a fact known; any of them (and only
+// those) with an embedded question. Others ("hope", "wish") say more than the clause and its particle.
+enum class TComplementUse { Thought, Saying, Fact, Question };
+struct TComplementVerb {
+    std::string_view verb;
+    TComplementUse use;
+};
+constexpr std::array ComplementVerbs{
+    TComplementVerb{"think", TComplementUse::Thought},    TComplementVerb{"believe", TComplementUse::Thought},
+    TComplementVerb{"guess", TComplementUse::Thought},    TComplementVerb{"suppose", TComplementUse::Thought},
+    TComplementVerb{"say", TComplementUse::Saying},       TComplementVerb{"answer", TComplementUse::Saying},
+    TComplementVerb{"know", TComplementUse::Fact},        TComplementVerb{"forget", TComplementUse::Fact},
+    TComplementVerb{"remember", TComplementUse::Fact},    TComplementVerb{"notice", TComplementUse::Fact},
+    TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Question},
+    TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Question},
+    TComplementVerb{"check", TComplementUse::Question},   TComplementVerb{"tell", TComplementUse::Question},
+};
+
+const TComplementVerb* FindComplementVerb(std::string_view verb)
+{
+    const auto found = std::find_if(ComplementVerbs.begin(), ComplementVerbs.end(), [&](const auto& row) { return row.verb == verb; });
+    return found == ComplementVerbs.end() ? nullptr : &*found;
+}
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
 // How many of the parser's best readings of a sentence are tried.
@@ -82,6 +141,9 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+void DropOwnPossessive(std::string_view subject, TEnglishNounPhrase& phrase);
+void DropOwnPossessives(const TEnglishClause& outer, TEnglishClause& inner);
+
 class TGenerator {
 public:
     // A clause joined to another is written in the plain style, ended by its connective.
@@ -114,7 +176,9 @@ private:
         return entry == nullptr ? std::nullopt : std::optional<std::string>(entry->japanese);
     }
     TNounText Noun(const TEnglishNounPhrase& phrase, bool predicate = false) const;
+    std::string Relatives(const TEnglishNounPhrase& phrase) const;
     std::string Modifier(std::string_view word) const;
+    std::optional<TJapaneseWord> AdjectiveOf(std::string_view word, bool compared) const;
     // A word no word list gives: a capitalised one as a name in Japanese writing, else as it stands.
     std::string NameText(const std::string& word) const
     {
@@ -123,6 +187,54 @@ private:
     }
     void Normalise();
     std::string AdverbText(std::string_view adverb) const;
+
+    // The clause's parts as they are written, stage by stage: each stage false where the clause is
+    // beyond the rules.
+    struct TParts {
+        bool copula = false;
+        bool command = false;
+        std::optional<TEnglishNounPhrase> object;
+        std::vector<TEnglishPrepositional> prepositionals; // those not taken as the object
+        std::vector<std::string> adverbList;               // those not taken into the verb
+        std::vector<std::string> front;                    // time words: they follow the topic, or open the sentence
+        std::string places;
+        std::string timePredicate; // "My birthday is in May": 五月です
+        std::string origin;        // "I'm from Canada": カナダ出身です
+        std::vector<std::string> adverbs;
+        bool also = false;
+        bool forDuration = false;
+        std::string subject;
+        std::string subjectParticle;
+        bool aliveSubject = false;
+        std::optional<TEnglishNounPhrase> nounPredicate;
+        std::string questionWord;
+        bool timeQuestion = false;
+        bool questionIsPredicate = false;
+        bool sceneTime = false;
+        std::string sceneSubject;
+        bool whereFrom = false;
+        TPredicateForm form;
+        std::string objectText;
+        std::string predicate;
+        bool skipIndirect = false;
+        std::string agent;   // of a passive: "男の子に"
+        std::string purpose; // "彼に会うために"
+        std::string sequence; // "図書館に行って、"
+        bool tooTo = false;  // "too tired to cook": the infinitive is what cannot be done
+    };
+    bool ChooseVerb();
+    bool PlaceAdverbs();
+    bool PlacePrepositionals();
+    bool WriteSubject();
+    void ChooseForm();
+    bool WriteCopulaPredicate();
+    bool WriteVerbPredicate();
+    bool WriteInfinitive();
+    bool WriteSequence();
+    bool TakeAgent();
+    std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
+    std::string QuestionAdverb() const;
+    std::string Order(std::string sentence);
     TPrepositionUse UseOf(const TEnglishPrepositional& prepositional) const;
 
     const TWordChooser& chooser_;
@@ -130,11 +242,14 @@ private:
     const TTables& tables_;
     std::optional<std::string> Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
+    std::optional<std::string> Complement() const;
     std::string Finish(std::string body, std::string_view endMark, bool question) const;
 
     TEnglishClause clause_; // a copy: Normalise rewrites it
     const TTables::TConnective* connective_;
     std::optional<TJapaneseWord> verb_;
+    TParts parts_;
+    mutable bool relativeFailed_ = false; // a relative clause or a modifier of a noun is beyond the rules
 };
 
 std::optional<std::string> TGenerator::Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const
@@ -148,7 +263,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     std::optional<std::string> plain = PlainPredicate(word, conjugationClass, form);
     if (plain && plain->ends_with(PlainCopula) && !form.past && !form.negative) {
         plain->resize(plain->size() - PlainCopula.size());
-        *plain += connective_->copula; // 子供のとき, 学生なので
+        // 子供のとき, 学生なので; before a noun, 静かな部屋 but 十歳の女の子.
+        const bool beforeNoun = clause_.embedding == TEmbedding::Relative;
+        *plain += beforeNoun && conjugationClass == NaAdjectiveClass ? NaAttributive : connective_->copula;
     }
     return plain;
 }
@@ -174,6 +291,43 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         text += *written + std::string(ClauseComma);
     }
     return text;
+}
+
+// The clause that completes the verb, in the plain style with its particle: "彼は正しいと",
+// "彼がどこに住んでいるか".
+std::optional<std::string> TGenerator::Complement() const
+{
+    TEnglishClause complement = clause_.complements.front();
+    const TComplementVerb* verb = FindComplementVerb(clause_.verb);
+    if (verb == nullptr || (complement.kind == TClauseKind::Statement && verb->use == TComplementUse::Question)) {
+        return std::nullopt;
+    }
+    const TTables::TConnective* link = complement.kind == TClauseKind::YesNoQuestion ? &WhetherLink
+                                       : complement.kind != TClauseKind::Statement     ? &QuestionLink
+                                       : verb->use == TComplementUse::Fact             ? &FactLink
+                                                                                       : &QuoteLink;
+    // "She said that she was tired", "He asked me if I was hungry": the same person is said once.
+    const auto samePerson = [&](const std::optional<TEnglishNounPhrase>& other, bool asObject) {
+        if (!complement.subject || !other || complement.subject->name || other->name) {
+            return false;
+        }
+        const std::string subject = Lower(complement.subject->head);
+        const TPronoun* pronoun = FindPronoun(subject == "i" ? "I" : subject);
+        const std::string head = Lower(other->head);
+        return pronoun != nullptr && (asObject ? head == pronoun->object : head == subject);
+    };
+    if (samePerson(clause_.subject, false) || samePerson(clause_.object, true)) {
+        complement.subject.reset();
+    }
+    DropOwnPossessives(clause_, complement);
+    // Japanese keeps the tense of what was said or thought: "said she was tired" is 疲れていると言った.
+    // Only states are moved back; a past act stays past ("said she went there yesterday").
+    const auto complementVerb = complement.verb == "be" ? std::nullopt : chooser_.Choose(complement.verb, TWordSlot::Verb);
+    const bool state = complement.verb == "be" || complement.progressive || (complementVerb && HasFlag(*complementVerb, "state"));
+    if (clause_.past && complement.past && !complement.perfect && state) {
+        complement.past = false;
+    }
+    return TGenerator(chooser_, tables_, names_, complement, link).Run("");
 }
 
 std::string TGenerator::Finish(std::string body, std::string_view endMark, bool question) const
@@ -225,8 +379,31 @@ const TTables::TPair* TGenerator::TimeEntry(const TEnglishNounPhrase& phrase) co
     return nullptr;
 }
 
+// An adjective as written, or the base of its comparative or superlative.
+std::optional<TJapaneseWord> TGenerator::AdjectiveOf(std::string_view word, bool compared) const
+{
+    if (auto adjective = chooser_.Choose(word, TWordSlot::Adjective); adjective || !compared) {
+        return adjective;
+    }
+    for (const std::string& base : AdjectiveBaseCandidates(word)) {
+        if (auto adjective = chooser_.Core(base, TWordSlot::Adjective)) {
+            return adjective;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string TGenerator::Modifier(std::string_view word) const
 {
+    if (word.starts_with(MostMark)) {
+        // "the most beautiful", "the tallest": 一番美しい.
+        const auto adjective = AdjectiveOf(word.substr(MostMark.size()), true);
+        if (!adjective) {
+            relativeFailed_ = true;
+            return {};
+        }
+        return std::string(MostWord) + Attributive(adjective->text, adjective->conjugationClass);
+    }
     if (const auto adjective = chooser_.Choose(word, TWordSlot::Adjective)) {
         return Attributive(adjective->text, adjective->conjugationClass);
     }
@@ -285,7 +462,7 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
             }
         }
     }
-    std::string text;
+    std::string text = Relatives(phrase);
     if (!phrase.possessor.empty()) {
         TEnglishNounPhrase owner;
         owner.head = phrase.possessor;
@@ -335,6 +512,26 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
     return result;
 }
 
+// The relative clauses on a noun, each in the plain style before it: "先週あなたが送った".
+std::string TGenerator::Relatives(const TEnglishNounPhrase& phrase) const
+{
+    std::string text;
+    for (TEnglishClause relative : phrase.relatives) {
+        DropOwnPossessives(clause_, relative);
+        if (relative.gap == TRelativeGap::Subject) {
+            relative.subject = phrase; // the noun does the act, though it is not written in the clause
+            relative.subject->relatives.clear();
+        }
+        const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, relative, &RelativeLink).Run("");
+        if (!written) {
+            relativeFailed_ = true;
+            return {};
+        }
+        text += *written;
+    }
+    return text;
+}
+
 TPrepositionUse TGenerator::UseOf(const TEnglishPrepositional& prepositional) const
 {
     if (prepositional.preposition == "to" && verb_ && HasFlag(*verb_, "to-with")) {
@@ -362,6 +559,24 @@ void DropOwnPossessive(std::string_view subject, TEnglishNounPhrase& phrase)
     const TPronoun* pronoun = FindPronoun(subject == "i" ? "I" : subject);
     if (pronoun != nullptr && pronoun->subject != "it" && phrase.determiner == pronoun->possessive) {
         phrase.determiner.clear();
+    }
+}
+
+// A clause inside another says its possessives once too: "the umbrella that my father gave me" under
+// "I lost" is 父がくれた傘.
+void DropOwnPossessives(const TEnglishClause& outer, TEnglishClause& inner)
+{
+    if (!outer.subject) {
+        return;
+    }
+    const std::string subject = Lower(outer.subject->head);
+    for (std::optional<TEnglishNounPhrase>* phrase : {&inner.subject, &inner.object, &inner.indirectObject}) {
+        if (*phrase) {
+            DropOwnPossessive(subject, **phrase);
+        }
+    }
+    for (TEnglishPrepositional& prepositional : inner.prepositionals) {
+        DropOwnPossessive(subject, prepositional.object);
     }
 }
 
@@ -409,6 +624,14 @@ void TGenerator::Normalise()
             DropOwnPossessive(subject, prepositional.object);
         }
     }
+    // "I don't think he is right": Japanese denies the thought itself (正しくないと思います).
+    if (const TComplementVerb* verb = FindComplementVerb(c.verb); verb != nullptr && verb->use == TComplementUse::Thought &&
+                                                                  c.negative && c.modalities.Empty() && c.complements.size() == 1 &&
+                                                                  c.complements.front().kind == TClauseKind::Statement &&
+                                                                  !c.complements.front().negative) {
+        c.negative = false;
+        c.complements.front().negative = true;
+    }
     // Adverbs said twice in Japanese ("very much": とても) are said once.
     c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
                                 [&](const std::string& a, const std::string& b) { return AdverbText(a) == AdverbText(b); }),
@@ -434,367 +657,627 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
     const TEnglishClause& c = clause_;
-    if (connective_ != nullptr && c.kind != TClauseKind::Statement) {
+    if (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) {
         return std::nullopt;
     }
     const std::optional<std::string> joined = JoinedClauses();
     if (!joined) {
         return std::nullopt;
     }
-    const bool copula = c.verb == "be";
+    parts_ = {};
+    parts_.copula = c.verb == "be";
+    parts_.command = c.kind == TClauseKind::Command;
+    if (!ChooseVerb() || !TakeAgent() || !WriteInfinitive() || !WriteSequence() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
+        return std::nullopt;
+    }
+    ChooseForm();
+    if (!(parts_.copula ? WriteCopulaPredicate() : WriteVerbPredicate())) {
+        return std::nullopt;
+    }
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
-    bool command = c.kind == TClauseKind::Command;
+    std::string sentence = Order(*joined);
+    if (relativeFailed_) {
+        return std::nullopt;
+    }
+    return Finish(std::move(sentence), endMark, question);
+}
 
-    // Objects that English gives as a prepositional phrase ("listen to music", "wait for the bus").
-    std::optional<TEnglishNounPhrase> object = c.object;
-    std::vector<TEnglishPrepositional> prepositionals;
-    std::vector<std::string> adverbList = c.adverbs;
-    if (!copula) {
-        verb_ = chooser_.Choose(c.verb, object ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+// Word choice: the verb, and the objects that English gives as a prepositional phrase ("listen to
+// music", "wait for the bus").
+bool TGenerator::ChooseVerb()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    p.object = c.object;
+    p.adverbList = c.adverbs;
+    if (!p.copula) {
+        const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
+        const bool passive = c.voice == TVoice::Passive;
+        verb_ = chooser_.Choose(c.verb, p.object || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
         // "come home": a verb of two words, its adverb included.
-        for (auto adverb = adverbList.begin(); adverb != adverbList.end(); ++adverb) {
+        for (auto adverb = p.adverbList.begin(); adverb != p.adverbList.end(); ++adverb) {
             if (auto compound = chooser_.Core(c.verb + " " + *adverb, TWordSlot::Verb)) {
                 verb_ = std::move(compound);
-                adverbList.erase(adverb);
+                p.adverbList.erase(adverb);
                 break;
             }
         }
         if (!verb_) {
-            return std::nullopt;
+            return false;
         }
     } else {
         verb_ = chooser_.Core("be", TWordSlot::Verb);
     }
     for (const TEnglishPrepositional& prepositional : c.prepositionals) {
-        if (!object && verb_ && HasFlag(*verb_, prepositional.preposition + "-object")) {
-            object = prepositional.object;
-        } else if (auto phrasal = !object && !copula ? chooser_.Core(c.verb + " " + prepositional.preposition, TWordSlot::VerbWithObject)
-                                                     : std::nullopt) {
+        if (!p.object && verb_ && HasFlag(*verb_, prepositional.preposition + "-object")) {
+            p.object = prepositional.object;
+        } else if (auto phrasal = !p.object && !p.copula
+                                      ? chooser_.Core(c.verb + " " + prepositional.preposition, TWordSlot::VerbWithObject)
+                                      : std::nullopt) {
             verb_ = std::move(phrasal); // "turn off the light": the particle read as a preposition
-            object = prepositional.object;
+            p.object = prepositional.object;
         } else {
-            prepositionals.push_back(prepositional);
+            p.prepositionals.push_back(prepositional);
         }
     }
+    return true;
+}
 
-    std::vector<std::string> front; // time words: they follow the topic, or open the sentence
-    for (const TEnglishNounPhrase& time : c.times) {
-        front.push_back(TimeWord(time).value_or(Noun(time).text));
+// The acts done before this one, each in the て-form: "図書館に行って、三時間勉強しました".
+bool TGenerator::WriteSequence()
+{
+    for (const TEnglishClause& first : clause_.sequence) {
+        if (first.negative || !first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
+            first.voice != TVoice::Active) {
+            return false; // "didn't go and": なくて or ないで, beyond these rules
+        }
+        std::optional<std::string> written = TGenerator(chooser_, tables_, names_, first, &SequenceLink).Run("");
+        if (!written) {
+            return false;
+        }
+        if (written->ends_with("た")) {
+            written->replace(written->size() - std::string_view("た").size(), std::string_view("た").size(), "て");
+        } else if (written->ends_with("だ")) {
+            written->replace(written->size() - std::string_view("だ").size(), std::string_view("だ").size(), "で");
+        } else {
+            return false;
+        }
+        parts_.sequence += *written + std::string(ClauseComma);
     }
-    std::string places;
-    std::string timePredicate; // "My birthday is in May": 五月です
-    std::string origin;        // "I'm from Canada": カナダ出身です
-    std::vector<std::string> adverbs;
-    bool also = false;
-    bool forDuration = false;
-    for (const std::string& adverb : adverbList) {
+    return true;
+}
+
+// The doer of a passive, from its "by" phrase: only a passive with its doer is written ("The door is
+// closed" is a state, not 閉められています).
+bool TGenerator::TakeAgent()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    if (c.voice != TVoice::Passive) {
+        return true;
+    }
+    const auto by = std::find_if(p.prepositionals.begin(), p.prepositionals.end(),
+                                 [](const TEnglishPrepositional& prepositional) { return prepositional.preposition == AgentPreposition; });
+    if (by == p.prepositionals.end() || p.object || !c.modalities.Empty() || c.perfect) {
+        return false;
+    }
+    const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
+    const TNounText agent = Noun(by->object);
+    p.agent = agent.text + std::string(made ? MakerParticle : AgentParticle);
+    p.prepositionals.erase(by);
+    return true;
+}
+
+// The passive of a verb as an ichidan verb of its own: 割る 割られる, 食べる 食べられる, 勉強する 勉強される.
+std::optional<TJapaneseWord> PassiveOf(const TJapaneseWord& verb)
+{
+    const std::string_view cls = verb.conjugationClass;
+    if (cls == "vs" || cls == "vs-i") {
+        return TJapaneseWord{verb.text + "される", std::string(PassiveClass), "", ""};
+    }
+    TPredicateForm negative;
+    negative.negative = true;
+    const std::optional<std::string> plainNegative = PlainPredicate(verb.text, cls, negative);
+    constexpr std::string_view Nai = "ない";
+    if (!plainNegative || !plainNegative->ends_with(Nai) || !IsVerbClass(cls)) {
+        return std::nullopt;
+    }
+    const std::string stem = plainNegative->substr(0, plainNegative->size() - Nai.size());
+    const bool ichidan = cls.starts_with("v1") || cls == "vk";
+    return TJapaneseWord{stem + (ichidan ? "られる" : "れる"), std::string(PassiveClass), "", ""};
+}
+
+// An infinitive: a purpose written before the places and the object ("駅に行きました" for what:
+// "彼に会うために"), or, after "too" and an adjective, what cannot be done (written with the adjective).
+bool TGenerator::WriteInfinitive()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    if (c.infinitives.empty()) {
+        return true;
+    }
+    if (c.infinitives.size() > 1) {
+        return false;
+    }
+    const auto too = std::find(p.adverbList.begin(), p.adverbList.end(), TooAdverb);
+    if (too != p.adverbList.end()) {
+        if (!p.copula || c.adjectivePredicate.empty() || c.negative || !c.modalities.Empty() || c.kind != TClauseKind::Statement ||
+            !c.prepositionals.empty()) {
+            return false; // "too heavy for me to carry": the one who cannot is beyond these rules
+        }
+        p.adverbList.erase(too);
+        p.tooTo = true;
+        return true;
+    }
+    TEnglishClause purpose = c.infinitives.front();
+    if (c.subject) {
+        // "went to the station to meet my friend": 友達に会うために.
+        for (std::optional<TEnglishNounPhrase>* phrase : {&purpose.object, &purpose.indirectObject}) {
+            if (*phrase) {
+                DropOwnPossessive(Lower(c.subject->head), **phrase);
+            }
+        }
+    }
+    const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, purpose, &PurposeLink).Run("");
+    if (!written) {
+        return false;
+    }
+    p.purpose = *written;
+    return true;
+}
+
+// "too tired to cook dinner": 疲れすぎて夕食を作れません, in the clause's tense.
+std::optional<std::string> TGenerator::TooMuchAndUnable(const TJapaneseWord& adjective) const
+{
+    const std::string& word = adjective.text;
+    std::string stem;
+    if (adjective.conjugationClass == "adj-i" && word.ends_with("い") && word != "いい") {
+        stem = word.substr(0, word.size() - std::string_view("い").size());
+    } else if (adjective.conjugationClass == NaAdjectiveClass) {
+        stem = word;
+    } else if (adjective.conjugationClass == "v1" && word.ends_with("る")) {
+        stem = word.substr(0, word.size() - std::string_view("る").size());
+    } else {
+        return std::nullopt;
+    }
+    TEnglishClause unable = clause_.infinitives.front();
+    unable.embedding = TEmbedding::Main;
+    unable.negative = true;
+    unable.past = clause_.past;
+    unable.modalities.Add(TModality::Can);
+    const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, unable).Run("");
+    if (!written) {
+        return std::nullopt;
+    }
+    return stem + std::string(TooMuchTe) + *written;
+}
+
+// Times to the front, places with their particle, "also" as a mark on the subject, other adverbs before
+// the predicate.
+bool TGenerator::PlaceAdverbs()
+{
+    TParts& p = parts_;
+    for (const TEnglishNounPhrase& time : clause_.times) {
+        p.front.push_back(TimeWord(time).value_or(Noun(time).text));
+    }
+    for (const std::string& adverb : p.adverbList) {
         if (adverb == "also" || adverb == "too") {
-            also = true;
+            p.also = true;
             continue;
         }
         TEnglishNounPhrase asNoun;
         asNoun.head = adverb;
         if (const auto time = TimeWord(asNoun)) {
-            front.push_back(*time); // "now": 今
+            p.front.push_back(*time); // "now": 今
             continue;
         }
         if (adverb == "here" || adverb == "there" || adverb == "home") {
             // Places without a preposition: ここで for an action, ここに for where one is or goes.
             const TPrepositionUse use = UseOf({"at", {}});
-            places += AdverbText(adverb) +
-                      Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
+            p.places += AdverbText(adverb) +
+                        Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
             continue;
         }
         if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
-            front.push_back(word->text); // "usually", "always": with the times
+            p.front.push_back(word->text); // "usually", "always": with the times
             continue;
         }
-        if (adverb == "from" && copula) {
+        if (adverb == "from" && p.copula) {
             continue; // "Where are you from?"
         }
         const std::string text = AdverbText(adverb);
         if (text == adverb) {
-            return std::nullopt; // an English word in the middle of the Japanese would be no translation
+            return false; // an English word in the middle of the Japanese would be no translation
         }
-        adverbs.push_back(text);
+        p.adverbs.push_back(text);
     }
-    for (const TEnglishPrepositional& prepositional : prepositionals) {
+    return true;
+}
+
+// Prepositional phrases: clock times and time words to the front, lengths of time, where one comes
+// from, and places with their particle.
+bool TGenerator::PlacePrepositionals()
+{
+    TParts& p = parts_;
+    for (const TEnglishPrepositional& prepositional : p.prepositionals) {
         const TEnglishNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
         if (number && phrase.determiner.empty() && (prepositional.preposition == "at" || prepositional.preposition == "until")) {
             // "at seven": a clock time.
-            front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
-                            Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
+            p.front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
+                              Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
             continue;
         }
         if (const TTables::TPair* time = TimeEntry(phrase); time != nullptr && phrase.number.empty()) {
             // "on Sunday": 日曜日に; "in the morning": 朝.
-            timePredicate = time->japanese;
-            front.push_back(time->japanese +
-                            (time->particle.empty() ? "" : Postposition(prepositional.preposition, TPrepositionUse::Time).value_or("")));
+            p.timePredicate = time->japanese;
+            p.front.push_back(time->japanese +
+                              (time->particle.empty() ? "" : Postposition(prepositional.preposition, TPrepositionUse::Time).value_or("")));
             continue;
         }
         const TNounText noun = Noun(phrase);
-        if (copula && prepositional.preposition == "from" && prepositionals.size() == 1) {
-            origin = noun.text;
+        if (p.copula && prepositional.preposition == "from" && p.prepositionals.size() == 1) {
+            p.origin = noun.text;
             continue;
         }
         if (prepositional.preposition == "for" && !phrase.number.empty()) {
             // "for three years": a length of time, 三年間.
-            forDuration = true;
+            p.forDuration = true;
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
-            places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + (unit ? unit->text : phrase.head) +
-                      Postposition("for", TPrepositionUse::Time).value_or("");
+            const std::string unitText = unit ? unit->text : phrase.head;
+            const std::string length = Postposition("for", TPrepositionUse::Time).value_or("");
+            // "three hours": 三時間, already a length (not 三時間間).
+            p.places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + unitText +
+                        (!length.empty() && unitText.ends_with(length) ? "" : length);
             continue;
         }
         const auto postposition = Postposition(prepositional.preposition, UseOf(prepositional));
         if (!postposition) {
-            return std::nullopt;
+            return false;
         }
-        places += noun.text + *postposition + noun.count;
+        p.places += noun.text + *postposition + noun.count;
     }
+    return true;
+}
 
-    // The subject and its particle.
-    std::string subject;
-    std::string subjectParticle(also ? AlsoParticle : connective_ != nullptr ? SubjectParticle : TopicParticle);
-    bool aliveSubject = false;
+// The subject and its particle, and the question word.
+bool TGenerator::WriteSubject()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    // What is said or thought keeps its topic: "彼は正しいと思います".
+    const bool quote = connective_ == &QuoteLink;
+    p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote ? SubjectParticle : TopicParticle;
     std::optional<TEnglishNounPhrase> subjectPhrase = c.subject;
+    if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
+                                                                   Lower(subjectPhrase->head) == "i" && verb != nullptr &&
+                                                                   verb->use == TComplementUse::Thought) {
+        subjectPhrase.reset(); // "I think ...": …と思います
+    }
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
         IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
         subjectPhrase.reset(); // "Could you ...", "May I ...": the person goes without saying
     }
-    std::optional<TEnglishNounPhrase> nounPredicate = c.nounPredicate;
-    std::string questionWord;
-    bool timeQuestion = false;
+    p.nounPredicate = c.nounPredicate;
     if (!c.questionWord.empty()) {
         const auto word = chooser_.Core(c.questionWord, TWordSlot::QuestionWord);
         if (!word) {
-            return std::nullopt; // "what colour", "which way": not written by these rules
+            return false; // "what colour", "which way": not written by these rules
         }
-        questionWord = word->text;
-        timeQuestion = HasFlag(*word, "time");
+        p.questionWord = word->text;
+        p.timeQuestion = HasFlag(*word, "time");
     }
-    bool questionIsPredicate = c.questionRole == TQuestionRole::Predicate;
-    if (c.questionRole == TQuestionRole::Subject && copula && nounPredicate) {
+    p.questionIsPredicate = c.questionRole == TQuestionRole::Predicate;
+    if (c.questionRole == TQuestionRole::Subject && p.copula && p.nounPredicate) {
         // "What is this?": the question word is the predicate.
-        subjectPhrase = nounPredicate;
-        nounPredicate.reset();
-        questionIsPredicate = true;
+        subjectPhrase = p.nounPredicate;
+        p.nounPredicate.reset();
+        p.questionIsPredicate = true;
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
                               (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
-                               (questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
-                               (nounPredicate && !nounPredicate->number.empty()));
-    bool sceneTime = false;
-    std::string sceneSubject;
-    if (c.questionRole == TQuestionRole::Subject && !questionIsPredicate) {
-        subject = questionWord + std::string(SubjectParticle);
+                               (p.questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
+                               (p.nounPredicate && !p.nounPredicate->number.empty()));
+    if (c.questionRole == TQuestionRole::Subject && !p.questionIsPredicate) {
+        p.subject = p.questionWord + std::string(SubjectParticle);
     } else if (dummySubject && (c.verb == "rain" || c.verb == "snow")) {
         const auto weather = chooser_.Choose(c.verb, TWordSlot::Noun);
-        subject = (weather ? weather->text : c.verb) + std::string(SubjectParticle);
-        sceneTime = true; // "It rained yesterday": 昨日は雨が降りました
-        sceneSubject = subject;
+        p.subject = (weather ? weather->text : c.verb) + std::string(SubjectParticle);
+        p.subjectParticle = SubjectParticle;
+        p.sceneTime = true; // "It rained yesterday": 昨日は雨が降りました
+        p.sceneSubject = p.subject;
     } else if (subjectPhrase && !dummySubject) {
         const TNounText noun = Noun(*subjectPhrase);
-        aliveSubject = noun.alive;
+        p.aliveSubject = noun.alive;
+        if (c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Subject) {
+            return true; // the noun after the clause
+        }
         // Someone or something named for the first time doing something ("The baby is crying") takes が;
         // pronouns, names, owned or pointed-at things and general statements take は.
         const bool article = subjectPhrase->determiner == "the" || subjectPhrase->determiner == "a" ||
                              subjectPhrase->determiner == "an";
-        const bool event = !copula && c.kind == TClauseKind::Statement && (c.progressive || c.past) && !c.negative;
-        if (c.existential || !noun.count.empty() || (article && event && !also)) {
-            subjectParticle = SubjectParticle;
+        const bool event = !p.copula && c.kind == TClauseKind::Statement && (c.progressive || c.past) && !c.negative;
+        // A thing a relative clause picks out is known already: は ("先週送った手紙は今日届きました").
+        const bool known = !subjectPhrase->relatives.empty();
+        if (c.existential || !noun.count.empty() || (article && event && !p.also && !known)) {
+            p.subjectParticle = SubjectParticle;
         }
-        subject = noun.text + subjectParticle + noun.count;
+        p.subject = noun.text + std::string(p.subjectParticle) + noun.count;
         // A thing described at a time is told of under that time: the time is the topic.
-        sceneTime = copula && !noun.alive && subjectPhrase->determiner != "this" && subjectPhrase->determiner != "that" &&
-                    (!c.adjectivePredicate.empty() || nounPredicate) && c.kind == TClauseKind::Statement && !also &&
-                    chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
-        sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
+        p.sceneTime = p.copula && !noun.alive && subjectPhrase->determiner != "this" && subjectPhrase->determiner != "that" &&
+                      (!c.adjectivePredicate.empty() || p.nounPredicate) && c.kind == TClauseKind::Statement && !p.also &&
+                      chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
+        p.sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
     }
-    if (subject.empty() && !front.empty() && !command && connective_ == nullptr) {
-        front.back() += TopicParticle; // "今日は寒いです"
+    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr) {
+        p.front.back() += TopicParticle; // "今日は寒いです"
     }
+    return true;
+}
 
-    // The predicate's form.
-    TPredicateForm form;
-    form.negative = c.negative;
-    form.past = c.past;
-    form.modalities = c.modalities;
-    form.progressive = c.progressive;
+// The predicate's features: tense, polarity, aspect, modalities, request.
+void TGenerator::ChooseForm()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    p.form.negative = c.negative;
+    p.form.past = c.past;
+    p.form.modalities = c.modalities;
+    p.form.progressive = c.progressive;
     if (c.perfect) {
         // "have lived here for three years" goes on still, and so does "has not arrived" (着いていません);
         // other perfects are done.
-        const bool stillSo = forDuration || c.negative;
-        form.past = !stillSo;
-        form.progressive = form.progressive || stillSo;
+        const bool stillSo = p.forDuration || c.negative;
+        p.form.past = !stillSo;
+        p.form.progressive = p.form.progressive || stillSo;
     }
-    if (command && verb_ && HasFlag(*verb_, "said")) {
-        command = false; // "Thank you": 感謝します
-        subject.clear();
+    if (p.command && verb_ && HasFlag(*verb_, "said")) {
+        p.command = false; // "Thank you": 感謝します
+        p.subject.clear();
     }
-    if (command) {
-        form.suggestion = c.suggestion;
-        form.request = !c.suggestion;
+    if (p.command) {
+        p.form.suggestion = c.suggestion;
+        p.form.request = !c.suggestion;
     }
+    p.whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
+}
 
-    std::string objectText;
-    std::string predicate;
-    bool skipIndirect = false;
-    const bool whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
-    if (copula) {
-        if (whereFrom) {
-            predicate = "どこの出身" + *Predicate("", "n", form); // "Where are you from?"
-        } else if (!origin.empty()) {
-            predicate = *Predicate(origin + "出身", "n", form);
-        } else if (questionIsPredicate) {
-            predicate = *Predicate(questionWord, "n", form);
-        } else if (c.adjectivePredicate == "old" && c.measure && !c.measure->number.empty()) {
-            // "twenty years old": 二十歳です.
-            predicate = *Predicate(KanjiNumber(EnglishNumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
-        } else if (!c.adjectivePredicate.empty()) {
-            const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
-            if (!adjective) {
-                return std::nullopt;
-            }
-            TPredicateForm adjectiveForm = form;
-            if (IsVerbClass(adjective->conjugationClass)) {
-                adjectiveForm.progressive = true; // "tired": 疲れています
-            }
-            const auto written = Predicate(adjective->text, adjective->conjugationClass, adjectiveForm);
-            if (!written) {
-                return std::nullopt;
-            }
-            predicate = *written;
-        } else if (nounPredicate && c.modalities.Has(TModality::Want)) {
-            // "wants to be a doctor": 医者になりたいです.
-            predicate = Noun(*nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
-        } else if (nounPredicate) {
-            const auto asAdjective = nounPredicate->determiner.empty() && nounPredicate->modifiers.empty()
-                                         ? chooser_.Core(nounPredicate->head, TWordSlot::Adjective)
-                                         : std::nullopt;
-            if (asAdjective && IsKnownClass(asAdjective->conjugationClass) && !IsVerbClass(asAdjective->conjugationClass)) {
-                predicate = *Predicate(asAdjective->text, asAdjective->conjugationClass, form);
-            } else {
-                predicate = *Predicate(Noun(*nounPredicate, true).text, "n", form);
-            }
-        } else if (places.empty() && !c.existential && !timePredicate.empty()) {
-            predicate = *Predicate(timePredicate, "n", form);
-            front.pop_back();
-        } else if (!places.empty() || c.existential) {
-            // Where something is: ある, or いる for the living.
-            const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : aliveSubject;
-            const auto written = Predicate(alive ? LivingExists : ThingExists,
-                                                 alive ? LivingExistsClass : ThingExistsClass, form);
-            predicate = *written;
-        } else {
-            return std::nullopt;
-        }
-    } else {
-        TJapaneseWord verb = *verb_;
-        std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
-        const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
-        if (c.verb == "give" && toSpeaker) {
-            verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
-        }
-        if (object) {
-            const TNounText noun = Noun(*object);
-            const TTables::TCounter* counter = CounterOf(Lower(object->head));
-            if (c.verb == "have" && noun.alive && counter != nullptr && counter->counter == PeopleCounter) {
-                // People one has are there: 姉妹が二人います.
-                verb = {std::string(LivingExists), std::string(LivingExistsClass), "", ""};
-                particle = SubjectParticle;
-            } else if (c.verb == "have" && noun.alive) {
-                // Animals one has are kept: 猫を飼っています.
-                verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
-            }
-            objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
-        }
-        if (c.questionRole == TQuestionRole::Object && !timeQuestion) {
-            objectText = questionWord + particle;
-        }
-        // A state ("know", "live") is written as going on, also under a guess (知っているかもしれません).
-        TModalities otherModalities = form.modalities;
-        otherModalities.Remove(TModality::Might);
-        otherModalities.Remove(TModality::MustBe);
-        const bool changedVerb = !otherModalities.Empty();
-        if (form.progressive && HasFlag(verb, "motion") && !c.past) {
-            form.progressive = false; // "I am going to the store": 行きます, not 行っています
-        }
-        if (!form.progressive && !changedVerb && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
-            !command) {
-            form.progressive = true;
-        }
-        if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {
-            return std::nullopt; // "want to understand": the wish of a verb without を is beyond these rules
-        }
-        std::optional<std::string> written;
-        if (c.verb == "give" && toSpeaker && command && !form.negative) {
-            written = "ください"; // "Please give me some water": 水をください
-            skipIndirect = true;
-        } else if (!c.liking.empty()) {
-            // "I like to read books": 本を読むのが好きです.
-            const auto liked = chooser_.Core(c.liking, TWordSlot::Verb);
-            const auto likedForm = liked ? Predicate(liked->text, liked->conjugationClass, form) : std::nullopt;
-            if (!likedForm || !IsVerbClass(verb.conjugationClass)) {
-                return std::nullopt;
-            }
-            written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
-                      *likedForm;
-        } else {
-            written = Predicate(verb.text, verb.conjugationClass, form);
-        }
-        if (!written) {
-            return std::nullopt;
-        }
-        predicate = *written;
+// The predicate of "be": an origin, a question word, an age, an adjective, a noun, a time, or where
+// something is.
+bool TGenerator::WriteCopulaPredicate()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    if (!c.complements.empty()) {
+        return false; // "Are you sure you want to ...": not written by these rules
     }
-    std::string questionAdverb; // right after the subject: "あなたはなぜそこに行きましたか"
-    if (whereFrom) {
+    const TPredicateForm& form = p.form;
+    if (p.whereFrom) {
+        p.predicate = "どこの出身" + *Predicate("", "n", form); // "Where are you from?"
+    } else if (!p.origin.empty()) {
+        p.predicate = *Predicate(p.origin + "出身", "n", form);
+    } else if (p.questionIsPredicate) {
+        p.predicate = *Predicate(p.questionWord, "n", form);
+    } else if (c.adjectivePredicate == "old" && c.measure && !c.measure->number.empty()) {
+        // "twenty years old": 二十歳です.
+        p.predicate = *Predicate(KanjiNumber(EnglishNumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
+    } else if (!c.adjectivePredicate.empty()) {
+        const auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
+        if (!adjective) {
+            return false;
+        }
+        if (c.degree != TDegree::Plain) {
+            if (!c.standard || p.tooTo || (c.degree == TDegree::More && c.negative)) {
+                return false; // "not taller than": beyond these rules
+            }
+            // "taller than Ken": ケンより高い; "as big as yours": あなたのと同じくらい大きい, ほど when denied.
+            const TNounText standard = Noun(*c.standard);
+            p.adverbs.insert(p.adverbs.begin(), standard.text + std::string(c.degree == TDegree::More ? ThanParticle
+                                                                         : c.negative          ? NotAsMuchParticle
+                                                                                               : AsMuchParticle));
+        }
+        if (p.tooTo) {
+            const std::optional<std::string> written = TooMuchAndUnable(*adjective);
+            if (!written) {
+                return false;
+            }
+            p.predicate = *written;
+            return true;
+        }
+        TPredicateForm adjectiveForm = form;
+        if (IsVerbClass(adjective->conjugationClass)) {
+            adjectiveForm.progressive = true; // "tired": 疲れています
+        }
+        const auto written = Predicate(adjective->text, adjective->conjugationClass, adjectiveForm);
+        if (!written) {
+            return false;
+        }
+        p.predicate = *written;
+    } else if (p.nounPredicate && c.modalities.Has(TModality::Want)) {
+        // "wants to be a doctor": 医者になりたいです.
+        p.predicate = Noun(*p.nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
+    } else if (p.nounPredicate) {
+        const auto asAdjective = p.nounPredicate->determiner.empty() && p.nounPredicate->modifiers.empty()
+                                     ? chooser_.Core(p.nounPredicate->head, TWordSlot::Adjective)
+                                     : std::nullopt;
+        if (asAdjective && IsKnownClass(asAdjective->conjugationClass) && !IsVerbClass(asAdjective->conjugationClass)) {
+            p.predicate = *Predicate(asAdjective->text, asAdjective->conjugationClass, form);
+        } else {
+            p.predicate = *Predicate(Noun(*p.nounPredicate, true).text, "n", form);
+        }
+    } else if (p.places.empty() && !c.existential && !p.timePredicate.empty()) {
+        p.predicate = *Predicate(p.timePredicate, "n", form);
+        p.front.pop_back();
+    } else if (!p.places.empty() || c.existential) {
+        // Where something is: ある, or いる for the living.
+        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject;
+        p.predicate = *Predicate(alive ? LivingExists : ThingExists, alive ? LivingExistsClass : ThingExistsClass, form);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The predicate of any other verb, with its object and the object's particle.
+bool TGenerator::WriteVerbPredicate()
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
+    TPredicateForm& form = p.form;
+    TJapaneseWord verb = *verb_;
+    std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
+    if (c.voice == TVoice::Passive) {
+        const std::optional<TJapaneseWord> passive = PassiveOf(verb);
+        if (!passive) {
+            return false;
+        }
+        verb = *passive;
+        p.objectText = p.agent; // "窓は男の子に割られました"
+    }
+    const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
+    if (c.verb == "give" && toSpeaker) {
+        verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
+    }
+    if (p.object) {
+        const TNounText noun = Noun(*p.object);
+        const TTables::TCounter* counter = CounterOf(Lower(p.object->head));
+        if (c.verb == "have" && noun.alive && counter != nullptr && counter->counter == PeopleCounter) {
+            // People one has are there: 姉妹が二人います.
+            verb = {std::string(LivingExists), std::string(LivingExistsClass), "", ""};
+            particle = SubjectParticle;
+        } else if (c.verb == "have" && noun.alive) {
+            // Animals one has are kept: 猫を飼っています.
+            verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
+        }
+        p.objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
+    }
+    if (c.questionRole == TQuestionRole::Object && !p.timeQuestion) {
+        p.objectText = p.questionWord + particle;
+    }
+    if (!c.complements.empty()) {
+        const std::optional<std::string> complement = Complement();
+        if (!complement || c.complements.size() > 1) {
+            return false;
+        }
+        // "asked him if ...": the one asked or told takes に; the speaker goes without saying.
+        std::string asked;
+        if (p.object) {
+            const std::string head = Lower(p.object->head);
+            if (!IsOneOf(c.verb, {"ask", "tell"}) || !chooser_.Core(head, TWordSlot::Pronoun)) {
+                return false;
+            }
+            const bool speakerTold = c.verb == "tell" && (head == "me" || head == "us");
+            asked = speakerTold ? "" : Noun(*p.object).text + std::string(IndirectParticle);
+        }
+        p.objectText = asked + *complement;
+        if (c.verb == "tell") {
+            verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me where": どこか教えて
+        }
+        if (c.complements.front().kind == TClauseKind::YesNoQuestion && c.verb == "know") {
+            verb = chooser_.Core("understand", TWordSlot::Verb).value_or(verb); // かどうか分かりません
+        }
+    }
+    // A state ("know", "live") is written as going on, also under a guess (知っているかもしれません).
+    TModalities otherModalities = form.modalities;
+    otherModalities.Remove(TModality::Might);
+    otherModalities.Remove(TModality::MustBe);
+    const bool changedVerb = !otherModalities.Empty();
+    if (form.progressive && HasFlag(verb, "motion") && !c.past) {
+        form.progressive = false; // "I am going to the store": 行きます, not 行っています
+    }
+    if (!form.progressive && !changedVerb && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
+        !p.command) {
+        form.progressive = true;
+    }
+    if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {
+        return false; // "want to understand": the wish of a verb without を is beyond these rules
+    }
+    std::optional<std::string> written;
+    if (c.verb == "give" && toSpeaker && p.command && !form.negative) {
+        written = "ください"; // "Please give me some water": 水をください
+        p.skipIndirect = true;
+    } else if (!c.liking.empty()) {
+        // "I like to read books": 本を読むのが好きです.
+        if (!form.modalities.Empty()) {
+            return false; // "would like to", "can like": beyond these rules
+        }
+        const auto liked = chooser_.Core(c.liking, TWordSlot::Verb);
+        const auto likedForm = liked ? Predicate(liked->text, liked->conjugationClass, form) : std::nullopt;
+        if (!likedForm || !IsVerbClass(verb.conjugationClass)) {
+            return false;
+        }
+        written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
+                  *likedForm;
+    } else {
+        written = Predicate(verb.text, verb.conjugationClass, form);
+    }
+    if (!written) {
+        return false;
+    }
+    p.predicate = *written;
+    return true;
+}
+
+// The question word of a "why", "where", "how", "what time" question, right after the subject:
+// "あなたはなぜそこに行きましたか".
+std::string TGenerator::QuestionAdverb() const
+{
+    const TEnglishClause& c = clause_;
+    const TParts& p = parts_;
+    std::string questionAdverb;
+    if (p.whereFrom) {
         questionAdverb.clear();
-    } else if (timeQuestion && !questionIsPredicate) {
-        questionAdverb = questionWord + "に"; // "What time do you get up?": 何時に
+    } else if (p.timeQuestion && !p.questionIsPredicate) {
+        questionAdverb = p.questionWord + "に"; // "What time do you get up?": 何時に
     } else if (c.kind == TClauseKind::WhQuestion && c.questionRole == TQuestionRole::Adverb) {
-        questionAdverb = questionWord;
+        questionAdverb = p.questionWord;
         if (c.questionWord == "where") {
             const TPrepositionUse use = UseOf({"at", {}});
             questionAdverb += Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
-        } else if (c.questionWord == "how" && !copula) {
+        } else if (c.questionWord == "how" && !p.copula) {
             questionAdverb = "どうやって";
         }
     }
+    return questionAdverb;
+}
 
-    // The topic first, then the times: "私は昨日学校に行きました"; where something is, before it.
-    std::string sentence = *joined;
+// Word order: the joined clauses, the topic, then the times ("私は昨日学校に行きました"); where something
+// is before it; the indirect object, places, the object, adverbs and the predicate.
+std::string TGenerator::Order(std::string sentence)
+{
+    const TEnglishClause& c = clause_;
+    TParts& p = parts_;
     std::string times;
-    for (const std::string& time : front) {
+    for (const std::string& time : p.front) {
         times += time;
     }
     if (c.existential) {
-        sentence += times + places; // "テーブルの上に猫が二匹います"
-        places.clear();
+        sentence += times + p.places; // "テーブルの上に猫が二匹います"
+        p.places.clear();
         times.clear();
     }
-    if (sceneTime && !times.empty() && connective_ == nullptr) {
+    if (p.sceneTime && !times.empty() && connective_ == nullptr) {
         // "The weather was bad yesterday": 昨日は天気が悪かったです.
-        sentence += times + std::string(TopicParticle) + sceneSubject;
-    } else if (subjectParticle == TopicParticle || subjectParticle == AlsoParticle) {
-        sentence += subject + times;
+        sentence += times + std::string(TopicParticle) + p.sceneSubject;
+    } else if (p.subjectParticle == TopicParticle || p.subjectParticle == AlsoParticle) {
+        sentence += p.subject + times;
     } else {
-        sentence += times + subject;
+        sentence += times + p.subject;
     }
-    sentence += questionAdverb;
-    if (c.indirectObject && !skipIndirect) {
+    sentence += p.sequence;
+    sentence += QuestionAdverb();
+    sentence += p.purpose;
+    if (c.indirectObject && !p.skipIndirect) {
         const TNounText noun = Noun(*c.indirectObject);
         sentence += noun.text + std::string(IndirectParticle);
     }
-    sentence += places;
-    sentence += objectText;
-    for (const std::string& adverb : adverbs) {
+    sentence += p.places;
+    sentence += p.objectText;
+    for (const std::string& adverb : p.adverbs) {
         sentence += adverb;
     }
-    sentence += predicate;
-    return Finish(std::move(sentence), endMark, question);
+    sentence += p.predicate;
+    return sentence;
 }
 
 } // namespace
@@ -864,16 +1347,42 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     if (!sentence.empty() && (sentence.back() == '.' || sentence.back() == '?' || sentence.back() == '!')) {
         endMark = sentence.substr(sentence.size() - 1);
     }
+    // Two statements joined by ", but": each read on its own, the first polite and closed by が
+    // ("電話しましたが、出ませんでした").
+    if (const std::size_t cut = sentence.find(ButJoint); cut != std::string_view::npos) {
+        const auto first = TranslateClause(sentence.substr(0, cut), "", dropSubject, nullptr);
+        if (!first || first->first.kind != TClauseKind::Statement) {
+            return std::nullopt;
+        }
+        const std::string_view rest = sentence.substr(cut + ButJoint.size());
+        const auto second = TranslateClause(rest.substr(0, rest.size() - endMark.size()), endMark, false, &first->first);
+        if (!second || second->first.kind != TClauseKind::Statement) {
+            return std::nullopt;
+        }
+        return first->second + std::string(ButJapanese) + second->second;
+    }
+    const auto translated = TranslateClause(sentence.substr(0, sentence.size() - endMark.size()) , endMark, dropSubject, nullptr);
+    return translated ? std::optional(translated->second) : std::nullopt;
+}
+
+std::optional<std::pair<TEnglishClause, std::string>> TEnglishToJapanese::TranslateClause(std::string_view sentence, std::string_view endMark,
+                                                                                          bool dropSubject, const TEnglishClause* previous) const
+{
     // The parser's best reading can be an odd one ("do not like fish" with "like" as a preposition); the
     // first of its few best readings that the rules can place is taken.
+    const std::string withMark = std::string(sentence) + std::string(endMark);
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
-    for (const TLinkage& linkage : parser_->ParseAll(sentence, LinkagesTried)) {
+    for (const TLinkage& linkage : parser_->ParseAll(withMark, LinkagesTried)) {
         if (std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
-            if (dropSubject) {
-                clause->subject.reset();
+            const bool repeated = previous != nullptr && previous->subject && clause->subject && !clause->subject->name &&
+                                  Lower(clause->subject->head) == Lower(previous->subject->head) &&
+                                  chooser_->Core(Lower(clause->subject->head), TWordSlot::Pronoun);
+            TEnglishClause written = *clause;
+            if (dropSubject || repeated) {
+                written.subject.reset();
             }
-            if (std::optional<std::string> japanese = Generate(*clause, endMark)) {
-                return japanese;
+            if (std::optional<std::string> japanese = Generate(written, endMark)) {
+                return std::pair(std::move(*clause), std::move(*japanese));
             }
         }
     }

@@ -51,6 +51,10 @@ public:
 
 private:
     void ReadTables();
+    // The first reading of a sentence the rules can place: its clause and its Japanese. A subject that
+    // repeats the one of `previous` (a clause before it) is left out.
+    std::optional<std::pair<TEnglishClause, std::string>> TranslateClause(std::string_view sentence, std::string_view endMark,
+                                                                          bool dropSubject, const TEnglishClause* previous) const;
 
     std::unique_ptr<const TEnglishParser> parser_;
     std::unique_ptr<const TWordChooser> chooser_;

@@ -53,6 +53,36 @@ TEST(BaseCandidatesTest, IrregularBaseComesFirstAndUninflectedWordsGiveNone)
     EXPECT_TRUE(BaseFormCandidates("go").empty());
 }
 
+const TBaseCase AdjectiveBaseCases[] = {
+    {"ComparativeEr",        "taller",   "tall"},
+    {"ComparativeDoubled",   "bigger",   "big"},
+    {"ComparativeIer",       "easier",   "easy"},
+    {"ComparativeDroppedE",  "larger",   "large"},
+    {"SuperlativeEst",       "fastest",  "fast"},
+    {"SuperlativeIest",      "happiest", "happy"},
+    {"IrregularComparative", "worse",    "bad"},
+    {"IrregularSuperlative", "best",     "good"},
+};
+
+class AdjectiveBaseTest : public testing::TestWithParam<TBaseCase> {};
+
+TEST_P(AdjectiveBaseTest, LeadBackToTheBase)
+{
+    const std::vector<std::string> candidates = AdjectiveBaseCandidates(GetParam().word);
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), GetParam().expectedBase), candidates.end())
+        << testing::PrintToString(candidates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AdjectiveBaseTest, testing::ValuesIn(AdjectiveBaseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdjectiveBaseTest, IrregularFirstAndPlainWordsGiveNone)
+{
+    EXPECT_EQ(AdjectiveBaseCandidates("better").front(), "good");
+    EXPECT_TRUE(AdjectiveBaseCandidates("tall").empty());
+    EXPECT_TRUE(AdjectiveBaseCandidates("er").empty());
+}
+
 TEST(IrregularBaseTest, KnowsTheKindOfWord)
 {
     EXPECT_EQ(IrregularBase("saw", "verb"), "see");

@@ -210,6 +210,28 @@ const TAnalysisCase AnalysisCases[] = {
     {"NeverWithPerfect",      "I have never eaten sushi.",          "Statement S[i] V[eat,not,ever] O[sushi]"},
     {"JoinedByBecause",       "I didn't go to school because I had a cold.",
      "Statement S[i] V[go,past,not] PP[to school] C[because: Statement S[i] V[have,past] O[a cold]]"},
+    // A relative clause hangs on its noun and leaves that noun out of itself.
+    {"RelativeObjectGap",     "The cake which my sister made was delicious.",
+     "Statement S[the cake {object gap: Statement S[my sister] V[make,past]}] V[be,past] A[delicious]"},
+    {"RelativeSubjectGap",    "I have a friend who lives in Canada.",
+     "Statement S[i] V[have] O[a friend {subject gap: Statement V[live] PP[in Canada+name]}]"},
+    {"RelativePlaceGap",      "This is the town where I live.",
+     "Statement S[this] V[be] N[the town {place gap: Statement S[i] V[live]}]"},
+    // A clause that completes the verb, with or without "that", or as an embedded question.
+    {"ComplementWithoutThat", "I think it will rain tomorrow.",
+     "Statement S[i] V[think] THAT[Statement S[it] V[rain,will] T[tomorrow]]"},
+    {"EmbeddedWhere",         "I don't know where he lives.",
+     "Statement S[i] V[know,not] THAT[WhQuestion Q[where,adverb] S[he] V[live]]"},
+    {"EmbeddedWhether",       "I don't know whether he is coming.",
+     "Statement S[i] V[know,not] THAT[YesNoQuestion S[he] V[come,ing]]"},
+    {"InfinitiveOfPurpose",   "I went to the station to meet him.",
+     "Statement S[i] V[go,past] PP[to the station] TO[Statement V[meet] O[him]]"},
+    {"WantToIsNoPurpose",     "I want to eat sushi.",               "Statement S[i] V[eat,want] O[sushi]"},
+    {"Superlative",           "This is the most beautiful place.",  "Statement S[this] V[be] N[the most beautiful place]"},
+    {"VerbsJoinedByAnd",      "He opened the door and went out.",
+     "Statement S[he] V[go out,past] FIRST[Statement V[open,past] O[the door]]"},
+    {"PassiveByPhrase",       "The window was broken by the boy.",
+     "Statement S[the window] V[break,past,passive] PP[by the boy]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -228,10 +250,20 @@ INSTANTIATE_TEST_SUITE_P(Table, AnalysisTest, testing::ValuesIn(AnalysisCases),
 
 TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
 {
-    // A clause inside a clause, a comparison, a passive.
-    for (const std::string_view sentence : {"I think he is right.", "Tom is taller than Ken.", "The window was broken by the wind."}) {
-        const std::optional<TLinkage> linkage = parser->Parse(sentence);
-        EXPECT_FALSE(linkage && AnalyseLinkage(*linkage)) << sentence;
+    // A comparison with a clause.
+    const std::optional<TLinkage> linkage = parser->Parse("The test was easier than I thought.");
+    EXPECT_FALSE(linkage && AnalyseLinkage(*linkage));
+    EXPECT_EQ(translator->TranslateSentence("The test was easier than I thought."), std::nullopt);
+    // A passive without its doer: a state as often as an act ("The door is closed").
+    EXPECT_EQ(translator->TranslateSentence("My bicycle was stolen."), std::nullopt);
+    // "but" before a question: not two statements; a denied first act (なくて or ないで).
+    for (const std::string_view sentence : {"I like cats, but do you like dogs?", "She didn't go and stayed home."}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
+    // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
+    // adjective, the one who cannot of "too ... to".
+    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?",
+                                            "This bag is too heavy for me to carry."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A word with no Japanese (the adverb "asleep") is not left in English in mid-sentence.
@@ -315,6 +347,53 @@ const TTranslationCase TranslationCases[] = {
     {"PerfectNotYetDone",     "I have not finished my homework.",     "私は宿題を終えていません。"},
     {"SoAfterAComma",         "It was very hot, so we went to the sea.", "とても暑かったので、私たちは海に行きました。"},
     {"AlthoughProgressive",   "Although it was raining, we played tennis.", "雨が降っていたけれど、私たちはテニスをしました。"},
+    // A relative clause goes before its noun in the plain style, its subject with が; the noun it picks
+    // out is the topic.
+    {"RelativeOnTheSubject",  "The man that I saw yesterday was a doctor.", "昨日私が見た男の人は医者でした。"},
+    {"RelativeGoingOn",       "The man who is standing by the door is my teacher.", "ドアのそばに立っている男の人は私の先生です。"},
+    {"RelativeLivingThing",   "The cat that is on the table is mine.",  "テーブルの上にいる猫は私のです。"},
+    {"RelativeNaAdjective",   "I met a girl who is very quiet.",        "私はとても静かな女の子に会いました。"},
+    {"RelativeNounPredicate", "I know a girl who is ten years old.",    "私は十歳の女の子を知っています。"},
+    {"RelativeWhere",         "This is the town where I live.",          "これは私が住んでいる町です。"},
+    {"RelativeGivenToMe",     "I like the book which you gave me.",     "私はあなたが私にくれた本が好きです。"},
+    {"RelativeOwnPossessive", "I lost the umbrella that my father gave me.", "私は父が私にくれた傘をなくしました。"},
+    // A thought or a saying ends in と, a fact known in ことを, an embedded question in か or かどうか;
+    // the one who thinks goes without saying.
+    {"ThoughtWithThat",       "I think that he is right.",              "彼は正しいと思います。"},
+    {"ThoughtWithoutThat",    "I think it will rain tomorrow.",         "明日雨が降ると思います。"},
+    {"ThoughtDeniedInside",   "I don't think that he is a student.",    "彼は学生ではないと思います。"},
+    {"SayingKeepsItsTense",   "She said that she was tired.",           "彼女は疲れていると言いました。"},
+    {"SayingOfAPastAct",      "She said that she went to Tokyo yesterday.", "彼女は昨日東京に行ったと言いました。"},
+    {"FactKnown",             "I know that you are busy.",              "私はあなたが忙しいことを知っています。"},
+    {"EmbeddedWhereQuestion", "I don't know where he lives.",           "私は彼がどこに住んでいるか知りません。"},
+    {"EmbeddedWhenQuestion",  "Do you know when the train leaves?",     "あなたは電車がいつ出るか知っていますか。"},
+    {"EmbeddedWhether",       "I don't know whether he is coming.",     "私は彼が来るかどうか分かりません。"},
+    {"WhereIsAllItSays",      "Could you tell me where the station is?", "駅がどこか教えていただけますか。"},
+    {"AskedPersonTakesNi",    "I asked him where he lived.",            "私は彼にどこに住んでいるか聞きました。"},
+    {"AskedIfSamePerson",     "He asked me if I was hungry.",           "彼は私に空腹かどうか聞きました。"},
+    // A purpose goes before what is done for it, with ために; "too ... to" is すぎて and what cannot be done.
+    {"Purpose",               "I went to the station to meet him.",     "私は彼に会うために駅に行きました。"},
+    {"PurposeOwnPossessive",  "I went to the station to meet my friend.", "私は友達に会うために駅に行きました。"},
+    {"PurposeOfBuying",       "We went to the store to buy some milk.", "私たちは牛乳を買うために店に行きました。"},
+    {"TooHeavyToCarry",       "This bag is too heavy to carry.",        "このかばんは重すぎて運べません。"},
+    {"TooTiredToCook",        "I was too tired to cook dinner.",        "私は疲れすぎて晩ご飯を作れませんでした。"},
+    // What is surpassed takes より, what is matched と同じくらい, what is not reached ほど.
+    {"ComparativeEr",         "The train is faster than the bus.",      "電車はバスより速いです。"},
+    {"ComparativeDoubled",    "This bag is bigger than that bag.",      "このかばんはあのかばんより大きいです。"},
+    {"AsMuchAs",              "My room is as big as yours.",            "私の部屋はあなたのと同じくらい大きいです。"},
+    {"NotAsMuchAs",           "My room is not as big as yours.",        "私の部屋はあなたのほど大きくないです。"},
+    // A passive with its doer: られる, the doer with に, or によって for what was made.
+    {"PassiveWithNi",         "I was scolded by my mother.",            "私は母にしかられました。"},
+    {"PassiveOfMaking",       "The house was built by my father.",      "家が私の父によって建てられました。"},
+    {"PassiveNegative",       "The cake was not eaten by the children.", "ケーキは子供たちに食べられませんでした。"},
+    // Two statements joined by ", but": the first polite, closed by が; a repeated person said once.
+    {"ButJoinsStatements",    "This restaurant is small, but the food is delicious.", "このレストランは小さいですが、食べ物はおいしいです。"},
+    {"ButSamePersonOnce",     "You must not go, but you may stay.",     "あなたは行ってはいけませんが、泊まってもいいです。"},
+    // Two acts of one subject joined by "and": the first in the て-form, the tense on the last.
+    {"PastWish",              "She wanted to eat sushi.",               "彼女は寿司を食べたかったです。"},
+    {"ButAfterAPastWish",     "I wanted to go, but I was busy.",        "私は行きたかったですが、忙しかったです。"},
+    {"AndThenTeForm",         "She went to the library and studied for three hours.", "彼女は図書館に行って、三時間勉強しました。"},
+    {"AndThenTeFormDe",       "We went to the beach and swam in the sea.", "私たちは海辺に行って、海で泳ぎました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

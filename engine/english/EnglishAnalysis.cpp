@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -64,7 +65,8 @@ bool ResolveModal(TAuxiliaryMeaning modal, TEnglishClause& c)
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
     const bool speaker = subject == "i" || subject == "we";
     const bool you = subject == "you";
-    const bool request = question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && !IsOfferVerb(c.verb);
+    const bool request = question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && !IsOfferVerb(c.verb) &&
+                         c.liking.empty(); // "would you like to come": an invitation
     const auto add = [&c](TModality modality) {
         c.modalities.Add(modality);
         return true;
@@ -257,10 +259,18 @@ bool LooksSingular(std::string_view lower)
 
 class TAnalyser {
 public:
-    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb)
+    // The relative clauses already read, by the word of the noun they describe.
+    using TRelatives = std::map<std::size_t, TEnglishClause>;
+    // Complements and infinitives already read, by the word they belong to: the main verb, or the
+    // adjective after "be" ("too tired to cook").
+    using TAttached = std::vector<std::pair<std::size_t, TEnglishClause>>;
+
+    TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb, TRelatives relatives = {}, TAttached attached = {})
         : linkage_(linkage)
         , isVerb_(isVerb)
         , covered_(linkage.words.size(), false)
+        , relatives_(std::move(relatives))
+        , attached_(std::move(attached))
     {
     }
 
@@ -278,6 +288,7 @@ private:
 
     TEnglishNounPhrase NounPhrase(std::size_t head);
     void CollectModifiers(std::size_t word, TEnglishClause& clause);
+    void ReadComparison(std::size_t adjective, std::size_t verb, TEnglishClause& clause);
     bool FollowVerbChain(std::size_t first, TEnglishClause& clause);
 
     std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
@@ -296,6 +307,8 @@ private:
     TAuxiliaryMeaning modal_ = TAuxiliaryMeaning::Support;
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
+    TRelatives relatives_;
+    TAttached attached_;
 };
 
 std::vector<const TParsedLink*> TAnalyser::Right(std::size_t word, std::string_view type, std::string_view subtype) const
@@ -403,8 +416,25 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
     for (const std::string_view type : {"A", "AN"}) {
         for (const TParsedLink* link : Left(head, type)) {
             covered_[link->left] = true;
-            phrase.modifiers.push_back(LowerText(link->left));
+            std::string modifier = LowerText(link->left);
+            for (const TParsedLink* most : Left(link->left, "EA")) {
+                if (LowerText(most->left) == "most") {
+                    covered_[most->left] = true;
+                    modifier = std::string(MostMark) + modifier; // "the most beautiful place"
+                }
+            }
+            phrase.modifiers.push_back(std::move(modifier));
         }
+    }
+    // "the tallest girl": the superlative hangs on "the".
+    for (const TParsedLink* link : Left(head, "D")) {
+        for (const TParsedLink* superlative : Right(link->left, "La")) {
+            covered_[superlative->right] = true;
+            phrase.modifiers.insert(phrase.modifiers.begin(), std::string(MostMark) + LowerText(superlative->right));
+        }
+    }
+    if (const auto relative = relatives_.find(head); relative != relatives_.end()) {
+        phrase.relatives.push_back(relative->second);
     }
     for (const TParsedLink* link : Right(head, "M", "p")) {
         if (!Left(link->right, "MV").empty()) {
@@ -416,6 +446,33 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
         }
     }
     return phrase;
+}
+
+// "taller than Ken" ("MVt" to "than"), "as big as yours" ("MVz" to the second "as"), from the adjective
+// or the verb; what it is measured against is the object of "than" or "as". A clause after "than" is
+// beyond these rules.
+void TAnalyser::ReadComparison(std::size_t adjective, std::size_t verb, TEnglishClause& clause)
+{
+    for (const std::size_t from : {adjective, verb}) {
+        for (const TParsedLink* link : Right(from, "MV")) {
+            const std::string word = LowerText(link->right);
+            const std::string_view subtype = LinkSubtype(link->label);
+            const TDegree degree = subtype.starts_with("t") && word == "than" ? TDegree::More
+                                   : subtype.starts_with("z") && word == "as" ? TDegree::AsMuch
+                                                                               : TDegree::Plain;
+            if (degree == TDegree::Plain) {
+                continue;
+            }
+            const auto objects = Right(link->right, "O");
+            if (objects.size() != 1) {
+                oddReading_ = true;
+                return;
+            }
+            covered_[link->right] = true;
+            clause.degree = degree;
+            clause.standard = NounPhrase(objects.front()->right);
+        }
+    }
 }
 
 void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
@@ -511,7 +568,7 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             next = perfect.front()->right;
             clause.perfect = true;
         } else if (const auto infinitive = Right(current, "IV"); !infinitive.empty()) {
-            const std::string base = Base(lower, false);
+            const std::string base = Base(lower, IsPastSubscript(Subscript(current))); // "wanted to go"
             const TCatenative* catenative = FindRow(Catenatives, &TCatenative::base, base);
             if (catenative == nullptr) {
                 return false;
@@ -541,15 +598,16 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
             for (const TParsedLink* to : Right(current, "TO")) {
                 covered_[to->right] = true;
             }
-        } else if (!Right(current, "P", "v").empty()) {
-            return false; // passives
+        } else if (const auto passive = Right(current, "P", "v"); !passive.empty() && IsBeForm(lower) && clause.voice == TVoice::Active) {
+            next = passive.front()->right; // "was broken": the verb is the participle's
+            clause.voice = TVoice::Passive;
         }
         if (!next) {
             break;
         }
         current = *next;
     }
-    clause.verb = Base(LowerText(current), IsPastSubscript(Subscript(current)));
+    clause.verb = Base(LowerText(current), IsPastSubscript(Subscript(current)) || clause.voice == TVoice::Passive);
     // "sit down", "get up": the particle belongs to the verb.
     if (clause.verb != "be") {
         for (const std::string_view type : {"K", "P"}) {
@@ -614,6 +672,14 @@ std::optional<TEnglishClause> TAnalyser::Run()
         mainVerb = chain_[chain_.size() - 2]; // the verb before its particle
     }
     const bool copula = clause.verb == "be";
+    for (auto& [word, embedded] : attached_) {
+        const bool onThePredicate = copula && embedded.embedding != TEmbedding::Complement && !Left(word, "P", "a").empty() &&
+                                    Left(word, "P", "a").front()->left == mainVerb;
+        if (word != mainVerb && !onThePredicate) {
+            return std::nullopt; // it belongs to a verb inside a clause of its own
+        }
+        (embedded.embedding == TEmbedding::Complement ? clause.complements : clause.infinitives).push_back(std::move(embedded));
+    }
 
     if (questionWord) {
         covered_[*questionWord] = true;
@@ -713,7 +779,12 @@ std::optional<TEnglishClause> TAnalyser::Run()
         for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
             covered_[link->right] = true;
             clause.adjectivePredicate = LowerText(link->right);
+            ReadComparison(link->right, mainVerb, clause);
             CollectModifiers(link->right, clause);
+            if (clause.degree != TDegree::Plain) {
+                std::erase(clause.adverbs, "as"); // "as big as": the first "as" is the degree
+                std::erase(clause.adverbs, "more");
+            }
             // "twenty years old": the measure links to its adjective.
             for (const TParsedLink* measure : Left(link->right, "Y")) {
                 clause.measure = NounPhrase(measure->left);
@@ -788,6 +859,10 @@ void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
         AppendPhrase(out, prepositional.object);
         out += ")";
     }
+    constexpr std::array GapNames{"subject", "object", "place"};
+    for (const TEnglishClause& relative : phrase.relatives) {
+        out += std::string(" {") + GapNames[static_cast<std::size_t>(relative.gap)] + " gap: " + DescribeClause(relative) + "}";
+    }
 }
 
 } // namespace
@@ -804,6 +879,9 @@ struct TJoinedClause {
 };
 
 bool IsEndMark(std::string_view text) { return text == "." || text == "?" || text == "!"; }
+
+// Verbs that take the one given to as a first object ("gave me a book").
+bool IsGivingVerb(std::string_view base) { return IsOneOf(base, {"give", "lend", "send", "show", "tell", "teach", "buy", "make"}); }
 
 // Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
 bool IsQuestionVerb(std::string_view base) { return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide"}); }
@@ -852,7 +930,7 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
             if (verbLink.right == joined.connective && LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) {
                 const std::string verb = VerbBase(Lower(linkage.words[verbLink.left].text), true, {});
                 if (Lower(linkage.words[joined.connective].text) == "if" && IsQuestionVerb(verb)) {
-                    return std::nullopt; // "asked me if I was hungry": whether, not a condition
+                    return std::nullopt; // "asked if I was hungry": whether, not a condition (a complement)
                 }
                 joined.last = linkage.words.size() - 2; // before the right wall
                 if (IsEndMark(linkage.words[joined.last].text)) {
@@ -884,13 +962,419 @@ TLinkage PartOf(const TLinkage& linkage, const std::vector<bool>& keep)
     return part;
 }
 
+// A relative clause on a noun: "that you sent last week" (the noun links its pronoun with "R" and the
+// clause's verb with "B"), "who lives in Canada" (the pronoun is the subject, "RS"), "where we ate"
+// (the noun links "where" with "Mp", and "where" opens a clause with "Cs").
+struct TRelativeSpan {
+    std::size_t noun = NoWord;
+    std::size_t first = NoWord; // the pronoun
+    std::size_t last = NoWord;
+    TRelativeGap gap = TRelativeGap::Object;
+};
+
+// The words after the noun reached from a word by links, without passing a wall: "where" is linked
+// from the main verb too ("know the restaurant where ...").
+std::vector<bool> ReachedFrom(const TLinkage& linkage, std::size_t start, std::size_t noun)
+{
+    std::vector<bool> reached(linkage.words.size(), false);
+    std::vector<std::size_t> open{start};
+    reached[start] = true;
+    const std::size_t rightWall = linkage.words.size() - 1;
+    while (!open.empty()) {
+        const std::size_t word = open.back();
+        open.pop_back();
+        for (const TParsedLink& link : linkage.links) {
+            const std::size_t other = link.left == word ? link.right : link.right == word ? link.left : NoWord;
+            if (other != NoWord && other > noun && other != rightWall && !reached[other]) {
+                reached[other] = true;
+                open.push_back(other);
+            }
+        }
+    }
+    return reached;
+}
+
+std::vector<TRelativeSpan> FindRelativeClauses(const TLinkage& linkage)
+{
+    const auto hasLink = [&](std::size_t left, std::string_view type, std::string_view subtype = {}) {
+        return std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
+            return link.left == left && LinkType(link.label) == type && LinkSubtype(link.label).starts_with(subtype);
+        });
+    };
+    std::vector<TRelativeSpan> spans;
+    for (const TParsedLink& link : linkage.links) {
+        TRelativeSpan span{link.left, link.right};
+        const std::string pronoun = Lower(linkage.words[link.right].text);
+        if (LinkType(link.label) == "R" && IsOneOf(pronoun, {"that", "who", "which", "whom"})) {
+            span.gap = hasLink(span.first, "RS") ? TRelativeGap::Subject : TRelativeGap::Object;
+        } else if (LinkType(link.label) == "M" && LinkSubtype(link.label).starts_with("p") && pronoun == "where" &&
+                   hasLink(span.first, "C", "s")) {
+            span.gap = TRelativeGap::Place;
+        } else {
+            continue;
+        }
+        if (span.first != span.noun + 1) {
+            return {}; // a clause apart from its noun is beyond these rules
+        }
+        const std::vector<bool> reached = ReachedFrom(linkage, span.first, span.noun);
+        for (std::size_t word = 0; word < reached.size(); ++word) {
+            if (reached[word]) {
+                span.last = word;
+            }
+        }
+        for (std::size_t word = span.first; word <= span.last; ++word) {
+            if (!reached[word]) {
+                return {};
+            }
+        }
+        if (span.last == span.first) {
+            return {};
+        }
+        spans.push_back(span);
+    }
+    // A clause inside another is read with the outer one.
+    std::erase_if(spans, [&](const TRelativeSpan& span) {
+        return std::any_of(spans.begin(), spans.end(), [&](const TRelativeSpan& outer) {
+            return &outer != &span && outer.first < span.first && span.last <= outer.last;
+        });
+    });
+    return spans;
+}
+
+// The relative clause's own words: a subject pronoun stays, as the subject of its verb.
+std::optional<TEnglishClause> AnalyseRelative(const TLinkage& linkage, const TRelativeSpan& span, const TVerbCheck& isVerb);
+
+// The place of a word among the words kept.
+std::size_t KeptIndex(const std::vector<bool>& keep, std::size_t word)
+{
+    return static_cast<std::size_t>(std::count(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(word), true));
+}
+
+using TAttached = std::vector<std::pair<std::size_t, TEnglishClause>>;
+
+// The attached clauses' words among the words kept; false when one is dropped.
+bool KeepAttached(const std::vector<bool>& keep, TAttached& attached)
+{
+    for (auto& [word, clause] : attached) {
+        if (!keep[word]) {
+            return false;
+        }
+        word = KeptIndex(keep, word);
+    }
+    return true;
+}
+
+std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+{
+    const std::vector<TRelativeSpan> spans = FindRelativeClauses(linkage);
+    if (spans.empty()) {
+        return TAnalyser(linkage, isVerb, {}, std::move(attached)).Run();
+    }
+    std::vector<bool> outer(linkage.words.size(), true);
+    for (const TRelativeSpan& span : spans) {
+        for (std::size_t word = span.first; word <= span.last; ++word) {
+            outer[word] = false;
+        }
+    }
+    std::map<std::size_t, TEnglishClause> relatives;
+    for (const TRelativeSpan& span : spans) {
+        std::optional<TEnglishClause> relative = AnalyseRelative(linkage, span, isVerb);
+        if (!relative) {
+            return std::nullopt;
+        }
+        relatives.emplace(KeptIndex(outer, span.noun), std::move(*relative));
+    }
+    if (!KeepAttached(outer, attached)) {
+        return std::nullopt;
+    }
+    return TAnalyser(PartOf(linkage, outer), isVerb, std::move(relatives), std::move(attached)).Run();
+}
+
+// A clause that completes a verb: "that he is right" ("TH" to "that"), "he is right" (the verb links
+// the clause's subject with "Ce"), "where he lives", "whether he is coming" ("QI" to the question word),
+// "if he is hungry" after a verb of asking or knowing ("MVs").
+struct TComplementSpan {
+    std::size_t verb = NoWord;
+    std::size_t opener = NoWord; // "that", the question word, or nothing
+    std::size_t first = NoWord;  // the clause's own words
+    std::size_t last = NoWord;
+};
+
+// The question words an embedded question may open with: adverbs of its clause, or a yes-no question.
+constexpr std::array<std::string_view, 6> EmbeddedQuestionWords{"where", "when", "why", "how", "whether", "if"};
+
+std::optional<TComplementSpan> FindComplement(const TLinkage& linkage)
+{
+    for (const TParsedLink& link : linkage.links) {
+        const std::string_view type = LinkType(link.label);
+        const std::string opener = Lower(linkage.words[link.right].text);
+        TComplementSpan span{link.left};
+        if (type == "TH" && opener == "that") {
+            span.opener = link.right;
+        } else if (type == "C" && LinkSubtype(link.label).starts_with("e")) {
+            span.first = link.right;
+        } else if (type == "QI" && std::find(EmbeddedQuestionWords.begin(), EmbeddedQuestionWords.end(), opener) !=
+                                          EmbeddedQuestionWords.end()) {
+            span.opener = link.right;
+        } else if (type == "MV" && LinkSubtype(link.label).starts_with("s") && IsOneOf(opener, {"if", "whether"}) &&
+                   IsQuestionVerb(VerbBase(Lower(linkage.words[link.left].text), true, {}))) {
+            span.opener = link.right;
+        } else {
+            continue;
+        }
+        if (span.opener != NoWord) {
+            span.first = span.opener + 1;
+        }
+        // "tell me where ...", "asked him if ...": one pronoun, the verb's object, may stand between.
+        const std::size_t between = span.first - span.verb - 1 - (span.opener != NoWord ? 1 : 0);
+        const bool pronounBetween = between == 1 && IsOneOf(Lower(linkage.words[span.verb + 1].text), {"me", "us", "him", "her", "them"}) &&
+                                    std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& object) {
+                                        return object.left == span.verb && object.right == span.verb + 1 && LinkType(object.label) == "O";
+                                    });
+        if (between != 0 && !pronounBetween) {
+            return std::nullopt; // "told the teacher that ...": words between the verb and its clause
+        }
+        const std::vector<bool> reached = ReachedFrom(linkage, span.opener != NoWord ? span.opener : span.first, span.verb);
+        for (std::size_t word = 0; word < reached.size(); ++word) {
+            if (reached[word]) {
+                span.last = word;
+            }
+        }
+        for (std::size_t word = span.first; word <= span.last; ++word) {
+            if (!reached[word]) {
+                return std::nullopt;
+            }
+        }
+        return span.last > span.first ? std::optional(span) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// An infinitive of purpose or of "too ... to": "to meet him" ("MVi" from the verb or adjective to "to"),
+// "to drink" of "too hot to drink" ("TO" from the adjective).
+struct TInfinitiveSpan {
+    std::size_t head = NoWord; // the verb or adjective
+    std::size_t to = NoWord;
+    std::size_t verb = NoWord; // the infinitive
+    std::size_t last = NoWord;
+};
+
+// Verbs whose infinitive says what is wanted, tried or begun, not what for.
+bool IsInfinitiveVerb(std::string_view base)
+{
+    const TCatenative* catenative = FindRow(Catenatives, &TCatenative::base, base);
+    return (catenative != nullptr && catenative->meaning != TCatenativeMeaning::GoingTo) ||
+           IsOneOf(base, {"try", "decide", "hope", "plan", "forget", "remember", "start", "begin", "learn", "promise", "agree",
+                          "refuse", "seem", "hate", "prefer", "wish", "expect", "intend", "mean", "afford", "choose",
+                          "offer", "manage", "fail", "continue", "pretend", "ask", "tell", "would", "be"});
+}
+
+std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
+{
+    for (const TParsedLink& link : linkage.links) {
+        const std::string_view type = LinkType(link.label);
+        const bool purpose = type == "MV" && LinkSubtype(link.label).starts_with("i");
+        const bool afterAdjective = type == "TO" && std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& other) {
+            return other.right == link.left && LinkType(other.label) == "P" && LinkSubtype(other.label).starts_with("a");
+        });
+        if ((!purpose && !afterAdjective) || Lower(linkage.words[link.right].text) != "to") {
+            continue;
+        }
+        TInfinitiveSpan span{link.left, link.right};
+        // "want to eat": what is wanted, not what for. Any base the form may come from counts ("wanted"
+        // spells a past of "wante" as well).
+        const std::string head = Lower(linkage.words[span.head].text);
+        const std::vector<std::string> bases = BaseFormCandidates(head);
+        if (purpose && (IsInfinitiveVerb(head) || std::any_of(bases.begin(), bases.end(), [](const std::string& base) {
+                            return IsInfinitiveVerb(base);
+                        }))) {
+            return std::nullopt;
+        }
+        for (const TParsedLink& infinitive : linkage.links) {
+            if (infinitive.left == span.to && LinkType(infinitive.label) == "I") {
+                span.verb = infinitive.right;
+            }
+        }
+        if (span.verb != span.to + 1) {
+            return std::nullopt;
+        }
+        const std::vector<bool> reached = ReachedFrom(linkage, span.to, span.to - 1);
+        for (std::size_t word = 0; word < reached.size(); ++word) {
+            if (reached[word]) {
+                span.last = word;
+            }
+        }
+        for (std::size_t word = span.to; word <= span.last; ++word) {
+            if (!reached[word]) {
+                return std::nullopt;
+            }
+        }
+        return span;
+    }
+    return std::nullopt;
+}
+
+std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached);
+
+// The clauses inside the sentence that complete or serve its verb, each read on its own and attached to
+// the word it belongs to; then the relative clauses, then the clause itself.
+std::optional<TEnglishClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+{
+    const std::optional<TInfinitiveSpan> span = FindInfinitive(linkage);
+    if (!span) {
+        return AnalyseWithComplement(linkage, isVerb, std::move(attached));
+    }
+    std::vector<bool> inner(linkage.words.size(), false);
+    std::vector<bool> outer(linkage.words.size(), true);
+    inner.front() = inner.back() = true; // the walls
+    outer[span->to] = false;
+    for (std::size_t word = span->to + 1; word <= span->last; ++word) {
+        inner[word] = true;
+        outer[word] = false;
+    }
+    // Read as a command: a verb with no subject of its own.
+    TLinkage part = PartOf(linkage, inner);
+    part.links.push_back({"Wi", LeftWall, KeptIndex(inner, span->verb)});
+    std::optional<TEnglishClause> infinitive = AnalyseLinkage(part, isVerb);
+    if (!infinitive || infinitive->kind != TClauseKind::Command || infinitive->suggestion || infinitive->please ||
+        infinitive->negative) {
+        return std::nullopt;
+    }
+    infinitive->kind = TClauseKind::Statement;
+    infinitive->embedding = TEmbedding::Purpose;
+    if (!KeepAttached(outer, attached)) {
+        return std::nullopt;
+    }
+    attached.emplace_back(KeptIndex(outer, span->head), std::move(*infinitive));
+    return AnalyseEmbedded(PartOf(linkage, outer), isVerb, std::move(attached));
+}
+
+std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+{
+    const std::optional<TComplementSpan> span = FindComplement(linkage);
+    if (!span) {
+        return AnalyseWithRelatives(linkage, isVerb, std::move(attached));
+    }
+    std::vector<bool> inner(linkage.words.size(), false);
+    std::vector<bool> outer(linkage.words.size(), true);
+    inner.front() = inner.back() = true; // the walls
+    for (std::size_t word = span->first; word <= span->last; ++word) {
+        inner[word] = true;
+        outer[word] = false;
+    }
+    std::string opener;
+    if (span->opener != NoWord) {
+        outer[span->opener] = false;
+        opener = Lower(linkage.words[span->opener].text);
+    }
+    std::optional<TEnglishClause> complement = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    if (!complement || complement->kind != TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    complement->embedding = TEmbedding::Complement;
+    if (opener == "whether" || opener == "if") {
+        complement->kind = TClauseKind::YesNoQuestion;
+    } else if (!opener.empty() && opener != "that") {
+        complement->kind = TClauseKind::WhQuestion;
+        complement->questionWord = opener;
+        // "where the station is": the question word is all the copula says.
+        const bool bareCopula = complement->verb == "be" && !complement->nounPredicate && complement->adjectivePredicate.empty() &&
+                                complement->prepositionals.empty() && complement->adverbs.empty() && !complement->existential;
+        complement->questionRole = bareCopula ? TQuestionRole::Predicate : TQuestionRole::Adverb;
+    }
+    if (!KeepAttached(outer, attached)) {
+        return std::nullopt;
+    }
+    attached.emplace_back(KeptIndex(outer, span->verb), std::move(*complement));
+    return AnalyseWithRelatives(PartOf(linkage, outer), isVerb, std::move(attached));
+}
+
+// Two verbs of one subject joined by "and" ("went to the library and studied"): the subject links to
+// "and", which links the first verb with "VJl" and the second with "VJr"; a modifier linked to "and"
+// belongs to both, and is read with the second.
+struct TVerbCoordination {
+    std::size_t subjectLink = NoWord; // the link's index
+    std::size_t conjunction = NoWord;
+    std::size_t firstVerb = NoWord;
+    std::size_t secondVerb = NoWord;
+};
+
+std::optional<TVerbCoordination> FindVerbCoordination(const TLinkage& linkage)
+{
+    TVerbCoordination found;
+    for (std::size_t index = 0; index < linkage.links.size(); ++index) {
+        const TParsedLink& link = linkage.links[index];
+        if (LinkType(link.label) == "VJ" && Lower(linkage.words[link.right].text) == "and" && LinkSubtype(link.label).starts_with("l")) {
+            found.conjunction = link.right;
+            found.firstVerb = link.left;
+        }
+    }
+    if (found.conjunction == NoWord) {
+        return std::nullopt;
+    }
+    for (std::size_t index = 0; index < linkage.links.size(); ++index) {
+        const TParsedLink& link = linkage.links[index];
+        if (LinkType(link.label) == "VJ" && link.left == found.conjunction && LinkSubtype(link.label).starts_with("r")) {
+            found.secondVerb = link.right;
+        }
+        if (LinkType(link.label) == "S" && link.right == found.conjunction) {
+            found.subjectLink = index;
+        }
+    }
+    if (found.secondVerb != found.conjunction + 1 || found.subjectLink == NoWord ||
+        linkage.links[found.subjectLink].left >= found.firstVerb) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<TEnglishClause> AnalyseVerbCoordination(const TLinkage& linkage, const TVerbCoordination& joined, const TVerbCheck& isVerb)
+{
+    const std::size_t rightWall = linkage.words.size() - 1;
+    // Each verb with the subject, its own words, and the links to "and" moved to it.
+    const auto part = [&](std::size_t verb, std::size_t from, std::size_t to) {
+        TLinkage moved = linkage;
+        for (TParsedLink& link : moved.links) {
+            if (link.right == joined.conjunction && LinkType(link.label) == "S") {
+                link.right = verb;
+            } else if (link.left == joined.conjunction && LinkType(link.label) == "MV") {
+                link.left = verb == joined.secondVerb ? verb : NoWord;
+            }
+        }
+        std::erase_if(moved.links, [](const TParsedLink& link) { return link.left == NoWord; });
+        std::vector<bool> keep(linkage.words.size(), false);
+        keep.front() = keep.back() = true;
+        for (std::size_t word = 1; word < joined.firstVerb; ++word) {
+            keep[word] = true; // the subject
+        }
+        for (std::size_t word = from; word <= to; ++word) {
+            keep[word] = true;
+        }
+        return PartOf(moved, keep);
+    };
+    std::size_t last = rightWall - 1;
+    std::optional<TEnglishClause> first = AnalyseLinkage(part(joined.firstVerb, joined.firstVerb, joined.conjunction - 1), isVerb);
+    std::optional<TEnglishClause> second = AnalyseLinkage(part(joined.secondVerb, joined.secondVerb, last), isVerb);
+    if (!first || !second || first->kind != TClauseKind::Statement || second->kind != TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    first->subject.reset(); // said once, with the second
+    first->embedding = TEmbedding::Coordinate;
+    first->connective = "and";
+    second->sequence.push_back(std::move(*first));
+    return second;
+}
+
 } // namespace
 
 std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
+    if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(linkage)) {
+        return AnalyseVerbCoordination(linkage, *coordination, isVerb);
+    }
     const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
     if (!joined) {
-        return TAnalyser(linkage, isVerb).Run();
+        return AnalyseEmbedded(linkage, isVerb, {});
     }
     std::vector<bool> inner(linkage.words.size(), false);
     std::vector<bool> outer(linkage.words.size(), true);
@@ -930,7 +1414,7 @@ std::string DescribeClause(const TEnglishClause& clause)
     const std::pair<bool, const char*> marks[] = {
         {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
         {clause.perfect, "perfect"},   {clause.future, "will"},
-        {clause.please, "please"},     {clause.suggestion, "let's"},
+        {clause.please, "please"},     {clause.suggestion, "let's"}, {clause.voice == TVoice::Passive, "passive"},
     };
     for (const auto& [set, name] : marks) {
         if (set) {
@@ -974,5 +1458,52 @@ std::string DescribeClause(const TEnglishClause& clause)
     for (const TEnglishClause& joined : clause.adverbialClauses) {
         out += " C[" + joined.connective + ": " + DescribeClause(joined) + "]";
     }
+    for (const TEnglishClause& complement : clause.complements) {
+        out += " THAT[" + DescribeClause(complement) + "]";
+    }
+    for (const TEnglishClause& infinitive : clause.infinitives) {
+        out += " TO[" + DescribeClause(infinitive) + "]";
+    }
+    for (const TEnglishClause& first : clause.sequence) {
+        out += " FIRST[" + DescribeClause(first) + "]";
+    }
     return out;
 }
+
+namespace {
+
+std::optional<TEnglishClause> AnalyseRelative(const TLinkage& linkage, const TRelativeSpan& span, const TVerbCheck& isVerb)
+{
+    std::vector<bool> inner(linkage.words.size(), false);
+    inner.front() = inner.back() = true; // the walls
+    const std::size_t first = span.gap == TRelativeGap::Subject ? span.first : span.first + 1;
+    for (std::size_t word = first; word <= span.last; ++word) {
+        inner[word] = true;
+    }
+    TLinkage part = PartOf(linkage, inner);
+    for (TParsedLink& link : part.links) {
+        if (LinkType(link.label) == "RS") {
+            link.label = "S"; // "who lives": the pronoun stands for the subject
+        }
+    }
+    std::optional<TEnglishClause> clause = AnalyseLinkage(part, isVerb);
+    if (!clause || clause->kind != TClauseKind::Statement || !clause->adverbialClauses.empty()) {
+        return std::nullopt;
+    }
+    // "the umbrella that my father gave me": the one given to is the only object written.
+    if (span.gap == TRelativeGap::Object && clause->object && !clause->indirectObject && IsGivingVerb(clause->verb) &&
+        IsOneOf(Lower(clause->object->head), {"me", "us", "him", "her", "them", "you"})) {
+        clause->indirectObject = std::move(clause->object);
+        clause->object.reset();
+    }
+    if (span.gap == TRelativeGap::Subject) {
+        clause->subject.reset(); // the noun itself
+    } else if (!clause->subject || (span.gap == TRelativeGap::Object && clause->object)) {
+        return std::nullopt;
+    }
+    clause->embedding = TEmbedding::Relative;
+    clause->gap = span.gap;
+    return clause;
+}
+
+} // namespace

@@ -30,6 +30,11 @@ struct TLinkage {
 };
 
 struct TEnglishPrepositional;
+struct TEnglishClause;
+
+// Before a modifier of a noun phrase: the modifier is said in the highest degree ("the most beautiful",
+// "the tallest").
+inline constexpr std::string_view MostMark = "most ";
 
 struct TEnglishNounPhrase {
     std::string head;                   // lower case, singular; a name as written
@@ -38,10 +43,11 @@ struct TEnglishNounPhrase {
     std::string determiner;             // lower case: "the", "this", "my", "every", "last" ...
     std::string possessor;              // "John" of "John's book", as written
     std::string number;                 // "two", "3"
-    std::vector<std::string> modifiers; // adjectives and nouns before the head, lower case, in order
+    std::vector<std::string> modifiers; // adjectives and nouns before the head, lower case, in order; "most big" for "biggest"
     std::vector<TEnglishPrepositional> prepositionals; // "on the table" of "the cat on the table"
     std::string conjunction;                 // "and", "or": the phrase is its parts, joined
     std::vector<TEnglishNounPhrase> parts;   // "apples", "oranges" of "apples and oranges"
+    std::vector<TEnglishClause> relatives;   // "that you sent" of "the letter that you sent"
 };
 
 struct TEnglishPrepositional {
@@ -56,6 +62,8 @@ enum class TQuestionRole { None, Subject, Object, Predicate, Adverb };
 
 struct TEnglishClause {
     TClauseKind kind = TClauseKind::Statement;
+    TEmbedding embedding = TEmbedding::Main;
+    TRelativeGap gap = TRelativeGap::Object; // of a relative clause: the part that is its noun
     std::string questionWord; // lower case: "what", "where", "how much" ...
     TQuestionRole questionRole = TQuestionRole::None;
     std::optional<TEnglishNounPhrase> subject;
@@ -66,6 +74,7 @@ struct TEnglishClause {
     bool progressive = false;
     bool perfect = false;
     bool future = false;
+    TVoice voice = TVoice::Active;
     TModalities modalities; // can, want to, must, don't have to, may I, might, should, could you, have never ...
     std::string liking;   // "like" or "love" of "I like to read": the main verb is what is liked
     bool please = false;
@@ -75,11 +84,16 @@ struct TEnglishClause {
     std::optional<TEnglishNounPhrase> nounPredicate; // "a student" of "he is a student"
     std::string adjectivePredicate;                  // "red" of "the car is red"
     std::optional<TEnglishNounPhrase> measure;       // "twenty years" of "twenty years old"
+    TDegree degree = TDegree::Plain;                 // of the adjective predicate
+    std::optional<TEnglishNounPhrase> standard;      // "Ken" of "taller than Ken", "yours" of "as big as yours"
     std::vector<TEnglishPrepositional> prepositionals;
     std::vector<TEnglishNounPhrase> times; // "yesterday", "every day", "last week"
     std::vector<std::string> adverbs;      // lower case: "very", "slowly", "here"
     std::string connective;                // of a clause joined to another: "when", "because", "if"
     std::vector<TEnglishClause> adverbialClauses; // "when I got home" of "When I got home, she was reading"
+    std::vector<TEnglishClause> complements;      // "(that) he is right" of "I think he is right"
+    std::vector<TEnglishClause> sequence;         // "went to the library" of "went to the library and studied": done first
+    std::vector<TEnglishClause> infinitives;      // "to meet him" of "went to the station to meet him", "to cook" of "too tired to cook"
 };
 
 // Whether a base form is a known verb: tells "arrive" from "arriv" where both spell "arrived".

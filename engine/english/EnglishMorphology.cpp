@@ -250,3 +250,26 @@ std::string Lower(std::string_view text)
     }
     return lower;
 }
+
+std::vector<std::string> AdjectiveBaseCandidates(std::string_view word)
+{
+    std::vector<std::string> candidates;
+    if (std::string irregular = IrregularBase(word, "adj"); !irregular.empty()) {
+        candidates.push_back(std::move(irregular));
+    }
+    for (const std::string_view ending : {std::string_view("est"), std::string_view("er")}) {
+        if (!word.ends_with(ending) || word.size() <= ending.size() + 1) {
+            continue;
+        }
+        const std::string stem(word.substr(0, word.size() - ending.size()));
+        if (stem.ends_with('i')) {
+            candidates.push_back(stem.substr(0, stem.size() - 1) + "y"); // easier
+        }
+        if (stem.size() >= 2 && stem[stem.size() - 1] == stem[stem.size() - 2]) {
+            candidates.push_back(stem.substr(0, stem.size() - 1)); // bigger
+        }
+        candidates.push_back(stem + "e"); // larger
+        candidates.push_back(stem);       // taller
+    }
+    return candidates;
+}

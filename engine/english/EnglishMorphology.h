@@ -33,3 +33,7 @@ std::string PluralForm(std::string_view singular);
 // The base (singular, infinitive) when the word is a known irregular form of a word of that kind
 // ("verb", "noun", "adj"), else empty: "saw" is a form of the verb "see", but not of any noun.
 std::string IrregularBase(std::string_view lowerCaseWord, std::string_view kind);
+
+// The bases a comparative or superlative may come from, most likely first: "better" gives "good",
+// "bigger" "big", "easier" "easy", "larger" "large" (and "larg"), "tallest" "tall".
+std::vector<std::string> AdjectiveBaseCandidates(std::string_view lowerCaseWord);
