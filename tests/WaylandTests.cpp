@@ -141,6 +141,8 @@ TEST_F(WaylandSeatTest, LaterStartWithSelectionReachesTheWindowWhichTranslatesTh
     server.AddConnection().Respond(OkResponse(TranslationPage(ShiftJis("さようなら"))));
     const auto form = OpenForm();
     form->clipboardin->setChecked(false);
+    // The clipboard is offered to the active window only: on a busy machine the window may not be yet.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, WaitLimitMs));
     QObject::connect(&instance, &TSingleInstance::RequestReceived, form.get(), &TForm1::TakeStartRequest);
     CopyWithWlCopy(QStringLiteral("Goodbye"));
 
