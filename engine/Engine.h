@@ -27,6 +27,7 @@
 #include "engine/dictionary/Names.h"
 #include "engine/dictionary/UserDictionary.h"
 #include "engine/dictionary/WordFrequency.h"
+#include "engine/english/OrderedGloss.h"
 
 #include <atomic>
 #include <memory>
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<TJapaneseToEnglish> japaneseToEnglish_;
     std::unique_ptr<TEnglishToJapanese> englishToJapanese_;
     std::atomic<std::shared_ptr<const TUserDictionary>> userWords_;
+    std::unique_ptr<TOrderedGlosser> orderedGlosser_; // English the rules cannot place, in Japanese order
 };
 
 // The sentences of a line, each with its end marks (。．.!?！？, several in a row stay together) and

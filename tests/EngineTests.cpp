@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <memory>
 #include <thread>
 
@@ -148,6 +149,13 @@ const TRealTextCase RealTextCases[] = {
     {"VerbOfActionNoun",      "プログラムが停止しました。",        TDirection::JapaneseToEnglish, "The program stopped."},
     {"ClauseByClause",        "ファイルが存在しない場合、プログラムは停止します。", TDirection::JapaneseToEnglish,
                               "If the file does not exist, the program stops."},
+    {"HeadingIsANounPhrase",  "Installing the Package",          TDirection::EnglishToJapanese, "パッケージのインストール"},
+    // Beyond the rules, glossed in Japanese order: the verb last in its form, the particles by role.
+    {"GlossedPassiveEvent",   "The update was installed.",       TDirection::EnglishToJapanese, "アップデートがインストールされました。"},
+    {"GlossedInability",      "The page cannot be displayed.",   TDirection::EnglishToJapanese, "ページは表示できません。"},
+    {"GlossedTooMuch",        "The text is too long.",           TDirection::EnglishToJapanese, "テキストは長すぎます。"},
+    {"GlossedClauseGoesFirst", "Save the document before closing the window.", TDirection::EnglishToJapanese,
+                              "窓を閉める前に、文書を保存してください。"},
 };
 
 TEST_F(EngineTest, RealText)
@@ -175,6 +183,34 @@ TEST_F(EngineTest, FallbackIsClean)
         }
         for (const unsigned char byte : english) {
             EXPECT_LT(byte, 0x80) << line << " gave " << english; // no Japanese left
+        }
+    }
+}
+
+struct TGlossWordCase {
+    const char* name;
+    std::string source;
+    std::string word; // what the gloss must hold
+};
+
+// English the rules cannot place: a capital inside the sentence is a name, one at its start the word
+// itself; each word takes the sense of its slot; nothing of the English is left.
+const TGlossWordCase GlossWordCases[] = {
+    {"CapitalInsideIsAName",     "Tokyo is the largest city in Japan.",                      "日本"},
+    {"SuperlativeOfTheAdjective", "Tokyo is the largest city in Japan.",                     "一番大きい"},
+    {"InitialCapitalIsTheWord",  "Save the document before closing the window.",             "保存してください"},
+    {"VerbAfterItsSubject",      "The program reads the configuration file at startup and writes a log to the home directory.",
+                                 "読みます。"},
+    {"ReasonBeforeItsMain",      "She went to London because she wanted to study English.", "ので、彼女はロンドンに行きました。"},
+};
+
+TEST_F(EngineTest, EnglishFallbackIsCleanAndInItsSlot)
+{
+    for (const TGlossWordCase& row : GlossWordCases) {
+        const std::string japanese = engine->Translate(row.source, TDirection::EnglishToJapanese);
+        EXPECT_NE(japanese.find(row.word), std::string::npos) << row.name << ": " << japanese;
+        for (const char c : japanese) {
+            EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(c)) || c == '(' || c == ';') << row.name << ": " << japanese;
         }
     }
 }
