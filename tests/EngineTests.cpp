@@ -202,6 +202,9 @@ const TGlossWordCase GlossWordCases[] = {
     {"VerbAfterItsSubject",      "The program reads the configuration file at startup and writes a log to the home directory.",
                                  "読みます。"},
     {"ReasonBeforeItsMain",      "She went to London because she wanted to study English.", "ので、彼女はロンドンに行きました。"},
+    {"SoKeepsTheReasonFirst",    "I'm tired, so I went to bed early.",                      "疲れているので、"},
+    {"WishOfTheVerbAfterTo",     "I wanted to go, but I was busy.",                          "行きたかったですが、"},
+    {"NoObligationKeepsItsSense", "You don't have to go if it is raining.",                  "行かなくてもいいです。"},
 };
 
 TEST_F(EngineTest, EnglishFallbackIsCleanAndInItsSlot)

@@ -23,6 +23,7 @@ enum class TRole {
     Not,          // not, never
     Please,       // makes the clause a request
     Preposition,  // in, at, to, of ...
+    To,           // "to" before a verb
     Coordinator,  // and, or: joins nouns
     Adverb,
     Adjective,
@@ -43,12 +44,14 @@ struct TWord {
     bool participle = false; // "sent", "closed": a passive after "be"
     bool gerund = false;     // "closing"
     bool superlative = false; // "largest": its base is "large"
+    bool possessive = false;  // "John's": の after it
 };
 
 // A clause of the sentence and the word that joined it to the one after it ("before", "if").
 struct TClauseWords {
     std::vector<TWord> words;
     std::string connective; // the English word, lower case; empty for the main clause or a comma
+    bool but = false;       // opened by "but": the clause before it ends in が
 };
 
 struct TConnective {
@@ -75,6 +78,9 @@ constexpr std::array PastNegations{std::string_view("didn't"), std::string_view(
 constexpr std::array DegreeAdverbs{std::string_view("too"), std::string_view("very"), std::string_view("so"),
                                    std::string_view("quite"), std::string_view("really")};
 constexpr std::string_view Too = "too";
+constexpr std::string_view TooAdverb = "あまりに";
+// The one connective that ends the clause before it: "I was tired, so I slept": 疲れたので、寝ました.
+constexpr std::string_view So = "so";
 constexpr std::string_view Most = "一番"; // before the adjective of a superlative: "largest", 一番大きい
 constexpr std::array Coordinators{std::string_view("and"), std::string_view("or")};
 // Words that start a clause of their own, joined to the next without a connective of the table.
@@ -173,6 +179,77 @@ std::optional<std::string> PassiveForm(std::string_view verb, std::string_view c
     return std::nullopt;
 }
 
+bool IsClauseMark(const TWord& word) { return word.text == "," || word.text == ";" || word.text == ":"; }
+
+struct TContraction {
+    std::string_view ending;
+    std::string_view full;
+};
+
+// Endings written after an apostrophe and the word they stand for.
+constexpr std::array Contractions{TContraction{"m", "am"},   TContraction{"re", "are"},  TContraction{"ve", "have"},
+                                  TContraction{"ll", "will"}, TContraction{"d", "would"}};
+// Words whose "'s" is "is"; after any other word it is the possessive.
+constexpr std::array IsBeforeS{std::string_view("it"),   std::string_view("he"),    std::string_view("she"),
+                               std::string_view("that"), std::string_view("there"), std::string_view("what"),
+                               std::string_view("who"),  std::string_view("where"), std::string_view("here"),
+                               std::string_view("how")};
+constexpr std::string_view LetUs = "let's";
+constexpr std::string_view Purpose = "ために"; // "to work abroad": 働くために
+constexpr std::string_view ButParticle = "が";
+// Verbs whose "to" and the verb after it are one predicate with a modality: "want to go": 行きたい.
+constexpr std::string_view Want = "want";
+constexpr std::array NeedVerbs{std::string_view("need"), std::string_view("have"), std::string_view("has"),
+                               std::string_view("had")};
+
+// A word with an apostrophe as the words it stands for ("I'm": I am, "don't": do not, "can't": can not,
+// "it's": it is); "John's" stays one word, marked possessive.
+void AddWord(std::vector<TWord>& words, TWord word)
+{
+    const std::size_t apostrophe = word.lower.find('\'');
+    if (apostrophe == std::string::npos || word.lower == LetUs) {
+        words.push_back(std::move(word));
+        return;
+    }
+    const std::string head = word.lower.substr(0, apostrophe);
+    const std::string ending = word.lower.substr(apostrophe + 1);
+    const auto split = [&](std::string first, std::string_view second) {
+        TWord front = word;
+        front.text = word.text.substr(0, first.size());
+        front.lower = std::move(first);
+        TWord back;
+        back.text = second;
+        back.lower = second;
+        words.push_back(std::move(front));
+        words.push_back(std::move(back));
+    };
+    if (ending == "t" && head.ends_with("n")) {
+        const std::string verb = head.substr(0, head.size() - 1);
+        split(verb == "ca" ? "can" : verb == "wo" ? "will" : verb == "sha" ? "shall" : verb, "not");
+        words[words.size() - 2].text = words[words.size() - 2].lower; // "ca" is not written
+        return;
+    }
+    if (ending == "s") {
+        if (IsOneOf(head, IsBeforeS)) {
+            split(head, "is");
+        } else {
+            word.text = word.text.substr(0, apostrophe);
+            word.lower = head;
+            word.possessive = true;
+            words.push_back(std::move(word));
+        }
+        return;
+    }
+    for (const TContraction& contraction : Contractions) {
+        if (ending == contraction.ending) {
+            split(head, contraction.full);
+            return;
+        }
+    }
+    words.push_back(std::move(word));
+}
+
+
 // Words, numbers and the marks that cut clauses (",", ";", ":"); other marks are dropped, and text in
 // other scripts is kept as one word no dictionary knows.
 std::vector<TWord> Tokenize(std::string_view text)
@@ -210,12 +287,10 @@ std::vector<TWord> Tokenize(std::string_view text)
         if (c >= '0' && c <= '9') {
             word.role = TRole::Number;
         }
-        words.push_back(std::move(word));
+        AddWord(words, std::move(word));
     }
     return words;
 }
-
-bool IsClauseMark(const TWord& word) { return word.text == "," || word.text == ";" || word.text == ":"; }
 
 } // namespace
 
@@ -312,10 +387,11 @@ public:
             const std::string& w = word.lower;
             const TRole previous = i > 0 ? words[i - 1].role : TRole::Unknown;
             const bool afterVerbMarker = previous == TRole::Modal || previous == TRole::Not || previous == TRole::Please ||
-                                         previous == TRole::Auxiliary || previous == TRole::Pronoun ||
-                                         (i > 0 && words[i - 1].lower == "to");
+                                         previous == TRole::Auxiliary || previous == TRole::Pronoun || previous == TRole::To;
             if (!IsLetter(word.text.front())) {
                 word.role = TRole::Unknown;
+            } else if (w == So && i + 1 < words.size() && chooser_.Choose(words[i + 1].lower, TWordSlot::Adjective)) {
+                word.role = TRole::Adverb; // "so boring": a degree, no clause
             } else if (FindConnective(w) != nullptr || IsOneOf(w, ClauseBreaks)) {
                 word.role = TRole::Unknown; // cuts the clause; the next word opens one
                 clauseStart = true;
@@ -335,7 +411,7 @@ public:
                 word.role = TRole::Modal;
             } else if (IsOneOf(w, DegreeAdverbs)) {
                 word.role = TRole::Adverb;
-            } else if (w == "please") {
+            } else if (w == "please" || w == LetUs) {
                 word.role = TRole::Please;
             } else if (IsOneOf(w, Coordinators)) {
                 word.role = TRole::Coordinator;
@@ -344,6 +420,8 @@ public:
                 word.role = TRole::Determiner;
             } else if (chooser_.Core(w, TWordSlot::Pronoun)) {
                 word.role = TRole::Pronoun;
+            } else if (w == "to" && InfinitiveFollows(words, i)) {
+                word.role = TRole::To;
             } else if (Postposition(w, TPrepositionUse::Action) && !(afterVerbMarker && ReadVerb(word))) {
                 word.role = TRole::Preposition;
             } else {
@@ -365,6 +443,10 @@ private:
                                       (IsOneOf(words[i + 1].lower, Articles) || chooser_.Core(words[i + 1].lower, TWordSlot::Determiner) ||
                                        KnownAs(words[i + 1].lower, TWordSlot::Noun));
         if (word.lower.ends_with("est") && ReadSuperlative(word)) {
+            return TRole::Adjective;
+        }
+        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire").
+        if (previous == TRole::Be && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
             return TRole::Adjective;
         }
         const bool verbContext = afterVerbMarker || (clauseStart && nextStartsPhrase) || previous == TRole::Be;
@@ -407,6 +489,22 @@ private:
             return TRole::Adverb;
         }
         return noun ? TRole::Noun : TRole::Unknown;
+    }
+
+    // Whether the word after "to" at i is a verb in its base form ("to open", not "to the server").
+    bool InfinitiveFollows(const std::vector<TWord>& words, std::size_t i) const
+    {
+        if (i + 1 >= words.size() || words[i + 1].capital) {
+            return false;
+        }
+        const std::string& next = words[i + 1].lower;
+        if (IsOneOf(next, Articles) || chooser_.Core(next, TWordSlot::Determiner) || chooser_.Core(next, TWordSlot::Pronoun) ||
+            !frequency_.IsVerb(next)) {
+            return false;
+        }
+        const bool afterWish = i > 0 && (words[i - 1].lower.starts_with(Want) || IsOneOf(words[i - 1].lower, NeedVerbs) ||
+                                         words[i - 1].lower.starts_with("need"));
+        return afterWish || frequency_.Count(next, TEnglishPart::Verb) >= frequency_.Count(next, TEnglishPart::Noun);
     }
 
     // Whether the clause of word i has a verb or "be" before it.
@@ -464,6 +562,9 @@ public:
     {
         std::string text;
         while (i < words.size()) {
+            if (i > 0 && words[i - 1].possessive && !text.empty() && !text.ends_with(NounLink)) {
+                text += NounLink; // "John's book": ジョンの本
+            }
             const TWord& word = words[i];
             if (word.role == TRole::Article) {
                 ++i;
@@ -568,6 +669,7 @@ public:
         std::string lastNoun;            // a noun phrase not yet placed: it may be followed by "of"
         bool lastNounIsObject = false;
         bool lastNounCommon = false;     // a common noun, no pronoun or name
+        std::string mainVerb;            // the clause's verb as written: "want", "needs"
         bool commonSubject = false;
 
         const auto placeNoun = [&] {
@@ -602,10 +704,14 @@ public:
                 if (word.role == TRole::Adjective && (seenPredicate && be && !verb) &&
                     (i + 1 == words.size() || words[i + 1].role != TRole::Noun)) {
                     complementAdjective = AdjectiveOf(word);
+                    // An adjective that is a verb in Japanese is a state: "tired": 疲れています.
+                    form.progressive = form.progressive || (complementAdjective && IsVerbClass(complementAdjective->conjugationClass));
                     if (complementAdjective && word.superlative) {
                         adverbs += Most;
                     }
-                    if (complementAdjective && i > 0 && words[i - 1].lower == Too) {
+                    if (complementAdjective && i > 0 && words[i - 1].lower == Too && form.progressive) {
+                        adverbs += TooAdverb; // "too tired": あまりに疲れています
+                    } else if (complementAdjective && i > 0 && words[i - 1].lower == Too) {
                         // "too long": 長すぎる, a verb of class v1.
                         const std::string& text = complementAdjective->text;
                         const bool iAdjective = complementAdjective->conjugationClass == "adj-i" && text.ends_with("い");
@@ -658,6 +764,11 @@ public:
                 break;
             case TRole::Auxiliary:
                 placeNoun();
+                if (i + 1 < words.size() && words[i + 1].role == TRole::To && IsOneOf(word.lower, NeedVerbs)) {
+                    verb = TJapaneseWord{}; // "have to": the verb after "to" takes its place
+                    mainVerb = word.lower;
+                    seenPredicate = true;
+                }
                 form.past = form.past || word.lower == "did" || word.lower == "had";
                 ++i;
                 break;
@@ -679,6 +790,7 @@ public:
                 break;
             case TRole::Please:
                 request = true;
+                form.suggestion = word.lower == LetUs;
                 ++i;
                 break;
             case TRole::Adverb: {
@@ -691,14 +803,33 @@ public:
                 ++i;
                 break;
             }
-            case TRole::Verb:
+            case TRole::To:
                 placeNoun();
-                if (verb) {
-                    // A second verb ("to read", "and writes"): its own plain form, before the rest.
+                ++i;
+                break;
+            case TRole::Verb: {
+                placeNoun();
+                const bool infinitive = i > 0 && words[i - 1].role == TRole::To;
+                if (infinitive && verb && mainVerb.starts_with(Want)) {
+                    form.modalities.Add(TModality::Want); // "wanted to go": 行きたかった
+                    verb.reset();
+                } else if (infinitive && verb && (IsOneOf(mainVerb, NeedVerbs) || mainVerb.starts_with("need"))) {
+                    // "have to go": 行かなければならない; "don't have to go": 行かなくてもいい, never its opposite.
+                    form.modalities.Add(form.negative ? TModality::NeedNot : TModality::Must);
+                    form.negative = false;
+                    verb.reset();
+                } else if (infinitive) {
+                    // Any other "to" and its verb tell the purpose: "to work abroad": 働くために.
+                    middle.push_back({PlainVerb(word) + std::string(Purpose), ""});
+                    ++i;
+                    break;
+                } else if (verb) {
+                    // A second verb ("and writes"): its own plain form, before the rest.
                     middle.push_back({PlainVerb(word) + std::string(ClauseComma), ""});
                     ++i;
                     break;
                 }
+                mainVerb = word.lower;
                 passive = be && word.participle;
                 {
                     // A verb with an object, or in the passive, takes its transitive sense (閉める, not 閉まる).
@@ -719,6 +850,7 @@ public:
                 seenPredicate = true;
                 ++i;
                 break;
+            }
             }
         }
         placeNoun();
@@ -746,7 +878,7 @@ public:
         } else if (plain && connective->tense == "nonpast") {
             form.past = false;
         }
-        form.request = request && !plain;
+        form.request = request && !plain && !form.suggestion;
         if (verb) {
             std::optional<TJapaneseWord> written = verb;
             if (passive) {
@@ -757,6 +889,10 @@ public:
             const auto predicate = plain ? PlainPredicate(written->text, written->conjugationClass, form)
                                          : PolitePredicate(written->text, written->conjugationClass, form);
             japanese += predicate.value_or(written->text);
+        } else if (complementAdjective && plain &&
+                   (complementAdjective->conjugationClass == "adj-na" || complementAdjective->conjugationClass == "n") && !form.past &&
+                   !form.negative) {
+            japanese += complementAdjective->text + connective->copula; // "because she is sick": 病気なので
         } else if (complementAdjective) {
             const auto predicate = plain ? PlainPredicate(complementAdjective->text, complementAdjective->conjugationClass, form)
                                          : PolitePredicate(complementAdjective->text, complementAdjective->conjugationClass, form);
@@ -815,13 +951,25 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
     std::vector<TClauseWords> clauses(1);
     for (TWord& word : words) {
         const bool opens = FindConnective(word.lower) != nullptr || IsOneOf(word.lower, ClauseBreaks);
-        if (IsClauseMark(word) || (opens && word.role != TRole::Name)) {
+        if (IsClauseMark(word) || (opens && word.role != TRole::Name && word.role != TRole::Adverb)) {
+            if (word.lower == So) {
+                // The reason is the clause before; it keeps its place.
+                auto reason = std::find_if(clauses.rbegin(), clauses.rend(), [](const TClauseWords& c) { return !c.words.empty(); });
+                if (reason != clauses.rend() && reason->connective.empty()) {
+                    reason->connective = word.lower;
+                }
+                if (!clauses.back().words.empty()) {
+                    clauses.emplace_back();
+                }
+                continue;
+            }
             if (!clauses.back().words.empty() || !clauses.back().connective.empty()) {
                 clauses.emplace_back();
             }
             if (!IsClauseMark(word) && FindConnective(word.lower) != nullptr) {
                 clauses.back().connective = word.lower;
             }
+            clauses.back().but = clauses.back().but || word.lower == "but";
             continue;
         }
         clauses.back().words.push_back(std::move(word));
@@ -830,7 +978,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
     for (std::size_t i = 0; i < clauses.size(); ++i) {
         // A clause that opens with a connective is written before the clause it follows, unless it
         // leads the sentence already.
-        if (!clauses[i].connective.empty() && i > 0 && clauses[i - 1].connective.empty()) {
+        if (!clauses[i].connective.empty() && clauses[i].connective != So && i > 0 && clauses[i - 1].connective.empty()) {
             ordered.insert(ordered.end() - 1, &clauses[i]);
         } else {
             ordered.push_back(&clauses[i]);
@@ -850,7 +998,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             continue;
         }
         if (!japanese.empty() && !japanese.ends_with(ClauseComma)) {
-            japanese += ClauseComma;
+            japanese += (ordered[i]->but ? std::string(ButParticle) : "") + std::string(ClauseComma);
         }
         japanese += clause;
     }
