@@ -218,6 +218,13 @@ TEST_F(EngineTest, EnglishFallbackIsCleanAndInItsSlot)
     }
 }
 
+TEST_F(EngineTest, NulByteInTheTextIsNoCrash)
+{
+    // The English parser reads C strings: a NUL in the text is left out of its reach.
+    using namespace std::string_literals;
+    EXPECT_EQ(engine->Translate("\0Open the door."s, TDirection::EnglishToJapanese), "ドアを開けてください。");
+}
+
 TEST_F(EngineTest, EmptyAndBlankLines)
 {
     EXPECT_EQ(engine->Translate("", TDirection::JapaneseToEnglish), "");
