@@ -185,8 +185,9 @@ TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     japaneseCosts_ = std::make_unique<TJapaneseWordCosts>(mecabDictionaryDir);
     englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser),
                                                               [this](std::string_view name) { return JapaneseName(name); });
-    orderedGlosser_ = std::make_unique<TOrderedGlosser>(englishToJapanese_->Chooser(), englishFrequency_,
-                                                        [this](std::string_view name) { return JapaneseName(name); });
+    orderedGlosser_ = std::make_unique<TOrderedGlosser>(
+        englishToJapanese_->Chooser(), englishFrequency_, [this](std::string_view name) { return JapaneseName(name); },
+        [this](std::string_view clause) { return TranslateEnglish(clause); });
     // Loaded whole before the first request, so that a service's memory and its answers settle at start
     // rather than under its first clients.
     englishFrequency_.WaitUntilRead();

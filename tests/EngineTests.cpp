@@ -154,6 +154,8 @@ const TRealTextCase RealTextCases[] = {
     {"GlossedPassiveEvent",   "The update was installed.",       TDirection::EnglishToJapanese, "アップデートがインストールされました。"},
     {"GlossedInability",      "The page cannot be displayed.",   TDirection::EnglishToJapanese, "ページは表示できません。"},
     {"GlossedTooMuch",        "The text is too long.",           TDirection::EnglishToJapanese, "テキストは長すぎます。"},
+    {"RulesKeepEachClause",   "The door is open, but the window is closed.", TDirection::EnglishToJapanese,
+                              "ドアは開いていますが、窓は閉まっています。"},
     {"GlossedClauseGoesFirst", "Save the document before closing the window.", TDirection::EnglishToJapanese,
                               "窓を閉める前に、文書を保存してください。"},
 };

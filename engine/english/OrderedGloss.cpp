@@ -52,6 +52,7 @@ struct TClauseWords {
     std::vector<TWord> words;
     std::string connective; // the English word, lower case; empty for the main clause or a comma
     bool but = false;       // opened by "but": the clause before it ends in が
+    bool relative = false;  // opened by "who" or "which": no sentence of its own
 };
 
 struct TConnective {
@@ -294,10 +295,12 @@ std::vector<TWord> Tokenize(std::string_view text)
 
 } // namespace
 
-TOrderedGlosser::TOrderedGlosser(const TWordChooser& chooser, const TEnglishFrequency& frequency, TNameWriter names)
+TOrderedGlosser::TOrderedGlosser(const TWordChooser& chooser, const TEnglishFrequency& frequency, TNameWriter names,
+                                 TSentenceRules rules)
     : chooser_(chooser)
     , frequency_(frequency)
     , names_(std::move(names))
+    , rules_(std::move(rules))
 {
 }
 
@@ -970,6 +973,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
                 clauses.back().connective = word.lower;
             }
             clauses.back().but = clauses.back().but || word.lower == "but";
+            clauses.back().relative = clauses.back().relative || (opens && word.lower != "but" && FindConnective(word.lower) == nullptr);
             continue;
         }
         clauses.back().words.push_back(std::move(word));
@@ -993,7 +997,23 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         const bool last = i + 1 == ordered.size();
         const TConnective* connective = last ? nullptr : FindConnective(ordered[i]->connective);
-        std::string clause = writer.Clause(ordered[i]->words, connective, question && last);
+        std::string clause;
+        if (connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1) {
+            std::string english;
+            for (const TWord& word : ordered[i]->words) {
+                english += (english.empty() ? "" : " ") + word.text + (word.possessive ? "'s" : "");
+            }
+            english += last && !endMark.empty() ? endMark : ".";
+            if (std::optional<std::string> translated = rules_(english)) {
+                clause = std::move(*translated);
+                if (clause.ends_with(FullStop)) {
+                    clause.resize(clause.size() - FullStop.size());
+                }
+            }
+        }
+        if (clause.empty()) {
+            clause = writer.Clause(ordered[i]->words, connective, question && last);
+        }
         if (clause.empty()) {
             continue;
         }

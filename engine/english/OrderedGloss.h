@@ -4,6 +4,7 @@
 #include "engine/dictionary/JapaneseWordChooser.h"
 #include "engine/dictionary/WordFrequency.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,11 +14,17 @@
 // subject, a noun after an article), a capital inside the sentence is a name first, and each clause is
 // written topic first, then its places and objects with their particles, then its verb in the polite
 // form that its tense, polarity and modal ask for. Clauses joined by "before", "if", "because" ... come
-// first with their connective, as in Japanese. Words no dictionary knows pass through.
+// first with their connective, as in Japanese. Words no dictionary knows pass through. A clause that
+// stands as a sentence of its own (the main one, one after "but" or a comma) is given to the rules first.
+
+// The rules' translation of one English sentence, or nothing where they cannot place it.
+using TSentenceRules = std::function<std::optional<std::string>(std::string_view sentence)>;
+
 class TOrderedGlosser {
 public:
-    // The chooser, the frequency and the name writer must outlive the glosser.
-    TOrderedGlosser(const TWordChooser& chooser, const TEnglishFrequency& frequency, TNameWriter names);
+    // The chooser and the frequency must outlive the glosser; `rules` may be empty.
+    TOrderedGlosser(const TWordChooser& chooser, const TEnglishFrequency& frequency, TNameWriter names,
+                    TSentenceRules rules = {});
 
     // The gloss of one sentence of UTF-8 text (its end mark, when it has one, becomes 。 or ？).
     std::string Gloss(std::string_view sentence) const;
@@ -31,4 +38,5 @@ private:
     const TWordChooser& chooser_;
     const TEnglishFrequency& frequency_;
     TNameWriter names_;
+    TSentenceRules rules_;
 };
