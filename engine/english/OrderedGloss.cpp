@@ -180,6 +180,15 @@ std::optional<std::string> PassiveForm(std::string_view verb, std::string_view c
     return std::nullopt;
 }
 
+// Articles, "be", auxiliaries, modals, negations, "and"/"or" and prepositions: never a noun of a phrase.
+bool IsFunctionWord(std::string_view lower)
+{
+    return IsOneOf(lower, Articles) || IsOneOf(lower, BeForms) || IsOneOf(lower, Auxiliaries) ||
+           IsOneOf(lower, Negations) || IsOneOf(lower, Coordinators) || IsOneOf(lower, SilentModals) ||
+           std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == lower; }) ||
+           Postposition(lower, TPrepositionUse::Action).has_value();
+}
+
 bool IsClauseMark(const TWord& word) { return word.text == "," || word.text == ";" || word.text == ":"; }
 
 struct TContraction {
@@ -468,7 +477,7 @@ private:
         const bool noun = KnownAs(word.lower, TWordSlot::Noun);
         const bool adjective = chooser_.Choose(word.lower, TWordSlot::Adjective).has_value();
         const bool nextIsNoun = i + 1 < words.size() && IsLetter(words[i + 1].text.front()) &&
-                                KnownAs(words[i + 1].lower, TWordSlot::Noun) && !IsOneOf(words[i + 1].lower, Articles);
+                                !IsFunctionWord(words[i + 1].lower) && KnownAs(words[i + 1].lower, TWordSlot::Noun);
         const bool afterDegree = i > 0 && IsOneOf(words[i - 1].lower, DegreeAdverbs);
         // Before a noun an adjective is one, unless the two are a compound the dictionary knows.
         const bool compound = nextIsNoun && KnownAs(word.lower + " " + words[i + 1].lower, TWordSlot::Noun);
