@@ -52,7 +52,7 @@ struct TClauseWords {
     std::vector<TWord> words;
     std::string connective; // the English word, lower case; empty for the main clause or a comma
     bool but = false;       // opened by "but": the clause before it ends in が
-    bool relative = false;  // opened by "who" or "which": no sentence of its own
+    bool relative = false;  // opened by "who", "which", or "that"/"where" after a noun: no sentence of its own
 };
 
 struct TConnective {
@@ -86,6 +86,10 @@ constexpr std::string_view Most = "一番"; // before the adjective of a superla
 constexpr std::array Coordinators{std::string_view("and"), std::string_view("or")};
 // Words that start a clause of their own, joined to the next without a connective of the table.
 constexpr std::array ClauseBreaks{std::string_view("but"), std::string_view("which"), std::string_view("who")};
+// Words that open a relative clause when a noun stands before them: "the book that I read".
+constexpr std::array RelativesAfterNoun{std::string_view("that"), std::string_view("where")};
+// A relative clause ends in its plain predicate, and goes before its noun with nothing between.
+const TConnective RelativeClause{"", "", "tense", "である"};
 
 struct TModalWord {
     std::string_view english;
@@ -116,6 +120,7 @@ constexpr std::string_view QuestionEnding = "か";
 constexpr std::string_view Copula = "です";
 constexpr std::string_view PassiveOfNoun = "される"; // 送信 + される
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
+constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestCompound = 3;
 
@@ -140,6 +145,26 @@ const std::vector<TConnective>& Connectives()
         return rows;
     }();
     return connectives;
+}
+
+// The Japanese of a time word or phrase ("yesterday": 昨日, "last week": 先週), or nothing.
+std::optional<std::string> TimeWord(std::string_view english)
+{
+    static const std::vector<std::pair<std::string, std::string>> times = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const auto& row : DataRows(EngineDataFile(TimeWordsFileName))) {
+            if (row.size() >= 2) {
+                rows.emplace_back(row[0], row[1]);
+            }
+        }
+        return rows;
+    }();
+    for (const auto& [time, japanese] : times) {
+        if (time == english) {
+            return japanese;
+        }
+    }
+    return std::nullopt;
 }
 
 const TConnective* FindConnective(std::string_view english)
@@ -416,7 +441,7 @@ public:
                 word.role = TRole::Be;
             } else if (IsOneOf(w, Negations)) {
                 word.role = TRole::Not;
-            } else if (IsOneOf(w, Auxiliaries)) {
+            } else if (IsOneOf(w, Auxiliaries) && !(IsOneOf(w, NeedVerbs) && OpensNounPhrase(words, i + 1))) {
                 word.role = TRole::Auxiliary;
             } else if (std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == w; }) ||
                        IsOneOf(w, SilentModals)) {
@@ -428,7 +453,7 @@ public:
             } else if (IsOneOf(w, Coordinators)) {
                 word.role = TRole::Coordinator;
             } else if (chooser_.Core(w, TWordSlot::Determiner) &&
-                       !(i + 1 == words.size() || IsClauseMark(words[i + 1]))) {
+                       !(i + 1 == words.size() || IsClauseMark(words[i + 1]) || IsFunctionWord(words[i + 1].lower))) {
                 word.role = TRole::Determiner;
             } else if (chooser_.Core(w, TWordSlot::Pronoun)) {
                 word.role = TRole::Pronoun;
@@ -501,6 +526,13 @@ private:
             return TRole::Adverb;
         }
         return noun ? TRole::Noun : TRole::Unknown;
+    }
+
+    // Whether word i opens a noun phrase: an article, a determiner or a number ("have a friend").
+    bool OpensNounPhrase(const std::vector<TWord>& words, std::size_t i) const
+    {
+        return i < words.size() && (IsOneOf(words[i].lower, Articles) || words[i].role == TRole::Number ||
+                                    (chooser_.Core(words[i].lower, TWordSlot::Determiner) && !chooser_.Core(words[i].lower, TWordSlot::Pronoun)));
     }
 
     // Whether the word after "to" at i is a verb in its base form ("to open", not "to the server").
@@ -660,7 +692,9 @@ public:
     }
 
     // One clause in Japanese order; `connective` is the word that makes it a clause of the next one.
-    std::string Clause(const std::vector<TWord>& words, const TConnective* connective, bool question) const
+    // `lastNounModifier` is a relative clause written before the clause's last noun phrase.
+    std::string Clause(const std::vector<TWord>& words, const TConnective* connective, bool question,
+                       const std::string& lastNounModifier = {}) const
     {
         std::string subject;
         struct TPiece {
@@ -681,6 +715,7 @@ public:
         std::string lastNoun;            // a noun phrase not yet placed: it may be followed by "of"
         bool lastNounIsObject = false;
         bool lastNounCommon = false;     // a common noun, no pronoun or name
+        bool lastNounTime = false;       // a time word: "yesterday" takes no particle
         std::string mainVerb;            // the clause's verb as written: "want", "needs"
         bool commonSubject = false;
 
@@ -697,7 +732,8 @@ public:
             } else if (be && !verb && complement.empty()) {
                 complement = lastNoun;
             } else {
-                middle.push_back({lastNoun + std::string(lastNounIsObject ? ObjectParticle : ""), ""});
+                const bool time = lastNounTime;
+                middle.push_back({lastNoun + std::string(lastNounIsObject && !time ? ObjectParticle : ""), ""});
             }
             lastNoun.clear();
         };
@@ -747,6 +783,7 @@ public:
                                      !(i > 0 && (words[i - 1].role == TRole::Pronoun || words[i - 1].role == TRole::Name));
                     lastNoun = std::move(noun);
                     lastNounIsObject = seenPredicate && !be;
+                    lastNounTime = TimeWord(word.lower).has_value();
                 }
                 break;
             }
@@ -865,6 +902,9 @@ public:
             }
             }
         }
+        if (!lastNoun.empty()) {
+            lastNoun = lastNounModifier + lastNoun; // "the book that I read": 私が読んだ本
+        }
         placeNoun();
 
         // An event told as news takes が ("An error occurred": エラーが発生しました); a subject described, は.
@@ -892,6 +932,11 @@ public:
         }
         form.request = request && !plain && !form.suggestion;
         if (verb) {
+            // A state ("know", "live", "have") is told as going on: 住んでいます.
+            if (!form.request && !form.suggestion && form.modalities.Empty() &&
+                (HasFlag(*verb, "state") || (HasFlag(*verb, "state-yes") && !form.negative))) {
+                form.progressive = true;
+            }
             std::optional<TJapaneseWord> written = verb;
             if (passive) {
                 if (const auto passiveVerb = PassiveForm(verb->text, verb->conjugationClass)) {
@@ -962,7 +1007,10 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
     // the clause it is joined to, as in Japanese.
     std::vector<TClauseWords> clauses(1);
     for (TWord& word : words) {
-        const bool opens = FindConnective(word.lower) != nullptr || IsOneOf(word.lower, ClauseBreaks);
+        const bool afterNoun = !clauses.back().words.empty() &&
+                               (clauses.back().words.back().role == TRole::Noun || clauses.back().words.back().role == TRole::Name);
+        const bool opens = FindConnective(word.lower) != nullptr || IsOneOf(word.lower, ClauseBreaks) ||
+                           (afterNoun && IsOneOf(word.lower, RelativesAfterNoun));
         if (IsClauseMark(word) || (opens && word.role != TRole::Name && word.role != TRole::Adverb)) {
             if (word.lower == So) {
                 // The reason is the clause before; it keeps its place.
@@ -998,6 +1046,13 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
     }
     const TWriter writer(chooser_, names_);
+    // A relative clause that ends the sentence goes before the last noun of the clause it follows.
+    std::string relative;
+    if (ordered.size() > 1 && ordered.back()->relative && !ordered.back()->words.empty() &&
+        !ordered[ordered.size() - 2]->relative) {
+        relative = writer.Clause(ordered.back()->words, &RelativeClause, false);
+        ordered.pop_back();
+    }
     std::string japanese;
     const bool question = endMark == "?";
     for (std::size_t i = 0; i < ordered.size(); ++i) {
@@ -1007,7 +1062,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         const bool last = i + 1 == ordered.size();
         const TConnective* connective = last ? nullptr : FindConnective(ordered[i]->connective);
         std::string clause;
-        if (connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1) {
+        if (connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1 && !(last && !relative.empty())) {
             std::string english;
             for (const TWord& word : ordered[i]->words) {
                 english += (english.empty() ? "" : " ") + word.text + (word.possessive ? "'s" : "");
@@ -1021,7 +1076,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             }
         }
         if (clause.empty()) {
-            clause = writer.Clause(ordered[i]->words, connective, question && last);
+            clause = writer.Clause(ordered[i]->words, connective, question && last, last ? relative : std::string());
         }
         if (clause.empty()) {
             continue;
