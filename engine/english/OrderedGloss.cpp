@@ -117,6 +117,7 @@ constexpr std::string_view OrParticle = "または";
 constexpr std::string_view ClauseComma = "、";
 constexpr std::string_view FullStop = "。";
 constexpr std::string_view QuestionEnding = "か";
+constexpr std::string_view QuestionMark = "？";
 constexpr std::string_view Copula = "です";
 constexpr std::string_view PassiveOfNoun = "される"; // 送信 + される
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
@@ -311,8 +312,8 @@ std::vector<TWord> Tokenize(std::string_view text)
             }
         } else {
             ++i;
-            if (c != ',' && c != ';' && c != ':') {
-                continue;
+            if (c == ' ' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                continue; // blanks and control bytes; other marks stay, as words no dictionary knows
             }
         }
         TWord word;
@@ -967,7 +968,7 @@ public:
         }
         if (plain) {
             japanese += connective->japanese;
-        } else if (question) {
+        } else if (question && hasPredicate) {
             japanese += QuestionEnding;
         }
         return japanese;
@@ -1087,7 +1088,8 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         japanese += clause;
     }
     if (!endMark.empty()) {
-        japanese += FullStop;
+        // A question with a predicate ends in か。; a noun alone keeps its question mark.
+        japanese += question && !japanese.ends_with(QuestionEnding) ? QuestionMark : FullStop;
     }
     return japanese;
 }
