@@ -389,7 +389,8 @@ public:
     }
 
     // A capital inside the sentence is a name first; at its start, or in a line of capitals (a
-    // heading), only when the lower-case word fits no part of speech.
+    // heading), only a name the dictionary knows where the lower-case word fits no part of speech: an
+    // unknown word there (a command, a typing slip) passes through as written.
     bool IsName(const TWord& word, bool first, bool titleCase) const
     {
         if (!word.capital || word.lower == "i") {
@@ -399,7 +400,7 @@ public:
                            frequency_.IsVerb(word.lower) || chooser_.Core(word.lower, TWordSlot::Pronoun) ||
                            chooser_.Core(word.lower, TWordSlot::Determiner);
         if (first || titleCase) {
-            return !known;
+            return !known && chooser_.Choose(word.lower, TWordSlot::Name).has_value();
         }
         return chooser_.Choose(word.lower, TWordSlot::Name).has_value() || (names_ && names_(word.text)) || !known;
     }
