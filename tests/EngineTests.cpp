@@ -308,15 +308,15 @@ const TQualityFloor QualityFloors[] = {
     {"quality-ja-en.tsv",                   TDirection::JapaneseToEnglish, 91.5}, // 94.6
     {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 82.5}, // 85.9
     {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 88.0}, // 91.1
-    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 61.0}, // 64.3
+    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 63.5}, // 66.9
     {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 61.5}, // 64.6
-    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 24.0}, // 26.9
+    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 39.5}, // 42.4
     {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 48.0}, // 51.0
-    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 17.5}, // 20.5
+    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 38.5}, // 41.5
     {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 46.5}, // 49.4
-    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 42.5}, // 45.7
+    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 53.0}, // 56.2
     {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 57.0}, // 60.0
-    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 45.0}, // 48.0
+    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 58.5}, // 61.7
     {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 55.5}, // 58.4
 };
 
