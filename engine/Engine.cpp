@@ -3,6 +3,7 @@
 #include "engine/dictionary/NameScripts.h"
 #include "engine/english/Fragments.h"
 #include "engine/english/NounFragments.h"
+#include "engine/english/OrderedGloss.h"
 #include "engine/japanese/ClauseSplit.h"
 
 #include <algorithm>
@@ -184,6 +185,9 @@ TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     japaneseCosts_ = std::make_unique<TJapaneseWordCosts>(mecabDictionaryDir);
     englishToJapanese_ = std::make_unique<TEnglishToJapanese>(index, std::move(loaded.parser),
                                                               [this](std::string_view name) { return JapaneseName(name); });
+    orderedGlosser_ = std::make_unique<TOrderedGlosser>(
+        englishToJapanese_->Chooser(), englishFrequency_, [this](std::string_view name) { return JapaneseName(name); },
+        [this](std::string_view clause) { return TranslateEnglish(clause); });
     // Loaded whole before the first request, so that a service's memory and its answers settle at start
     // rather than under its first clients.
     englishFrequency_.WaitUntilRead();
@@ -251,7 +255,7 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
     if (std::optional<std::string> japanese = TranslateEnglish(sentence)) {
         return *japanese;
     }
-    return english_->Gloss(sentence);
+    return orderedGlosser_->Gloss(sentence);
 }
 
 std::optional<std::string> TEngine::JapaneseName(std::string_view name) const
@@ -311,7 +315,11 @@ std::string TEngine::ClauseByClause(std::string_view sentence) const
 
 std::optional<std::string> TEngine::TranslateEnglish(std::string_view sentence) const
 {
-    // A fragment goes first: "Cannot open the window" would parse as a command.
+    // A heading goes first: "Installing the Package" would parse as a command.
+    if (std::optional<std::string> heading = orderedGlosser_->Heading(sentence)) {
+        return heading;
+    }
+    // Then a fragment: "Cannot open the window" would parse as a command.
     if (const TEnglishFragment fragment = ReadFragment(sentence); fragment.kind != TFragmentKind::None) {
         if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(fragment.sentence, fragment.dropSubject)) {
             return japanese;

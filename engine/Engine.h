@@ -5,7 +5,8 @@
 //                     English message fragments (english/Fragments) and noun phrases with no verb
 //                     (english/NounFragments) are read as such; a Japanese sentence the rules cannot
 //                     take is cut into clauses (japanese/ClauseSplit), and what is left is glossed
-//                     word by word (dictionary/*Glosser).
+//                     word by word (dictionary/*Glosser); English the rules cannot take is glossed in
+//                     Japanese order, clause by clause (english/OrderedGloss), which also writes headings.
 //   English->Japanese english/EnglishParser (Link Grammar) -> english/EnglishAnalysis (the clause)
 //                     -> EnglishToJapanese (order and particles) with dictionary/JapaneseWordChooser
 //                     (words by slot) and dictionary/PrepositionTransfer -> japanese/JapaneseConjugation.
@@ -27,6 +28,7 @@
 #include "engine/dictionary/Names.h"
 #include "engine/dictionary/UserDictionary.h"
 #include "engine/dictionary/WordFrequency.h"
+#include "engine/english/OrderedGloss.h"
 
 #include <atomic>
 #include <memory>
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<TJapaneseToEnglish> japaneseToEnglish_;
     std::unique_ptr<TEnglishToJapanese> englishToJapanese_;
     std::atomic<std::shared_ptr<const TUserDictionary>> userWords_;
+    std::unique_ptr<TOrderedGlosser> orderedGlosser_; // English the rules cannot place, in Japanese order
 };
 
 // The sentences of a line, each with its end marks (。．.!?！？, several in a row stay together) and

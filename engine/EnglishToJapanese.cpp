@@ -410,6 +410,12 @@ std::string TGenerator::Modifier(std::string_view word) const
     if (const auto noun = chooser_.Choose(word, TWordSlot::Noun)) {
         return noun->text + "の";
     }
+    // A plural before the head ("the Settings menu") is the noun in the singular.
+    for (const std::string& base : BaseFormCandidates(Lower(word))) {
+        if (const auto noun = chooser_.Choose(base, TWordSlot::Noun)) {
+            return noun->text + "の";
+        }
+    }
     return std::string(word) + " ";
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <memory>
 #include <thread>
 
@@ -148,6 +149,15 @@ const TRealTextCase RealTextCases[] = {
     {"VerbOfActionNoun",      "プログラムが停止しました。",        TDirection::JapaneseToEnglish, "The program stopped."},
     {"ClauseByClause",        "ファイルが存在しない場合、プログラムは停止します。", TDirection::JapaneseToEnglish,
                               "If the file does not exist, the program stops."},
+    {"HeadingIsANounPhrase",  "Installing the Package",          TDirection::EnglishToJapanese, "パッケージのインストール"},
+    // Beyond the rules, glossed in Japanese order: the verb last in its form, the particles by role.
+    {"GlossedPassiveEvent",   "The update was installed.",       TDirection::EnglishToJapanese, "アップデートがインストールされました。"},
+    {"GlossedInability",      "The page cannot be displayed.",   TDirection::EnglishToJapanese, "ページは表示できません。"},
+    {"GlossedTooMuch",        "The text is too long.",           TDirection::EnglishToJapanese, "テキストは長すぎます。"},
+    {"RulesKeepEachClause",   "The door is open, but the window is closed.", TDirection::EnglishToJapanese,
+                              "ドアは開いていますが、窓は閉まっています。"},
+    {"GlossedClauseGoesFirst", "Save the document before closing the window.", TDirection::EnglishToJapanese,
+                              "窓を閉める前に、文書を保存してください。"},
 };
 
 TEST_F(EngineTest, RealText)
@@ -177,6 +187,46 @@ TEST_F(EngineTest, FallbackIsClean)
             EXPECT_LT(byte, 0x80) << line << " gave " << english; // no Japanese left
         }
     }
+}
+
+struct TGlossWordCase {
+    const char* name;
+    std::string source;
+    std::string word; // what the gloss must hold
+};
+
+// English the rules cannot place: a capital inside the sentence is a name, one at its start the word
+// itself; each word takes the sense of its slot; nothing of the English is left.
+const TGlossWordCase GlossWordCases[] = {
+    {"CapitalInsideIsAName",     "Tokyo is the largest city in Japan.",                      "日本"},
+    {"SuperlativeOfTheAdjective", "Tokyo is the largest city in Japan.",                     "一番大きい"},
+    {"InitialCapitalIsTheWord",  "Save the document before closing the window.",             "保存してください"},
+    {"VerbAfterItsSubject",      "The program reads the configuration file at startup and writes a log to the home directory.",
+                                 "読みます。"},
+    {"ReasonBeforeItsMain",      "She went to London because she wanted to study English.", "ので、彼女はロンドンに行きました。"},
+    {"SoKeepsTheReasonFirst",    "I'm tired, so I went to bed early.",                      "疲れているので、"},
+    {"WishOfTheVerbAfterTo",     "I wanted to go, but I was busy.",                          "行きたかったですが、"},
+    {"NoObligationKeepsItsSense", "You don't have to go if it is raining.",                  "行かなくてもいいです。"},
+    {"RelativeClauseBeforeNoun", "Open the file that you saved yesterday.",                  "昨日保存したファイルを"},
+    {"StateGoesOn",              "I have a friend who lives in Canada.",                     "住んでいる友達"},
+};
+
+TEST_F(EngineTest, EnglishFallbackIsCleanAndInItsSlot)
+{
+    for (const TGlossWordCase& row : GlossWordCases) {
+        const std::string japanese = engine->Translate(row.source, TDirection::EnglishToJapanese);
+        EXPECT_NE(japanese.find(row.word), std::string::npos) << row.name << ": " << japanese;
+        for (const char c : japanese) {
+            EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(c)) || c == '(' || c == ';') << row.name << ": " << japanese;
+        }
+    }
+}
+
+TEST_F(EngineTest, NulByteInTheTextIsNoCrash)
+{
+    // The English parser reads C strings: a NUL in the text is left out of its reach.
+    using namespace std::string_literals;
+    EXPECT_EQ(engine->Translate("\0Open the door."s, TDirection::EnglishToJapanese), "ドアを開けてください。");
 }
 
 TEST_F(EngineTest, EmptyAndBlankLines)
@@ -258,15 +308,15 @@ const TQualityFloor QualityFloors[] = {
     {"quality-ja-en.tsv",                   TDirection::JapaneseToEnglish, 91.5}, // 94.6
     {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 82.5}, // 85.9
     {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 88.0}, // 91.1
-    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 61.0}, // 64.3
+    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 63.5}, // 66.9
     {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 61.5}, // 64.6
-    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 24.0}, // 26.9
+    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 39.5}, // 42.4
     {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 48.0}, // 51.0
-    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 17.5}, // 20.5
+    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 38.5}, // 41.5
     {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 46.5}, // 49.4
-    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 42.5}, // 45.7
+    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 53.0}, // 56.2
     {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 57.0}, // 60.0
-    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 45.0}, // 48.0
+    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 58.5}, // 61.7
     {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 55.5}, // 58.4
 };
 

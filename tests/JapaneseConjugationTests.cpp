@@ -100,6 +100,7 @@ const TConjugationCase ConjugationCases[] = {
     {"NaAdjectivePast",       "静か",     "adj-na", PastForm,              "静かでした"},
     {"NaAdjectiveNegative",   "静か",     "adj-na", NegativeForm,          "静かではありません"},
     {"NaAdjectiveRequest",    "静か",     "adj-na", RequestForm,           "静かにしてください"},
+    {"NaAdjectiveObligation", "静か",     "adj-na", ObligationForm,        "静かでなければなりません"},
     {"NounPast",              "学生",     "n",      PastForm,              "学生でした"},
     {"NounPastNegative",      "学生",     "n",      PastNegativeForm,      "学生ではありませんでした"},
     // Each modality keeps its own ending; negation goes where the sense puts it.

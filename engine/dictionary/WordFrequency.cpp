@@ -164,8 +164,10 @@ void ForWholeWords(const TMecab& mecab, std::string_view text, TVisit visit)
     if (text.empty()) {
         return;
     }
+    // MeCab reads past a NUL inside the text with strlen: its copy here ends in one, as a view need not.
+    const std::string sentence(text);
     const std::unique_ptr<MeCab::Lattice> lattice(mecab.model->createLattice());
-    lattice->set_sentence(text.data(), text.size());
+    lattice->set_sentence(sentence.c_str(), sentence.size());
     lattice->set_request_type(MECAB_ALL_MORPHS);
     if (!mecab.tagger->parse(lattice.get())) {
         return;

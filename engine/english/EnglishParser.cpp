@@ -96,7 +96,8 @@ std::optional<TLinkage> TEnglishParser::Parse(std::string_view sentence) const
 std::vector<TLinkage> TEnglishParser::ParseAll(std::string_view sentence, std::size_t count) const
 {
     std::vector<TLinkage> result;
-    if (sentence.empty() || sentence.size() > MaxSentenceBytes) {
+    // The parser takes a C string: a NUL would cut the sentence, and an empty one stops the library.
+    if (sentence.empty() || sentence.size() > MaxSentenceBytes || sentence.find('\0') != std::string_view::npos) {
         return result;
     }
     QuietThisThread();

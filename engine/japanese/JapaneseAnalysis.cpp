@@ -114,8 +114,10 @@ std::vector<TMorpheme> TJapaneseAnalyser::Analyse(std::string_view sentence) con
 std::optional<std::vector<TMorpheme>> TJapaneseAnalyser::Read(std::string_view text) const
 {
     // The lattice holds the per-call state, so one tagger serves every thread.
+    // MeCab reads past a NUL inside the text with strlen: its copy here ends in one, as a view need not.
+    const std::string sentence(text);
     const std::unique_ptr<MeCab::Lattice> lattice(mecab_.model->createLattice());
-    lattice->set_sentence(text.data(), text.size());
+    lattice->set_sentence(sentence.c_str(), sentence.size());
     if (!mecab_.tagger->parse(lattice.get())) {
         return std::nullopt;
     }

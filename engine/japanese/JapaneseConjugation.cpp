@@ -189,7 +189,8 @@ std::optional<std::string> StemFor(std::string_view word, std::string_view conju
     if (!root || (!noun && c == nullptr)) {
         return std::nullopt;
     }
-    const bool adjective = conjugationClass.starts_with(AdjectivePrefix);
+    // A na-adjective is written as a noun here ("adj-na" starts as an i-adjective's class does).
+    const bool adjective = !noun && conjugationClass.starts_with(AdjectivePrefix);
     const std::string adjectiveStem = adjective ? *root + std::string(c->masuStem) : std::string();
     switch (kind) {
     case TStemKind::Nai:

@@ -1,0 +1,1133 @@
+#include "engine/english/OrderedGloss.h"
+
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
+#include "engine/dictionary/PrepositionTransfer.h"
+#include "engine/english/EnglishMorphology.h"
+#include "engine/japanese/JapaneseConjugation.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum class TRole {
+    Article,      // a, an, the: left out
+    Determiner,   // my, this, your ...: the core lexicon's word, before the noun
+    Pronoun,      // I, it, they ...
+    Be,           // is, was, are ...
+    Auxiliary,    // do, does, did, will, have (of the perfect)
+    Modal,        // can, must, should, might ...
+    Not,          // not, never
+    Please,       // makes the clause a request
+    Preposition,  // in, at, to, of ...
+    To,           // "to" before a verb
+    Coordinator,  // and, or: joins nouns
+    Adverb,
+    Adjective,
+    Noun,
+    Name,
+    Verb,
+    Number,
+    Unknown,      // no dictionary knows it: passes through
+};
+
+struct TWord {
+    std::string text;  // as written
+    std::string lower;
+    bool capital = false;
+    TRole role = TRole::Unknown;
+    std::string base;  // a verb's base form
+    bool past = false;
+    bool participle = false; // "sent", "closed": a passive after "be"
+    bool gerund = false;     // "closing"
+    bool superlative = false; // "largest": its base is "large"
+    bool possessive = false;  // "John's": の after it
+};
+
+// A clause of the sentence and the word that joined it to the one after it ("before", "if").
+struct TClauseWords {
+    std::vector<TWord> words;
+    std::string connective; // the English word, lower case; empty for the main clause or a comma
+    bool but = false;       // opened by "but": the clause before it ends in が
+    bool relative = false;  // opened by "who", "which", or "that"/"where" after a noun: no sentence of its own
+};
+
+struct TConnective {
+    std::string english;
+    std::string japanese;
+    std::string tense; // "tense", "nonpast" or "past"
+    std::string copula; // what stands for だ after a noun
+};
+
+constexpr std::array Articles{std::string_view("a"), std::string_view("an"), std::string_view("the")};
+constexpr std::array BeForms{std::string_view("is"),  std::string_view("am"),   std::string_view("are"),
+                             std::string_view("was"), std::string_view("were"), std::string_view("be"),
+                             std::string_view("been"), std::string_view("being")};
+constexpr std::array PastBeForms{std::string_view("was"), std::string_view("were")};
+constexpr std::array Auxiliaries{std::string_view("do"), std::string_view("does"), std::string_view("did"),
+                                 std::string_view("will"), std::string_view("has"), std::string_view("have"),
+                                 std::string_view("had")};
+constexpr std::array Negations{std::string_view("not"), std::string_view("never"), std::string_view("don't"),
+                               std::string_view("doesn't"), std::string_view("didn't"), std::string_view("isn't"),
+                               std::string_view("aren't"), std::string_view("wasn't"), std::string_view("weren't"),
+                               std::string_view("won't"), std::string_view("hasn't"), std::string_view("haven't")};
+constexpr std::array PastNegations{std::string_view("didn't"), std::string_view("wasn't"), std::string_view("weren't")};
+// Adverbs of degree: the adjective after them is the predicate's ("too long", "very slow").
+constexpr std::array DegreeAdverbs{std::string_view("too"), std::string_view("very"), std::string_view("so"),
+                                   std::string_view("quite"), std::string_view("really")};
+constexpr std::string_view Too = "too";
+constexpr std::string_view TooAdverb = "あまりに";
+// The one connective that ends the clause before it: "I was tired, so I slept": 疲れたので、寝ました.
+constexpr std::string_view So = "so";
+constexpr std::string_view Most = "一番"; // before the adjective of a superlative: "largest", 一番大きい
+constexpr std::array Coordinators{std::string_view("and"), std::string_view("or")};
+// Words that start a clause of their own, joined to the next without a connective of the table.
+constexpr std::array ClauseBreaks{std::string_view("but"), std::string_view("which"), std::string_view("who")};
+// Words that open a relative clause when a noun stands before them: "the book that I read".
+constexpr std::array RelativesAfterNoun{std::string_view("that"), std::string_view("where")};
+// A relative clause ends in its plain predicate, and goes before its noun with nothing between.
+const TConnective RelativeClause{"", "", "tense", "である"};
+
+struct TModalWord {
+    std::string_view english;
+    TModality modality;
+    bool past;
+};
+
+// The modals whose sense the polite predicate can carry. "may" and "could" are left out: their sense
+// (permission or guess, past ability or request) is not the gloss's to settle, so the verb stays plain.
+constexpr std::array ModalWords{
+    TModalWord{"can", TModality::Can, false},        TModalWord{"cannot", TModality::Can, false},
+    TModalWord{"can't", TModality::Can, false},      TModalWord{"must", TModality::Must, false},
+    TModalWord{"should", TModality::Should, false},  TModalWord{"might", TModality::Might, false},
+};
+constexpr std::array NegatedModals{std::string_view("cannot"), std::string_view("can't")};
+constexpr std::array SilentModals{std::string_view("may"), std::string_view("could"), std::string_view("would"),
+                                  std::string_view("shall")};
+
+constexpr std::string_view TopicParticle = "は";
+constexpr std::string_view SubjectParticle = "が";
+constexpr std::string_view ObjectParticle = "を";
+constexpr std::string_view NounLink = "の";
+constexpr std::string_view AndParticle = "と";
+constexpr std::string_view OrParticle = "または";
+constexpr std::string_view ClauseComma = "、";
+constexpr std::string_view FullStop = "。";
+constexpr std::string_view QuestionEnding = "か";
+constexpr std::string_view QuestionMark = "？";
+constexpr std::string_view Copula = "です";
+constexpr std::string_view PassiveOfNoun = "される"; // 送信 + される
+constexpr std::string_view ConnectivesFileName = "connectives.tsv";
+constexpr std::string_view TimeWordsFileName = "time-words.tsv";
+// Runs of words looked up as one noun: "user name", "disk space".
+constexpr std::size_t LongestCompound = 3;
+
+template <std::size_t N>
+bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+const std::vector<TConnective>& Connectives()
+{
+    static const std::vector<TConnective> connectives = [] {
+        std::vector<TConnective> rows;
+        for (const auto& row : DataRows(EngineDataFile(ConnectivesFileName))) {
+            if (row.size() >= 3) {
+                rows.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2]),
+                                row.size() >= 4 ? std::string(row[3]) : ""});
+            }
+        }
+        return rows;
+    }();
+    return connectives;
+}
+
+// The Japanese of a time word or phrase ("yesterday": 昨日, "last week": 先週), or nothing.
+std::optional<std::string> TimeWord(std::string_view english)
+{
+    static const std::vector<std::pair<std::string, std::string>> times = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const auto& row : DataRows(EngineDataFile(TimeWordsFileName))) {
+            if (row.size() >= 2) {
+                rows.emplace_back(row[0], row[1]);
+            }
+        }
+        return rows;
+    }();
+    for (const auto& [time, japanese] : times) {
+        if (time == english) {
+            return japanese;
+        }
+    }
+    return std::nullopt;
+}
+
+const TConnective* FindConnective(std::string_view english)
+{
+    for (const TConnective& connective : Connectives()) {
+        if (connective.english == english) {
+            return &connective;
+        }
+    }
+    return nullptr;
+}
+
+// The passive of a verb in its dictionary form, as a verb of class v1 (送る: 送られる, 閉じる: 閉じられる,
+// 送信 of class vs: 送信される), or nothing for a class that has none here.
+std::optional<std::string> PassiveForm(std::string_view verb, std::string_view conjugationClass)
+{
+    struct TEnding {
+        std::string_view conjugationClass;
+        std::string_view plain;
+        std::string_view negativeStem;
+    };
+    static constexpr std::array GodanEndings{
+        TEnding{"v5u", "う", "わ"}, TEnding{"v5k", "く", "か"}, TEnding{"v5g", "ぐ", "が"}, TEnding{"v5s", "す", "さ"},
+        TEnding{"v5t", "つ", "た"}, TEnding{"v5n", "ぬ", "な"}, TEnding{"v5b", "ぶ", "ば"}, TEnding{"v5m", "む", "ま"},
+        TEnding{"v5r", "る", "ら"},
+    };
+    if (conjugationClass == "vs") {
+        return std::string(verb) + std::string(PassiveOfNoun);
+    }
+    if (conjugationClass == "v1" && verb.ends_with("る")) {
+        return std::string(verb.substr(0, verb.size() - std::string_view("る").size())) + "られる";
+    }
+    for (const TEnding& ending : GodanEndings) {
+        if (conjugationClass == ending.conjugationClass && verb.ends_with(ending.plain)) {
+            return std::string(verb.substr(0, verb.size() - ending.plain.size())) + std::string(ending.negativeStem) + "れる";
+        }
+    }
+    return std::nullopt;
+}
+
+// Articles, "be", auxiliaries, modals, negations, "and"/"or" and prepositions: never a noun of a phrase.
+bool IsFunctionWord(std::string_view lower)
+{
+    return IsOneOf(lower, Articles) || IsOneOf(lower, BeForms) || IsOneOf(lower, Auxiliaries) ||
+           IsOneOf(lower, Negations) || IsOneOf(lower, Coordinators) || IsOneOf(lower, SilentModals) ||
+           std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == lower; }) ||
+           Postposition(lower, TPrepositionUse::Action).has_value();
+}
+
+bool IsClauseMark(const TWord& word) { return word.text == "," || word.text == ";" || word.text == ":"; }
+
+struct TContraction {
+    std::string_view ending;
+    std::string_view full;
+};
+
+// Endings written after an apostrophe and the word they stand for.
+constexpr std::array Contractions{TContraction{"m", "am"},   TContraction{"re", "are"},  TContraction{"ve", "have"},
+                                  TContraction{"ll", "will"}, TContraction{"d", "would"}};
+// Words whose "'s" is "is"; after any other word it is the possessive.
+constexpr std::array IsBeforeS{std::string_view("it"),   std::string_view("he"),    std::string_view("she"),
+                               std::string_view("that"), std::string_view("there"), std::string_view("what"),
+                               std::string_view("who"),  std::string_view("where"), std::string_view("here"),
+                               std::string_view("how")};
+constexpr std::string_view LetUs = "let's";
+constexpr std::string_view Purpose = "ために"; // "to work abroad": 働くために
+constexpr std::string_view ButParticle = "が";
+// Verbs whose "to" and the verb after it are one predicate with a modality: "want to go": 行きたい.
+constexpr std::string_view Want = "want";
+constexpr std::array NeedVerbs{std::string_view("need"), std::string_view("have"), std::string_view("has"),
+                               std::string_view("had")};
+
+// A word with an apostrophe as the words it stands for ("I'm": I am, "don't": do not, "can't": can not,
+// "it's": it is); "John's" stays one word, marked possessive.
+void AddWord(std::vector<TWord>& words, TWord word)
+{
+    const std::size_t apostrophe = word.lower.find('\'');
+    if (apostrophe == std::string::npos || word.lower == LetUs) {
+        words.push_back(std::move(word));
+        return;
+    }
+    const std::string head = word.lower.substr(0, apostrophe);
+    const std::string ending = word.lower.substr(apostrophe + 1);
+    const auto split = [&](std::string first, std::string_view second) {
+        TWord front = word;
+        front.text = word.text.substr(0, first.size());
+        front.lower = std::move(first);
+        TWord back;
+        back.text = second;
+        back.lower = second;
+        words.push_back(std::move(front));
+        words.push_back(std::move(back));
+    };
+    if (ending == "t" && head.ends_with("n")) {
+        const std::string verb = head.substr(0, head.size() - 1);
+        split(verb == "ca" ? "can" : verb == "wo" ? "will" : verb == "sha" ? "shall" : verb, "not");
+        words[words.size() - 2].text = words[words.size() - 2].lower; // "ca" is not written
+        return;
+    }
+    if (ending == "s") {
+        if (IsOneOf(head, IsBeforeS)) {
+            split(head, "is");
+        } else {
+            word.text = word.text.substr(0, apostrophe);
+            word.lower = head;
+            word.possessive = true;
+            words.push_back(std::move(word));
+        }
+        return;
+    }
+    for (const TContraction& contraction : Contractions) {
+        if (ending == contraction.ending) {
+            split(head, contraction.full);
+            return;
+        }
+    }
+    words.push_back(std::move(word));
+}
+
+
+// Words, numbers and the marks that cut clauses (",", ";", ":"); other marks are dropped, and text in
+// other scripts is kept as one word no dictionary knows.
+std::vector<TWord> Tokenize(std::string_view text)
+{
+    std::vector<TWord> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        const char c = text[i];
+        if (IsLetter(c)) {
+            while (i < text.size() && (IsLetter(text[i]) || ((text[i] == '\'' || text[i] == '-') && i + 1 < text.size() &&
+                                                             IsLetter(text[i + 1])))) {
+                ++i;
+            }
+        } else if (c >= '0' && c <= '9') {
+            while (i < text.size() && ((text[i] >= '0' && text[i] <= '9') ||
+                                       ((text[i] == '.' || text[i] == ',') && i + 1 < text.size() && text[i + 1] >= '0' &&
+                                        text[i + 1] <= '9'))) {
+                ++i;
+            }
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) {
+                ++i;
+            }
+        } else {
+            ++i;
+            if (c == ' ' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                continue; // blanks and control bytes; other marks stay, as words no dictionary knows
+            }
+        }
+        TWord word;
+        word.text = text.substr(start, i - start);
+        word.lower = Lower(word.text);
+        word.capital = c >= 'A' && c <= 'Z';
+        if (c >= '0' && c <= '9') {
+            word.role = TRole::Number;
+        }
+        AddWord(words, std::move(word));
+    }
+    return words;
+}
+
+} // namespace
+
+TOrderedGlosser::TOrderedGlosser(const TWordChooser& chooser, const TEnglishFrequency& frequency, TNameWriter names,
+                                 TSentenceRules rules)
+    : chooser_(chooser)
+    , frequency_(frequency)
+    , names_(std::move(names))
+    , rules_(std::move(rules))
+{
+}
+
+namespace {
+
+// Reads the words of one sentence: roles by the words themselves, then by their neighbours.
+class TReader {
+public:
+    TReader(const TWordChooser& chooser, const TEnglishFrequency& frequency, const TNameWriter& names)
+        : chooser_(chooser)
+        , frequency_(frequency)
+        , names_(names)
+    {
+    }
+
+    // The verb whose base form the word is an inflection of, with the inflection marked; false when none.
+    bool ReadVerb(TWord& word) const
+    {
+        std::vector<std::string> bases{word.lower};
+        for (std::string& base : BaseFormCandidates(word.lower)) {
+            bases.push_back(std::move(base));
+        }
+        for (const std::string& base : bases) {
+            if (!frequency_.IsVerb(base) || !chooser_.Choose(base, TWordSlot::Verb)) {
+                continue;
+            }
+            word.base = base;
+            word.gerund = base != word.lower && PresentParticiple(base) == word.lower;
+            // The spelling rules miss a doubled consonant now and then ("occurred"): any -ed form is past.
+            const bool edForm = base != word.lower && word.lower.ends_with("ed");
+            word.past = base != word.lower && (PastForm(base) == word.lower || edForm);
+            word.participle = base != word.lower && (PastParticiple(base) == word.lower || edForm);
+            return true;
+        }
+        return false;
+    }
+
+    bool KnownAs(std::string_view lower, TWordSlot slot) const
+    {
+        if (chooser_.Choose(lower, slot)) {
+            return true;
+        }
+        if (slot == TWordSlot::Noun) {
+            for (const std::string& base : BaseFormCandidates(lower)) {
+                if (chooser_.Choose(base, slot)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // A capital inside the sentence is a name first; at its start, or in a line of capitals (a
+    // heading), only a name the dictionary knows where the lower-case word fits no part of speech: an
+    // unknown word there (a command, a typing slip) passes through as written.
+    bool IsName(const TWord& word, bool first, bool titleCase) const
+    {
+        if (!word.capital || word.lower == "i") {
+            return false;
+        }
+        const bool known = KnownAs(word.lower, TWordSlot::Noun) || KnownAs(word.lower, TWordSlot::Adjective) ||
+                           frequency_.IsVerb(word.lower) || chooser_.Core(word.lower, TWordSlot::Pronoun) ||
+                           chooser_.Core(word.lower, TWordSlot::Determiner);
+        if (first || titleCase) {
+            return !known && chooser_.Choose(word.lower, TWordSlot::Name).has_value();
+        }
+        return chooser_.Choose(word.lower, TWordSlot::Name).has_value() || (names_ && names_(word.text)) || !known;
+    }
+
+    void Read(std::vector<TWord>& words) const
+    {
+        std::size_t capitals = 0;
+        std::size_t letters = 0;
+        for (const TWord& word : words) {
+            if (IsLetter(word.text.front())) {
+                ++letters;
+                capitals += word.capital || IsOneOf(word.lower, Articles) || Postposition(word.lower, TPrepositionUse::Action);
+            }
+        }
+        const bool titleCase = letters > 1 && capitals == letters;
+        bool clauseStart = true;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            TWord& word = words[i];
+            if (word.role == TRole::Number || IsClauseMark(word)) {
+                clauseStart = IsClauseMark(word);
+                continue;
+            }
+            const std::string& w = word.lower;
+            const TRole previous = i > 0 ? words[i - 1].role : TRole::Unknown;
+            const bool afterVerbMarker = previous == TRole::Modal || previous == TRole::Not || previous == TRole::Please ||
+                                         previous == TRole::Auxiliary || previous == TRole::Pronoun || previous == TRole::To;
+            if (!IsLetter(word.text.front())) {
+                word.role = TRole::Unknown;
+            } else if (w == So && i + 1 < words.size() && chooser_.Choose(words[i + 1].lower, TWordSlot::Adjective)) {
+                word.role = TRole::Adverb; // "so boring": a degree, no clause
+            } else if (FindConnective(w) != nullptr || IsOneOf(w, ClauseBreaks)) {
+                word.role = TRole::Unknown; // cuts the clause; the next word opens one
+                clauseStart = true;
+                continue;
+            } else if (IsName(word, clauseStart, titleCase)) {
+                word.role = TRole::Name;
+            } else if (IsOneOf(w, Articles)) {
+                word.role = TRole::Article;
+            } else if (IsOneOf(w, BeForms)) {
+                word.role = TRole::Be;
+            } else if (IsOneOf(w, Negations)) {
+                word.role = TRole::Not;
+            } else if (IsOneOf(w, Auxiliaries) && !(IsOneOf(w, NeedVerbs) && OpensNounPhrase(words, i + 1))) {
+                word.role = TRole::Auxiliary;
+            } else if (std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == w; }) ||
+                       IsOneOf(w, SilentModals)) {
+                word.role = TRole::Modal;
+            } else if (IsOneOf(w, DegreeAdverbs)) {
+                word.role = TRole::Adverb;
+            } else if (w == "please" || w == LetUs) {
+                word.role = TRole::Please;
+            } else if (IsOneOf(w, Coordinators)) {
+                word.role = TRole::Coordinator;
+            } else if (chooser_.Core(w, TWordSlot::Determiner) &&
+                       !(i + 1 == words.size() || IsClauseMark(words[i + 1]) || IsFunctionWord(words[i + 1].lower))) {
+                word.role = TRole::Determiner;
+            } else if (chooser_.Core(w, TWordSlot::Pronoun)) {
+                word.role = TRole::Pronoun;
+            } else if (w == "to" && InfinitiveFollows(words, i)) {
+                word.role = TRole::To;
+            } else if (Postposition(w, TPrepositionUse::Action) && !(afterVerbMarker && ReadVerb(word))) {
+                word.role = TRole::Preposition;
+            } else {
+                word.role = ContentRole(words, i, clauseStart, afterVerbMarker);
+            }
+            clauseStart = false;
+        }
+    }
+
+private:
+    TRole ContentRole(std::vector<TWord>& words, std::size_t i, bool clauseStart, bool afterVerbMarker) const
+    {
+        TWord& word = words[i];
+        const TRole previous = i > 0 ? words[i - 1].role : TRole::Unknown;
+        const bool inNounPhrase = previous == TRole::Article || previous == TRole::Determiner ||
+                                  previous == TRole::Adjective || previous == TRole::Number ||
+                                  previous == TRole::Preposition || previous == TRole::Noun;
+        const bool nextStartsPhrase = i + 1 < words.size() &&
+                                      (IsOneOf(words[i + 1].lower, Articles) || chooser_.Core(words[i + 1].lower, TWordSlot::Determiner) ||
+                                       KnownAs(words[i + 1].lower, TWordSlot::Noun));
+        if (word.lower.ends_with("est") && ReadSuperlative(word)) {
+            return TRole::Adjective;
+        }
+        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire").
+        if (previous == TRole::Be && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
+            return TRole::Adjective;
+        }
+        const bool verbContext = afterVerbMarker || (clauseStart && nextStartsPhrase) || previous == TRole::Be;
+        if (!inNounPhrase && verbContext && ReadVerb(word)) {
+            return TRole::Verb;
+        }
+        // After a subject, an inflected verb ("The program reads the file", "my brother lives in Kyoto").
+        const bool nextOpensPhrase = i + 1 == words.size() || IsClauseMark(words[i + 1]) ||
+                                     IsOneOf(words[i + 1].lower, Articles) ||
+                                     chooser_.Core(words[i + 1].lower, TWordSlot::Determiner) ||
+                                     Postposition(words[i + 1].lower, TPrepositionUse::Action);
+        if ((previous == TRole::Noun || previous == TRole::Name) && nextOpensPhrase && !VerbBefore(words, i) &&
+            (word.lower.ends_with("s") || word.lower.ends_with("ed")) && ReadVerb(word) && word.base != word.lower) {
+            return TRole::Verb;
+        }
+        const bool noun = KnownAs(word.lower, TWordSlot::Noun);
+        const bool adjective = chooser_.Choose(word.lower, TWordSlot::Adjective).has_value();
+        const bool nextIsNoun = i + 1 < words.size() && IsLetter(words[i + 1].text.front()) &&
+                                !IsFunctionWord(words[i + 1].lower) && KnownAs(words[i + 1].lower, TWordSlot::Noun);
+        const bool afterDegree = i > 0 && IsOneOf(words[i - 1].lower, DegreeAdverbs);
+        // Before a noun an adjective is one, unless the two are a compound the dictionary knows.
+        const bool compound = nextIsNoun && KnownAs(word.lower + " " + words[i + 1].lower, TWordSlot::Noun);
+        if (adjective && (previous == TRole::Be || afterDegree || (nextIsNoun && !compound))) {
+            return TRole::Adjective;
+        }
+        if (noun && (inNounPhrase || !frequency_.IsVerb(word.lower) ||
+                     frequency_.Count(word.lower, TEnglishPart::Noun) >= frequency_.Count(word.lower, TEnglishPart::Verb))) {
+            return TRole::Noun;
+        }
+        if (!noun && !adjective && ReadSuperlative(word)) {
+            return TRole::Adjective;
+        }
+        if (ReadVerb(word)) {
+            return TRole::Verb;
+        }
+        if (adjective) {
+            return TRole::Adjective;
+        }
+        if (chooser_.Choose(word.lower, TWordSlot::Adverb)) {
+            return TRole::Adverb;
+        }
+        return noun ? TRole::Noun : TRole::Unknown;
+    }
+
+    // Whether word i opens a noun phrase: an article, a determiner or a number ("have a friend").
+    bool OpensNounPhrase(const std::vector<TWord>& words, std::size_t i) const
+    {
+        return i < words.size() && (IsOneOf(words[i].lower, Articles) || words[i].role == TRole::Number ||
+                                    (chooser_.Core(words[i].lower, TWordSlot::Determiner) && !chooser_.Core(words[i].lower, TWordSlot::Pronoun)));
+    }
+
+    // Whether the word after "to" at i is a verb in its base form ("to open", not "to the server").
+    bool InfinitiveFollows(const std::vector<TWord>& words, std::size_t i) const
+    {
+        if (i + 1 >= words.size() || words[i + 1].capital) {
+            return false;
+        }
+        const std::string& next = words[i + 1].lower;
+        if (IsOneOf(next, Articles) || chooser_.Core(next, TWordSlot::Determiner) || chooser_.Core(next, TWordSlot::Pronoun) ||
+            !frequency_.IsVerb(next)) {
+            return false;
+        }
+        const bool afterWish = i > 0 && (words[i - 1].lower.starts_with(Want) || IsOneOf(words[i - 1].lower, NeedVerbs) ||
+                                         words[i - 1].lower.starts_with("need"));
+        return afterWish || frequency_.Count(next, TEnglishPart::Verb) >= frequency_.Count(next, TEnglishPart::Noun);
+    }
+
+    // Whether the clause of word i has a verb or "be" before it.
+    static bool VerbBefore(const std::vector<TWord>& words, std::size_t i)
+    {
+        while (i > 0 && !IsClauseMark(words[i - 1]) && words[i - 1].role != TRole::Unknown) {
+            --i;
+            if (words[i].role == TRole::Verb || words[i].role == TRole::Be) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // "largest", "biggest", "easiest": the adjective it is the superlative of.
+    bool ReadSuperlative(TWord& word) const
+    {
+        const std::string& w = word.lower;
+        if (!w.ends_with("est") || w.size() < 5) {
+            return false;
+        }
+        const std::string stem = w.substr(0, w.size() - 3);
+        std::vector<std::string> bases{stem, stem + "e"};
+        if (stem.size() > 2 && stem[stem.size() - 1] == stem[stem.size() - 2]) {
+            bases.push_back(stem.substr(0, stem.size() - 1)); // biggest
+        }
+        if (stem.ends_with("i")) {
+            bases.push_back(stem.substr(0, stem.size() - 1) + "y"); // easiest
+        }
+        for (const std::string& base : bases) {
+            if (chooser_.Choose(base, TWordSlot::Adjective)) {
+                word.base = base;
+                word.superlative = true;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const TWordChooser& chooser_;
+    const TEnglishFrequency& frequency_;
+    const TNameWriter& names_;
+};
+
+// Writes the clauses of a read sentence in Japanese order.
+class TWriter {
+public:
+    TWriter(const TWordChooser& chooser, const TNameWriter& names)
+        : chooser_(chooser)
+        , names_(names)
+    {
+    }
+
+    std::string NounText(const std::vector<TWord>& words, std::size_t& i) const
+    {
+        std::string text;
+        while (i < words.size()) {
+            if (i > 0 && words[i - 1].possessive && !text.empty() && !text.ends_with(NounLink)) {
+                text += NounLink; // "John's book": ジョンの本
+            }
+            const TWord& word = words[i];
+            if (word.role == TRole::Article) {
+                ++i;
+                continue;
+            }
+            if (word.role == TRole::Determiner || word.role == TRole::Pronoun) {
+                text += chooser_.Core(word.lower, word.role == TRole::Determiner ? TWordSlot::Determiner : TWordSlot::Pronoun)->text;
+                ++i;
+                if (word.role == TRole::Pronoun) {
+                    return text;
+                }
+                continue;
+            }
+            if (word.role == TRole::Number || word.role == TRole::Unknown) {
+                text += word.text;
+                ++i;
+                continue;
+            }
+            if (word.role == TRole::Name) {
+                const auto known = chooser_.Choose(word.lower, TWordSlot::Name);
+                const auto written = known ? std::optional<std::string>(known->text) : names_ ? names_(word.text) : std::nullopt;
+                text += written.value_or(word.text);
+                ++i;
+                continue;
+            }
+            if (word.role == TRole::Adjective) {
+                const auto adjective = AdjectiveOf(word);
+                text += (word.superlative ? std::string(Most) : "") + Attributive(adjective->text, adjective->conjugationClass);
+                ++i;
+                continue;
+            }
+            if (word.role != TRole::Noun) {
+                break;
+            }
+            text += Compound(words, i);
+        }
+        return text;
+    }
+
+    // The longest run of nouns from i that the dictionary knows as one ("disk space"), else the one noun.
+    std::string Compound(const std::vector<TWord>& words, std::size_t& i) const
+    {
+        for (std::size_t length = LongestCompound; length >= 2; --length) {
+            if (i + length > words.size()) {
+                continue;
+            }
+            std::string run = words[i].lower;
+            bool nouns = true;
+            for (std::size_t k = 1; k < length; ++k) {
+                nouns = nouns && (words[i + k].role == TRole::Noun || words[i + k].role == TRole::Verb);
+                run += " " + words[i + k].lower;
+            }
+            if (nouns) {
+                if (const auto noun = NounOf(run)) {
+                    i += length;
+                    return noun->text;
+                }
+            }
+        }
+        const auto noun = NounOf(words[i].lower);
+        ++i;
+        return noun ? noun->text : words[i - 1].text;
+    }
+
+    std::optional<TJapaneseWord> AdjectiveOf(const TWord& word) const
+    {
+        return chooser_.Choose(word.superlative ? word.base : word.lower, TWordSlot::Adjective);
+    }
+
+    std::optional<TJapaneseWord> NounOf(std::string_view english) const
+    {
+        if (auto noun = chooser_.Choose(english, TWordSlot::Noun)) {
+            return noun;
+        }
+        for (const std::string& base : BaseFormCandidates(english)) {
+            if (auto noun = chooser_.Choose(base, TWordSlot::Noun)) {
+                return noun;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // One clause in Japanese order; `connective` is the word that makes it a clause of the next one.
+    // `lastNounModifier` is a relative clause written before the clause's last noun phrase.
+    std::string Clause(const std::vector<TWord>& words, const TConnective* connective, bool question,
+                       const std::string& lastNounModifier = {}) const
+    {
+        std::string subject;
+        struct TPiece {
+            std::string text;
+            std::string preposition; // its postposition is chosen once the predicate is known
+        };
+        std::vector<TPiece> middle;      // places, times, objects, in the order written
+        std::string adverbs;
+        std::optional<TJapaneseWord> verb;
+        std::string complement;          // after "be": a noun or adjective that is the predicate
+        std::optional<TJapaneseWord> complementAdjective;
+        TPredicateForm form;
+        bool passive = false;
+        bool seenPredicate = false;
+        bool request = false;
+        bool be = false;
+        std::string pendingPreposition;
+        std::string lastNoun;            // a noun phrase not yet placed: it may be followed by "of"
+        bool lastNounIsObject = false;
+        bool lastNounCommon = false;     // a common noun, no pronoun or name
+        bool lastNounTime = false;       // a time word: "yesterday" takes no particle
+        std::string mainVerb;            // the clause's verb as written: "want", "needs"
+        bool commonSubject = false;
+
+        const auto placeNoun = [&] {
+            if (lastNoun.empty()) {
+                return;
+            }
+            if (!pendingPreposition.empty()) {
+                middle.push_back({lastNoun, pendingPreposition});
+                pendingPreposition.clear();
+            } else if (!seenPredicate && subject.empty()) {
+                subject = lastNoun;
+                commonSubject = lastNounCommon;
+            } else if (be && !verb && complement.empty()) {
+                complement = lastNoun;
+            } else {
+                const bool time = lastNounTime;
+                middle.push_back({lastNoun + std::string(lastNounIsObject && !time ? ObjectParticle : ""), ""});
+            }
+            lastNoun.clear();
+        };
+
+        for (std::size_t i = 0; i < words.size();) {
+            const TWord& word = words[i];
+            switch (word.role) {
+            case TRole::Article:
+            case TRole::Determiner:
+            case TRole::Pronoun:
+            case TRole::Adjective:
+            case TRole::Noun:
+            case TRole::Name:
+            case TRole::Number:
+            case TRole::Unknown: {
+                if (word.role == TRole::Adjective && (seenPredicate && be && !verb) &&
+                    (i + 1 == words.size() || words[i + 1].role != TRole::Noun)) {
+                    complementAdjective = AdjectiveOf(word);
+                    // An adjective that is a verb in Japanese is a state: "tired": 疲れています.
+                    form.progressive = form.progressive || (complementAdjective && IsVerbClass(complementAdjective->conjugationClass));
+                    if (complementAdjective && word.superlative) {
+                        adverbs += Most;
+                    }
+                    if (complementAdjective && i > 0 && words[i - 1].lower == Too && form.progressive) {
+                        adverbs += TooAdverb; // "too tired": あまりに疲れています
+                    } else if (complementAdjective && i > 0 && words[i - 1].lower == Too) {
+                        // "too long": 長すぎる, a verb of class v1.
+                        const std::string& text = complementAdjective->text;
+                        const bool iAdjective = complementAdjective->conjugationClass == "adj-i" && text.ends_with("い");
+                        complementAdjective = TJapaneseWord{
+                            (iAdjective ? text.substr(0, text.size() - std::string_view("い").size()) : text) + "すぎる", "v1", "", ""};
+                    }
+                    ++i;
+                    break;
+                }
+                std::string noun = NounText(words, i);
+                if (noun.empty()) {
+                    ++i; // a word no phrase takes
+                    break;
+                }
+                if (!lastNoun.empty() && pendingPreposition == "of") {
+                    lastNoun = noun + std::string(NounLink) + lastNoun; // "the size of the file": ファイルのサイズ
+                    pendingPreposition.clear();
+                } else {
+                    placeNoun();
+                    lastNounCommon = word.role != TRole::Pronoun && word.role != TRole::Name &&
+                                     !(i > 0 && (words[i - 1].role == TRole::Pronoun || words[i - 1].role == TRole::Name));
+                    lastNoun = std::move(noun);
+                    lastNounIsObject = seenPredicate && !be;
+                    lastNounTime = TimeWord(word.lower).has_value();
+                }
+                break;
+            }
+            case TRole::Coordinator:
+                if (!lastNoun.empty() && i + 1 < words.size() && words[i + 1].role != TRole::Verb) {
+                    lastNoun += word.lower == "and" ? AndParticle : OrParticle;
+                    std::size_t next = i + 1;
+                    lastNoun += NounText(words, next);
+                    i = next;
+                } else {
+                    ++i;
+                }
+                break;
+            case TRole::Preposition:
+                if (word.lower != "of" || lastNoun.empty()) {
+                    placeNoun();
+                }
+                pendingPreposition = word.lower;
+                ++i;
+                break;
+            case TRole::Be:
+                placeNoun();
+                be = true;
+                seenPredicate = true;
+                form.past = form.past || IsOneOf(word.lower, PastBeForms);
+                ++i;
+                break;
+            case TRole::Auxiliary:
+                placeNoun();
+                if (i + 1 < words.size() && words[i + 1].role == TRole::To && IsOneOf(word.lower, NeedVerbs)) {
+                    verb = TJapaneseWord{}; // "have to": the verb after "to" takes its place
+                    mainVerb = word.lower;
+                    seenPredicate = true;
+                }
+                form.past = form.past || word.lower == "did" || word.lower == "had";
+                ++i;
+                break;
+            case TRole::Modal:
+                placeNoun();
+                for (const TModalWord& modal : ModalWords) {
+                    if (modal.english == word.lower) {
+                        form.modalities.Add(modal.modality);
+                        form.past = form.past || modal.past;
+                    }
+                }
+                form.negative = form.negative || IsOneOf(word.lower, NegatedModals);
+                ++i;
+                break;
+            case TRole::Not:
+                form.negative = true;
+                form.past = form.past || IsOneOf(word.lower, PastNegations) || word.lower == "didn't";
+                ++i;
+                break;
+            case TRole::Please:
+                request = true;
+                form.suggestion = word.lower == LetUs;
+                ++i;
+                break;
+            case TRole::Adverb: {
+                if (word.lower == Too && i + 1 < words.size() && words[i + 1].role == TRole::Adjective) {
+                    ++i; // written with the adjective
+                    break;
+                }
+                const auto adverb = chooser_.Choose(word.lower, TWordSlot::Adverb);
+                adverbs += adverb ? adverb->text : word.text;
+                ++i;
+                break;
+            }
+            case TRole::To:
+                placeNoun();
+                ++i;
+                break;
+            case TRole::Verb: {
+                placeNoun();
+                const bool infinitive = i > 0 && words[i - 1].role == TRole::To;
+                if (infinitive && verb && mainVerb.starts_with(Want)) {
+                    form.modalities.Add(TModality::Want); // "wanted to go": 行きたかった
+                    verb.reset();
+                } else if (infinitive && verb && (IsOneOf(mainVerb, NeedVerbs) || mainVerb.starts_with("need"))) {
+                    // "have to go": 行かなければならない; "don't have to go": 行かなくてもいい, never its opposite.
+                    form.modalities.Add(form.negative ? TModality::NeedNot : TModality::Must);
+                    form.negative = false;
+                    verb.reset();
+                } else if (infinitive) {
+                    // Any other "to" and its verb tell the purpose: "to work abroad": 働くために.
+                    middle.push_back({PlainVerb(word) + std::string(Purpose), ""});
+                    ++i;
+                    break;
+                } else if (verb) {
+                    // A second verb ("and writes"): its own plain form, before the rest.
+                    middle.push_back({PlainVerb(word) + std::string(ClauseComma), ""});
+                    ++i;
+                    break;
+                }
+                mainVerb = word.lower;
+                passive = be && word.participle;
+                {
+                    // A verb with an object, or in the passive, takes its transitive sense (閉める, not 閉まる).
+                    const TRole next = i + 1 < words.size() ? words[i + 1].role : TRole::Unknown;
+                    const bool objectFollows = next == TRole::Article || next == TRole::Determiner || next == TRole::Noun ||
+                                               next == TRole::Adjective || next == TRole::Name || next == TRole::Pronoun;
+                    verb = objectFollows || passive ? chooser_.Choose(word.base, TWordSlot::VerbWithObject) : std::nullopt;
+                    if (!verb) {
+                        verb = chooser_.Choose(word.base, TWordSlot::Verb);
+                    }
+                }
+                form.past = form.past || (word.past && !be);
+                if (word.gerund && be) {
+                    form.progressive = true;
+                }
+                request = request || (subject.empty() && !seenPredicate && lastNoun.empty() && !word.gerund && !word.past &&
+                                      connective == nullptr && !question);
+                seenPredicate = true;
+                ++i;
+                break;
+            }
+            }
+        }
+        if (!lastNoun.empty()) {
+            lastNoun = lastNounModifier + lastNoun; // "the book that I read": 私が読んだ本
+        }
+        placeNoun();
+
+        // An event told as news takes が ("An error occurred": エラーが発生しました); a subject described, は.
+        // With no predicate at all the line is a noun phrase, and its noun stands alone.
+        const bool hasPredicate = verb || be;
+        if (passive && form.modalities.Has(TModality::Can)) {
+            passive = false; // "cannot be displayed": 表示できません
+        }
+        const bool eventSubject = connective != nullptr || (verb && commonSubject && (passive || (form.past && !form.negative)));
+        std::string japanese;
+        if (!subject.empty()) {
+            japanese += subject + std::string(!hasPredicate ? "" : eventSubject ? SubjectParticle : TopicParticle);
+        }
+        const TPrepositionUse use = be && !verb && complement.empty() && !complementAdjective ? TPrepositionUse::Place
+                                                                                              : TPrepositionUse::Action;
+        for (const TPiece& piece : middle) {
+            japanese += piece.text + (piece.preposition.empty() ? "" : Postposition(piece.preposition, use).value_or(""));
+        }
+        japanese += adverbs;
+        const bool plain = connective != nullptr;
+        if (plain && connective->tense == "past") {
+            form.past = true;
+        } else if (plain && connective->tense == "nonpast") {
+            form.past = false;
+        }
+        form.request = request && !plain && !form.suggestion;
+        if (verb) {
+            // A state ("know", "live", "have") is told as going on: 住んでいます.
+            if (!form.request && !form.suggestion && form.modalities.Empty() &&
+                (HasFlag(*verb, "state") || (HasFlag(*verb, "state-yes") && !form.negative))) {
+                form.progressive = true;
+            }
+            std::optional<TJapaneseWord> written = verb;
+            if (passive) {
+                if (const auto passiveVerb = PassiveForm(verb->text, verb->conjugationClass)) {
+                    written = TJapaneseWord{*passiveVerb, "v1", "", ""};
+                }
+            }
+            const auto predicate = plain ? PlainPredicate(written->text, written->conjugationClass, form)
+                                         : PolitePredicate(written->text, written->conjugationClass, form);
+            japanese += predicate.value_or(written->text);
+        } else if (complementAdjective && plain &&
+                   (complementAdjective->conjugationClass == "adj-na" || complementAdjective->conjugationClass == "n") && !form.past &&
+                   !form.negative) {
+            japanese += complementAdjective->text + connective->copula; // "because she is sick": 病気なので
+        } else if (complementAdjective) {
+            const auto predicate = plain ? PlainPredicate(complementAdjective->text, complementAdjective->conjugationClass, form)
+                                         : PolitePredicate(complementAdjective->text, complementAdjective->conjugationClass, form);
+            japanese += predicate.value_or(complementAdjective->text);
+        } else if (!complement.empty()) {
+            if (plain) {
+                const auto predicate = PlainPredicate(complement, "n", form);
+                japanese += form.past || form.negative ? predicate.value_or(complement) : complement + connective->copula;
+            } else {
+                japanese += PolitePredicate(complement, "n", form).value_or(complement + std::string(Copula));
+            }
+        } else if (be && !japanese.empty()) {
+            // "The printer is out of paper": where something is.
+            japanese += (plain ? PlainPredicate("ある", "v5r-i", form) : PolitePredicate("ある", "v5r-i", form)).value_or("");
+        }
+        if (plain) {
+            japanese += connective->japanese;
+        } else if (question && hasPredicate) {
+            japanese += QuestionEnding;
+        }
+        return japanese;
+    }
+
+    // A verb in its plain present form.
+    std::string PlainVerb(const TWord& word) const
+    {
+        const auto verb = chooser_.Choose(word.base, TWordSlot::Verb);
+        if (!verb) {
+            return word.text;
+        }
+        return PlainPredicate(verb->text, verb->conjugationClass, TPredicateForm{}).value_or(verb->text);
+    }
+
+private:
+    const TWordChooser& chooser_;
+    const TNameWriter& names_;
+};
+
+} // namespace
+
+std::string TOrderedGlosser::Gloss(std::string_view sentence) const
+{
+    while (!sentence.empty() && (sentence.back() == ' ' || sentence.back() == '\t')) {
+        sentence.remove_suffix(1);
+    }
+    std::string_view endMark;
+    while (!sentence.empty() && (sentence.back() == '.' || sentence.back() == '?' || sentence.back() == '!')) {
+        endMark = sentence.substr(sentence.size() - 1);
+        sentence.remove_suffix(1);
+    }
+    std::vector<TWord> words = Tokenize(sentence);
+    TReader(chooser_, frequency_, names_).Read(words);
+
+    // Clauses, cut at marks and at the words that open a clause; a connective's clause goes before
+    // the clause it is joined to, as in Japanese.
+    std::vector<TClauseWords> clauses(1);
+    for (TWord& word : words) {
+        const bool afterNoun = !clauses.back().words.empty() &&
+                               (clauses.back().words.back().role == TRole::Noun || clauses.back().words.back().role == TRole::Name);
+        const bool opens = FindConnective(word.lower) != nullptr || IsOneOf(word.lower, ClauseBreaks) ||
+                           (afterNoun && IsOneOf(word.lower, RelativesAfterNoun));
+        if (IsClauseMark(word) || (opens && word.role != TRole::Name && word.role != TRole::Adverb)) {
+            if (word.lower == So) {
+                // The reason is the clause before; it keeps its place.
+                auto reason = std::find_if(clauses.rbegin(), clauses.rend(), [](const TClauseWords& c) { return !c.words.empty(); });
+                if (reason != clauses.rend() && reason->connective.empty()) {
+                    reason->connective = word.lower;
+                }
+                if (!clauses.back().words.empty()) {
+                    clauses.emplace_back();
+                }
+                continue;
+            }
+            if (!clauses.back().words.empty() || !clauses.back().connective.empty()) {
+                clauses.emplace_back();
+            }
+            if (!IsClauseMark(word) && FindConnective(word.lower) != nullptr) {
+                clauses.back().connective = word.lower;
+            }
+            clauses.back().but = clauses.back().but || word.lower == "but";
+            clauses.back().relative = clauses.back().relative || (opens && word.lower != "but" && FindConnective(word.lower) == nullptr);
+            continue;
+        }
+        clauses.back().words.push_back(std::move(word));
+    }
+    std::vector<const TClauseWords*> ordered;
+    for (std::size_t i = 0; i < clauses.size(); ++i) {
+        // A clause that opens with a connective is written before the clause it follows, unless it
+        // leads the sentence already.
+        if (!clauses[i].connective.empty() && clauses[i].connective != So && i > 0 && clauses[i - 1].connective.empty()) {
+            ordered.insert(ordered.end() - 1, &clauses[i]);
+        } else {
+            ordered.push_back(&clauses[i]);
+        }
+    }
+    const TWriter writer(chooser_, names_);
+    // A relative clause that ends the sentence goes before the last noun of the clause it follows.
+    std::string relative;
+    if (ordered.size() > 1 && ordered.back()->relative && !ordered.back()->words.empty() &&
+        !ordered[ordered.size() - 2]->relative) {
+        relative = writer.Clause(ordered.back()->words, &RelativeClause, false);
+        ordered.pop_back();
+    }
+    std::string japanese;
+    const bool question = endMark == "?";
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        if (ordered[i]->words.empty()) {
+            continue;
+        }
+        const bool last = i + 1 == ordered.size();
+        const TConnective* connective = last ? nullptr : FindConnective(ordered[i]->connective);
+        std::string clause;
+        if (connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1 && !(last && !relative.empty())) {
+            std::string english;
+            for (const TWord& word : ordered[i]->words) {
+                english += (english.empty() ? "" : " ") + word.text + (word.possessive ? "'s" : "");
+            }
+            english += last && !endMark.empty() ? endMark : ".";
+            if (std::optional<std::string> translated = rules_(english)) {
+                clause = std::move(*translated);
+                if (clause.ends_with(FullStop)) {
+                    clause.resize(clause.size() - FullStop.size());
+                }
+            }
+        }
+        if (clause.empty()) {
+            clause = writer.Clause(ordered[i]->words, connective, question && last, last ? relative : std::string());
+        }
+        if (clause.empty()) {
+            continue;
+        }
+        if (!japanese.empty() && !japanese.ends_with(ClauseComma)) {
+            japanese += (ordered[i]->but ? std::string(ButParticle) : "") + std::string(ClauseComma);
+        }
+        japanese += clause;
+    }
+    if (!endMark.empty()) {
+        // A question with a predicate ends in か。; a noun alone keeps its question mark.
+        japanese += question && !japanese.ends_with(QuestionEnding) ? QuestionMark : FullStop;
+    }
+    return japanese;
+}
+
+std::optional<std::string> TOrderedGlosser::Heading(std::string_view line) const
+{
+    if (line.empty() || line.back() == '.' || line.back() == '?' || line.back() == '!') {
+        return std::nullopt;
+    }
+    std::vector<TWord> words = Tokenize(line);
+    if (words.size() < 2 || !words.front().capital) {
+        return std::nullopt;
+    }
+    const TReader reader(chooser_, frequency_, names_);
+    TWord action = words.front();
+    if (!reader.ReadVerb(action) || !action.gerund) {
+        return std::nullopt;
+    }
+    std::vector<TWord> rest(words.begin() + 1, words.end());
+    reader.Read(rest);
+    std::size_t i = 0;
+    const TWriter writer(chooser_, names_);
+    const std::string thing = writer.NounText(rest, i);
+    if (thing.empty() || i != rest.size()) {
+        return std::nullopt;
+    }
+    // The action as a noun: a verb of class vs is its noun already (インストール); else the noun of the
+    // English word, when the dictionary has one.
+    const auto verb = chooser_.Choose(action.base, TWordSlot::Verb);
+    std::optional<std::string> noun;
+    if (verb && verb->conjugationClass == "vs") {
+        noun = verb->text;
+    } else if (const auto asNoun = chooser_.Choose(action.base, TWordSlot::Noun)) {
+        noun = asNoun->text;
+    }
+    if (!noun) {
+        return std::nullopt;
+    }
+    return thing + std::string(NounLink) + *noun;
+}
