@@ -304,20 +304,20 @@ struct TQualityFloor {
 
 const TQualityFloor QualityFloors[] = {
     // set                                  direction                      floor   the figure when the floor was set
-    {"quality-en-ja.tsv",                   TDirection::EnglishToJapanese, 88.0}, // 91.0
-    {"quality-ja-en.tsv",                   TDirection::JapaneseToEnglish, 91.5}, // 94.6
-    {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 82.5}, // 85.9
-    {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 88.0}, // 91.1
+    {"quality-en-ja.tsv",                   TDirection::EnglishToJapanese, 88.5}, // 91.8
+    {"quality-ja-en.tsv",                   TDirection::JapaneseToEnglish, 91.5}, // 94.4
+    {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 83.0}, // 86.1
+    {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 89.5}, // 92.5
     {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 63.5}, // 66.9
-    {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 61.5}, // 64.6
-    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 39.5}, // 42.4
-    {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 48.0}, // 51.0
-    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 38.5}, // 41.5
-    {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 46.5}, // 49.4
+    {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 64.5}, // 67.5
+    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 50.0}, // 53.3
+    {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 61.5}, // 64.8
+    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 46.5}, // 49.7
+    {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 49.0}, // 52.3
     {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 53.0}, // 56.2
     {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 57.0}, // 60.0
     {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 58.5}, // 61.7
-    {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 55.5}, // 58.4
+    {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 55.5}, // 58.9
 };
 
 class QualityFloorTest : public EngineTest, public testing::WithParamInterface<TQualityFloor> {};
