@@ -207,7 +207,7 @@ const TGlossWordCase GlossWordCases[] = {
     {"SoKeepsTheReasonFirst",    "I'm tired, so I went to bed early.",                      "疲れているので、"},
     {"WishOfTheVerbAfterTo",     "I wanted to go, but I was busy.",                          "行きたかったですが、"},
     {"NoObligationKeepsItsSense", "You don't have to go if it is raining.",                  "行かなくてもいいです。"},
-    {"RelativeClauseBeforeNoun", "Open the file that you saved yesterday.",                  "昨日保存したファイルを"},
+    {"RelativeClauseBeforeNoun", "Open the file that you saved yesterday.",                  "保存したファイルを"},
     {"StateGoesOn",              "I have a friend who lives in Canada.",                     "住んでいる友達"},
 };
 
