@@ -58,6 +58,7 @@ const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
 constexpr std::string_view TooMuchTe = "すぎて";
+constexpr std::string_view TooMuch = "すぎる";
 constexpr std::string_view TooAdverb = "overly";
 // Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
 // matched, ほど after what is not reached.
@@ -221,6 +222,7 @@ private:
         std::string purpose; // "彼に会うために"
         std::string sequence; // "図書館に行って、"
         bool tooTo = false;  // "too tired to cook": the infinitive is what cannot be done
+        bool tooMuch = false; // "too short", "ate too much": the excess is すぎる on the word itself
     };
     bool ChooseVerb();
     bool PlaceAdverbs();
@@ -233,6 +235,7 @@ private:
     bool WriteSequence();
     bool TakeAgent();
     std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
+    void TakeTooMuch();
     std::string QuestionAdverb() const;
     std::string Order(std::string sentence);
     TPrepositionUse UseOf(const TEnglishPrepositional& prepositional) const;
@@ -673,7 +676,11 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     parts_ = {};
     parts_.copula = c.verb == "be";
     parts_.command = c.kind == TClauseKind::Command;
-    if (!ChooseVerb() || !TakeAgent() || !WriteInfinitive() || !WriteSequence() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
+    if (!ChooseVerb()) {
+        return std::nullopt;
+    }
+    TakeTooMuch();
+    if (!TakeAgent() || !WriteInfinitive() || !WriteSequence() || !PlaceAdverbs() || !PlacePrepositionals() || !WriteSubject()) {
         return std::nullopt;
     }
     ChooseForm();
@@ -832,20 +839,59 @@ bool TGenerator::WriteInfinitive()
     return true;
 }
 
+// The stem that すぎる follows: 短(い), 静か(な), 疲れ(る), 食べ(る), 飲み(む).
+std::optional<std::string> TooMuchStem(const TJapaneseWord& word)
+{
+    const std::string& text = word.text;
+    if (word.conjugationClass == "adj-i" && text.ends_with("い") && text != "いい") {
+        return text.substr(0, text.size() - std::string_view("い").size());
+    }
+    if (word.conjugationClass == NaAdjectiveClass) {
+        return text;
+    }
+    if (!IsVerbClass(word.conjugationClass) || word.conjugationClass.starts_with("vs") || word.conjugationClass == "vk") {
+        return std::nullopt;
+    }
+    constexpr std::string_view Masu = "ます";
+    const std::optional<std::string> polite = PolitePredicate(text, word.conjugationClass, {});
+    if (!polite || !polite->ends_with(Masu)) {
+        return std::nullopt;
+    }
+    return polite->substr(0, polite->size() - Masu.size());
+}
+
+// "too short", "ate too much": the degree words leave the adverbs and become すぎる. With an infinitive
+// ("too tired to cook") the infinitive's rule takes "too" instead.
+void TGenerator::TakeTooMuch()
+{
+    TParts& p = parts_;
+    if (!clause_.infinitives.empty()) {
+        return;
+    }
+    auto too = std::find(p.adverbList.begin(), p.adverbList.end(), TooAdverb);
+    if (p.copula && too != p.adverbList.end()) {
+        p.adverbList.erase(too);
+        p.tooMuch = true;
+        return;
+    }
+    // "ate too much", "talks too much": the degree word before "much".
+    too = std::find_if(p.adverbList.begin(), p.adverbList.end(),
+                       [](const std::string& adverb) { return adverb == "too" || adverb == TooAdverb; });
+    if (p.copula || too == p.adverbList.end() || std::next(too) == p.adverbList.end() || *std::next(too) != "much") {
+        return;
+    }
+    p.adverbList.erase(too, std::next(too, 2));
+    p.tooMuch = true;
+}
+
 // "too tired to cook dinner": 疲れすぎて夕食を作れません, in the clause's tense.
 std::optional<std::string> TGenerator::TooMuchAndUnable(const TJapaneseWord& adjective) const
 {
-    const std::string& word = adjective.text;
-    std::string stem;
-    if (adjective.conjugationClass == "adj-i" && word.ends_with("い") && word != "いい") {
-        stem = word.substr(0, word.size() - std::string_view("い").size());
-    } else if (adjective.conjugationClass == NaAdjectiveClass) {
-        stem = word;
-    } else if (adjective.conjugationClass == "v1" && word.ends_with("る")) {
-        stem = word.substr(0, word.size() - std::string_view("る").size());
-    } else {
+    const std::optional<std::string> stemmed = TooMuchStem(adjective);
+    if (!stemmed || (IsVerbClass(adjective.conjugationClass) && adjective.conjugationClass != "v1")) {
         return std::nullopt;
     }
+    const std::string& stem = *stemmed;
     TEnglishClause unable = clause_.infinitives.front();
     unable.embedding = TEmbedding::Main;
     unable.negative = true;
@@ -1082,6 +1128,17 @@ bool TGenerator::WriteCopulaPredicate()
                                                                          : c.negative          ? NotAsMuchParticle
                                                                                                : AsMuchParticle));
         }
+        if (p.tooMuch) {
+            const std::optional<std::string> stem = TooMuchStem(*adjective);
+            TPredicateForm tooForm = form;
+            tooForm.progressive = IsVerbClass(adjective->conjugationClass); // "too tired": 疲れすぎています
+            const std::optional<std::string> written = stem ? Predicate(*stem + std::string(TooMuch), "v1", tooForm) : std::nullopt;
+            if (c.degree != TDegree::Plain || !written) {
+                return false;
+            }
+            p.predicate = *written;
+            return true;
+        }
         if (p.tooTo) {
             const std::optional<std::string> written = TooMuchAndUnable(*adjective);
             if (!written) {
@@ -1214,6 +1271,13 @@ bool TGenerator::WriteVerbPredicate()
         }
         written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
                   *likedForm;
+    } else if (p.tooMuch) {
+        // "ate too much": 食べすぎました.
+        const std::optional<std::string> stem = TooMuchStem(verb);
+        if (!stem || c.voice == TVoice::Passive || HasFlag(verb, "state") || HasFlag(verb, "state-yes")) {
+            return false;
+        }
+        written = Predicate(*stem + std::string(TooMuch), "v1", form);
     } else {
         written = Predicate(verb.text, verb.conjugationClass, form);
     }

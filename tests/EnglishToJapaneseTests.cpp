@@ -377,6 +377,13 @@ const TTranslationCase TranslationCases[] = {
     {"PurposeOfBuying",       "We went to the store to buy some milk.", "私たちは牛乳を買うために店に行きました。"},
     {"TooHeavyToCarry",       "This bag is too heavy to carry.",        "このかばんは重すぎて運べません。"},
     {"TooTiredToCook",        "I was too tired to cook dinner.",        "私は疲れすぎて晩ご飯を作れませんでした。"},
+    // Alone, "too" is すぎる on the stem of the adjective or, with "much", of the verb.
+    {"TooWithAnIAdjective",   "This room is too small.",                "この部屋は小さすぎます。"},
+    {"TooWithANaAdjective",   "The park is too quiet.",                 "公園は静かすぎます。"},
+    {"TooDeniedInThePast",    "The room was not too hot.",              "部屋は暑すぎませんでした。"},
+    {"TooOfAState",           "I was too tired.",                       "私は疲れすぎていました。"},
+    {"TooMuchOfAnAct",        "I ate too much.",                        "私は食べすぎました。"},
+    {"TooMuchForbidden",      "Do not drink too much.",                 "飲みすぎないでください。"},
     // What is surpassed takes より, what is matched と同じくらい, what is not reached ほど.
     {"ComparativeEr",         "The train is faster than the bus.",      "電車はバスより速いです。"},
     {"ComparativeDoubled",    "This bag is bigger than that bag.",      "このかばんはあのかばんより大きいです。"},
@@ -410,8 +417,6 @@ INSTANTIATE_TEST_SUITE_P(Table, TranslationTest, testing::ValuesIn(TranslationCa
 const TKnownGap KnownGaps[] = {
     {"LateIsAVerb", "The train was late.", "電車が遅れました。", "電車は遅かったです。",
      "to be late for a time is 遅れる; 遅かった says the train was slow"},
-    {"TooIsSugiru", "This room is too small.", "この部屋は小さすぎます。", "この部屋はあまりに小さいです。",
-     "too before an adjective is the adjective's stem and すぎる"},
     {"AMinuteIsAMoment", "Wait a minute, please.", "ちょっと待ってください。", "一分待ってください。",
      "wait a minute is the idiom ちょっと待って, not a length of one minute"},
 };
