@@ -20,10 +20,13 @@ int main(int argc, char** argv)
         const auto japanese = translator.TranslateSentence(line);
         std::cout << line << "\t" << japanese.value_or("-") << "\n";
         if (showLinks) {
-            if (const auto linkage = parser.Parse(line)) {
-                for (const TParsedLink& link : linkage->links) {
-                    std::cout << "    " << link.label << " " << linkage->words[link.left].text << "-" << link.left << " "
-                              << linkage->words[link.right].text << "-" << link.right << "\n";
+            // The few best readings, in the order the translator tries them.
+            for (const TLinkage& linkage : parser.ParseAll(line, 4)) {
+                const auto clause = AnalyseLinkage(linkage);
+                std::cout << "  " << (clause ? DescribeClause(*clause) : std::string("(beyond the rules)")) << "\n";
+                for (const TParsedLink& link : linkage.links) {
+                    std::cout << "    " << link.label << " " << linkage.words[link.left].text << "-" << link.left << " "
+                              << linkage.words[link.right].text << "-" << link.right << "\n";
                 }
             }
         }

@@ -972,8 +972,9 @@ bool TGenerator::PlacePrepositionals()
             p.origin = noun.text;
             continue;
         }
-        if (prepositional.preposition == "for" && !phrase.number.empty()) {
-            // "for three years": a length of time, 三年間.
+        if (const TTables::TCounter* counter = CounterOf(Lower(phrase.head));
+            prepositional.preposition == "for" && !phrase.number.empty() && counter != nullptr && counter->unit) {
+            // "for three years": a length of time, 三年間; "for two friends" is no length.
             p.forDuration = true;
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
             const std::string unitText = unit ? unit->text : phrase.head;
@@ -984,8 +985,8 @@ bool TGenerator::PlacePrepositionals()
             continue;
         }
         const auto postposition = Postposition(prepositional.preposition, UseOf(prepositional));
-        if (!postposition) {
-            return false;
+        if (!postposition || (prepositional.preposition == "for" && !noun.count.empty())) {
+            return false; // "for two friends": 二人の友達のために is beyond these rules
         }
         p.places += noun.text + *postposition + noun.count;
     }

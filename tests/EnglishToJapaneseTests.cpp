@@ -334,6 +334,9 @@ const TTranslationCase TranslationCases[] = {
     {"ContainersCount",       "He drank two cups of coffee.",          "彼はコーヒーを二杯飲みました。"},
     {"NumberAsDeterminer",    "I have one brother.",                   "私は兄が一人います。"},
     {"ALengthHasNoParticle",  "I waited for two hours.",               "私は二時間待ちました。"},
+    // The parser may read "for two" and an object "hours": the number counts the noun after it.
+    {"LengthReadAsAnObject",  "She studied for two hours.",            "彼女は二時間勉強しました。"},
+    {"LengthOfMinutes",       "I walked for ten minutes.",             "私は十分間歩きました。"},
     {"TooAtTheEnd",           "I like it too.",                        "私もそれが好きです。"},
     {"ParticleReadAsAPreposition", "Please turn on the radio.",        "ラジオをつけてください。"},
     {"HaveTo",                "I have to go.",                         "私は行かなければなりません。"},

@@ -1,5 +1,6 @@
 #include "engine/english/EnglishAnalysis.h"
 
+#include "engine/Numbers.h"
 #include "engine/english/EnglishMorphology.h"
 
 #include <algorithm>
@@ -287,6 +288,7 @@ private:
     std::vector<const TParsedLink*> Left(std::size_t word, std::string_view type, std::string_view subtype = {}) const;
 
     TEnglishNounPhrase NounPhrase(std::size_t head);
+    bool TakeCountedNoun(std::size_t noun, TEnglishClause& clause);
     void CollectModifiers(std::size_t word, TEnglishClause& clause);
     void ReadComparison(std::size_t adjective, std::size_t verb, TEnglishClause& clause);
     bool FollowVerbChain(std::size_t first, TEnglishClause& clause);
@@ -333,6 +335,27 @@ std::vector<const TParsedLink*> TAnalyser::Left(std::size_t word, std::string_vi
     }
     std::sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return a->left < b->left; });
     return found;
+}
+
+// "studied for three hours" read as "for three" and an object "hours": the noun is what the number
+// counts, and the two are the preposition's object.
+bool TAnalyser::TakeCountedNoun(std::size_t noun, TEnglishClause& clause)
+{
+    const std::size_t number = noun - 1;
+    if (noun < 2 || !EnglishNumberValue(LowerText(number)) || Left(number, "J").empty()) {
+        return false;
+    }
+    const std::string preposition = LowerText(Left(number, "J").front()->left);
+    const auto counted = std::find_if(clause.prepositionals.begin(), clause.prepositionals.end(), [&](const TEnglishPrepositional& p) {
+        return p.preposition == preposition && p.object.head == LowerText(number) && p.object.number.empty() &&
+               p.object.determiner.empty() && p.object.modifiers.empty();
+    });
+    if (counted == clause.prepositionals.end()) {
+        return false;
+    }
+    counted->object = NounPhrase(noun);
+    counted->object.number = LowerText(number);
+    return true;
 }
 
 TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
@@ -761,7 +784,7 @@ std::optional<TEnglishClause> TAnalyser::Run()
             clause.subject = NounPhrase(word);
         } else if (copula) {
             clause.nounPredicate = NounPhrase(word);
-        } else {
+        } else if (!TakeCountedNoun(word, clause)) {
             clause.object = NounPhrase(word);
         }
     } else if (objectWords.size() > 2) {
