@@ -59,6 +59,7 @@ const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
 constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooMuch = "すぎる";
+constexpr std::string_view ActAsNoun = "こと"; // 写真を撮ること
 constexpr std::string_view TooAdverb = "overly";
 // Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
 // matched, ほど after what is not reached.
@@ -1257,7 +1258,19 @@ bool TGenerator::WriteVerbPredicate()
         return false; // "want to understand": the wish of a verb without を is beyond these rules
     }
     std::optional<std::string> written;
-    if (c.verb == "give" && toSpeaker && p.command && !form.negative) {
+    if (const auto subjectNoun = c.subject ? chooser_.Core(Lower(c.subject->head), TWordSlot::Noun) : std::nullopt;
+        c.progressive && subjectNoun && HasFlag(*subjectNoun, "activity") && !HasFlag(verb, "motion") &&
+        (!c.subject->possessor.empty() || IsOneOf(c.subject->determiner, {"my", "your", "his", "her", "our", "their"}))) {
+        // "My hobby is taking pictures": what someone's hobby is, an act as a noun (写真を撮ることです),
+        // not something the hobby is doing ("the plan is going well" stays an act).
+        TPredicateForm nounForm = form;
+        nounForm.progressive = false;
+        const std::optional<std::string> act = PlainPredicate(verb.text, verb.conjugationClass, {});
+        if (!act || c.voice == TVoice::Passive || !c.liking.empty() || !form.modalities.Empty() || p.tooMuch) {
+            return false;
+        }
+        written = *act + *Predicate(ActAsNoun, "n", nounForm);
+    } else if (c.verb == "give" && toSpeaker && p.command && !form.negative) {
         written = "ください"; // "Please give me some water": 水をください
         p.skipIndirect = true;
     } else if (!c.liking.empty()) {

@@ -374,6 +374,10 @@ const TTranslationCase TranslationCases[] = {
     {"WhereIsAllItSays",      "Could you tell me where the station is?", "駅がどこか教えていただけますか。"},
     {"AskedPersonTakesNi",    "I asked him where he lived.",            "私は彼にどこに住んでいるか聞きました。"},
     {"AskedIfSamePerson",     "He asked me if I was hungry.",           "彼は私に空腹かどうか聞きました。"},
+    // After "is", what someone's hobby or job is: the act as a noun with こと, not the hobby at work.
+    {"GerundAfterIs",         "My hobby is reading books.",             "私の趣味は本を読むことです。"},
+    {"GerundAfterIsDenied",   "His job is not cooking.",                "彼の仕事は料理することではありません。"},
+    {"ProgressiveStays",      "My sister is reading a book.",           "私の姉は本を読んでいます。"},
     // A purpose goes before what is done for it, with ために; "too ... to" is すぎて and what cannot be done.
     {"Purpose",               "I went to the station to meet him.",     "私は彼に会うために駅に行きました。"},
     {"PurposeOwnPossessive",  "I went to the station to meet my friend.", "私は友達に会うために駅に行きました。"},

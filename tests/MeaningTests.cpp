@@ -118,6 +118,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"NegationInAnEmbeddedQuestion", "I don't know why she did not come.",
      {"彼女がなぜ来なかったのか分かりません。", "彼女がなぜ来なかったか知りません。", "私は彼女がなぜ来なかったか知りません。",
       "なぜ彼女が来なかったのか分かりません。"}},
+    // What a job is, and what someone is doing, must not be mixed up.
+    {"JobIsAnAct", "Her job is teaching English.", {"彼女の仕事は英語を教えることです。"}},
+    {"DoingStaysDoing", "My father is teaching English.", {"私の父は英語を教えています。", "父は英語を教えています。"}},
     {"TooAlone", "The box is too heavy.", {"箱は重すぎます。", "その箱は重すぎます。"}},
     {"NotTooMuch", "I did not eat too much.",
      {"私は食べすぎませんでした。", "食べすぎませんでした。", "私はあまり食べませんでした。", "あまり食べませんでした。"}},
