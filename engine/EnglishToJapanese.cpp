@@ -279,10 +279,18 @@ std::optional<std::string> TGenerator::JoinedClauses() const
 {
     std::string text;
     for (TEnglishClause joined : clause_.adverbialClauses) {
+        // "Tell me when you arrive": a time still to come that a request waits for is a condition
+        // (着いたら), and the one asked is not named.
+        const bool awaited = clause_.kind == TClauseKind::Command && joined.connective == "when" && !joined.past &&
+                             joined.kind == TClauseKind::Statement;
+        const std::string_view english = awaited ? std::string_view("if") : std::string_view(joined.connective);
         const auto connective = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
-                                             [&](const auto& row) { return row.english == joined.connective; });
+                                             [&](const auto& row) { return row.english == english; });
         if (connective == tables_.connectives.end()) {
             return std::nullopt;
+        }
+        if (clause_.kind == TClauseKind::Command && joined.subject && Lower(joined.subject->head) == "you") {
+            joined.subject.reset();
         }
         if (joined.subject && clause_.subject && !joined.subject->name && Lower(joined.subject->head) == Lower(clause_.subject->head) &&
             chooser_.Core(Lower(joined.subject->head), TWordSlot::Pronoun)) {
@@ -1218,6 +1226,16 @@ bool TGenerator::WriteVerbPredicate()
     }
     if (c.questionRole == TQuestionRole::Object && !p.timeQuestion) {
         p.objectText = p.questionWord + particle;
+    }
+    if (const std::string told = p.object ? Lower(p.object->head) : std::string();
+        c.verb == "tell" && c.complements.empty() && !c.indirectObject && c.questionRole != TQuestionRole::Object &&
+        chooser_.Core(told, TWordSlot::Pronoun) && CounterOf(told) != nullptr && CounterOf(told)->alive) {
+        // "Tell him": the one told takes に (彼に言う); "tell me" is 教えて, the speaker going without saying.
+        const bool speakerTold = told == "me" || told == "us";
+        p.objectText = speakerTold ? "" : Noun(*p.object).text + std::string(IndirectParticle);
+        if (speakerTold) {
+            verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
+        }
     }
     if (!c.complements.empty()) {
         const std::optional<std::string> complement = Complement();

@@ -346,6 +346,10 @@ const TTranslationCase TranslationCases[] = {
     // A clause joined by a connective comes first, in the plain style; the same person is said once.
     {"AfterFronted",          "After I ate lunch, I went to the park.", "昼ご飯を食べた後で、私は公園に行きました。"},
     {"WhenAfterTheMainClause", "She was sleeping when I came home.",  "私が帰ったとき、彼女は寝ていました。"},
+    // A request that waits for a time to come takes たら; the one asked is not named.
+    {"WhenOfARequest",        "Please tell me when you finish.",        "終わったら、教えてください。"},
+    {"WhenOfACallRequest",    "Call me when you arrive.",               "着いたら、私に電話してください。"},
+    {"OneToldTakesNi",        "Please tell him.",                       "彼に言ってください。"},
     {"UntilInARequest",       "Please wait here until I come back.",   "私が戻るまで、ここで待ってください。"},
     {"PerfectNotYetDone",     "I have not finished my homework.",     "私は宿題を終えていません。"},
     {"SoAfterAComma",         "It was very hot, so we went to the sea.", "とても暑かったので、私たちは海に行きました。"},

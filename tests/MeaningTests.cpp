@@ -121,6 +121,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // What a job is, and what someone is doing, must not be mixed up.
     {"JobIsAnAct", "Her job is teaching English.", {"彼女の仕事は英語を教えることです。"}},
     {"DoingStaysDoing", "My father is teaching English.", {"私の父は英語を教えています。", "父は英語を教えています。"}},
+    // Who is told and who arrives must not turn round.
+    {"ToldWhenArriving", "Please tell me when you arrive.",
+     {"着いたら、教えてください。", "着いたら教えてください。", "着いたときに教えてください。", "着いたら知らせてください。"}},
     {"TooAlone", "The box is too heavy.", {"箱は重すぎます。", "その箱は重すぎます。"}},
     {"NotTooMuch", "I did not eat too much.",
      {"私は食べすぎませんでした。", "食べすぎませんでした。", "私はあまり食べませんでした。", "あまり食べませんでした。"}},
