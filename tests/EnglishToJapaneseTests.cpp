@@ -411,6 +411,8 @@ const TTranslationCase TranslationCases[] = {
     {"PastWish",              "She wanted to eat sushi.",               "彼女は寿司を食べたかったです。"},
     {"ButAfterAPastWish",     "I wanted to go, but I was busy.",        "私は行きたかったですが、忙しかったです。"},
     {"AndThenTeForm",         "She went to the library and studied for three hours.", "彼女は図書館に行って、三時間勉強しました。"},
+    {"AndAfterAModal",        "We will go to the store and buy bread.", "私たちは店に行って、パンを買います。"},
+    {"SecondActNotANoun",     "They will come to Tokyo and meet him.",  "彼らは東京に来て、彼に会います。"},
     {"AndThenTeFormDe",       "We went to the beach and swam in the sea.", "私たちは海辺に行って、海で泳ぎました。"},
 };
 

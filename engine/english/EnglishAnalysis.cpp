@@ -368,6 +368,13 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
     if ((lower == "and" || lower == "or") && !Left(head, "SJ").empty() && !Right(head, "SJ").empty()) {
         phrase.conjunction = lower;
         phrase.plural = true;
+        // "to Kyoto and visit temples" read as "Kyoto and visit-temples": a bare verb that opens the second
+        // part of a preposition's object is a second act, the parser's other reading.
+        const std::size_t opening = head + 1;
+        if (!Left(head, "J").empty() && opening < linkage_.words.size() && !Right(opening, "AN").empty() && isVerb_ &&
+            isVerb_(LowerText(opening))) {
+            oddReading_ = true;
+        }
         phrase.parts.push_back(NounPhrase(Left(head, "SJ").front()->left));
         phrase.parts.push_back(NounPhrase(Right(head, "SJ").front()->right));
         phrase.head = phrase.parts.front().head + " " + lower + " " + phrase.parts.back().head;
@@ -1316,7 +1323,7 @@ std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, con
 // "and", which links the first verb with "VJl" and the second with "VJr"; a modifier linked to "and"
 // belongs to both, and is read with the second.
 struct TVerbCoordination {
-    std::size_t subjectLink = NoWord; // the link's index
+    std::size_t subjectLink = NoWord; // the index of the subject's (or its modal's) link
     std::size_t conjunction = NoWord;
     std::size_t firstVerb = NoWord;
     std::size_t secondVerb = NoWord;
@@ -1340,7 +1347,8 @@ std::optional<TVerbCoordination> FindVerbCoordination(const TLinkage& linkage)
         if (LinkType(link.label) == "VJ" && link.left == found.conjunction && LinkSubtype(link.label).starts_with("r")) {
             found.secondVerb = link.right;
         }
-        if (LinkType(link.label) == "S" && link.right == found.conjunction) {
+        // The subject, or the modal after it ("will go ... and visit").
+        if (IsOneOf(LinkType(link.label), {"S", "I"}) && link.right == found.conjunction) {
             found.subjectLink = index;
         }
     }
@@ -1358,7 +1366,7 @@ std::optional<TEnglishClause> AnalyseVerbCoordination(const TLinkage& linkage, c
     const auto part = [&](std::size_t verb, std::size_t from, std::size_t to) {
         TLinkage moved = linkage;
         for (TParsedLink& link : moved.links) {
-            if (link.right == joined.conjunction && LinkType(link.label) == "S") {
+            if (link.right == joined.conjunction && IsOneOf(LinkType(link.label), {"S", "I"})) {
                 link.right = verb;
             } else if (link.left == joined.conjunction && LinkType(link.label) == "MV") {
                 link.left = verb == joined.secondVerb ? verb : NoWord;
