@@ -246,6 +246,17 @@ const TSentenceCase SentenceCases[] = {
     {"TransitiveTopic",      "その時計はいつ買いましたか。",       "When did you buy that watch?"},
     {"ByVehicle",            "彼はバスで駅に行きます。",           "He goes to the station by bus."},
     {"NoEndMarkNoPeriod",    "猫が好きです",                       "I like cats"},
+    {"CountAskedIsTheDoer",  "パーティーに何人来ましたか。",       "How many people came to the party?"},
+    {"CountAskedIsActedOn",  "何冊読みましたか。",                 "How many books did you read?"},
+    {"CountWordAlone",       "いくつ買いましたか。",               "How many did you buy?"},
+    {"HowOftenIsNoDoer",     "京都に何回行きましたか。",           "How many times did you go to Kyoto?"},
+    {"HowMuchCopula",        "このかばんはいくらですか。",         "How much is this bag?"},
+    {"CountBesideItsNoun",   "学生は何人いますか。",               "(none)"},
+    {"PlaceTopicAdjective",  "ここは暖かいです。",                 "It is warm here."},
+    {"PlaceTopicAsked",      "あそこは寒いですか。",               "Is it cold over there?"},
+    {"PlaceTopicWhere",      "そこはどこですか。",                 "Where is that place?"},
+    {"SpanOfYears",          "二年間東京に住んでいました。",       "I lived in Tokyo for two years."},
+    {"SpanOfDays",           "五日間休みました。",                 "I rested for five days."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {

@@ -245,6 +245,18 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"RelativeNegatedPlace", "雨が降らない町に住みたいです。",
      {"I want to live in a town where it does not rain.", "I want to live in a town where it doesn't rain.",
       "I want to live in the town where it does not rain.", "I'd like to live in a town where it doesn't rain."}},
+    // A count asked about is the doer or what is acted on, never a place or a way of acting.
+    {"CountAskedIsTheDoer", "教室に何人いましたか。",
+     {"How many people were in the classroom?", "How many people were there in the classroom?"}},
+    {"CountAskedCame", "昨日は何人来ましたか。", {"How many people came yesterday?"}},
+    {"CountAskedBought", "りんごを何個買いましたか。", {"How many apples did you buy?"}},
+    {"CountOrNationality", "彼は何人ですか。", {"What nationality is he?", "Where is he from?"}},
+    // A place word as the topic is where it holds, not the subject.
+    {"PlaceTopicAsked", "そこは暑いですか。", {"Is it hot there?"}},
+    {"PlaceTopicWhere", "ここはどこですか。", {"Where is this place?", "Where am I?", "Where are we?", "Where is this?"}},
+    // Who likes whom: the person with が likes the thing described, never the other way round.
+    {"LikedByThePerson", "これは母が好きな花です。",
+     {"This is a flower my mother likes.", "This is a flower that my mother likes.", "This is the flower my mother likes."}},
 };
 
 // Failures name the row by its source rather than its bytes.
