@@ -787,7 +787,29 @@ private:
     bool SettleCountQuestion()
     {
         if (clause.mood != TMood::Question || relativeHead != nullptr || predicate.kind != TPredicateKind::Verb || existence ||
-            predicate.rareru || predicate.causative || gaObject || subject || object) {
+            predicate.rareru || predicate.causative || gaObject) {
+            return false;
+        }
+        // "りんごを何個買いましたか": the count stands after the noun it counts, which the question takes
+        // (how many apples; a mass noun by its measure: how many cups of water)
+        if (countParticle.empty() && !niObject && (transitiveVerb ? object.has_value() : subject.has_value() && !object)) {
+            std::optional<TNounInfo>& counted = transitiveVerb ? object : subject;
+            const TEnglishNoun& noun = counted->noun;
+            const bool measured = clause.questionWord != "how many";
+            if (noun.pronoun || counted->proper || counted->isPlace || noun.head.empty() || !noun.number.empty() ||
+                !noun.determiner.empty() || !noun.after.empty() || !counted->questionWord.empty() || (counted->mass && !measured)) {
+                return false;
+            }
+            TEnglishNoun written = noun;
+            written.article = TArticle::None;
+            written.plural = !counted->mass;
+            clause.questionWord = counted->mass ? clause.questionWord + " of " + WriteNoun(written, true)
+                                                : std::string("how many ") + WriteNoun(written, true);
+            clause.questionWordIsSubject = !transitiveVerb;
+            counted.reset();
+            return true;
+        }
+        if (subject || object) {
             return false;
         }
         if (countParticle == "を") {
