@@ -21,6 +21,7 @@ constexpr std::string_view SpanMark = "間"; // after a counter: a span of time
 struct TNounInfo {
     TEnglishNoun noun;
     bool isTime = false;      // a time expression: written as it is, at the end
+    bool span = false;        // "三年間": how long, said with "for"
     std::string timeText;
     bool isPlace = false;     // ここ, あそこ: written as they are
     std::string placeText;
@@ -260,6 +261,7 @@ private:
                 return info;
             }
             info.isTime = true;
+            info.span = true;
             info.timeText = "for " + EnglishNumberWords(value) + " " +
                             (value == 1 ? std::string(counter->english) : PluralForm(counter->english));
             return info;
@@ -908,6 +910,10 @@ private:
             than = info.isTime ? info.timeText : WriteNoun(info.noun, true);
             thanTime = info.isTime;
             return true;
+        }
+        // "三年間で": within a span, or by its end; only a bare span is how long
+        if (info.span && !particle.empty() && particle != "も") {
+            return false;
         }
         if (info.isTime) {
             times.push_back(info.timeText);

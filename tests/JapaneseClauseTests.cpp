@@ -158,6 +158,8 @@ const TJoinedCase RelativeCases[] = {
     {"LikedByTheDoer",      "これは彼が好きな歌です。",             "This is a song he likes."},
     {"PersonWhoLikes",      "彼女は猫が好きな人です。",             "She is a person who likes cats."},
     {"WhoLikesWhomOpen",    "彼は私が好きな人です。",               "(none)"},
+    {"LikedInAPhrase",      "私は彼が好きな歌を歌いました。",       "I sang a song he likes."},
+    {"DoerOfWhichClause",   "彼女が上手な歌を歌いました。",         "(none)"},
 };
 
 using RelativeClauseTest = JoinedClausesTest;

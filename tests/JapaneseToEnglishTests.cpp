@@ -261,6 +261,7 @@ const TSentenceCase SentenceCases[] = {
     {"PlaceTopicWhere",      "そこはどこですか。",                 "Where is that place?"},
     {"SpanOfYears",          "二年間東京に住んでいました。",       "I lived in Tokyo for two years."},
     {"SpanOfDays",           "五日間休みました。",                 "I rested for five days."},
+    {"WithinASpan",          "三年間で日本語を覚えました。",       "(none)"},
 };
 
 class JapaneseToEnglishTest : public testing::Test {

@@ -251,6 +251,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"CountAskedCame", "昨日は何人来ましたか。", {"How many people came yesterday?"}},
     {"CountAskedBought", "りんごを何個買いましたか。", {"How many apples did you buy?"}},
     {"CountOrNationality", "彼は何人ですか。", {"What nationality is he?", "Where is he from?"}},
+    // A span with で is the time it took, not how long something went on.
+    {"WithinASpan", "二年間で家を建てました。", {"I built a house in two years.", "I built the house in two years."}},
+    // With no topic, the one with が may do the main verb too.
+    {"DoerOfEitherClause", "彼女が上手な歌を歌いました。", {"She sang a song she is good at.", "She sang a song she sings well."}},
     // A place word as the topic is where it holds, not the subject.
     {"PlaceTopicAsked", "そこは暑いですか。", {"Is it hot there?"}},
     {"PlaceTopicWhere", "ここはどこですか。", {"Where is this place?", "Where am I?", "Where are we?", "Where is this?"}},

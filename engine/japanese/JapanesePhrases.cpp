@@ -515,8 +515,12 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
                    clause.phrases.back().particle == "が" && clause.phrases.back().embedded.empty() && i + 2 < phrasesEnd &&
                    Is(word, "名詞", "形容動詞語幹") && Is(words[i + 1], "助動詞") && words[i + 1].surface == "な" &&
                    CanHeadRelative(words[i + 2])) {
-            // "彼が好きな本を": the adjectival noun with its doer describes the noun after な
+            // "私は彼が好きな本を": the adjectival noun with its doer describes the noun after な; with no
+            // topic before it, the one with が may be the main clause's doer as well ("彼が上手な歌を歌った")
             const std::size_t from = clauseStart();
+            if (clause.phrases.empty()) {
+                return std::nullopt;
+            }
             current.embedded.assign(words.begin() + static_cast<std::ptrdiff_t>(from), words.begin() + static_cast<std::ptrdiff_t>(i) + 2);
             current.embeddedKind = TEmbeddedKind::Relative;
             currentStart = from;
