@@ -27,6 +27,7 @@ struct TNounInfo {
     std::string placeText;
     std::string questionWord; // "what", "where", "whose"
     bool countAsked = false;  // 何人, いくつ: the question asks how many, of a doer or of what is acted on
+    bool unsure = false;      // a question word inside the phrase that the rules cannot place
     std::string preposition;  // "on" of "机の上"
     bool mass = false;
     bool definite = false;    // always "the"
@@ -145,6 +146,14 @@ public:
                 info.noun.determiner = OwnerDeterminer(owner.noun);
             } else if (owner.questionWord == "who") {
                 info.questionWord = "whose";
+            } else if (owner.countAsked && info.questionWord.empty() && !info.noun.head.empty() && info.noun.after.empty()) {
+                // "何人の学生": how many students
+                std::string asked = HowManyOf(info, owner.questionWord);
+                info = TNounInfo{};
+                info.unsure = asked.empty();
+                info.questionWord = std::move(asked);
+            } else if (!owner.questionWord.empty()) {
+                info.unsure = true; // "何歳の子供": a question inside the noun phrase
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
                 if (owner.human || owner.proper) {
@@ -155,6 +164,22 @@ public:
             }
         }
         return info;
+    }
+
+    // What a count asks of the noun it counts: "how many apples", or by its measure, "how many cups of
+    // water"; nothing where a plain noun is not what is counted.
+    static std::string HowManyOf(const TNounInfo& counted, const std::string& countWord)
+    {
+        const TEnglishNoun& noun = counted.noun;
+        const bool measured = countWord != "how many";
+        if (noun.pronoun || counted.proper || counted.isPlace || counted.isTime || noun.head.empty() || !noun.number.empty() ||
+            !noun.determiner.empty() || !noun.after.empty() || !counted.questionWord.empty() || (counted.mass && !measured)) {
+            return {};
+        }
+        TEnglishNoun written = noun;
+        written.article = TArticle::None;
+        written.plural = !counted.mass;
+        return counted.mass ? countWord + " of " + WriteNoun(written, true) : "how many " + WriteNoun(written, true);
     }
 
     // The article a noun takes in a role, unless its own kind decides.
@@ -197,8 +222,10 @@ private:
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
                 info.noun.adjectives.push_back(English(word, TSlot::Adjective));
                 ++i;
-            } else if (Is(word, "名詞", "数")) {
-                numberText += word.surface;
+            } else if (Is(word, "名詞", "数") ||
+                       (word.baseForm == "何" && i + 1 < words.size() && Is(words[i + 1], "名詞", "接尾") &&
+                        lexicon_.Core(words[i + 1].baseForm, "counter") != nullptr)) {
+                numberText += word.surface; // "何杯" may come as the pronoun 何 before its counter
             } else if (Is(word, "名詞", "接尾") &&
                        (word.baseForm == "たち" || word.baseForm == "達" || word.baseForm == "ら" || word.baseForm == "ども")) {
                 plural = true;
@@ -446,6 +473,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else {
         english.predicateNoun = transfer.Noun(predicate.words);
+        if (english.predicateNoun.unsure) {
+            return std::nullopt;
+        }
         if (english.predicateNoun.predicateWord != nullptr) {
             english.predicateWord = english.predicateNoun.predicateWord;
             clause.verb = english.predicateWord->english;
@@ -796,17 +826,11 @@ private:
         // (how many apples; a mass noun by its measure: how many cups of water)
         if (countParticle.empty() && !niObject && (transitiveVerb ? object.has_value() : subject.has_value() && !object)) {
             std::optional<TNounInfo>& counted = transitiveVerb ? object : subject;
-            const TEnglishNoun& noun = counted->noun;
-            const bool measured = clause.questionWord != "how many";
-            if (noun.pronoun || counted->proper || counted->isPlace || noun.head.empty() || !noun.number.empty() ||
-                !noun.determiner.empty() || !noun.after.empty() || !counted->questionWord.empty() || (counted->mass && !measured)) {
+            const std::string asked = TTransfer::HowManyOf(*counted, clause.questionWord);
+            if (asked.empty()) {
                 return false;
             }
-            TEnglishNoun written = noun;
-            written.article = TArticle::None;
-            written.plural = !counted->mass;
-            clause.questionWord = counted->mass ? clause.questionWord + " of " + WriteNoun(written, true)
-                                                : std::string("how many ") + WriteNoun(written, true);
+            clause.questionWord = asked;
             clause.questionWordIsSubject = !transitiveVerb;
             counted.reset();
             return true;
@@ -929,7 +953,15 @@ private:
             return false;
         }
 
+        if (info.unsure) {
+            return false;
+        }
         if (!info.questionWord.empty() && info.noun.head.empty()) {
+            // "何歳から", "何年に": from what age, in what year; a count asks how many only of a doer or what
+            // is acted on
+            if (info.questionWord.starts_with("how ") && particle != "が" && particle != "を") {
+                return false;
+            }
             clause.questionWord = info.questionWord;
             clause.questionWordIsSubject = particle == "が" || (particle == "は" && !copula);
             if (info.countAsked) {

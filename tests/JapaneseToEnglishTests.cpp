@@ -254,6 +254,8 @@ const TSentenceCase SentenceCases[] = {
     {"CountAfterItsObject",  "猫を何匹飼っていますか。",           "How many cats do you have?"},
     {"CountAfterItsDoer",    "学生が何人来ましたか。",             "How many students came?"},
     {"CountOfAMeasure",      "水を何杯飲みましたか。",             "How many cups of water did you drink?"},
+    {"CountBeforeItsNoun",   "何冊の本を読みましたか。",           "How many books did you read?"},
+    {"CountWithPronounNani", "コーヒーを何杯飲みましたか。",       "How many cups of coffee did you drink?"},
     {"CountOfWhatExists",    "学生は何人いますか。",               "(none)"},
     {"CountOfAPronoun",      "彼は何人来ましたか。",               "(none)"},
     {"PlaceTopicAdjective",  "ここは暖かいです。",                 "It is warm here."},

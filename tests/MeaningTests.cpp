@@ -251,6 +251,11 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"CountAskedCame", "昨日は何人来ましたか。", {"How many people came yesterday?"}},
     {"CountAskedBought", "りんごを何個買いましたか。", {"How many apples did you buy?"}},
     {"CountOrNationality", "彼は何人ですか。", {"What nationality is he?", "Where is he from?"}},
+    {"AgeAskedAsAStart", "何歳から英語を勉強していますか。",
+     {"Since what age have you been studying English?", "From what age have you studied English?",
+      "How old were you when you started studying English?"}},
+    {"YearAsked", "何年に生まれましたか。", {"What year were you born?", "In what year were you born?", "When were you born?"}},
+    {"QuestionInsideThePredicate", "何の本ですか。", {"What book is it?", "What kind of book is it?", "What is the book about?"}},
     // A span with で is the time it took, not how long something went on.
     {"WithinASpan", "二年間で家を建てました。", {"I built a house in two years.", "I built the house in two years."}},
     // With no topic, the one with が may do the main verb too.
