@@ -972,6 +972,17 @@ private:
         }
         if (particle == "が" || particle == "は" || particle == "も") {
             const bool topic = particle != "が";
+            if (info.isPlace && info.noun.head.empty() && gaObjectFromWord && !object) {
+                // "ここが好き": what is liked is being there ("I like it here")
+                places.push_back(info.placeText);
+                TNounInfo it;
+                it.noun.head = "it";
+                it.noun.pronoun = true;
+                object = it;
+                lastNoun = &*object;
+                also = also || particle == "も";
+                return true;
+            }
             if (info.isPlace && info.noun.head.empty() && topic && !copula && !gaObjectFromWord) {
                 // "そこは寒い": the topic is where it holds ("it is cold there")
                 places.push_back(info.placeText);

@@ -261,6 +261,7 @@ const TSentenceCase SentenceCases[] = {
     {"PlaceTopicAdjective",  "ここは暖かいです。",                 "It is warm here."},
     {"PlaceTopicAsked",      "あそこは寒いですか。",               "Is it cold over there?"},
     {"PlaceTopicWhere",      "そこはどこですか。",                 "Where is that place?"},
+    {"PlaceLiked",           "私はここが好きです。",               "I like it here."},
     {"SpanOfYears",          "二年間東京に住んでいました。",       "I lived in Tokyo for two years."},
     {"SpanOfDays",           "五日間休みました。",                 "I rested for five days."},
     {"WithinASpan",          "三年間で日本語を覚えました。",       "(none)"},

@@ -262,6 +262,7 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"DoerOfEitherClause", "彼女が上手な歌を歌いました。", {"She sang a song she is good at.", "She sang a song she sings well."}},
     // A place word as the topic is where it holds, not the subject.
     {"PlaceTopicAsked", "そこは暑いですか。", {"Is it hot there?"}},
+    {"PlaceLikedAsked", "あそこが好きですか。", {"Do you like it over there?", "Do you like it there?", "Do you like that place?"}},
     {"PlaceTopicWhere", "ここはどこですか。", {"Where is this place?", "Where am I?", "Where are we?", "Where is this?"}},
     // Who likes whom: the person with が likes the thing described, never the other way round.
     {"LikedByThePerson", "これは母が好きな花です。",
