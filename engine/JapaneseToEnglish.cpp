@@ -15,15 +15,19 @@
 namespace {
 
 constexpr std::string_view VerbAbilityPrefix = "be able to ";
+constexpr std::string_view SpanMark = "間"; // after a counter: a span of time
 
 // What a noun phrase turned out to be, with its English.
 struct TNounInfo {
     TEnglishNoun noun;
     bool isTime = false;      // a time expression: written as it is, at the end
+    bool span = false;        // "三年間": how long, said with "for"
     std::string timeText;
     bool isPlace = false;     // ここ, あそこ: written as they are
     std::string placeText;
     std::string questionWord; // "what", "where", "whose"
+    bool countAsked = false;  // 何人, いくつ: the question asks how many, of a doer or of what is acted on
+    bool unsure = false;      // a question word inside the phrase that the rules cannot place
     std::string preposition;  // "on" of "机の上"
     bool mass = false;
     bool definite = false;    // always "the"
@@ -142,6 +146,14 @@ public:
                 info.noun.determiner = OwnerDeterminer(owner.noun);
             } else if (owner.questionWord == "who") {
                 info.questionWord = "whose";
+            } else if (owner.countAsked && info.questionWord.empty() && !info.noun.head.empty() && info.noun.after.empty()) {
+                // "何人の学生": how many students
+                std::string asked = HowManyOf(info, owner.questionWord);
+                info = TNounInfo{};
+                info.unsure = asked.empty();
+                info.questionWord = std::move(asked);
+            } else if (!owner.questionWord.empty()) {
+                info.unsure = true; // "何歳の子供": a question inside the noun phrase
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
                 if (owner.human || owner.proper) {
@@ -152,6 +164,22 @@ public:
             }
         }
         return info;
+    }
+
+    // What a count asks of the noun it counts: "how many apples", or by its measure, "how many cups of
+    // water"; nothing where a plain noun is not what is counted.
+    static std::string HowManyOf(const TNounInfo& counted, const std::string& countWord)
+    {
+        const TEnglishNoun& noun = counted.noun;
+        const bool measured = countWord != "how many";
+        if (noun.pronoun || counted.proper || counted.isPlace || counted.isTime || noun.head.empty() || !noun.number.empty() ||
+            !noun.determiner.empty() || !noun.after.empty() || !counted.questionWord.empty() || (counted.mass && !measured)) {
+            return {};
+        }
+        TEnglishNoun written = noun;
+        written.article = TArticle::None;
+        written.plural = !counted.mass;
+        return counted.mass ? countWord + " of " + WriteNoun(written, true) : "how many " + WriteNoun(written, true);
     }
 
     // The article a noun takes in a role, unless its own kind decides.
@@ -183,6 +211,7 @@ private:
         const TCoreEntry* counter = nullptr;
         std::vector<const TMorpheme*> nouns;
         bool plural = false;
+        bool spanned = false; // 間 after the counter: how long
         for (std::size_t i = 0; i < words.size(); ++i) {
             const TMorpheme& word = words[i];
             if (Is(word, "連体詞")) {
@@ -193,13 +222,21 @@ private:
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
                 info.noun.adjectives.push_back(English(word, TSlot::Adjective));
                 ++i;
-            } else if (Is(word, "名詞", "数")) {
-                numberText += word.surface;
+            } else if (Is(word, "名詞", "数") ||
+                       (word.baseForm == "何" && i + 1 < words.size() && Is(words[i + 1], "名詞", "接尾") &&
+                        lexicon_.Core(words[i + 1].baseForm, "counter") != nullptr)) {
+                numberText += word.surface; // "何杯" may come as the pronoun 何 before its counter
             } else if (Is(word, "名詞", "接尾") &&
                        (word.baseForm == "たち" || word.baseForm == "達" || word.baseForm == "ら" || word.baseForm == "ども")) {
                 plural = true;
             } else if (!numberText.empty() && counter == nullptr && lexicon_.Core(word.baseForm, "counter") != nullptr) {
                 counter = lexicon_.Core(word.baseForm, "counter");
+            } else if (!numberText.empty() && counter == nullptr && word.baseForm.ends_with(SpanMark) &&
+                       lexicon_.Core(word.baseForm.substr(0, word.baseForm.size() - SpanMark.size()), "counter") != nullptr) {
+                counter = lexicon_.Core(word.baseForm.substr(0, word.baseForm.size() - SpanMark.size()), "counter"); // 年間
+                spanned = true;
+            } else if (counter != nullptr && nouns.empty() && word.baseForm == SpanMark) {
+                spanned = true; // "三年 間"
             } else if (Is(word, "名詞", "接尾") && !nouns.empty() && (word.baseForm == "さん" || word.baseForm == "様" || word.baseForm == "君")) {
             } else if (Is(word, "名詞") || Is(word, "助詞", "並立助詞") ||
                        (Is(word, "接頭詞") && lexicon_.Core(word.baseForm, "time") != nullptr) ||
@@ -231,6 +268,29 @@ private:
         // "何時": a question of the time
         if (numberText == "何" && counter != nullptr && counter->english == "o'clock" && nouns.empty()) {
             info.questionWord = "what time";
+            return info;
+        }
+        // "何人", "何回": how many of what the counter counts; "何歳": how old
+        if (numberText == "何" && counter != nullptr && nouns.empty()) {
+            if (counter->english == "years old") {
+                info.questionWord = "how old";
+                return info;
+            }
+            info.questionWord = "how many " + PluralForm(counter->english);
+            // times and spans say how often or how long; other counters count someone or something
+            info.countAsked = !counter->Has("span") && counter->english != "time";
+            return info;
+        }
+        // "三年間": a span of time, said with "for"
+        if (!numberText.empty() && counter != nullptr && counter->Has("span") && nouns.empty() && spanned) {
+            const long value = JapaneseNumberValue(numberText).value_or(-1);
+            if (value < 0) {
+                return info;
+            }
+            info.isTime = true;
+            info.span = true;
+            info.timeText = "for " + EnglishNumberWords(value) + " " +
+                            (value == 1 ? std::string(counter->english) : PluralForm(counter->english));
             return info;
         }
         if (!numberText.empty()) {
@@ -312,6 +372,7 @@ private:
             info.placeText = place->english;
         } else if (const TCoreEntry* question = lexicon_.Core(base, "qw")) {
             info.questionWord = question->english;
+            info.countAsked = question->Has("count");
         } else if (const TCoreEntry* position = lexicon_.Core(base, "pos")) {
             info.preposition = position->english;
         } else if (const TCoreEntry* predicate = lexicon_.Core(base, "v"); predicate != nullptr && predicate->Has("ga-object")) {
@@ -412,6 +473,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else {
         english.predicateNoun = transfer.Noun(predicate.words);
+        if (english.predicateNoun.unsure) {
+            return std::nullopt;
+        }
         if (english.predicateNoun.predicateWord != nullptr) {
             english.predicateWord = english.predicateNoun.predicateWord;
             clause.verb = english.predicateWord->english;
@@ -640,6 +704,9 @@ struct TClauseDraft {
                 return std::nullopt;
             }
         }
+        if (countAsked && !SettleCountQuestion()) {
+            return std::nullopt;
+        }
         if (!SettleVoice() || (relativeHead != nullptr && !FillGap())) {
             return std::nullopt;
         }
@@ -690,6 +757,10 @@ struct TClauseDraft {
     std::optional<TNounInfo> agent; // the doer of a passive, or who is made to act
     std::string objectWord;         // the を noun's base form, for the verbs that say their object
 
+    bool countAsked = false;        // "何人": how many, of the doer or of what is acted on
+    std::string countParticle;      // the particle after the count asked
+    bool placeTopic = false;        // "そこは寒い": the topic is where it holds
+
     // In a relative clause: the noun it describes, and the role that noun plays in it.
     const TNounInfo* relativeHead = nullptr;
     TRelativeGap gap = TRelativeGap::Subject;
@@ -703,20 +774,81 @@ private:
         if (clause.mood != TMood::Statement || clause.voice != TVoice::Active || predicate.causative) {
             return false;
         }
+        // "私が好きな本": a person with が is the one who likes, the thing described what is liked; where
+        // the described noun is a person too ("私が好きな人"), who likes whom is open
+        if (gaObjectFromWord && object && !subject) {
+            if (!IsPerson(*object)) {
+                return IsPerson(*relativeHead) && FillSubjectGap(); // "猫が好きな人": a person who likes cats
+            }
+            if (IsPerson(*relativeHead)) {
+                return false;
+            }
+            subject = std::move(object);
+            object.reset();
+            gap = TRelativeGap::Object;
+            return true;
+        }
+        if (gaObjectFromWord && !IsPerson(*relativeHead)) {
+            return false;
+        }
         if ((transitiveVerb || niObject) && !object && !existence) {
             gap = TRelativeGap::Object;
             return true;
         }
         if (!subject) {
-            gap = TRelativeGap::Subject;
-            TNounInfo pronoun;
-            pronoun.noun.head = IsPerson(*relativeHead) ? "who" : "that";
-            pronoun.proper = true; // no article
-            subject = pronoun;
-            return true;
+            return FillSubjectGap();
         }
         gap = TRelativeGap::Place;
         return !IsPerson(*relativeHead) && !object;
+    }
+
+    // A relative pronoun stands in for the doer.
+    bool FillSubjectGap()
+    {
+        gap = TRelativeGap::Subject;
+        TNounInfo pronoun;
+        pronoun.noun.head = IsPerson(*relativeHead) ? "who" : "that";
+        pronoun.proper = true; // no article
+        subject = pronoun;
+        return true;
+    }
+
+    // A count asked about ("何人来ましたか": how many people came; "いくつ買いましたか": how many did you
+    // buy) is the doer of a verb that acts on nothing and what a verb that acts on something acts on.
+    // Beside a noun it would count, with what exists, or with any other verb it is not sure.
+    bool SettleCountQuestion()
+    {
+        if (clause.mood != TMood::Question || relativeHead != nullptr || predicate.kind != TPredicateKind::Verb || existence ||
+            predicate.rareru || predicate.causative || gaObject) {
+            return false;
+        }
+        // "りんごを何個買いましたか": the count stands after the noun it counts, which the question takes
+        // (how many apples; a mass noun by its measure: how many cups of water)
+        if (countParticle.empty() && !niObject && (transitiveVerb ? object.has_value() : subject.has_value() && !object)) {
+            std::optional<TNounInfo>& counted = transitiveVerb ? object : subject;
+            const std::string asked = TTransfer::HowManyOf(*counted, clause.questionWord);
+            if (asked.empty()) {
+                return false;
+            }
+            clause.questionWord = asked;
+            clause.questionWordIsSubject = !transitiveVerb;
+            counted.reset();
+            return true;
+        }
+        if (subject || object) {
+            return false;
+        }
+        if (countParticle == "を") {
+            return transitiveVerb;
+        }
+        if (countParticle == "が") {
+            return !transitiveVerb && !niObject;
+        }
+        if (!countParticle.empty() || niObject) {
+            return false;
+        }
+        clause.questionWordIsSubject = !transitiveVerb;
+        return true;
     }
 
     // The phrase of a place or a direction with its preposition.
@@ -803,6 +935,10 @@ private:
             thanTime = info.isTime;
             return true;
         }
+        // "三年間で": within a span, or by its end; only a bare span is how long
+        if (info.span && !particle.empty() && particle != "も") {
+            return false;
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
@@ -817,16 +953,48 @@ private:
             return false;
         }
 
+        if (info.unsure) {
+            return false;
+        }
         if (!info.questionWord.empty() && info.noun.head.empty()) {
+            // "何歳から", "何年に": from what age, in what year; a count asks how many only of a doer or what
+            // is acted on
+            if (info.questionWord.starts_with("how ") && particle != "が" && particle != "を") {
+                return false;
+            }
             clause.questionWord = info.questionWord;
             clause.questionWordIsSubject = particle == "が" || (particle == "は" && !copula);
+            if (info.countAsked) {
+                countParticle = particle;
+                countAsked = true;
+            }
             return true;
         }
         if (particle == "が" || particle == "は" || particle == "も") {
             const bool topic = particle != "が";
-            if (info.isPlace && info.noun.head.empty() && copula && predicateNoun.questionWord.empty()) {
-                // "ここは私の町です": a place word as the topic is the place itself, "this" or "that"
-                info.noun.head = info.placeText == "here" ? "this" : "that";
+            if (info.isPlace && info.noun.head.empty() && gaObjectFromWord && !object) {
+                // "ここが好き": what is liked is being there ("I like it here")
+                places.push_back(info.placeText);
+                TNounInfo it;
+                it.noun.head = "it";
+                it.noun.pronoun = true;
+                object = it;
+                lastNoun = &*object;
+                also = also || particle == "も";
+                return true;
+            }
+            if (info.isPlace && info.noun.head.empty() && topic && !copula && !gaObjectFromWord) {
+                // "そこは寒い": the topic is where it holds ("it is cold there")
+                places.push_back(info.placeText);
+                placeTopic = true;
+                also = also || particle == "も";
+                return true;
+            }
+            if (info.isPlace && info.noun.head.empty() && copula) {
+                // "ここは私の町です": a place word as the topic is the place itself, "this" or "that";
+                // asked about, it is "this place" ("ここはどこですか": where is this place)
+                const bool near = info.placeText == "here";
+                info.noun.head = predicateNoun.questionWord.empty() ? (near ? "this" : "that") : (near ? "this place" : "that place");
                 info.proper = true;
             }
             also = also || particle == "も";
@@ -901,7 +1069,11 @@ private:
     // A phrase with no particle: an adverb, a question word, a count, a place word, a casual object.
     void ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
     {
-        if (phrase.words.size() == 1 && !info.questionWord.empty()) {
+        if (info.countAsked) {
+            clause.questionWord = info.questionWord; // "何人", "いくつ": what the count stands for is settled later
+            countParticle.clear();
+            countAsked = true;
+        } else if (phrase.words.size() == 1 && !info.questionWord.empty()) {
             clause.questionWord = info.questionWord; // なぜ, どう
         } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞"))) {
             const TMorpheme& word = phrase.words[0];
@@ -1004,7 +1176,9 @@ private:
         if (!subject) {
             TNounInfo pronoun;
             pronoun.noun.pronoun = true;
-            const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season);
+            // "そこは寒いですか": what a place is like is said of "it"
+            const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
+                                   (placeTopic && clause.verb == "be");
             pronoun.noun.head = itSubject ? "it" : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
@@ -1040,6 +1214,10 @@ private:
     bool WriteComplements()
     {
         if (copula) {
+            // "何人ですか", "いくつですか": how many people, or which nationality, or how old: not sure
+            if (predicateNoun.questionWord.starts_with("how many")) {
+                return false;
+            }
             if (!predicateNoun.questionWord.empty()) {
                 clause.questionWord = predicateNoun.questionWord == "whose" ? "whose " + WriteNoun(predicateNoun.noun, true)
                                                                               : predicateNoun.questionWord;
@@ -1231,7 +1409,10 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
     if (!clause || clause->mood != TMood::Statement) {
         return std::nullopt;
     }
-    definite = gap != TRelativeGap::Subject;
+    // what is done picks one thing out ("the cake my mother made"); what is liked or wanted is one of
+    // many ("a book I like")
+    const TCoreEntry* liking = lexicon.Core(source->predicate.words.front().baseForm, "v");
+    definite = gap != TRelativeGap::Subject && !(liking != nullptr && liking->Has("ga-object"));
     std::string text = WriteClauseWords(*clause);
     // what is going on is said with the -ing form alone ("the children playing in the park"), which
     // holds in a past sentence as well

@@ -155,6 +155,11 @@ const TJoinedCase RelativeCases[] = {
     {"ThereIsOneDescribed", "読みたい本があります。",               "There is a book I want to read."},
     {"GivenTo",             "昨日買った本を妹にあげました。",       "I gave the book I bought yesterday to my younger sister."},
     {"PassiveLeft",         "犬にかまれた人は病院に行きました。",   "(none)"},
+    {"LikedByTheDoer",      "これは彼が好きな歌です。",             "This is a song he likes."},
+    {"PersonWhoLikes",      "彼女は猫が好きな人です。",             "She is a person who likes cats."},
+    {"WhoLikesWhomOpen",    "彼は私が好きな人です。",               "(none)"},
+    {"LikedInAPhrase",      "私は彼が好きな歌を歌いました。",       "I sang a song he likes."},
+    {"DoerOfWhichClause",   "彼女が上手な歌を歌いました。",         "(none)"},
 };
 
 using RelativeClauseTest = JoinedClausesTest;

@@ -255,6 +255,28 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"RelativeNegatedPlace", "雨が降らない町に住みたいです。",
      {"I want to live in a town where it does not rain.", "I want to live in a town where it doesn't rain.",
       "I want to live in the town where it does not rain.", "I'd like to live in a town where it doesn't rain."}},
+    // A count asked about is the doer or what is acted on, never a place or a way of acting.
+    {"CountAskedIsTheDoer", "教室に何人いましたか。",
+     {"How many people were in the classroom?", "How many people were there in the classroom?"}},
+    {"CountAskedCame", "昨日は何人来ましたか。", {"How many people came yesterday?"}},
+    {"CountAskedBought", "りんごを何個買いましたか。", {"How many apples did you buy?"}},
+    {"CountOrNationality", "彼は何人ですか。", {"What nationality is he?", "Where is he from?"}},
+    {"AgeAskedAsAStart", "何歳から英語を勉強していますか。",
+     {"Since what age have you been studying English?", "From what age have you studied English?",
+      "How old were you when you started studying English?"}},
+    {"YearAsked", "何年に生まれましたか。", {"What year were you born?", "In what year were you born?", "When were you born?"}},
+    {"QuestionInsideThePredicate", "何の本ですか。", {"What book is it?", "What kind of book is it?", "What is the book about?"}},
+    // A span with で is the time it took, not how long something went on.
+    {"WithinASpan", "二年間で家を建てました。", {"I built a house in two years.", "I built the house in two years."}},
+    // With no topic, the one with が may do the main verb too.
+    {"DoerOfEitherClause", "彼女が上手な歌を歌いました。", {"She sang a song she is good at.", "She sang a song she sings well."}},
+    // A place word as the topic is where it holds, not the subject.
+    {"PlaceTopicAsked", "そこは暑いですか。", {"Is it hot there?"}},
+    {"PlaceLikedAsked", "あそこが好きですか。", {"Do you like it over there?", "Do you like it there?", "Do you like that place?"}},
+    {"PlaceTopicWhere", "ここはどこですか。", {"Where is this place?", "Where am I?", "Where are we?", "Where is this?"}},
+    // Who likes whom: the person with が likes the thing described, never the other way round.
+    {"LikedByThePerson", "これは母が好きな花です。",
+     {"This is a flower my mother likes.", "This is a flower that my mother likes.", "This is the flower my mother likes."}},
 };
 
 // Failures name the row by its source rather than its bytes.

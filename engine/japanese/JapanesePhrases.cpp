@@ -146,6 +146,12 @@ bool IsTimeWord(const TMorpheme& word)
     return (Is(word, "名詞") || Is(word, "接頭詞")) && TimeWords().contains(word.baseForm);
 }
 
+// A counter of how long ("年間", "時間"): what follows it is not the noun it counts.
+bool IsSpanCounter(const TMorpheme& word)
+{
+    return Is(word, "名詞", "接尾") && word.subclass2 == "助数詞" && word.baseForm.ends_with("間");
+}
+
 bool IsCaseParticle(const TMorpheme& word)
 {
     return Is(word, "助詞", "格助詞") || Is(word, "助詞", "係助詞") ||
@@ -405,6 +411,15 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     } else {
         return std::nullopt;
     }
+    // "これは私が好きな本です": an adjectival noun with a doer before it is a clause that describes the
+    // noun after な, not an adjective of it
+    std::size_t phrasesEnd = predicateStart;
+    if (predicate.kind == TPredicateKind::Noun && predicateStart > 0 && predicateStart + 2 < tailStart &&
+        Is(words[predicateStart], "名詞", "形容動詞語幹") && Is(words[predicateStart + 1], "助動詞") &&
+        words[predicateStart + 1].surface == "な" && CanHeadRelative(words[predicateStart + 2]) &&
+        Is(words[predicateStart - 1], "助詞", "格助詞") && words[predicateStart - 1].baseForm == "が") {
+        predicateStart += 2;
+    }
     predicate.words.assign(words.begin() + static_cast<std::ptrdiff_t>(predicateStart),
                            words.begin() + static_cast<std::ptrdiff_t>(tailStart));
     ReadTail(words, tailStart, endings, predicate);
@@ -423,7 +438,7 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
         current = TJapanesePhrase{};
         currentStart = at;
     };
-    for (std::size_t i = 0; i < predicateStart; ++i) {
+    for (std::size_t i = 0; i < phrasesEnd; ++i) {
         const TMorpheme& word = words[i];
         at = i;
         if (current.words.empty() && current.embedded.empty()) {
@@ -496,6 +511,20 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
             } else {
                 return std::nullopt; // a clause joined to another
             }
+        } else if (current.words.empty() && current.embedded.empty() && !clause.phrases.empty() &&
+                   clause.phrases.back().particle == "が" && clause.phrases.back().embedded.empty() && i + 2 < phrasesEnd &&
+                   Is(word, "名詞", "形容動詞語幹") && Is(words[i + 1], "助動詞") && words[i + 1].surface == "な" &&
+                   CanHeadRelative(words[i + 2])) {
+            // "私は彼が好きな本を": the adjectival noun with its doer describes the noun after な; with no
+            // topic before it, the one with が may be the main clause's doer as well ("彼が上手な歌を歌った")
+            const std::size_t from = clauseStart();
+            if (clause.phrases.empty()) {
+                return std::nullopt;
+            }
+            current.embedded.assign(words.begin() + static_cast<std::ptrdiff_t>(from), words.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            current.embeddedKind = TEmbeddedKind::Relative;
+            currentStart = from;
+            ++i;
         } else if (Is(word, "助動詞") && word.surface == "な" && i + 1 < predicateStart && Is(words[i + 1], "名詞")) {
             current.words.push_back(word); // "静かな部屋"
         } else if (Is(word, "動詞") || Is(word, "助動詞") || Is(word, "感動詞") || Is(word, "接続詞")) {
@@ -511,7 +540,7 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
             current.words.push_back(word);
         } else {
             // a time word is a phrase of its own, and so is what came before it
-            const bool afterTime = !current.words.empty() && IsTimeWord(current.words.back()) &&
+            const bool afterTime = !current.words.empty() && (IsTimeWord(current.words.back()) || IsSpanCounter(current.words.back())) &&
                                    !Is(word, "名詞", "接尾") &&
                                    !CoreNouns().contains(current.words.back().surface + word.surface);
             if ((IsTimeWord(word) && !current.words.empty() && !Is(current.words.back(), "助詞")) || afterTime) {
@@ -521,5 +550,21 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
         }
     }
     close("");
+    if (phrasesEnd != predicateStart) {
+        if (!predicate.embedded.empty()) {
+            return std::nullopt;
+        }
+        // the described clause takes the phrases back to the topic
+        std::size_t from = phrasesEnd;
+        while (!clause.phrases.empty() && clause.phrases.back().particle != "は" && clause.phrases.back().particle != "も" &&
+               !clause.phrases.back().topic && clause.phrases.back().embedded.empty()) {
+            from = phraseStarts.back();
+            clause.phrases.pop_back();
+            phraseStarts.pop_back();
+        }
+        predicate.embedded.assign(words.begin() + static_cast<std::ptrdiff_t>(from),
+                                  words.begin() + static_cast<std::ptrdiff_t>(predicateStart));
+        predicate.embeddedKind = TEmbeddedKind::Relative;
+    }
     return clause;
 }
