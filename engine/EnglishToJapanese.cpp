@@ -52,8 +52,6 @@ constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view NaAttributive = "な";
 // A relative clause before its noun: the plain predicate in its own tense, の for だ.
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
-// A complement before its verb: a quoted thought or saying (と), an embedded question (か), a yes-no
-// one (かどうか).
 // A purpose before what is done for it: 彼に会うために.
 const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
@@ -61,8 +59,6 @@ constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooMuch = "すぎる";
 constexpr std::string_view ActAsNoun = "こと"; // 写真を撮ること
 constexpr std::string_view TooAdverb = "overly";
-// Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
-// matched, ほど after what is not reached.
 // The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
 constexpr std::string_view AgentPreposition = "by";
 constexpr std::string_view AgentParticle = "に";
@@ -71,14 +67,18 @@ constexpr std::array MakingVerbs{std::string_view("write"), std::string_view("ma
                                  std::string_view("paint"), std::string_view("design"), std::string_view("invent"),
                                  std::string_view("create"), std::string_view("compose"), std::string_view("discover")};
 constexpr std::string_view PassiveClass = "v1"; // every passive conjugates as an ichidan verb
+// Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
+// matched, ほど after what is not reached.
 constexpr std::string_view MostWord = "一番";
 constexpr std::string_view ThanParticle = "より";
 constexpr std::string_view AsMuchParticle = "と同じくらい";
 constexpr std::string_view NotAsMuchParticle = "ほど";
-const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
 // An act done before the next ("went to the library and studied"): its plain past, turned into the
 // て-form (行った 行って, 読んだ 読んで), and a comma.
 const TTables::TConnective SequenceLink{"", "", "past", ""};
+// A complement before its verb: a quoted thought or saying (と), a fact known (ことを), an embedded
+// question (か), a yes-no one (かどうか).
+const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
 const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
 const TTables::TConnective QuestionLink{"", "か", "tense", ""};
 const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
