@@ -1,9 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The features of a clause's predicate, the part of the clause tree that both directions share: what the
-// analysers find at the end of a verb group and what the generators write there.
+// The clause tree that both directions share. An analyser turns a sentence of its language into a tree of
+// clauses whose words are still that language's (base forms: "go", 行く); a generator writes a tree as a
+// sentence. Between them stand the features of each predicate (tense, polarity, aspect, voice, mood and
+// a set of modalities), its arguments by role, and the clauses inside it: relatives on noun phrases,
+// adverbial clauses with their connectives, complements, purposes, and clauses joined by "and" or "but".
 
 enum class TTense { Present, Past, Future };
 enum class TMood { Statement, Question, Request, Suggestion }; // Suggestion: "let's", ましょう
@@ -57,4 +63,73 @@ public:
 private:
     static std::uint32_t Bit(TModality modality) { return std::uint32_t{1} << static_cast<unsigned>(modality); }
     std::uint32_t bits_ = 0;
+};
+
+struct TMarkedPhrase;
+struct TClause;
+
+// A noun phrase: its head with what stands before it, the phrases that qualify it, and the clauses that
+// describe it.
+struct TNounPhrase {
+    std::string head;                   // base form; English lower case and singular, a name as written
+    bool plural = false;
+    bool name = false;                  // a name, not a common noun
+    std::string determiner;             // "the", "this", "my", "every", "last" ...; この, あの
+    std::string possessor;              // "John" of "John's book", 田中 of 田中さんの本
+    std::string number;                 // "two", "3"
+    std::vector<std::string> modifiers; // adjectives and nouns before the head, in order
+    std::vector<TMarkedPhrase> markedPhrases; // "on the table" of "the cat on the table"
+    std::string conjunction;            // "and", "or", と: the phrase is its parts, joined
+    std::vector<TNounPhrase> parts;     // "apples", "oranges" of "apples and oranges"
+    std::vector<TClause> relatives;     // "that you sent" of "the letter that you sent", 送った of 送った手紙
+};
+
+// A noun phrase with the word that gives it its role: an English preposition ("on", "to") or a
+// Japanese particle (に, で, から).
+struct TMarkedPhrase {
+    std::string marker;
+    TNounPhrase object;
+};
+
+enum class TClauseKind { Statement, YesNoQuestion, WhQuestion, Command };
+
+// The role of a question word in its clause.
+enum class TQuestionRole { None, Subject, Object, Predicate, Adverb };
+
+// One clause: its predicate with the predicate's features, its arguments by role, its adverbials, and the
+// clauses it holds.
+struct TClause {
+    TClauseKind kind = TClauseKind::Statement;
+    TEmbedding embedding = TEmbedding::Main;
+    TRelativeGap gap = TRelativeGap::Object; // of a relative clause: the part that is its noun
+    std::string questionWord; // "what", "where", "how much", 何, どこ ...
+    TQuestionRole questionRole = TQuestionRole::None;
+    std::optional<TNounPhrase> subject;
+    bool existential = false; // "there is", ある/いる: the subject is what exists
+    std::string verb;         // the predicate's base form; "be" or だ for the copula
+    bool past = false;
+    bool negative = false;
+    bool progressive = false;
+    bool perfect = false;
+    bool future = false;      // "will"; with past, "was going to"
+    TVoice voice = TVoice::Active;
+    TModalities modalities; // can, want to, must, don't have to, may I, might, should, could you, have never ...
+    std::string liking;   // "like" or "love" of "I like to read", 好き of 読むのが好き: the verb is what is liked
+    bool please = false;
+    bool suggestion = false; // let's, ましょう
+    std::optional<TNounPhrase> object;
+    std::optional<TNounPhrase> indirectObject;
+    std::optional<TNounPhrase> nounPredicate; // "a student" of "he is a student"
+    std::string adjectivePredicate;           // "red" of "the car is red"
+    std::optional<TNounPhrase> measure;       // "twenty years" of "twenty years old"
+    TDegree degree = TDegree::Plain;          // of the adjective predicate
+    std::optional<TNounPhrase> standard;      // "Ken" of "taller than Ken", "yours" of "as big as yours"
+    std::vector<TMarkedPhrase> markedPhrases; // places, directions, partners, instruments ...
+    std::vector<TNounPhrase> times;           // "yesterday", "every day", "last week"
+    std::vector<std::string> adverbs;         // "very", "slowly", "here"
+    std::string connective;                   // of a clause joined to another: "when", "because", "if"
+    std::vector<TClause> adverbialClauses;    // "when I got home" of "When I got home, she was reading"
+    std::vector<TClause> complements;         // "(that) he is right" of "I think he is right"
+    std::vector<TClause> sequence;            // "went to the library" of "went to the library and studied": done first
+    std::vector<TClause> infinitives;         // "to meet him" of "went to the station to meet him"
 };

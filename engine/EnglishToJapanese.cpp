@@ -143,13 +143,13 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-void DropOwnPossessive(std::string_view subject, TEnglishNounPhrase& phrase);
-void DropOwnPossessives(const TEnglishClause& outer, TEnglishClause& inner);
+void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase);
+void DropOwnPossessives(const TClause& outer, TClause& inner);
 
 class TGenerator {
 public:
     // A clause joined to another is written in the plain style, ended by its connective.
-    TGenerator(const TWordChooser& chooser, const TTables& tables, const TNameWriter& names, const TEnglishClause& clause,
+    TGenerator(const TWordChooser& chooser, const TTables& tables, const TNameWriter& names, const TClause& clause,
                const TTables::TConnective* connective = nullptr)
         : chooser_(chooser)
         , names_(names)
@@ -171,14 +171,14 @@ private:
     };
 
     const TTables::TCounter* CounterOf(std::string_view noun) const;
-    const TTables::TPair* TimeEntry(const TEnglishNounPhrase& phrase) const;
-    std::optional<std::string> TimeWord(const TEnglishNounPhrase& phrase) const
+    const TTables::TPair* TimeEntry(const TNounPhrase& phrase) const;
+    std::optional<std::string> TimeWord(const TNounPhrase& phrase) const
     {
         const TTables::TPair* entry = TimeEntry(phrase);
         return entry == nullptr ? std::nullopt : std::optional<std::string>(entry->japanese);
     }
-    TNounText Noun(const TEnglishNounPhrase& phrase, bool predicate = false) const;
-    std::string Relatives(const TEnglishNounPhrase& phrase) const;
+    TNounText Noun(const TNounPhrase& phrase, bool predicate = false) const;
+    std::string Relatives(const TNounPhrase& phrase) const;
     std::string Modifier(std::string_view word) const;
     std::optional<TJapaneseWord> AdjectiveOf(std::string_view word, bool compared) const;
     // A word no word list gives: a capitalised one as a name in Japanese writing, else as it stands.
@@ -195,8 +195,8 @@ private:
     struct TParts {
         bool copula = false;
         bool command = false;
-        std::optional<TEnglishNounPhrase> object;
-        std::vector<TEnglishPrepositional> prepositionals; // those not taken as the object
+        std::optional<TNounPhrase> object;
+        std::vector<TMarkedPhrase> markedPhrases; // those not taken as the object
         std::vector<std::string> adverbList;               // those not taken into the verb
         std::vector<std::string> front;                    // time words: they follow the topic, or open the sentence
         std::string places;
@@ -208,7 +208,7 @@ private:
         std::string subject;
         std::string subjectParticle;
         bool aliveSubject = false;
-        std::optional<TEnglishNounPhrase> nounPredicate;
+        std::optional<TNounPhrase> nounPredicate;
         std::string questionWord;
         bool timeQuestion = false;
         bool questionIsPredicate = false;
@@ -239,7 +239,7 @@ private:
     void TakeTooMuch();
     std::string QuestionAdverb() const;
     std::string Order(std::string sentence);
-    TPrepositionUse UseOf(const TEnglishPrepositional& prepositional) const;
+    TPrepositionUse UseOf(const TMarkedPhrase& prepositional) const;
 
     const TWordChooser& chooser_;
     const TNameWriter& names_;
@@ -249,7 +249,7 @@ private:
     std::optional<std::string> Complement() const;
     std::string Finish(std::string body, std::string_view endMark, bool question) const;
 
-    TEnglishClause clause_; // a copy: Normalise rewrites it
+    TClause clause_; // a copy: Normalise rewrites it
     const TTables::TConnective* connective_;
     std::optional<TJapaneseWord> verb_;
     TParts parts_;
@@ -278,7 +278,7 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
 std::optional<std::string> TGenerator::JoinedClauses() const
 {
     std::string text;
-    for (TEnglishClause joined : clause_.adverbialClauses) {
+    for (TClause joined : clause_.adverbialClauses) {
         // "Tell me when you arrive": a time still to come that a request waits for is a condition
         // (着いたら), and the one asked is not named.
         const bool awaited = clause_.kind == TClauseKind::Command && joined.connective == "when" && !joined.past &&
@@ -309,7 +309,7 @@ std::optional<std::string> TGenerator::JoinedClauses() const
 // "彼がどこに住んでいるか".
 std::optional<std::string> TGenerator::Complement() const
 {
-    TEnglishClause complement = clause_.complements.front();
+    TClause complement = clause_.complements.front();
     const TComplementVerb* verb = FindComplementVerb(clause_.verb);
     if (verb == nullptr || (complement.kind == TClauseKind::Statement && verb->use == TComplementUse::Question)) {
         return std::nullopt;
@@ -319,7 +319,7 @@ std::optional<std::string> TGenerator::Complement() const
                                        : verb->use == TComplementUse::Fact             ? &FactLink
                                                                                        : &QuoteLink;
     // "She said that she was tired", "He asked me if I was hungry": the same person is said once.
-    const auto samePerson = [&](const std::optional<TEnglishNounPhrase>& other, bool asObject) {
+    const auto samePerson = [&](const std::optional<TNounPhrase>& other, bool asObject) {
         if (!complement.subject || !other || complement.subject->name || other->name) {
             return false;
         }
@@ -368,7 +368,7 @@ const TTables::TCounter* TGenerator::CounterOf(std::string_view noun) const
     return nullptr;
 }
 
-const TTables::TPair* TGenerator::TimeEntry(const TEnglishNounPhrase& phrase) const
+const TTables::TPair* TGenerator::TimeEntry(const TNounPhrase& phrase) const
 {
     std::string head = Lower(phrase.head);
     if (phrase.name && head.ends_with("s")) {
@@ -431,12 +431,12 @@ std::string TGenerator::Modifier(std::string_view word) const
     return std::string(word) + " ";
 }
 
-TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool predicate) const
+TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate) const
 {
     TNounText result;
     if (!phrase.parts.empty()) {
         // "apples and oranges": りんごとオレンジ; "tea or coffee": お茶かコーヒー.
-        for (const TEnglishNounPhrase& part : phrase.parts) {
+        for (const TNounPhrase& part : phrase.parts) {
             const TNounText text = Noun(part, predicate);
             result.text += (result.text.empty() ? "" : phrase.conjunction == "or" ? "か" : "と") + text.text + text.count;
             result.alive = result.alive || text.alive;
@@ -462,9 +462,9 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
         }
     }
     // "two cups of coffee": the coffee, counted in cups (コーヒーを二杯).
-    if (!number.empty() && counter != nullptr && !counter->alive && phrase.prepositionals.size() == 1 &&
-        phrase.prepositionals.front().preposition == "of" && EnglishNumberValue(number)) {
-        TNounText contents = Noun(phrase.prepositionals.front().object, predicate);
+    if (!number.empty() && counter != nullptr && !counter->alive && phrase.markedPhrases.size() == 1 &&
+        phrase.markedPhrases.front().marker == "of" && EnglishNumberValue(number)) {
+        TNounText contents = Noun(phrase.markedPhrases.front().object, predicate);
         contents.count = KanjiNumber(*EnglishNumberValue(number)) + counter->counter;
         return contents;
     }
@@ -482,7 +482,7 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
     }
     std::string text = Relatives(phrase);
     if (!phrase.possessor.empty()) {
-        TEnglishNounPhrase owner;
+        TNounPhrase owner;
         owner.head = phrase.possessor;
         owner.name = phrase.possessor.front() >= 'A' && phrase.possessor.front() <= 'Z';
         text += Noun(owner).text + "の";
@@ -494,9 +494,9 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
             text += Modifier(phrase.determiner);
         }
     }
-    for (const TEnglishPrepositional& prepositional : phrase.prepositionals) {
+    for (const TMarkedPhrase& prepositional : phrase.markedPhrases) {
         text += Noun(prepositional.object).text +
-                Postposition(prepositional.preposition, TPrepositionUse::Modifier).value_or("の");
+                Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の");
     }
     const auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
     for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : 0); ++i) {
@@ -531,10 +531,10 @@ TGenerator::TNounText TGenerator::Noun(const TEnglishNounPhrase& phrase, bool pr
 }
 
 // The relative clauses on a noun, each in the plain style before it: "先週あなたが送った".
-std::string TGenerator::Relatives(const TEnglishNounPhrase& phrase) const
+std::string TGenerator::Relatives(const TNounPhrase& phrase) const
 {
     std::string text;
-    for (TEnglishClause relative : phrase.relatives) {
+    for (TClause relative : phrase.relatives) {
         DropOwnPossessives(clause_, relative);
         if (relative.gap == TRelativeGap::Subject) {
             relative.subject = phrase; // the noun does the act, though it is not written in the clause
@@ -550,12 +550,12 @@ std::string TGenerator::Relatives(const TEnglishNounPhrase& phrase) const
     return text;
 }
 
-TPrepositionUse TGenerator::UseOf(const TEnglishPrepositional& prepositional) const
+TPrepositionUse TGenerator::UseOf(const TMarkedPhrase& prepositional) const
 {
-    if (prepositional.preposition == "to" && verb_ && HasFlag(*verb_, "to-with")) {
+    if (prepositional.marker == "to" && verb_ && HasFlag(*verb_, "to-with")) {
         return TPrepositionUse::Company;
     }
-    if (prepositional.preposition == "with") {
+    if (prepositional.marker == "with") {
         const std::string head = Lower(prepositional.object.head);
         const TTables::TCounter* counter = CounterOf(head);
         return (counter != nullptr && counter->alive) || prepositional.object.name ? TPrepositionUse::Company
@@ -572,7 +572,7 @@ TPrepositionUse TGenerator::UseOf(const TEnglishPrepositional& prepositional) co
 
 // Possessives that only repeat the subject ("I lost my key") are left out, as Japanese does for people;
 // "its" stays.
-void DropOwnPossessive(std::string_view subject, TEnglishNounPhrase& phrase)
+void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase)
 {
     const TPronoun* pronoun = FindPronoun(subject == "i" ? "I" : subject);
     if (pronoun != nullptr && pronoun->subject != "it" && phrase.determiner == pronoun->possessive) {
@@ -582,25 +582,25 @@ void DropOwnPossessive(std::string_view subject, TEnglishNounPhrase& phrase)
 
 // A clause inside another says its possessives once too: "the umbrella that my father gave me" under
 // "I lost" is 父がくれた傘.
-void DropOwnPossessives(const TEnglishClause& outer, TEnglishClause& inner)
+void DropOwnPossessives(const TClause& outer, TClause& inner)
 {
     if (!outer.subject) {
         return;
     }
     const std::string subject = Lower(outer.subject->head);
-    for (std::optional<TEnglishNounPhrase>* phrase : {&inner.subject, &inner.object, &inner.indirectObject}) {
+    for (std::optional<TNounPhrase>* phrase : {&inner.subject, &inner.object, &inner.indirectObject}) {
         if (*phrase) {
             DropOwnPossessive(subject, **phrase);
         }
     }
-    for (TEnglishPrepositional& prepositional : inner.prepositionals) {
+    for (TMarkedPhrase& prepositional : inner.markedPhrases) {
         DropOwnPossessive(subject, prepositional.object);
     }
 }
 
 void TGenerator::Normalise()
 {
-    TEnglishClause& c = clause_;
+    TClause& c = clause_;
     if (c.verb == "be") {
         // "The baby is crying", "Is it raining?": the parser's adjective or noun is a verb in -ing.
         const bool aliveSubject = c.subject && CounterOf(Lower(c.subject->head)) != nullptr &&
@@ -633,12 +633,12 @@ void TGenerator::Normalise()
     }
     if (c.subject || c.kind == TClauseKind::Command) {
         const std::string subject = c.subject ? Lower(c.subject->head) : "you"; // "Wash your hands": 手を洗って
-        for (std::optional<TEnglishNounPhrase>* phrase : {&c.object, &c.indirectObject}) {
+        for (std::optional<TNounPhrase>* phrase : {&c.object, &c.indirectObject}) {
             if (*phrase) {
                 DropOwnPossessive(subject, **phrase);
             }
         }
-        for (TEnglishPrepositional& prepositional : c.prepositionals) {
+        for (TMarkedPhrase& prepositional : c.markedPhrases) {
             DropOwnPossessive(subject, prepositional.object);
         }
     }
@@ -674,7 +674,7 @@ std::string TGenerator::AdverbText(std::string_view adverb) const
 std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     if (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) {
         return std::nullopt;
     }
@@ -708,7 +708,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 // music", "wait for the bus").
 bool TGenerator::ChooseVerb()
 {
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     TParts& p = parts_;
     p.object = c.object;
     p.adverbList = c.adverbs;
@@ -730,16 +730,16 @@ bool TGenerator::ChooseVerb()
     } else {
         verb_ = chooser_.Core("be", TWordSlot::Verb);
     }
-    for (const TEnglishPrepositional& prepositional : c.prepositionals) {
-        if (!p.object && verb_ && HasFlag(*verb_, prepositional.preposition + "-object")) {
+    for (const TMarkedPhrase& prepositional : c.markedPhrases) {
+        if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object")) {
             p.object = prepositional.object;
         } else if (auto phrasal = !p.object && !p.copula
-                                      ? chooser_.Core(c.verb + " " + prepositional.preposition, TWordSlot::VerbWithObject)
+                                      ? chooser_.Core(c.verb + " " + prepositional.marker, TWordSlot::VerbWithObject)
                                       : std::nullopt) {
             verb_ = std::move(phrasal); // "turn off the light": the particle read as a preposition
             p.object = prepositional.object;
         } else {
-            p.prepositionals.push_back(prepositional);
+            p.markedPhrases.push_back(prepositional);
         }
     }
     return true;
@@ -748,7 +748,7 @@ bool TGenerator::ChooseVerb()
 // The acts done before this one, each in the て-form: "図書館に行って、三時間勉強しました".
 bool TGenerator::WriteSequence()
 {
-    for (const TEnglishClause& first : clause_.sequence) {
+    for (const TClause& first : clause_.sequence) {
         if (first.negative || !first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
             first.voice != TVoice::Active) {
             return false; // "didn't go and": なくて or ないで, beyond these rules
@@ -773,20 +773,20 @@ bool TGenerator::WriteSequence()
 // closed" is a state, not 閉められています).
 bool TGenerator::TakeAgent()
 {
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     TParts& p = parts_;
     if (c.voice != TVoice::Passive) {
         return true;
     }
-    const auto by = std::find_if(p.prepositionals.begin(), p.prepositionals.end(),
-                                 [](const TEnglishPrepositional& prepositional) { return prepositional.preposition == AgentPreposition; });
-    if (by == p.prepositionals.end() || p.object || !c.modalities.Empty() || c.perfect) {
+    const auto by = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(),
+                                 [](const TMarkedPhrase& prepositional) { return prepositional.marker == AgentPreposition; });
+    if (by == p.markedPhrases.end() || p.object || !c.modalities.Empty() || c.perfect) {
         return false;
     }
     const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
     const TNounText agent = Noun(by->object);
     p.agent = agent.text + std::string(made ? MakerParticle : AgentParticle);
-    p.prepositionals.erase(by);
+    p.markedPhrases.erase(by);
     return true;
 }
 
@@ -813,7 +813,7 @@ std::optional<TJapaneseWord> PassiveOf(const TJapaneseWord& verb)
 // "彼に会うために"), or, after "too" and an adjective, what cannot be done (written with the adjective).
 bool TGenerator::WriteInfinitive()
 {
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     TParts& p = parts_;
     if (c.infinitives.empty()) {
         return true;
@@ -824,17 +824,17 @@ bool TGenerator::WriteInfinitive()
     const auto too = std::find(p.adverbList.begin(), p.adverbList.end(), TooAdverb);
     if (too != p.adverbList.end()) {
         if (!p.copula || c.adjectivePredicate.empty() || c.negative || !c.modalities.Empty() || c.kind != TClauseKind::Statement ||
-            !c.prepositionals.empty()) {
+            !c.markedPhrases.empty()) {
             return false; // "too heavy for me to carry": the one who cannot is beyond these rules
         }
         p.adverbList.erase(too);
         p.tooTo = true;
         return true;
     }
-    TEnglishClause purpose = c.infinitives.front();
+    TClause purpose = c.infinitives.front();
     if (c.subject) {
         // "went to the station to meet my friend": 友達に会うために.
-        for (std::optional<TEnglishNounPhrase>* phrase : {&purpose.object, &purpose.indirectObject}) {
+        for (std::optional<TNounPhrase>* phrase : {&purpose.object, &purpose.indirectObject}) {
             if (*phrase) {
                 DropOwnPossessive(Lower(c.subject->head), **phrase);
             }
@@ -901,7 +901,7 @@ std::optional<std::string> TGenerator::TooMuchAndUnable(const TJapaneseWord& adj
         return std::nullopt;
     }
     const std::string& stem = *stemmed;
-    TEnglishClause unable = clause_.infinitives.front();
+    TClause unable = clause_.infinitives.front();
     unable.embedding = TEmbedding::Main;
     unable.negative = true;
     unable.past = clause_.past;
@@ -918,7 +918,7 @@ std::optional<std::string> TGenerator::TooMuchAndUnable(const TJapaneseWord& adj
 bool TGenerator::PlaceAdverbs()
 {
     TParts& p = parts_;
-    for (const TEnglishNounPhrase& time : clause_.times) {
+    for (const TNounPhrase& time : clause_.times) {
         p.front.push_back(TimeWord(time).value_or(Noun(time).text));
     }
     for (const std::string& adverb : p.adverbList) {
@@ -926,7 +926,7 @@ bool TGenerator::PlaceAdverbs()
             p.also = true;
             continue;
         }
-        TEnglishNounPhrase asNoun;
+        TNounPhrase asNoun;
         asNoun.head = adverb;
         if (const auto time = TimeWord(asNoun)) {
             p.front.push_back(*time); // "now": 今
@@ -960,29 +960,29 @@ bool TGenerator::PlaceAdverbs()
 bool TGenerator::PlacePrepositionals()
 {
     TParts& p = parts_;
-    for (const TEnglishPrepositional& prepositional : p.prepositionals) {
-        const TEnglishNounPhrase& phrase = prepositional.object;
+    for (const TMarkedPhrase& prepositional : p.markedPhrases) {
+        const TNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
-        if (number && phrase.determiner.empty() && (prepositional.preposition == "at" || prepositional.preposition == "until")) {
+        if (number && phrase.determiner.empty() && (prepositional.marker == "at" || prepositional.marker == "until")) {
             // "at seven": a clock time.
             p.front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
-                              Postposition(prepositional.preposition, TPrepositionUse::Time).value_or(""));
+                              Postposition(prepositional.marker, TPrepositionUse::Time).value_or(""));
             continue;
         }
         if (const TTables::TPair* time = TimeEntry(phrase); time != nullptr && phrase.number.empty()) {
             // "on Sunday": 日曜日に; "in the morning": 朝.
             p.timePredicate = time->japanese;
             p.front.push_back(time->japanese +
-                              (time->particle.empty() ? "" : Postposition(prepositional.preposition, TPrepositionUse::Time).value_or("")));
+                              (time->particle.empty() ? "" : Postposition(prepositional.marker, TPrepositionUse::Time).value_or("")));
             continue;
         }
         const TNounText noun = Noun(phrase);
-        if (p.copula && prepositional.preposition == "from" && p.prepositionals.size() == 1) {
+        if (p.copula && prepositional.marker == "from" && p.markedPhrases.size() == 1) {
             p.origin = noun.text;
             continue;
         }
         if (const TTables::TCounter* counter = CounterOf(Lower(phrase.head));
-            prepositional.preposition == "for" && !phrase.number.empty() && counter != nullptr && counter->unit) {
+            prepositional.marker == "for" && !phrase.number.empty() && counter != nullptr && counter->unit) {
             // "for three years": a length of time, 三年間; "for two friends" is no length.
             p.forDuration = true;
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
@@ -993,8 +993,8 @@ bool TGenerator::PlacePrepositionals()
                         (!length.empty() && unitText.ends_with(length) ? "" : length);
             continue;
         }
-        const auto postposition = Postposition(prepositional.preposition, UseOf(prepositional));
-        if (!postposition || (prepositional.preposition == "for" && !noun.count.empty())) {
+        const auto postposition = Postposition(prepositional.marker, UseOf(prepositional));
+        if (!postposition || (prepositional.marker == "for" && !noun.count.empty())) {
             return false; // "for two friends": 二人の友達のために is beyond these rules
         }
         p.places += noun.text + *postposition + noun.count;
@@ -1005,12 +1005,12 @@ bool TGenerator::PlacePrepositionals()
 // The subject and its particle, and the question word.
 bool TGenerator::WriteSubject()
 {
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     TParts& p = parts_;
     // What is said or thought keeps its topic: "彼は正しいと思います".
     const bool quote = connective_ == &QuoteLink;
     p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote ? SubjectParticle : TopicParticle;
-    std::optional<TEnglishNounPhrase> subjectPhrase = c.subject;
+    std::optional<TNounPhrase> subjectPhrase = c.subject;
     if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
                                                                    Lower(subjectPhrase->head) == "i" && verb != nullptr &&
                                                                    verb->use == TComplementUse::Thought) {
@@ -1080,7 +1080,7 @@ bool TGenerator::WriteSubject()
 // The predicate's features: tense, polarity, aspect, modalities, request.
 void TGenerator::ChooseForm()
 {
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     TParts& p = parts_;
     p.form.negative = c.negative;
     p.form.past = c.past;
@@ -1108,7 +1108,7 @@ void TGenerator::ChooseForm()
 // something is.
 bool TGenerator::WriteCopulaPredicate()
 {
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     TParts& p = parts_;
     if (!c.complements.empty()) {
         return false; // "Are you sure you want to ...": not written by these rules
@@ -1194,7 +1194,7 @@ bool TGenerator::WriteCopulaPredicate()
 // The predicate of any other verb, with its object and the object's particle.
 bool TGenerator::WriteVerbPredicate()
 {
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     TParts& p = parts_;
     TPredicateForm& form = p.form;
     TJapaneseWord verb = *verb_;
@@ -1324,7 +1324,7 @@ bool TGenerator::WriteVerbPredicate()
 // "あなたはなぜそこに行きましたか".
 std::string TGenerator::QuestionAdverb() const
 {
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     const TParts& p = parts_;
     std::string questionAdverb;
     if (p.whereFrom) {
@@ -1347,7 +1347,7 @@ std::string TGenerator::QuestionAdverb() const
 // is before it; the indirect object, places, the object, adverbs and the predicate.
 std::string TGenerator::Order(std::string sentence)
 {
-    const TEnglishClause& c = clause_;
+    const TClause& c = clause_;
     TParts& p = parts_;
     std::string times;
     for (const std::string& time : p.front) {
@@ -1432,7 +1432,7 @@ void TEnglishToJapanese::ReadTables()
 
 TEnglishToJapanese::~TEnglishToJapanese() = default;
 
-std::optional<std::string> TEnglishToJapanese::Generate(const TEnglishClause& clause, std::string_view endMark) const
+std::optional<std::string> TEnglishToJapanese::Generate(const TClause& clause, std::string_view endMark) const
 {
     return TGenerator(*chooser_, *tables_, names_, clause).Run(endMark);
 }
@@ -1467,19 +1467,19 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     return translated ? std::optional(translated->second) : std::nullopt;
 }
 
-std::optional<std::pair<TEnglishClause, std::string>> TEnglishToJapanese::TranslateClause(std::string_view sentence, std::string_view endMark,
-                                                                                          bool dropSubject, const TEnglishClause* previous) const
+std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClause(std::string_view sentence, std::string_view endMark,
+                                                                                          bool dropSubject, const TClause* previous) const
 {
     // The parser's best reading can be an odd one ("do not like fish" with "like" as a preposition); the
     // first of its few best readings that the rules can place is taken.
     const std::string withMark = std::string(sentence) + std::string(endMark);
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
     for (const TLinkage& linkage : parser_->ParseAll(withMark, LinkagesTried)) {
-        if (std::optional<TEnglishClause> clause = AnalyseLinkage(linkage, isVerb)) {
+        if (std::optional<TClause> clause = AnalyseLinkage(linkage, isVerb)) {
             const bool repeated = previous != nullptr && previous->subject && clause->subject && !clause->subject->name &&
                                   Lower(clause->subject->head) == Lower(previous->subject->head) &&
                                   chooser_->Core(Lower(clause->subject->head), TWordSlot::Pronoun);
-            TEnglishClause written = *clause;
+            TClause written = *clause;
             if (dropSubject || repeated) {
                 written.subject.reset();
             }

@@ -41,7 +41,7 @@ public:
 
     // The Japanese of an analysed clause, ended with the Japanese form of the end mark ("." "?" "!" or
     // none); nothing when a word of it cannot be placed.
-    std::optional<std::string> Generate(const TEnglishClause& clause, std::string_view endMark) const;
+    std::optional<std::string> Generate(const TClause& clause, std::string_view endMark) const;
 
     // The word chooser, for callers that need single words.
     const TWordChooser& Chooser() const { return *chooser_; }
@@ -53,8 +53,8 @@ private:
     void ReadTables();
     // The first reading of a sentence the rules can place: its clause and its Japanese. A subject that
     // repeats the one of `previous` (a clause before it) is left out.
-    std::optional<std::pair<TEnglishClause, std::string>> TranslateClause(std::string_view sentence, std::string_view endMark,
-                                                                          bool dropSubject, const TEnglishClause* previous) const;
+    std::optional<std::pair<TClause, std::string>> TranslateClause(std::string_view sentence, std::string_view endMark,
+                                                                          bool dropSubject, const TClause* previous) const;
 
     std::unique_ptr<const TEnglishParser> parser_;
     std::unique_ptr<const TWordChooser> chooser_;

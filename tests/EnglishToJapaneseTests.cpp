@@ -240,7 +240,7 @@ TEST_P(AnalysisTest, ReadsTheClause)
 {
     const std::optional<TLinkage> linkage = parser->Parse(GetParam().sentence);
     ASSERT_TRUE(linkage.has_value());
-    const std::optional<TEnglishClause> clause = AnalyseLinkage(*linkage);
+    const std::optional<TClause> clause = AnalyseLinkage(*linkage);
     ASSERT_TRUE(clause.has_value());
     EXPECT_EQ(DescribeClause(*clause), GetParam().clause);
 }

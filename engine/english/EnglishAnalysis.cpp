@@ -60,7 +60,7 @@ bool IsOfferVerb(std::string_view verb) { return verb == "like" || verb == "mind
 
 // The sense of the clause's modal, by its subject, polarity and kind; false where the rules cannot tell
 // the sense ("may not" of a third person is a possibility, of "you" a prohibition).
-bool ResolveModal(TAuxiliaryMeaning modal, TEnglishClause& c)
+bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
 {
     const std::string subject = c.subject ? Lower(c.subject->head) : std::string();
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
@@ -135,23 +135,23 @@ bool ResolveModal(TAuxiliaryMeaning modal, TEnglishClause& c)
 
 // "made me work", "let him go" read with the verb as a bare noun: a causative these rules do not write
 // ("made me a cake" has its determiner).
-bool LooksCausative(const TEnglishClause& c)
+bool LooksCausative(const TClause& c)
 {
     return IsOneOf(c.verb, {"make", "let", "have"}) && c.indirectObject && c.object && c.object->determiner.empty() &&
            c.object->number.empty() && c.object->possessor.empty();
 }
 
 // "too tired to cook" read with "to cook" as a place: "too ... to" is beyond these rules.
-bool LooksTooTo(const TEnglishClause& c)
+bool LooksTooTo(const TClause& c)
 {
     const bool too = std::find(c.adverbs.begin(), c.adverbs.end(), "overly") != c.adverbs.end();
-    return too && std::any_of(c.prepositionals.begin(), c.prepositionals.end(),
-                              [](const TEnglishPrepositional& p) { return p.preposition == "to"; });
+    return too && std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(),
+                              [](const TMarkedPhrase& p) { return p.marker == "to"; });
 }
 
 // "never" and "ever" with a perfect speak of experience: 食べたことがありません. Alone, "never" is a
 // negation that stays said (決して).
-void ResolveNever(TEnglishClause& c)
+void ResolveNever(TClause& c)
 {
     auto& adverbs = c.adverbs;
     const bool never = std::find(adverbs.begin(), adverbs.end(), "never") != adverbs.end();
@@ -261,10 +261,10 @@ bool LooksSingular(std::string_view lower)
 class TAnalyser {
 public:
     // The relative clauses already read, by the word of the noun they describe.
-    using TRelatives = std::map<std::size_t, TEnglishClause>;
+    using TRelatives = std::map<std::size_t, TClause>;
     // Complements and infinitives already read, by the word they belong to: the main verb, or the
     // adjective after "be" ("too tired to cook").
-    using TAttached = std::vector<std::pair<std::size_t, TEnglishClause>>;
+    using TAttached = std::vector<std::pair<std::size_t, TClause>>;
 
     TAnalyser(const TLinkage& linkage, const TVerbCheck& isVerb, TRelatives relatives = {}, TAttached attached = {})
         : linkage_(linkage)
@@ -275,7 +275,7 @@ public:
     {
     }
 
-    std::optional<TEnglishClause> Run();
+    std::optional<TClause> Run();
 
 private:
     const std::string& Text(std::size_t word) const { return linkage_.words[word].text; }
@@ -287,11 +287,11 @@ private:
     std::vector<const TParsedLink*> Right(std::size_t word, std::string_view type, std::string_view subtype = {}) const;
     std::vector<const TParsedLink*> Left(std::size_t word, std::string_view type, std::string_view subtype = {}) const;
 
-    TEnglishNounPhrase NounPhrase(std::size_t head);
-    bool TakeCountedNoun(std::size_t noun, TEnglishClause& clause);
-    void CollectModifiers(std::size_t word, TEnglishClause& clause);
-    void ReadComparison(std::size_t adjective, std::size_t verb, TEnglishClause& clause);
-    bool FollowVerbChain(std::size_t first, TEnglishClause& clause);
+    TNounPhrase NounPhrase(std::size_t head);
+    bool TakeCountedNoun(std::size_t noun, TClause& clause);
+    void CollectModifiers(std::size_t word, TClause& clause);
+    void ReadComparison(std::size_t adjective, std::size_t verb, TClause& clause);
+    bool FollowVerbChain(std::size_t first, TClause& clause);
 
     std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
 
@@ -339,18 +339,18 @@ std::vector<const TParsedLink*> TAnalyser::Left(std::size_t word, std::string_vi
 
 // "studied for three hours" read as "for three" and an object "hours": the noun is what the number
 // counts, and the two are the preposition's object.
-bool TAnalyser::TakeCountedNoun(std::size_t noun, TEnglishClause& clause)
+bool TAnalyser::TakeCountedNoun(std::size_t noun, TClause& clause)
 {
     const std::size_t number = noun - 1;
     if (noun < 2 || !EnglishNumberValue(LowerText(number)) || Left(number, "J").empty()) {
         return false;
     }
     const std::string preposition = LowerText(Left(number, "J").front()->left);
-    const auto counted = std::find_if(clause.prepositionals.begin(), clause.prepositionals.end(), [&](const TEnglishPrepositional& p) {
-        return p.preposition == preposition && p.object.head == LowerText(number) && p.object.number.empty() &&
+    const auto counted = std::find_if(clause.markedPhrases.begin(), clause.markedPhrases.end(), [&](const TMarkedPhrase& p) {
+        return p.marker == preposition && p.object.head == LowerText(number) && p.object.number.empty() &&
                p.object.determiner.empty() && p.object.modifiers.empty();
     });
-    if (counted == clause.prepositionals.end()) {
+    if (counted == clause.markedPhrases.end()) {
         return false;
     }
     counted->object = NounPhrase(noun);
@@ -358,9 +358,9 @@ bool TAnalyser::TakeCountedNoun(std::size_t noun, TEnglishClause& clause)
     return true;
 }
 
-TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
+TNounPhrase TAnalyser::NounPhrase(std::size_t head)
 {
-    TEnglishNounPhrase phrase;
+    TNounPhrase phrase;
     covered_[head] = true;
     const std::string lower = LowerText(head);
     const std::string& subscript = Subscript(head);
@@ -423,7 +423,7 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
         if (!Left(link->left, "YS").empty() || !Left(link->left, "YP").empty()) {
             // "John's book": the possessive ending links the owner and determines the noun.
             const std::size_t owner = (Left(link->left, "YS").empty() ? Left(link->left, "YP") : Left(link->left, "YS")).front()->left;
-            const TEnglishNounPhrase ownerPhrase = NounPhrase(owner);
+            const TNounPhrase ownerPhrase = NounPhrase(owner);
             phrase.possessor = ownerPhrase.name ? Text(owner) : ownerPhrase.head;
         } else if (link->label.starts_with("Dmcn") || (!determiner.empty() && determiner.front() >= '0' && determiner.front() <= '9')) {
             phrase.number = determiner;
@@ -472,7 +472,7 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
         }
         for (const TParsedLink* object : Right(link->right, "J")) {
             covered_[link->right] = true;
-            phrase.prepositionals.push_back({LowerText(link->right), NounPhrase(object->right)});
+            phrase.markedPhrases.push_back({LowerText(link->right), NounPhrase(object->right)});
         }
     }
     return phrase;
@@ -481,7 +481,7 @@ TEnglishNounPhrase TAnalyser::NounPhrase(std::size_t head)
 // "taller than Ken" ("MVt" to "than"), "as big as yours" ("MVz" to the second "as"), from the adjective
 // or the verb; what it is measured against is the object of "than" or "as". A clause after "than" is
 // beyond these rules.
-void TAnalyser::ReadComparison(std::size_t adjective, std::size_t verb, TEnglishClause& clause)
+void TAnalyser::ReadComparison(std::size_t adjective, std::size_t verb, TClause& clause)
 {
     for (const std::size_t from : {adjective, verb}) {
         for (const TParsedLink* link : Right(from, "MV")) {
@@ -505,7 +505,7 @@ void TAnalyser::ReadComparison(std::size_t adjective, std::size_t verb, TEnglish
     }
 }
 
-void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
+void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
 {
     for (const TParsedLink* link : Right(word, "MV")) {
         const std::string_view subtype = LinkSubtype(link->label);
@@ -518,7 +518,7 @@ void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
             if (objects.empty()) {
                 clause.adverbs.push_back(LowerText(target)); // "here", "there", "home"
             } else {
-                clause.prepositionals.push_back({LowerText(target), NounPhrase(objects.front()->right)});
+                clause.markedPhrases.push_back({LowerText(target), NounPhrase(objects.front()->right)});
             }
         } else if (subtype.starts_with("a")) {
             covered_[target] = true;
@@ -563,7 +563,7 @@ void TAnalyser::CollectModifiers(std::size_t word, TEnglishClause& clause)
     }
 }
 
-bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
+bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
 {
     std::size_t current = first;
     const std::string firstLower = LowerText(first);
@@ -653,9 +653,9 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TEnglishClause& clause)
     return true;
 }
 
-std::optional<TEnglishClause> TAnalyser::Run()
+std::optional<TClause> TAnalyser::Run()
 {
-    TEnglishClause clause;
+    TClause clause;
     // The clause starts at its first verb: the right end of the subject link, the left end of an
     // inverted one, or what the wall links as a question or a command.
     std::optional<std::size_t> firstVerb;
@@ -769,7 +769,7 @@ std::optional<TEnglishClause> TAnalyser::Run()
         clause.object = NounPhrase(objectWords[0]);
         clause.object->determiner = determiner;
     } else if (objectWords.size() == 2) {
-        TEnglishNounPhrase second = NounPhrase(objectWords[1]);
+        TNounPhrase second = NounPhrase(objectWords[1]);
         if (IsOneOf(second.determiner, {"every", "last", "next", "this"})) {
             // "reads the newspaper every morning": a time read as a second object.
             clause.object = NounPhrase(objectWords[0]);
@@ -827,19 +827,19 @@ std::optional<TEnglishClause> TAnalyser::Run()
                 clause.adverbs.push_back(LowerText(link->right)); // "He isn't here."
             }
             for (const TParsedLink* object : objects) {
-                clause.prepositionals.push_back({LowerText(link->right), NounPhrase(object->right)});
+                clause.markedPhrases.push_back({LowerText(link->right), NounPhrase(object->right)});
             }
         }
     }
     if (clause.questionRole == TQuestionRole::Adverb && copula && !clause.nounPredicate &&
-        clause.adjectivePredicate.empty() && clause.prepositionals.empty()) {
+        clause.adjectivePredicate.empty() && clause.markedPhrases.empty()) {
         clause.questionRole = TQuestionRole::Predicate;
     }
     // "Is your mother at home?": where the subject is, read as part of the subject.
     if (copula && clause.subject && !clause.nounPredicate && clause.adjectivePredicate.empty() &&
-        clause.prepositionals.empty() && clause.questionRole != TQuestionRole::Predicate) {
-        clause.prepositionals = std::move(clause.subject->prepositionals);
-        clause.subject->prepositionals.clear();
+        clause.markedPhrases.empty() && clause.questionRole != TQuestionRole::Predicate) {
+        clause.markedPhrases = std::move(clause.subject->markedPhrases);
+        clause.subject->markedPhrases.clear();
     }
     if (clause.perfect && clause.verb == "be") {
         return std::nullopt; // "have been to": an experience, not a state
@@ -865,7 +865,7 @@ std::optional<TEnglishClause> TAnalyser::Run()
     return clause;
 }
 
-void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
+void AppendPhrase(std::string& out, const TNounPhrase& phrase)
 {
     std::vector<std::string> parts;
     if (!phrase.possessor.empty()) {
@@ -884,13 +884,13 @@ void AppendPhrase(std::string& out, const TEnglishNounPhrase& phrase)
     for (std::size_t i = 0; i < parts.size(); ++i) {
         out += (i == 0 ? "" : " ") + parts[i];
     }
-    for (const TEnglishPrepositional& prepositional : phrase.prepositionals) {
-        out += " (" + prepositional.preposition + " ";
+    for (const TMarkedPhrase& prepositional : phrase.markedPhrases) {
+        out += " (" + prepositional.marker + " ";
         AppendPhrase(out, prepositional.object);
         out += ")";
     }
     constexpr std::array GapNames{"subject", "object", "place"};
-    for (const TEnglishClause& relative : phrase.relatives) {
+    for (const TClause& relative : phrase.relatives) {
         out += std::string(" {") + GapNames[static_cast<std::size_t>(relative.gap)] + " gap: " + DescribeClause(relative) + "}";
     }
 }
@@ -1072,7 +1072,7 @@ std::vector<TRelativeSpan> FindRelativeClauses(const TLinkage& linkage)
 }
 
 // The relative clause's own words: a subject pronoun stays, as the subject of its verb.
-std::optional<TEnglishClause> AnalyseRelative(const TLinkage& linkage, const TRelativeSpan& span, const TVerbCheck& isVerb);
+std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeSpan& span, const TVerbCheck& isVerb);
 
 // The place of a word among the words kept.
 std::size_t KeptIndex(const std::vector<bool>& keep, std::size_t word)
@@ -1080,7 +1080,7 @@ std::size_t KeptIndex(const std::vector<bool>& keep, std::size_t word)
     return static_cast<std::size_t>(std::count(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(word), true));
 }
 
-using TAttached = std::vector<std::pair<std::size_t, TEnglishClause>>;
+using TAttached = std::vector<std::pair<std::size_t, TClause>>;
 
 // The attached clauses' words among the words kept; false when one is dropped.
 bool KeepAttached(const std::vector<bool>& keep, TAttached& attached)
@@ -1094,7 +1094,7 @@ bool KeepAttached(const std::vector<bool>& keep, TAttached& attached)
     return true;
 }
 
-std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+std::optional<TClause> AnalyseWithRelatives(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
 {
     const std::vector<TRelativeSpan> spans = FindRelativeClauses(linkage);
     if (spans.empty()) {
@@ -1106,9 +1106,9 @@ std::optional<TEnglishClause> AnalyseWithRelatives(const TLinkage& linkage, cons
             outer[word] = false;
         }
     }
-    std::map<std::size_t, TEnglishClause> relatives;
+    std::map<std::size_t, TClause> relatives;
     for (const TRelativeSpan& span : spans) {
-        std::optional<TEnglishClause> relative = AnalyseRelative(linkage, span, isVerb);
+        std::optional<TClause> relative = AnalyseRelative(linkage, span, isVerb);
         if (!relative) {
             return std::nullopt;
         }
@@ -1244,11 +1244,11 @@ std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
     return std::nullopt;
 }
 
-std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached);
+std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached);
 
 // The clauses inside the sentence that complete or serve its verb, each read on its own and attached to
 // the word it belongs to; then the relative clauses, then the clause itself.
-std::optional<TEnglishClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+std::optional<TClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
 {
     const std::optional<TInfinitiveSpan> span = FindInfinitive(linkage);
     if (!span) {
@@ -1265,7 +1265,7 @@ std::optional<TEnglishClause> AnalyseEmbedded(const TLinkage& linkage, const TVe
     // Read as a command: a verb with no subject of its own.
     TLinkage part = PartOf(linkage, inner);
     part.links.push_back({"Wi", LeftWall, KeptIndex(inner, span->verb)});
-    std::optional<TEnglishClause> infinitive = AnalyseLinkage(part, isVerb);
+    std::optional<TClause> infinitive = AnalyseLinkage(part, isVerb);
     if (!infinitive || infinitive->kind != TClauseKind::Command || infinitive->suggestion || infinitive->please ||
         infinitive->negative) {
         return std::nullopt;
@@ -1279,7 +1279,7 @@ std::optional<TEnglishClause> AnalyseEmbedded(const TLinkage& linkage, const TVe
     return AnalyseEmbedded(PartOf(linkage, outer), isVerb, std::move(attached));
 }
 
-std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
 {
     const std::optional<TComplementSpan> span = FindComplement(linkage);
     if (!span) {
@@ -1297,7 +1297,7 @@ std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, con
         outer[span->opener] = false;
         opener = Lower(linkage.words[span->opener].text);
     }
-    std::optional<TEnglishClause> complement = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    std::optional<TClause> complement = AnalyseLinkage(PartOf(linkage, inner), isVerb);
     if (!complement || complement->kind != TClauseKind::Statement) {
         return std::nullopt;
     }
@@ -1309,7 +1309,7 @@ std::optional<TEnglishClause> AnalyseWithComplement(const TLinkage& linkage, con
         complement->questionWord = opener;
         // "where the station is": the question word is all the copula says.
         const bool bareCopula = complement->verb == "be" && !complement->nounPredicate && complement->adjectivePredicate.empty() &&
-                                complement->prepositionals.empty() && complement->adverbs.empty() && !complement->existential;
+                                complement->markedPhrases.empty() && complement->adverbs.empty() && !complement->existential;
         complement->questionRole = bareCopula ? TQuestionRole::Predicate : TQuestionRole::Adverb;
     }
     if (!KeepAttached(outer, attached)) {
@@ -1359,7 +1359,7 @@ std::optional<TVerbCoordination> FindVerbCoordination(const TLinkage& linkage)
     return found;
 }
 
-std::optional<TEnglishClause> AnalyseVerbCoordination(const TLinkage& linkage, const TVerbCoordination& joined, const TVerbCheck& isVerb)
+std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TVerbCoordination& joined, const TVerbCheck& isVerb)
 {
     const std::size_t rightWall = linkage.words.size() - 1;
     // Each verb with the subject, its own words, and the links to "and" moved to it.
@@ -1384,8 +1384,8 @@ std::optional<TEnglishClause> AnalyseVerbCoordination(const TLinkage& linkage, c
         return PartOf(moved, keep);
     };
     std::size_t last = rightWall - 1;
-    std::optional<TEnglishClause> first = AnalyseLinkage(part(joined.firstVerb, joined.firstVerb, joined.conjunction - 1), isVerb);
-    std::optional<TEnglishClause> second = AnalyseLinkage(part(joined.secondVerb, joined.secondVerb, last), isVerb);
+    std::optional<TClause> first = AnalyseLinkage(part(joined.firstVerb, joined.firstVerb, joined.conjunction - 1), isVerb);
+    std::optional<TClause> second = AnalyseLinkage(part(joined.secondVerb, joined.secondVerb, last), isVerb);
     if (!first || !second || first->kind != TClauseKind::Statement || second->kind != TClauseKind::Statement) {
         return std::nullopt;
     }
@@ -1398,7 +1398,7 @@ std::optional<TEnglishClause> AnalyseVerbCoordination(const TLinkage& linkage, c
 
 } // namespace
 
-std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
+std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
     if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(linkage)) {
         return AnalyseVerbCoordination(linkage, *coordination, isVerb);
@@ -1418,8 +1418,8 @@ std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVer
     if (joined->comma != NoWord) {
         outer[joined->comma] = false;
     }
-    std::optional<TEnglishClause> joinedClause = AnalyseLinkage(PartOf(linkage, inner), isVerb);
-    std::optional<TEnglishClause> mainClause = AnalyseLinkage(PartOf(linkage, outer), isVerb);
+    std::optional<TClause> joinedClause = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    std::optional<TClause> mainClause = AnalyseLinkage(PartOf(linkage, outer), isVerb);
     if (!joinedClause || !mainClause || joinedClause->kind != TClauseKind::Statement) {
         return std::nullopt;
     }
@@ -1428,7 +1428,7 @@ std::optional<TEnglishClause> AnalyseLinkage(const TLinkage& linkage, const TVer
     return mainClause;
 }
 
-std::string DescribeClause(const TEnglishClause& clause)
+std::string DescribeClause(const TClause& clause)
 {
     constexpr std::array KindNames{"Statement", "YesNoQuestion", "WhQuestion", "Command"};
     constexpr std::array RoleNames{"", "subject", "object", "predicate", "adverb"};
@@ -1461,7 +1461,7 @@ std::string DescribeClause(const TEnglishClause& clause)
         }
     }
     out += "]";
-    const std::pair<const std::optional<TEnglishNounPhrase>*, const char*> phrases[] = {
+    const std::pair<const std::optional<TNounPhrase>*, const char*> phrases[] = {
         {&clause.indirectObject, "IO"}, {&clause.object, "O"}, {&clause.nounPredicate, "N"}};
     for (const auto& [phrase, name] : phrases) {
         if (*phrase) {
@@ -1473,12 +1473,12 @@ std::string DescribeClause(const TEnglishClause& clause)
     if (!clause.adjectivePredicate.empty()) {
         out += " A[" + clause.adjectivePredicate + "]";
     }
-    for (const TEnglishPrepositional& prepositional : clause.prepositionals) {
-        out += " PP[" + prepositional.preposition + " ";
+    for (const TMarkedPhrase& prepositional : clause.markedPhrases) {
+        out += " PP[" + prepositional.marker + " ";
         AppendPhrase(out, prepositional.object);
         out += "]";
     }
-    for (const TEnglishNounPhrase& time : clause.times) {
+    for (const TNounPhrase& time : clause.times) {
         out += " T[";
         AppendPhrase(out, time);
         out += "]";
@@ -1486,16 +1486,16 @@ std::string DescribeClause(const TEnglishClause& clause)
     for (const std::string& adverb : clause.adverbs) {
         out += " ADV[" + adverb + "]";
     }
-    for (const TEnglishClause& joined : clause.adverbialClauses) {
+    for (const TClause& joined : clause.adverbialClauses) {
         out += " C[" + joined.connective + ": " + DescribeClause(joined) + "]";
     }
-    for (const TEnglishClause& complement : clause.complements) {
+    for (const TClause& complement : clause.complements) {
         out += " THAT[" + DescribeClause(complement) + "]";
     }
-    for (const TEnglishClause& infinitive : clause.infinitives) {
+    for (const TClause& infinitive : clause.infinitives) {
         out += " TO[" + DescribeClause(infinitive) + "]";
     }
-    for (const TEnglishClause& first : clause.sequence) {
+    for (const TClause& first : clause.sequence) {
         out += " FIRST[" + DescribeClause(first) + "]";
     }
     return out;
@@ -1503,7 +1503,7 @@ std::string DescribeClause(const TEnglishClause& clause)
 
 namespace {
 
-std::optional<TEnglishClause> AnalyseRelative(const TLinkage& linkage, const TRelativeSpan& span, const TVerbCheck& isVerb)
+std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeSpan& span, const TVerbCheck& isVerb)
 {
     std::vector<bool> inner(linkage.words.size(), false);
     inner.front() = inner.back() = true; // the walls
@@ -1517,7 +1517,7 @@ std::optional<TEnglishClause> AnalyseRelative(const TLinkage& linkage, const TRe
             link.label = "S"; // "who lives": the pronoun stands for the subject
         }
     }
-    std::optional<TEnglishClause> clause = AnalyseLinkage(part, isVerb);
+    std::optional<TClause> clause = AnalyseLinkage(part, isVerb);
     if (!clause || clause->kind != TClauseKind::Statement || !clause->adverbialClauses.empty()) {
         return std::nullopt;
     }
