@@ -1,9 +1,11 @@
 // Reads English sentences, one a line, from stdin and prints each one's Japanese (or "-" where the
-// engine falls back to the word gloss); with --clause, the analysed clause as well, with --links the
+// engine falls back to the word gloss); with --clause, the analysed clause as well and the English written
+// back from it, with --links the
 // parser's links. For checking the
 // engine's output by eye.
 #include "engine/EnglishToJapanese.h"
 #include "engine/english/EnglishParser.h"
+#include "engine/english/EnglishTreeWriter.h"
 
 #include <iostream>
 #include <string>
@@ -15,6 +17,9 @@ int main(int argc, char** argv)
     const TEdict edict = TEdict::LoadFile("/usr/share/edict/edict");
     const TEnglishToJapanese translator(edict);
     const TEnglishParser parser;
+    const TVerbCheck isVerb = [&translator](std::string_view base) {
+        return translator.Chooser().Choose(base, TWordSlot::Verb).has_value();
+    };
     std::string line;
     while (std::getline(std::cin, line)) {
         const auto japanese = translator.TranslateSentence(line);
@@ -22,7 +27,7 @@ int main(int argc, char** argv)
         if (showLinks) {
             // The few best readings, in the order the translator tries them.
             for (const TLinkage& linkage : parser.ParseAll(line, 4)) {
-                const auto clause = AnalyseLinkage(linkage);
+                const auto clause = AnalyseLinkage(linkage, isVerb);
                 std::cout << "  " << (clause ? DescribeClause(*clause) : std::string("(beyond the rules)")) << "\n";
                 for (const TParsedLink& link : linkage.links) {
                     std::cout << "    " << link.label << " " << linkage.words[link.left].text << "-" << link.left << " "
@@ -32,9 +37,12 @@ int main(int argc, char** argv)
         }
         if (showClause) {
             const auto linkage = parser.Parse(line);
-            const auto clause = linkage ? AnalyseLinkage(*linkage) : std::nullopt;
+            const auto clause = linkage ? AnalyseLinkage(*linkage, isVerb) : std::nullopt;
             std::cout << "    " << (clause ? DescribeClause(*clause) : std::string(linkage ? "(beyond the rules)" : "(no linkage)"))
                       << "\n";
+            if (clause) {
+                std::cout << "    " << WriteEnglishTree(*clause).value_or("(not written)") << "\n";
+            }
         }
     }
 }

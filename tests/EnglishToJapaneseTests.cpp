@@ -3,6 +3,7 @@
 #include "engine/dictionary/JapaneseWordChooser.h"
 #include "engine/dictionary/PrepositionTransfer.h"
 #include "engine/english/EnglishParser.h"
+#include "engine/english/EnglishTreeWriter.h"
 #include "support/EngineChecks.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,106 @@ TEST_P(AnalysisTest, ReadsTheClause)
 
 INSTANTIATE_TEST_SUITE_P(Table, AnalysisTest, testing::ValuesIn(AnalysisCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// English -> clause tree -> English: the analyser's reading said back shows that it kept every role,
+// feature and clause. Where the sentence comes back other than written, it is the canonical form of the
+// same meaning (no contractions, "that" before a complement).
+struct TRoundTripCase {
+    const char* name;
+    std::string sentence;
+    std::string saidBack;
+};
+
+const TRoundTripCase RoundTripCases[] = {
+    {"NeverWithPerfect",     "I have never eaten sushi.",                          "I have never eaten sushi."},
+    {"NoObligation",         "You don't have to go.",                              "You do not have to go."},
+    {"Prohibition",          "You must not smoke here.",                           "You must not smoke here."},
+    {"Conclusion",           "He must be sleeping.",                               "He must be sleeping."},
+    {"Possibility",          "It might rain tomorrow.",                            "It might rain tomorrow."},
+    {"PastInability",        "I could not sleep last night.",                      "I could not sleep last night."},
+    {"PoliteRequest",        "Could you close the door?",                          "Could you close the door?"},
+    {"PleaseCommand",        "Please open the window.",                            "Please open the window."},
+    {"LetUs",                "Let's go to the park.",                              "Let's go to the park."},
+    {"Future",               "We will visit Kyoto next year.",                     "We will visit Kyoto next year."},
+    {"PassiveWithDoer",      "The door was opened by my sister.",                  "The door was opened by my sister."},
+    {"ObjectQuestion",       "Where did you buy this book?",                       "Where did you buy this book?"},
+    {"SubjectQuestion",      "Who came yesterday?",                                "Who came yesterday?"},
+    {"IndirectObject",       "He gave me a book.",                                 "He gave me a book."},
+    {"FrequencyAdverb",      "I always eat breakfast at seven.",                   "I always eat breakfast at seven."},
+    {"Possessor",            "John's sister lives in Osaka.",                      "John's sister lives in Osaka."},
+    {"ThereAre",             "There are two cats on the table.",                   "There are two cats on the table."},
+    {"Comparison",           "She is taller than her brother.",                    "She is taller than her brother."},
+    {"AsTallAs",             "My brother is as tall as my father.",                "My brother is as tall as my father."},
+    {"Superlative",          "This is the most beautiful place in the city.",      "This is the most beautiful place in the city."},
+    {"Liking",               "I like to read books.",                              "I like to read books."},
+    {"JoinedParts",          "I bought apples and oranges.",                       "I bought apples and oranges."},
+    {"ObjectRelative",       "The letter that you sent last week arrived today.",  "The letter that you sent last week arrived today."},
+    {"SubjectRelative",      "The people who work here are very kind.",            "The people who work here are very kind."},
+    {"TimeClause",           "When she called me, I was reading a newspaper.",     "When she called me, I was reading a newspaper."},
+    {"ReasonClause",         "Because the shop was closed, we went home.",         "Because the shop was closed, we went home."},
+    {"ThatComplement",       "I think that he is right.",                          "I think that he is right."},
+    {"BareComplement",       "I think he is right.",                               "I think that he is right."},
+    {"EmbeddedQuestion",     "I don't know where he lives.",                       "I do not know where he lives."},
+    {"EmbeddedWhether",      "Do you know whether he is coming?",                  "Do you know whether he is coming?"},
+    {"Purpose",              "He went to the station to meet his friend.",         "He went to the station to meet his friend."},
+    {"Sequence",             "I went to the library and studied English.",         "I went to the library and studied English."},
+    {"TooToInfinitive",      "The coffee is too hot to drink.",                    "The coffee is too hot to drink."},
+    {"CountedMeasure",       "My son is five years old.",                          "My son is five years old."},
+    {"ResultClause",         "It was raining, so we stayed home.",                 "It was raining, so we stayed home."},
+    {"ReportWithoutSubject", "Could not connect to the server.",                   "Could not connect to the server."},
+    {"ReportWithoutSubject2","Cannot find the printer.",                           "Cannot find the printer."},
+};
+
+class RoundTripTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TRoundTripCase> {};
+
+TEST_P(RoundTripTest, SaysTheSentenceBack)
+{
+    // The translator's reading: the first of the parser's few best linkages that the analyser takes.
+    const TVerbCheck isVerb = [](std::string_view base) { return translator->Chooser().Choose(base, TWordSlot::Verb).has_value(); };
+    std::optional<TClause> clause;
+    for (const TLinkage& linkage : parser->ParseAll(GetParam().sentence, 4)) {
+        if ((clause = AnalyseLinkage(linkage, isVerb))) {
+            break;
+        }
+    }
+    ASSERT_TRUE(clause.has_value());
+    EXPECT_EQ(WriteEnglishTree(*clause), GetParam().saidBack) << DescribeClause(*clause);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundTripTest, testing::ValuesIn(RoundTripCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TNounPhrase NounOf(std::string head, bool name = false)
+{
+    TNounPhrase phrase;
+    phrase.head = std::move(head);
+    phrase.name = name;
+    return phrase;
+}
+
+TEST(EnglishTreeWriterTest, RefusesWhatItCannotWrite)
+{
+    TClause clause;
+    clause.subject = NounOf("i");
+    clause.verb = "visit";
+    clause.past = true;
+    clause.future = true; // "was going to visit"
+    EXPECT_EQ(WriteEnglishTree(clause), std::nullopt);
+
+    clause.future = false;
+    clause.modalities.Add(TModality::Must);
+    clause.modalities.Add(TModality::Can); // two heads of one verb group
+    EXPECT_EQ(WriteEnglishTree(clause), std::nullopt);
+
+    TClause joined;
+    joined.subject = NounOf("");
+    joined.subject->conjunction = "and";
+    joined.subject->parts = {NounOf("Ken", true), NounOf("i")};
+    joined.verb = "go";
+    EXPECT_EQ(WriteEnglishTree(joined), std::nullopt); // no one agreement for the verb
+    joined.subject = NounOf("Ken", true);
+    EXPECT_EQ(WriteEnglishTree(joined), "Ken goes.");
+}
 
 TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
 {

@@ -144,6 +144,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私は行かなければなりませんでした。", "行かなければなりませんでした。", "私は行く必要がありました。", "行く必要がありました。"}},
     {"InvitationIsNoRequest", "Would you like to come to the party that we are having on Saturday?",
      {"土曜日に開くパーティーに来ませんか。", "土曜日のパーティーに来ませんか。", "土曜日に私たちが開くパーティーに来ませんか。"}},
+    // A message that leaves its subject out reports what could not be done; it is no request.
+    {"ReportedInabilityNoSubject", "Could not connect to the server.",
+     {"サーバーに接続できませんでした。", "サーバーに接続することができませんでした。"}},
+    {"InabilityNoSubject", "Cannot delete the file.",
+     {"ファイルを削除できません。", "ファイルを削除することができません。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

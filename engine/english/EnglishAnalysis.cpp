@@ -404,7 +404,9 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
                 pluralLink = true;
             }
         }
-        if (pluralLink && !LooksSingular(lower)) {
+        // "five years old": a measure's number links to its noun with no plural link of its own.
+        const bool counted = !Left(head, "ND").empty() && LowerText(Left(head, "ND").front()->left) != "one";
+        if ((pluralLink || counted) && !LooksSingular(lower)) {
             for (const std::string& candidate : BaseFormCandidates(lower)) {
                 if (PluralForm(candidate) == lower) {
                     phrase.head = candidate;
@@ -853,6 +855,12 @@ std::optional<TClause> TAnalyser::Run()
     }
     if (oddReading_ || !ResolveModal(modal_, clause) || LooksCausative(clause) || LooksTooTo(clause)) {
         return std::nullopt;
+    }
+    // "Could not connect to the server", "Cannot find the printer": a modal never opens a command; the
+    // sentence reports what happened and leaves its subject (the program, the user) out.
+    if (clause.kind == TClauseKind::Command && modal_ != TAuxiliaryMeaning::Support &&
+        modal_ != TAuxiliaryMeaning::Suggestion) {
+        clause.kind = TClauseKind::Statement;
     }
     ResolveNever(clause);
     // A word that no rule placed would be lost from the translation: leave such sentences to the gloss.
@@ -1534,6 +1542,7 @@ std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeS
     }
     clause->embedding = TEmbedding::Relative;
     clause->gap = span.gap;
+    clause->connective = Lower(linkage.words[span.first].text); // "who", "which", "that", "where"
     return clause;
 }
 

@@ -23,6 +23,16 @@ const TPronoun* FindPronoun(std::string_view subject)
     return nullptr;
 }
 
+const TPronoun* FindPronounByAnyForm(std::string_view lowerCaseWord)
+{
+    for (const TPronoun& pronoun : Pronouns) {
+        if (pronoun.object == lowerCaseWord || (pronoun.subject == "I" ? lowerCaseWord == "i" : pronoun.subject == lowerCaseWord)) {
+            return &pronoun;
+        }
+    }
+    return nullptr;
+}
+
 std::string PossessiveOf(std::string_view pronoun)
 {
     const TPronoun* found = FindPronoun(pronoun);

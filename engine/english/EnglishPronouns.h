@@ -18,6 +18,9 @@ struct TPronoun {
 // The personal pronoun by its subject form as written ("I", "she"; "i" is no pronoun), or null.
 const TPronoun* FindPronoun(std::string_view subject);
 
+// The personal pronoun one of whose forms is the lower-case word ("i", "me", "them"), or null.
+const TPronoun* FindPronounByAnyForm(std::string_view lowerCaseWord);
+
 // The possessive determiner of a personal pronoun in its subject form ("I" gives "my", "they" gives
 // "their"); empty for any other word.
 std::string PossessiveOf(std::string_view pronoun);
