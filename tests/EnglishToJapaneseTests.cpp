@@ -295,6 +295,9 @@ const TRoundTripCase RoundTripCases[] = {
     {"CountedMeasure",       "My son is five years old.",                          "My son is five years old."},
     {"ResultClause",         "It was raining, so we stayed home.",                 "It was raining, so we stayed home."},
     {"ReportWithoutSubject", "Could not connect to the server.",                   "Could not connect to the server."},
+    {"InfinitiveInIng",      "You don't need to bring anything.",                  "You do not have to bring anything."},
+    {"WhatTimeIsIt",         "What time is it now?",                               "What time is it now?"},
+    {"LetUsNot",             "Let's not go out today.",                            "Let's not go out today."},
     {"ReportWithoutSubject2","Cannot find the printer.",                           "Cannot find the printer."},
 };
 

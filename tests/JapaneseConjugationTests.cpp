@@ -82,6 +82,11 @@ const TConjugationCase ConjugationCases[] = {
     {"KuruPast",              "来る",     "vk",     PastForm,              "来ました"},
     {"KuruPotential",         "来る",     "vk",     PotentialForm,         "来られます"},
     {"KuruRequest",           "来る",     "vk",     RequestForm,           "来てください"},
+    // In kana the stem of くる changes: き, こ.
+    {"KanaKuruPresent",       "持ってくる", "vk",   PresentForm,           "持ってきます"},
+    {"KanaKuruNoObligation",  "持ってくる", "vk",   NoObligationForm,      "持ってこなくてもいいです"},
+    {"KanaKuruPotential",     "持ってくる", "vk",   PotentialForm,         "持ってこられます"},
+    {"KanaKuruRequest",       "持ってくる", "vk",   RequestForm,           "持ってきてください"},
     {"SuruNounPresent",       "勉強",     "vs",     PresentForm,           "勉強します"},
     {"SuruNounPotential",     "勉強",     "vs",     PotentialForm,         "勉強できます"},
     {"SuruNounProgressive",   "勉強",     "vs",     ProgressiveForm,       "勉強しています"},

@@ -639,7 +639,10 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
         }
         current = *next;
     }
-    clause.verb = Base(LowerText(current), IsPastSubscript(Subscript(current)) || clause.voice == TVoice::Passive);
+    // After "to" or a modal the verb stands in its base form: "bring" is no participle of "bre".
+    const std::string verbWord = LowerText(current);
+    const bool bare = !Left(current, "I").empty() && !IsBeForm(verbWord) && isVerb_ && isVerb_(verbWord);
+    clause.verb = bare ? verbWord : Base(verbWord, IsPastSubscript(Subscript(current)) || clause.voice == TVoice::Passive);
     // "sit down", "get up": the particle belongs to the verb.
     if (clause.verb != "be") {
         for (const std::string_view type : {"K", "P"}) {

@@ -215,7 +215,7 @@ std::string WriteClauseWords(const TEnglishSentence& clause)
 
     if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion || !clause.hasSubject) {
         Append(text, clause.mood == TMood::Request ? "please" : clause.mood == TMood::Suggestion ? "let's" : "");
-        Append(text, negative ? "do not" : "");
+        Append(text, !negative ? "" : clause.mood == TMood::Suggestion ? "not" : "do not"); // "let's not go"
         Append(text, clause.verb);
         appendComplements();
     } else {

@@ -107,6 +107,8 @@ private:
         sentence.questionWordIsSubject = clause.questionRole == TQuestionRole::Subject;
         if (clause.subject) {
             sentence.subject = Noun(*clause.subject, true);
+        } else if (clause.questionRole == TQuestionRole::Predicate && clause.nounPredicate) {
+            sentence.subject = Noun(*clause.nounPredicate, true); // "What time is it?": the parser's predicate is the subject
         } else if (clause.questionRole == TQuestionRole::Subject) {
             sentence.subject.head = clause.questionWord; // "Who comes?": the question word agrees as one person
         } else if (clause.kind == TClauseKind::Statement) {
@@ -199,7 +201,7 @@ private:
     // A noun or adjective after "be", with its measure and its standard of comparison.
     std::string Predicate(const TClause& clause)
     {
-        if (clause.nounPredicate) {
+        if (clause.nounPredicate && !(clause.questionRole == TQuestionRole::Predicate && !clause.subject)) {
             return Phrase(*clause.nounPredicate, false);
         }
         std::string text = clause.measure ? Phrase(*clause.measure, true) : std::string();

@@ -48,10 +48,12 @@ const std::vector<TConjugationClass>& Classes()
     return classes;
 }
 
-const TConjugationClass* FindClass(std::string_view name)
+// The class's line for the word: a class may have several, by the ending the word is written with (来る
+// and くる); without a word, its first line.
+const TConjugationClass* FindClass(std::string_view name, std::string_view word = {})
 {
     for (const TConjugationClass& c : Classes()) {
-        if (c.name == name) {
+        if (c.name == name && (word.empty() || word.ends_with(c.ending))) {
             return &c;
         }
     }
@@ -184,7 +186,7 @@ std::string VerbFinite(std::string_view word, const std::string& root, const TCo
 std::optional<std::string> StemFor(std::string_view word, std::string_view conjugationClass, TStemKind kind, const TPredicateForm& form)
 {
     const bool noun = conjugationClass == NounClass || conjugationClass == NaAdjectiveClass;
-    const TConjugationClass* c = noun ? nullptr : FindClass(conjugationClass);
+    const TConjugationClass* c = noun ? nullptr : FindClass(conjugationClass, word);
     const std::optional<std::string> root = c == nullptr ? std::optional<std::string>(word) : Root(word, *c);
     if (!root || (!noun && c == nullptr)) {
         return std::nullopt;
@@ -270,7 +272,7 @@ std::optional<std::string> VerbForm(std::string_view word, const TConjugationCla
 std::optional<std::string> Conjugate(std::string_view word, std::string_view conjugationClass, TPredicateForm form, TStyle style)
 {
     const bool noun = conjugationClass == NounClass || conjugationClass == NaAdjectiveClass;
-    const TConjugationClass* c = noun ? nullptr : FindClass(conjugationClass);
+    const TConjugationClass* c = noun ? nullptr : FindClass(conjugationClass, word);
     if (!noun && c == nullptr) {
         return std::nullopt;
     }
