@@ -113,6 +113,8 @@ struct TClause {
     bool perfect = false;
     bool future = false;      // "will"; with past, "was going to"
     TVoice voice = TVoice::Active;
+    std::optional<TNounPhrase> causee; // of a causative: "me" of "made me clean", 私 of 私に掃除させた
+    std::string causer;       // of a causative: "make" or "let", the verb that makes or lets one act
     TModalities modalities; // can, want to, must, don't have to, may I, might, should, could you, have never ...
     std::string liking;   // "like" or "love" of "I like to read", 好き of 読むのが好き: the verb is what is liked
     bool please = false;

@@ -66,7 +66,7 @@ constexpr std::string_view MakerParticle = "によって";
 constexpr std::array MakingVerbs{std::string_view("write"), std::string_view("make"), std::string_view("build"),
                                  std::string_view("paint"), std::string_view("design"), std::string_view("invent"),
                                  std::string_view("create"), std::string_view("compose"), std::string_view("discover")};
-constexpr std::string_view PassiveClass = "v1"; // every passive conjugates as an ichidan verb
+constexpr std::string_view PassiveClass = "v1"; // every passive and causative conjugates as an ichidan verb
 // Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
 // matched, ほど after what is not reached.
 constexpr std::string_view MostWord = "一番";
@@ -642,6 +642,18 @@ void TGenerator::Normalise()
             DropOwnPossessive(subject, prepositional.object);
         }
     }
+    // "My mother made me clean my room": the one made to act owns too (母は私に部屋を掃除させました).
+    if (const TPronoun* causee = c.causee ? FindPronounByAnyForm(Lower(c.causee->head)) : nullptr) {
+        const std::string owner = Lower(causee->subject);
+        for (std::optional<TNounPhrase>* phrase : {&c.subject, &c.object}) {
+            if (*phrase) {
+                DropOwnPossessive(owner, **phrase);
+            }
+        }
+        for (TMarkedPhrase& prepositional : c.markedPhrases) {
+            DropOwnPossessive(owner, prepositional.object);
+        }
+    }
     // "I don't think he is right": Japanese denies the thought itself (正しくないと思います).
     if (const TComplementVerb* verb = FindComplementVerb(c.verb); verb != nullptr && verb->use == TComplementUse::Thought &&
                                                                   c.negative && c.modalities.Empty() && c.complements.size() == 1 &&
@@ -790,12 +802,21 @@ bool TGenerator::TakeAgent()
     return true;
 }
 
-// The passive of a verb as an ichidan verb of its own: 割る 割られる, 食べる 食べられる, 勉強する 勉強される.
-std::optional<TJapaneseWord> PassiveOf(const TJapaneseWord& verb)
+// A verb made by an ending on another's nai-stem, conjugating as an ichidan verb of its own: the passive
+// (割られる, 食べられる, 勉強される) or the causative (割らせる, 食べさせる, 勉強させる).
+struct TDerivedEndings {
+    std::string_view afterSuru;
+    std::string_view afterIchidan;
+    std::string_view afterGodan;
+};
+constexpr TDerivedEndings PassiveEndings{"される", "られる", "れる"};
+constexpr TDerivedEndings CausativeEndings{"させる", "させる", "せる"};
+
+std::optional<TJapaneseWord> DerivedVerb(const TJapaneseWord& verb, const TDerivedEndings& endings)
 {
     const std::string_view cls = verb.conjugationClass;
     if (cls == "vs" || cls == "vs-i") {
-        return TJapaneseWord{verb.text + "される", std::string(PassiveClass), "", ""};
+        return TJapaneseWord{verb.text + std::string(endings.afterSuru), std::string(PassiveClass), "", ""};
     }
     TPredicateForm negative;
     negative.negative = true;
@@ -806,7 +827,7 @@ std::optional<TJapaneseWord> PassiveOf(const TJapaneseWord& verb)
     }
     const std::string stem = plainNegative->substr(0, plainNegative->size() - Nai.size());
     const bool ichidan = cls.starts_with("v1") || cls == "vk";
-    return TJapaneseWord{stem + (ichidan ? "られる" : "れる"), std::string(PassiveClass), "", ""};
+    return TJapaneseWord{stem + std::string(ichidan ? endings.afterIchidan : endings.afterGodan), std::string(PassiveClass), "", ""};
 }
 
 // An infinitive: a purpose written before the places and the object ("駅に行きました" for what:
@@ -1200,7 +1221,7 @@ bool TGenerator::WriteVerbPredicate()
     TJapaneseWord verb = *verb_;
     std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
     if (c.voice == TVoice::Passive) {
-        const std::optional<TJapaneseWord> passive = PassiveOf(verb);
+        const std::optional<TJapaneseWord> passive = DerivedVerb(verb, PassiveEndings);
         if (!passive) {
             return false;
         }
@@ -1235,6 +1256,20 @@ bool TGenerator::WriteVerbPredicate()
         p.objectText = speakerTold ? "" : Noun(*p.object).text + std::string(IndirectParticle);
         if (speakerTold) {
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
+        }
+    }
+    if (c.voice == TVoice::Causative) {
+        // "made me clean my room": 私に部屋を掃除させました; with no object, the one made to act takes を
+        // (学生たちを帰らせました). A request leaves the speaker unsaid: "let me know", 知らせてください.
+        const std::optional<TJapaneseWord> causative = c.causee ? DerivedVerb(verb, CausativeEndings) : std::nullopt;
+        if (!causative || !c.complements.empty()) {
+            return false;
+        }
+        verb = *causative;
+        const std::string causee = Lower(c.causee->head);
+        const bool speakerAsks = c.kind == TClauseKind::Command && (causee == "me" || causee == "us");
+        if (!speakerAsks) {
+            p.objectText = Noun(*c.causee).text + std::string(p.object ? IndirectParticle : ObjectParticle) + p.objectText;
         }
     }
     if (!c.complements.empty()) {

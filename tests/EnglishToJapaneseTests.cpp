@@ -298,6 +298,8 @@ const TRoundTripCase RoundTripCases[] = {
     {"InfinitiveInIng",      "You don't need to bring anything.",                  "You do not have to bring anything."},
     {"WhatTimeIsIt",         "What time is it now?",                               "What time is it now?"},
     {"LetUsNot",             "Let's not go out today.",                            "Let's not go out today."},
+    {"CausativeMake",        "My mother made me clean my room.",                   "My mother made me clean my room."},
+    {"CausativeLet",         "He let me use his car.",                             "He let me use his car."},
     {"ReportWithoutSubject2","Cannot find the printer.",                           "Cannot find the printer."},
 };
 

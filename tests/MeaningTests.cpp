@@ -144,6 +144,12 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私は行かなければなりませんでした。", "行かなければなりませんでした。", "私は行く必要がありました。", "行く必要がありました。"}},
     {"InvitationIsNoRequest", "Would you like to come to the party that we are having on Saturday?",
      {"土曜日に開くパーティーに来ませんか。", "土曜日のパーティーに来ませんか。", "土曜日に私たちが開くパーティーに来ませんか。"}},
+    // The causative: the subject makes or lets another act; never the subject acting itself.
+    {"CausativeLet", "He let me use his car.",
+     {"彼は私に車を使わせました。", "彼は私に車を使わせてくれました。", "彼は車を使わせてくれました。",
+      "彼は私に彼の車を使わせてくれました。"}},
+    {"CausativeRequest", "Let me go.", {"行かせてください。", "私を行かせてください。"}},
+    {"CausativeDenied", "Don't make me laugh.", {"笑わせないでください。", "笑わせないで。"}},
     // A message that leaves its subject out reports what could not be done; it is no request.
     {"ReportedInabilityNoSubject", "Could not connect to the server.",
      {"サーバーに接続できませんでした。", "サーバーに接続することができませんでした。"}},

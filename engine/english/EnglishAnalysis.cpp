@@ -581,7 +581,19 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             clause.negative = true;
         }
         std::optional<std::size_t> next;
-        if (const auto links = Right(current, "I"); !links.empty()) {
+        if (const auto causing = Right(current, "I", "*j"); !causing.empty() && clause.voice == TVoice::Active) {
+            // "made me clean my room", "let the students go home": the one made or let to act is the
+            // causer's object, and the act is the clause's verb.
+            const std::string base = Base(lower, IsPastSubscript(Subscript(current)));
+            const auto causee = Right(current, "O");
+            if (!IsOneOf(base, {"make", "let"}) || causee.empty()) {
+                return false;
+            }
+            clause.voice = TVoice::Causative;
+            clause.causer = base;
+            clause.causee = NounPhrase(causee.front()->right);
+            next = causing.front()->right;
+        } else if (const auto links = Right(current, "I"); !links.empty()) {
             next = links.front()->right;
             const TAuxiliary* auxiliary = FindRow(Auxiliaries, &TAuxiliary::word, lower);
             if (auxiliary == nullptr) {
@@ -668,6 +680,9 @@ std::optional<TClause> TAnalyser::Run()
     int subjectLinks = 0;
     for (const TParsedLink& link : linkage_.links) {
         const std::string_view type = LinkType(link.label);
+        if (type == "S" && LinkSubtype(link.label).starts_with("j")) {
+            continue; // "made me clean": the one made to act, not the clause's subject
+        }
         if (const TSubjectLink* subjectLink = FindRow(SubjectLinks, &TSubjectLink::type, type)) {
             ++subjectLinks;
             subject = subjectLink->inverted ? link.right : link.left;
@@ -1457,6 +1472,7 @@ std::string DescribeClause(const TClause& clause)
         {clause.past, "past"},         {clause.negative, "not"}, {clause.progressive, "ing"},
         {clause.perfect, "perfect"},   {clause.future, "will"},
         {clause.please, "please"},     {clause.suggestion, "let's"}, {clause.voice == TVoice::Passive, "passive"},
+        {clause.voice == TVoice::Causative, "causative"},
     };
     for (const auto& [set, name] : marks) {
         if (set) {
@@ -1473,7 +1489,7 @@ std::string DescribeClause(const TClause& clause)
     }
     out += "]";
     const std::pair<const std::optional<TNounPhrase>*, const char*> phrases[] = {
-        {&clause.indirectObject, "IO"}, {&clause.object, "O"}, {&clause.nounPredicate, "N"}};
+        {&clause.causee, "CAUSEE"}, {&clause.indirectObject, "IO"}, {&clause.object, "O"}, {&clause.nounPredicate, "N"}};
     for (const auto& [phrase, name] : phrases) {
         if (*phrase) {
             out += std::string(" ") + name + "[";

@@ -121,6 +121,20 @@ private:
         }
         sentence.existential = clause.existential;
         Complements(clause, sentence);
+        if (clause.voice == TVoice::Causative) {
+            // "made me clean my room": the causer is the verb, the one made to act its object.
+            if (!clause.causee || clause.causer.empty()) {
+                failed_ = true;
+                return sentence;
+            }
+            std::string act = Phrase(*clause.causee, true) + " " + clause.verb;
+            for (const std::string& complement : sentence.complements) {
+                Append(act, complement);
+            }
+            sentence.verb = clause.causer;
+            sentence.voice = TVoice::Active;
+            sentence.complements = {act};
+        }
         if (!clause.liking.empty()) {
             // "I like to read books": what is liked is the rest of the verb phrase.
             std::string liked = "to " + clause.verb;
