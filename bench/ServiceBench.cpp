@@ -1,7 +1,7 @@
-// remuto-service with the full Debian EDICT: time from start to listening, and request latency (median
-// and 99th percentile) for a 200-character text each way, one client at a time and 16 at once; one
-// client next to 1000 idle and 64 slow connections, against the same service idle, with the memory each
-// idle connection costs; and the service's memory as everyday sentences go through it.
+// remuto-service with the full Debian EDICT: time from start to listening and to its first answer, and
+// request latency (median and 99th percentile) for a 200-character text each way, one client at a time
+// and 16 at once; one client next to 1000 idle and 64 slow connections, against the same service idle,
+// with the memory each idle connection costs; and the service's memory as everyday sentences go through it.
 
 #include "EverydaySentences.h"
 #include "Escaping.h"
@@ -91,6 +91,22 @@ void BM_StartToListening(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartToListening)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// From start to the first translation back, as when the window starts the service and the user's first
+// text follows at once: the whole wait the user sees.
+void BM_StartToFirstAnswer(benchmark::State& state)
+{
+    const std::string request = ClientRequest("/world/english/?before=" + EscapeSourceText(ToShiftJis("I like cats.")) +
+                                              "&wb_lp=ENJA");
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        TServiceProcess service({});
+        TRawConnection connection(service.Port());
+        TimedRequest(connection, request);
+        state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+    }
+}
+BENCHMARK(BM_StartToFirstAnswer)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_Sequential(benchmark::State& state, std::string_view direction)
 {

@@ -128,15 +128,20 @@ std::vector<std::string_view> SplitSentences(std::string_view line)
     return sentences;
 }
 
-// A parser that is null is loaded by the engine while the glosses are indexed.
+// What is read before the engine is put together: the names and WordNet's counts are read on threads of
+// their own from the first moment, beside the dictionary and the parser. A parser that is null is loaded
+// by the engine while the glosses are indexed.
 struct TEngine::TLoaded {
     TEdict edict;
     std::unique_ptr<const TEnglishParser> parser;
-    std::string namesPath = std::string(DefaultNameDictionaryPath);
+    std::unique_ptr<TNameDictionary> names;
+    TEnglishFrequency englishFrequency;
 };
 
 TEngine::TLoaded TEngine::Load(const std::string& edictPath)
 {
+    auto names = std::make_unique<TNameDictionary>(NameDictionaryPathBeside(edictPath));
+    TEnglishFrequency englishFrequency = TEnglishFrequency::LoadFolderInBackground(std::string(DefaultWordNetFolder));
     // The parser is made on this thread: Link Grammar keeps state for the thread that loads its
     // dictionary and never frees it when that thread ends.
     auto edict = std::async(std::launch::async, [&edictPath] { return TEdict::LoadFile(edictPath); });
@@ -151,11 +156,13 @@ TEngine::TLoaded TEngine::Load(const std::string& edictPath)
     if (parserError) {
         std::rethrow_exception(parserError);
     }
-    return {std::move(loaded), std::move(parser), NameDictionaryPathBeside(edictPath)};
+    return {std::move(loaded), std::move(parser), std::move(names), std::move(englishFrequency)};
 }
 
 TEngine::TEngine(TEdict edict, const std::string& mecabDictionaryDir)
-    : TEngine(TLoaded{std::move(edict), nullptr}, mecabDictionaryDir)
+    : TEngine(TLoaded{std::move(edict), nullptr, std::make_unique<TNameDictionary>(std::string(DefaultNameDictionaryPath)),
+                      TEnglishFrequency::LoadFolderInBackground(std::string(DefaultWordNetFolder))},
+              mecabDictionaryDir)
 {
 }
 
@@ -166,11 +173,10 @@ TEngine::TEngine(const std::string& edictPath, const std::string& mecabDictionar
 
 TEngine::TEngine(TLoaded loaded, const std::string& mecabDictionaryDir)
     : edict_(std::move(loaded.edict))
+    , englishFrequency_(std::move(loaded.englishFrequency))
+    , names_(std::move(loaded.names))
 {
-    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab loads; WordNet's
-    // counts and the names are read on threads of their own meanwhile.
-    englishFrequency_ = TEnglishFrequency::LoadFolderInBackground(std::string(DefaultWordNetFolder));
-    names_ = std::make_unique<TNameDictionary>(loaded.namesPath);
+    // The glosses are indexed once, for the word glosser and the word chooser, while MeCab loads.
     auto glossIndex = std::async(std::launch::async, [this] { return std::make_shared<const TGlossIndex>(edict_); });
     if (!loaded.parser) {
         loaded.parser = std::make_unique<const TEnglishParser>();

@@ -3,6 +3,7 @@
 #include "engine/dictionary/SenseRanking.h"
 #include "engine/dictionary/WordFrequency.h"
 #include "service/Options.h"
+#include "support/ServiceSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,26 @@ TEST(NameDictionaryTest, DebianNamesBothWays)
     EXPECT_EQ(names.Japanese("Tanaka", &costs), "田中");
     EXPECT_EQ(names.English("メアリー"), "Mary");
     EXPECT_EQ(names.English("大阪"), "Osaka");
+}
+
+TEST(NameDictionaryTest, FileInEucJpKeepsKatakanaNamesAndPlacesOnly)
+{
+    // Lines are chosen on the file's EUC-JP bytes before conversion: a place tag anywhere among the
+    // tags, a katakana name whatever its first character, and nothing that only begins in katakana.
+    const TTempDir dir;
+    const TNameDictionary names(WriteEdictFixture(dir, {"トム /(g) Tom/",
+                                                        "ヴィクトル /(g) Victor/",
+                                                        "大阪 [おおさか] /(s,p) Oosaka/",
+                                                        "田仲 [たなか] /(s) Tanaka/",
+                                                        "ア子 [あこ] /(f) Ako/",
+                                                        "さくら /(f) Sakura/"}));
+    EXPECT_EQ(names.English("トム"), "Tom");
+    EXPECT_EQ(names.Japanese("Victor"), "ヴィクトル");
+    EXPECT_EQ(names.English("大阪"), "Osaka");
+    EXPECT_EQ(names.Japanese("Osaka"), "大阪");
+    EXPECT_EQ(names.Japanese("Tanaka"), std::nullopt);
+    EXPECT_EQ(names.English("ア子"), std::nullopt);
+    EXPECT_EQ(names.English("さくら"), std::nullopt);
 }
 
 TEST(NameDictionaryTest, MissingFileKnowsNoName)

@@ -4,54 +4,13 @@
 #include "engine/EngineError.h"
 #include "engine/EngineMessages.h"
 #include "engine/HugePages.h"
+#include "engine/MappedFile.h"
 #include "engine/dictionary/KeyIndex.h"
 
 #include <algorithm>
-#include <fcntl.h>
 #include <future>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-// A regular file mapped read-only: the page cache's own pages, read without a copy.
-class TMappedFile {
-public:
-    explicit TMappedFile(const std::string& path)
-    {
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            return;
-        }
-        struct stat status {};
-        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-            size_ = static_cast<std::size_t>(status.st_size);
-            void* data = size_ == 0 ? nullptr : mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            if (data != MAP_FAILED) {
-                data_ = static_cast<const char*>(data);
-                open_ = true;
-            }
-        }
-        close(fd);
-    }
-    TMappedFile(const TMappedFile&) = delete;
-    TMappedFile& operator=(const TMappedFile&) = delete;
-    ~TMappedFile()
-    {
-        if (data_ != nullptr) {
-            munmap(const_cast<char*>(data_), size_);
-        }
-    }
-
-    bool IsOpen() const { return open_; }
-    std::string_view Bytes() const { return {data_, data_ == nullptr ? 0 : size_}; }
-
-private:
-    const char* data_ = nullptr;
-    std::size_t size_ = 0;
-    bool open_ = false;
-};
 
 constexpr std::string_view CommonMarker = "(P)";
 // The Debian file begins with a header line in entry form: "　？？？ /EDICT, ...".
@@ -240,7 +199,7 @@ std::size_t TEdict::GlossCount() const { return data_->glosses.size(); }
 
 std::span<const TEdictEntry> TEdict::Entries() const { return data_->entries; }
 
-TEdict TEdict::FromUtf8(std::string text)
+TEdict TEdict::FromUtf8(std::string_view text)
 {
     auto data = std::make_unique<TData>();
     data->texts.emplace_back(text.begin(), text.end());

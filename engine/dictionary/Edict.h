@@ -24,7 +24,7 @@ public:
     static TEdict LoadFile(const std::string& path);
 
     // Parses EDICT text that is already UTF-8; lines that are not entries are skipped.
-    static TEdict FromUtf8(std::string text);
+    static TEdict FromUtf8(std::string_view text);
 
     TEdict(TEdict&&) noexcept;
     TEdict& operator=(TEdict&&) noexcept;

@@ -2,11 +2,10 @@
 
 #include "NameScripts.h"
 #include "engine/Charset.h"
+#include "engine/MappedFile.h"
 #include "engine/dictionary/KeyIndex.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -39,21 +38,44 @@ bool HasTag(std::string_view tags, std::string_view tag)
     return false;
 }
 
-// The lines worth keeping: names in katakana, and places (in any script).
-std::string NameLines(std::string_view text)
+// ENAMDICT lines one after another; `keep` says which. Written once into room for the whole text, on
+// huge pages: only what is written is ever faulted in.
+template <typename TKeep>
+THugeString LinesWhere(std::string_view text, TKeep keep)
 {
-    std::string kept;
+    THugeString kept;
+    kept.reserve(text.size());
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         end = end == std::string_view::npos ? text.size() : end + 1;
         const std::string_view line = text.substr(start, end - start);
         start = end;
-        const std::string_view headword = line.substr(0, line.find(' '));
-        if (IsKatakana(headword) || HasTag(TagsOf(line), PlaceTag)) {
+        if (keep(line.substr(0, line.find(' ')), line)) {
             kept += line;
         }
     }
     return kept;
+}
+
+// The lines worth keeping: names in katakana, and places (in any script).
+THugeString NameLines(std::string_view text)
+{
+    return LinesWhere(text, [](std::string_view headword, std::string_view line) {
+        return IsKatakana(headword) || HasTag(TagsOf(line), PlaceTag);
+    });
+}
+
+// The EUC-JP lines that NameLines may keep, so that only they are converted: most of the file is
+// neither a place nor a katakana name. A place's tags are ASCII, which no byte of an EUC-JP character
+// is; a katakana headword begins in the katakana row (A5) or with a mark of row 1 (ー, ・, ヽ, ヾ).
+THugeString NameLinesMaybe(std::string_view eucJp)
+{
+    constexpr unsigned char KatakanaRow = 0xA5;
+    constexpr unsigned char MarksRow = 0xA1;
+    return LinesWhere(eucJp, [](std::string_view headword, std::string_view line) {
+        const auto lead = headword.empty() ? 0 : static_cast<unsigned char>(headword.front());
+        return lead == KatakanaRow || lead == MarksRow || HasTag(TagsOf(line), PlaceTag);
+    });
 }
 
 // A spelling as a key: lower case, long vowels short; nothing for a gloss that is no plain name
@@ -85,7 +107,7 @@ struct TNameDictionary::TData {
         }
     };
 
-    explicit TData(std::string utf8)
+    explicit TData(std::string_view utf8)
         : names(TEdict::FromUtf8(NameLines(utf8)))
     {
         const auto entries = names.Entries();
@@ -112,22 +134,16 @@ struct TNameDictionary::TData {
 TNameDictionary::TNameDictionary(const std::string& path)
 {
     data_ = std::async(std::launch::async, [path]() -> std::shared_ptr<const TData> {
-                std::ifstream file(path, std::ios::binary);
-                if (!file) {
-                    return std::make_shared<const TData>(std::string());
-                }
-                std::ostringstream bytes;
-                bytes << file.rdbuf();
-                const THugeString utf8 = EucJpToUtf8(bytes.str());
-                return std::make_shared<const TData>(std::string(utf8.begin(), utf8.end()));
+                const TMappedFile file(path);
+                return std::make_shared<const TData>(EucJpToUtf8(NameLinesMaybe(file.Bytes())));
             }).share();
 }
 
-std::unique_ptr<TNameDictionary> TNameDictionary::FromUtf8(std::string text)
+std::unique_ptr<TNameDictionary> TNameDictionary::FromUtf8(std::string_view text)
 {
     std::unique_ptr<TNameDictionary> dictionary(new TNameDictionary());
     std::promise<std::shared_ptr<const TData>> loaded;
-    loaded.set_value(std::make_shared<const TData>(std::move(text)));
+    loaded.set_value(std::make_shared<const TData>(text));
     dictionary->data_ = loaded.get_future().share();
     return dictionary;
 }

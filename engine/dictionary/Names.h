@@ -21,7 +21,7 @@ public:
     explicit TNameDictionary(const std::string& path);
 
     // A dictionary of ENAMDICT text already in UTF-8, read at once.
-    static std::unique_ptr<TNameDictionary> FromUtf8(std::string text);
+    static std::unique_ptr<TNameDictionary> FromUtf8(std::string_view text);
 
     TNameDictionary(const TNameDictionary&) = delete;
     TNameDictionary& operator=(const TNameDictionary&) = delete;

@@ -28,8 +28,8 @@ public:
     // missing) every count is 0 and no word is a known verb, and word choice keeps the dictionary's order.
     static TEnglishFrequency LoadFolder(const std::string& folder);
 
-    // As LoadFolder, but read on a thread of its own: the first question waits for it. Reading takes
-    // about a tenth of a second, which the service's start need not wait for.
+    // As LoadFolder, but read on a thread of its own, beside whatever else loads meanwhile: the first
+    // question waits for it.
     static TEnglishFrequency LoadFolderInBackground(const std::string& folder);
 
     // How often a lower-case word (its base form; blanks in a phrase as "_" or " ") was tagged, in all
