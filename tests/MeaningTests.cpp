@@ -382,6 +382,7 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"NoObligationAfterAReason", "彼が来るかどうかわからないので、待たなくてもいいです。", {"do not have to"}, {"must"}},
     {"Never", "私は一度も海外に行ったことがありません。", {"never"}, {"have gone"}},
     {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},
+    {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"did not", "buy"}, {"bought"}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere

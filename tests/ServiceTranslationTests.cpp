@@ -68,6 +68,8 @@ const TGlossLineCase PredicateCases[] = {
     {"NegativeRequest",        "箱を食べないでください",     "box please do not eat"},
     {"QuestionAtTheEnd",       "猫を食べますか。",           "cat eat?"},
     {"Suggestion",             "走りましょう",               "let's run"},
+    {"NotDoneForSomeone",      "彼は食べてくれない",         "he does not eat"},
+    {"AdjectiveBeforeANoun",   "好きな猫",                   "liked cat"},
 };
 
 class GlosserFixtureTest : public testing::Test {

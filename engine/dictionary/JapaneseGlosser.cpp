@@ -87,6 +87,7 @@ constexpr std::string_view VerbalNounClass = "サ変接続";
 constexpr std::string_view DoVerb = "する";
 constexpr std::size_t MaxSensesTried = 8;
 constexpr std::string_view DoerParticle = "に";
+constexpr std::string_view AttributiveForm = "体言接続"; // MeCab's form of な before a noun
 constexpr std::string_view PassiveDoer = "by";
 constexpr std::size_t NoDoer = static_cast<std::size_t>(-1);
 
@@ -186,7 +187,7 @@ bool IsCopula(const TMorpheme& word)
 {
     // な before a noun is the attributive form of a na-adjective, no predicate.
     return word.partOfSpeech == "助動詞" && (word.baseForm == "だ" || word.baseForm == "です") &&
-           word.conjugationForm != "体言接続";
+           word.conjugationForm != AttributiveForm;
 }
 
 std::optional<TPredicateHead> PredicateHeadAt(const std::vector<TMorpheme>& words, const std::vector<std::size_t>& endingLengths,
@@ -197,7 +198,10 @@ std::optional<TPredicateHead> PredicateHeadAt(const std::vector<TMorpheme>& word
     if (word.partOfSpeech == "動詞" && word.subclass == "自立") {
         return TPredicateHead{TPredicateKind::Verb, i};
     }
-    if (word.partOfSpeech == "形容詞" && word.subclass == "自立") {
+    // An adjective says something of its own at the end of a clause; before a noun it describes it (大きい
+    // 都市), in its く form it tells how (早く起きる).
+    if (word.partOfSpeech == "形容詞" && word.subclass == "自立" &&
+        (PredicateEndingEnd(words, i) > i + 1 || (word.conjugationForm == "基本形" && (!next || words[i + 1].partOfSpeech != "名詞")))) {
         return TPredicateHead{TPredicateKind::Adjective, i};
     }
     if (word.partOfSpeech == "名詞" && next && words[i + 1].baseForm == DoVerb && word.subclass == VerbalNounClass) {
@@ -248,6 +252,10 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             if ((word.baseForm == "は" || word.baseForm == "が") && !pieces.empty() && word.subclass != "接続助詞") {
                 subject = AgreementOfGloss(pieces.back().text);
             }
+            // な of a na-adjective before its noun (好きな猫) says nothing the noun order does not.
+            if (word.partOfSpeech == "助動詞" && word.conjugationForm == AttributiveForm) {
+                continue;
+            }
             if (word.baseForm == DoerParticle) {
                 doerPiece = pieces.size();
             }
@@ -275,7 +283,8 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                 predicate.rareru = false;
                 predicate.modalities.Add(TModality::Can);
             }
-            if (predicate.rareru && !predicate.causative && doerPiece != NoDoer) {
+            // Only a verb's own passive: with a する-noun, に is mostly where (ネットワークに接続される).
+            if (predicate.rareru && !predicate.causative && doerPiece != NoDoer && head->endingFrom == i) {
                 pieces[doerPiece].text = PassiveDoer; // 犬にかまれた: "by" the dog
             }
             std::string english;

@@ -201,6 +201,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
     // "てくれませんか", "ていただけますか": a question about being given the act is a request, and a
     // negative there is politeness, not negation; the same verbs in a statement say it was done for someone.
     bool given = false;
+    bool givenNegative = false;
     bool absorbNegative = false;
     for (std::size_t i = start; i < words.size(); ++i) {
         const TMorpheme& word = words[i];
@@ -228,6 +229,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         } else if (Is(word, "助動詞") && base == "た") {
             predicate.past = true;
         } else if (given) {
+            // くれない in a statement: not given; in a question, politeness (held until the end).
+            givenNegative = givenNegative || base == "ない" || base == "ん" || base == "ぬ";
             continue;
         } else if (Is(word, "助動詞") || (Is(word, "形容詞") && base == "ない")) {
             if (base == "た") {
@@ -264,6 +267,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.request = false;
         } else if (!predicate.request) {
             predicate.benefactive = true;
+            predicate.negative = predicate.negative || givenNegative;
         }
     }
 }
