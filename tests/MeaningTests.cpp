@@ -368,6 +368,7 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"NoObligation", "You don't have to bring anything to the party that we are having on Saturday.", {"なくてもいい"},
      {"なければ", "てはいけ"}},
     {"NeverBeen", "She has never been to the city where her father was born.", {"ません"}, {"ました。"}},
+    {"WishIsNoLiking", "I would like to visit the city where my father was born.", {"たい"}, {"好き", "ために"}},
 };
 
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {

@@ -24,6 +24,7 @@ enum class TRole {
     Please,       // makes the clause a request
     Causer,       // make, let, have before a person and a verb: the verb's causative
     Invitation,   // "would you like to" before a verb: the verb asked in the negative
+    Wish,         // "would like to" before a verb: the verb's たい
     Preposition,  // in, at, to, of ...
     To,           // "to" before a verb
     Coordinator,  // and, or: joins nouns
@@ -172,7 +173,10 @@ std::optional<std::string> TimeWord(std::string_view english)
     return std::nullopt;
 }
 
-enum class TVerbFormKind { Causative, Invitation };
+enum class TVerbFormKind { Causative, Invitation, Wish };
+
+constexpr std::pair<std::string_view, TVerbFormKind> VerbFormKindNames[] = {
+    {"causative", TVerbFormKind::Causative}, {"invitation", TVerbFormKind::Invitation}, {"wish", TVerbFormKind::Wish}};
 
 // Words that make a form of the verb after them ("made", "would you like to").
 struct TGlossVerb {
@@ -186,15 +190,16 @@ const std::vector<TGlossVerb>& GlossVerbs()
     static const std::vector<TGlossVerb> verbs = [] {
         std::vector<TGlossVerb> rows;
         for (const auto& row : DataRows(EngineDataFile(GlossVerbsFileName))) {
-            if (row.size() < 2 || (row[1] != "causative" && row[1] != "invitation")) {
+            const auto* kind = std::find_if(std::begin(VerbFormKindNames), std::end(VerbFormKindNames),
+                                            [&](const auto& name) { return row.size() >= 2 && name.first == row[1]; });
+            if (kind == std::end(VerbFormKindNames)) {
                 continue;
             }
             std::vector<std::string> words;
             for (const std::string_view word : SplitFields(row[0], ' ')) {
                 words.emplace_back(word);
             }
-            rows.push_back({std::move(words), row[1] == "causative" ? TVerbFormKind::Causative : TVerbFormKind::Invitation,
-                            row.size() > 2 && row[2] == "past"});
+            rows.push_back({std::move(words), kind->second, row.size() > 2 && row[2] == "past"});
         }
         return rows;
     }();
@@ -517,13 +522,15 @@ private:
                     !std::equal(form.words.begin(), form.words.end(), words.begin() + static_cast<std::ptrdiff_t>(i), same)) {
                     continue;
                 }
-                const std::size_t verbAt = form.kind == TVerbFormKind::Invitation ? after : PersonEnd(words, after);
-                if ((form.kind == TVerbFormKind::Causative && verbAt == after) || verbAt >= words.size() ||
+                const bool causative = form.kind == TVerbFormKind::Causative;
+                const std::size_t verbAt = causative ? PersonEnd(words, after) : after;
+                if ((causative && verbAt == after) || verbAt >= words.size() ||
                     !IsBareVerb(words[verbAt])) {
                     continue;
                 }
-                for (std::size_t k = i; k < (form.kind == TVerbFormKind::Invitation ? after : i + 1); ++k) {
-                    words[k].role = form.kind == TVerbFormKind::Invitation ? TRole::Invitation : TRole::Causer;
+                const TRole role = causative ? TRole::Causer : form.kind == TVerbFormKind::Invitation ? TRole::Invitation : TRole::Wish;
+                for (std::size_t k = i; k < (causative ? i + 1 : after); ++k) {
+                    words[k].role = role;
                     words[k].past = form.past;
                 }
                 words[verbAt].role = TRole::Verb;
@@ -931,6 +938,10 @@ public:
                 break;
             case TRole::Invitation:
                 invitation = true;
+                ++i;
+                break;
+            case TRole::Wish:
+                form.modalities.Add(TModality::Want);
                 ++i;
                 break;
             case TRole::Please:
