@@ -217,6 +217,7 @@ const TAttributiveCase CausativeCases[] = {
     {"DoVerbNoun",       "掃除",   "vs",    "掃除させる"},
     {"DoVerbWritten",    "愛する", "vs-s",  "愛させる"},
     {"Come",             "来る",   "vk",    "来させる"},
+    {"ComeInKana",       "くる",   "vk",    "こさせる"},
     {"AdjectiveHasNone", "赤い",   "adj-i", ""},
     {"WrongEnding",      "食べた", "v1",    ""},
 };

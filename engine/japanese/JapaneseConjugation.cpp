@@ -318,7 +318,7 @@ std::optional<std::string> Conjugate(std::string_view word, std::string_view con
 
 std::optional<std::string> CausativeForm(std::string_view word, std::string_view conjugationClass)
 {
-    const TConjugationClass* c = FindClass(conjugationClass);
+    const TConjugationClass* c = FindClass(conjugationClass, word);
     if (c == nullptr || !IsVerbClass(conjugationClass)) {
         return std::nullopt;
     }
