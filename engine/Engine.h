@@ -5,7 +5,8 @@
 //                     English message fragments (english/Fragments) and noun phrases with no verb
 //                     (english/NounFragments) are read as such; a Japanese sentence the rules cannot
 //                     take is cut into clauses (japanese/ClauseSplit), and what is left is glossed
-//                     word by word (dictionary/*Glosser); English the rules cannot take is glossed in
+//                     word by word (dictionary/*Glosser), each predicate with its ending as one English
+//                     verb group (dictionary/PredicateGloss); English the rules cannot take is glossed in
 //                     Japanese order, clause by clause (english/OrderedGloss), which also writes headings.
 //   English->Japanese english/EnglishParser (Link Grammar) -> english/EnglishAnalysis (the clause)
 //                     -> EnglishToJapanese (order and particles) with dictionary/JapaneseWordChooser

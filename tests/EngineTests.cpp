@@ -89,9 +89,10 @@ TEST_F(EngineTest, SentencesOneByOneLinesKept)
 TEST_F(EngineTest, UnanalysedSentenceFallsBackToTheGloss)
 {
     // A relative clause in the passive is beyond the rules: the word gloss stands in, never an error or
-    // nothing. The gloss is each word's leading sense in its base form, particles and auxiliaries left out.
+    // nothing. The gloss is each word's leading sense, a predicate with its ending as one verb group (the
+    // passive and the past kept), particles left out.
     const std::string relative = "昨日盗まれた本は面白いです。";
-    const std::string gloss = "yesterday steal book interesting is.";
+    const std::string gloss = "yesterday was stolen book is interesting.";
     ASSERT_EQ(rules->TranslateSentence(relative), std::nullopt);
     EXPECT_EQ(engine->Translate(relative, TDirection::JapaneseToEnglish), gloss);
     // Only the sentence the rules cannot take is glossed; its neighbour is translated.
@@ -108,7 +109,7 @@ TEST_F(EngineTest, RulesAreBoundedInWordsAndGlossALongerSentence)
     ASSERT_EQ(analyser->Analyse(beyond).size(), 65u);
     EXPECT_NE(rules->TranslateSentence(atTheBound), std::nullopt);
     EXPECT_EQ(rules->TranslateSentence(beyond), std::nullopt);
-    EXPECT_EQ(engine->Translate(beyond, TDirection::JapaneseToEnglish), Repeat("cat of ", 31) + "box is.");
+    EXPECT_EQ(engine->Translate(beyond, TDirection::JapaneseToEnglish), Repeat("cat of ", 31) + "is box.");
 }
 
 TEST_F(EngineTest, SingleWordGivesItsSenses)

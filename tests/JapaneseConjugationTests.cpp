@@ -209,6 +209,29 @@ TEST_P(AttributiveTest, WritesTheFormBeforeANoun)
 INSTANTIATE_TEST_SUITE_P(Table, AttributiveTest, testing::ValuesIn(AttributiveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Rows hold the word, its class and its causative; an empty causative is none.
+const TAttributiveCase CausativeCases[] = {
+    {"Godan",            "書く",   "v5k",   "書かせる"},
+    {"GodanU",           "買う",   "v5u",   "買わせる"},
+    {"Ichidan",          "食べる", "v1",    "食べさせる"},
+    {"DoVerbNoun",       "掃除",   "vs",    "掃除させる"},
+    {"DoVerbWritten",    "愛する", "vs-s",  "愛させる"},
+    {"Come",             "来る",   "vk",    "来させる"},
+    {"ComeInKana",       "くる",   "vk",    "こさせる"},
+    {"AdjectiveHasNone", "赤い",   "adj-i", ""},
+    {"WrongEnding",      "食べた", "v1",    ""},
+};
+
+class CausativeFormTest : public testing::TestWithParam<TAttributiveCase> {};
+
+TEST_P(CausativeFormTest, WritesTheCausativeVerb)
+{
+    EXPECT_EQ(CausativeForm(GetParam().word, GetParam().conjugationClass).value_or(""), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CausativeFormTest, testing::ValuesIn(CausativeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AdverbialTest, AdjectivesModifyAVerb)
 {
     EXPECT_EQ(Adverbial("遅い", "adj-i"), "遅く");

@@ -3,6 +3,7 @@
 // of them (the word gloss then stands in), but what they do translate must be one of the references:
 // a fluent translation with the same sense, never a sentence that says something else.
 
+#include "engine/Engine.h"
 #include "support/EngineRules.h"
 
 #include <gtest/gtest.h>
@@ -353,6 +354,126 @@ TEST_P(JapaneseToEnglishMeaningTest, KeepsTheSenseOrFallsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Sentences the rules leave to the word gloss (when these rows were written), through the whole engine:
+// what the reader gets must keep the feature the sense hangs on. A row names the words that carry it
+// and the words that would turn it round or stand for a dictionary's note instead.
+struct TGlossMeaningCase {
+    const char* name;
+    std::string source;
+    std::vector<std::string> mustContain;
+    std::vector<std::string> mustNotContain;
+};
+
+const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
+    {"Causative", "My mother made me clean my room.", {"掃除させ"}, {"製", "掃除します"}},
+    {"CausativeWithAReason", "My teacher made us write the report again because it was too short.", {"書かせ"}, {"製"}},
+    {"Invitation", "Would you like to come to the party that we are having on Saturday?", {"来ませんか"}, {"好き", "ために", "ください"}},
+    {"InvitationBeforeAClause", "Would you like to drink some tea before the meeting starts?", {"飲みませんか"}, {"好き", "ください"}},
+    {"NoObligation", "You don't have to bring anything to the party that we are having on Saturday.", {"なくてもいい"},
+     {"なければ", "てはいけ"}},
+    {"NeverBeen", "She has never been to the city where her father was born.", {"ません"}, {"ました。"}},
+    {"WishIsNoLiking", "I would like to visit the city where my father was born.", {"たい"}, {"好き", "ために"}},
+};
+
+const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
+    {"ReportedNegatedCopula", "彼は医者ではないと言いました", {"is not", "doctor", "said"}, {"emphatic", "suffix", "at"}},
+    {"NegatedAct", "ファイルを開けませんでした。", {"did not", "open"}, {"opened"}},
+    {"ReportedProhibition", "この部屋でたばこを吸ってはいけないと先生が言いました。", {"must not", "smoke"}, {"may"}},
+    {"ProhibitionInARelative", "その映画は子供が見てはいけない映画だと聞きました。", {"must not", "see"}, {"may"}},
+    {"ObligationNotACondition", "明日までにこの仕事を終わらせなければならないと上司が言いました。", {"have to"},
+     {"if", "not"}},
+    {"PossibilityOfANoun", "あの人が言ったことは本当かもしれないと思います。", {"might"}, {"not", "known"}},
+    {"PermissionReported", "図書館で借りた本は家に持って帰ってもいいと言われました。", {"may"}, {"must", "not"}},
+    {"NoObligationAfterAReason", "彼が来るかどうかわからないので、待たなくてもいいです。", {"do not have to"}, {"must"}},
+    {"Never", "私は一度も海外に行ったことがありません。", {"never"}, {"have gone"}},
+    {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},
+    {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"did not", "buy"}, {"bought"}},
+};
+
+// Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere
+// in Japanese.
+bool HasWord(std::string_view text, std::string_view word)
+{
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const bool startsClean = at == 0 || !isLetter(text[at - 1]) || !isLetter(word.front());
+        const bool endsClean = at + word.size() == text.size() || !isLetter(text[at + word.size()]) || !isLetter(word.back());
+        if (startsClean && endsClean) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const TEngine& WholeEngine()
+{
+    static const std::unique_ptr<const TEngine> engine =
+        std::make_unique<const TEngine>(std::string(DefaultEdictPath), std::string(DefaultMecabDictionaryDir));
+    return *engine;
+}
+
+void ExpectSenseKept(const TGlossMeaningCase& row, TDirection direction)
+{
+    const std::string output = WholeEngine().Translate(row.source, direction);
+    for (const std::string& word : row.mustContain) {
+        EXPECT_TRUE(HasWord(output, word)) << "\"" << output << "\" lacks \"" << word << "\"";
+    }
+    for (const std::string& word : row.mustNotContain) {
+        EXPECT_FALSE(HasWord(output, word)) << "\"" << output << "\" has \"" << word << "\"";
+    }
+}
+
+void PrintTo(const TGlossMeaningCase& row, std::ostream* out)
+{
+    *out << row.source;
+}
+
+class EnglishToJapaneseGlossMeaningTest : public testing::TestWithParam<TGlossMeaningCase> {};
+
+TEST_P(EnglishToJapaneseGlossMeaningTest, KeepsTheSense)
+{
+    ExpectSenseKept(GetParam(), TDirection::EnglishToJapanese);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnglishToJapaneseGlossMeaningTest, testing::ValuesIn(EnglishToJapaneseGlossCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class JapaneseToEnglishGlossMeaningTest : public testing::TestWithParam<TGlossMeaningCase> {};
+
+TEST_P(JapaneseToEnglishGlossMeaningTest, KeepsTheSense)
+{
+    ExpectSenseKept(GetParam(), TDirection::JapaneseToEnglish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishGlossMeaningTest, testing::ValuesIn(JapaneseToEnglishGlossCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The word check itself: whole words in English, any run in Japanese.
+struct THasWordCase {
+    const char* name;
+    std::string text;
+    std::string word;
+    bool found;
+};
+
+const THasWordCase HasWordCases[] = {
+    {"WholeWord",          "did not open.",  "not",    true},
+    {"InsideAWordIsNot",   "a note on it",   "not",    false},
+    {"PhraseOfWords",      "must not smoke", "must not", true},
+    {"JapaneseAnywhere",   "来ませんか。",    "ませんか", true},
+    {"LaterWholeOccurrence", "note: not yet", "not",    true},
+};
+
+class HasWordTest : public testing::TestWithParam<THasWordCase> {};
+
+TEST_P(HasWordTest, FindsWholeEnglishWords)
+{
+    EXPECT_EQ(HasWord(GetParam().text, GetParam().word), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HasWordTest, testing::ValuesIn(HasWordCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The comparison itself: blanks and end marks are all it forgives.

@@ -36,14 +36,40 @@ const TGlossLineCase EnglishCases[] = {
 };
 
 const TGlossLineCase JapaneseCases[] = {
-    {"ParticlesAndCopula",       "猫が好きです。",                      "cat liked is."},
-    {"ReadingPicksTheHomograph", "彼は箱を食べました。",                "he box eat."},
-    {"InflectedVerbBaseForm",    "猫が走った",                          "cat run"},
+    {"ParticlesAndCopula",       "猫が好きです。",                      "cat is liked."},
+    {"ReadingPicksTheHomograph", "彼は箱を食べました。",                "he box ate."},
+    {"InflectedVerbKeepsTense",  "猫が走った",                          "cat ran"},
     {"UnknownWordKept",          "ラーメンが好き",                      "ラーメン liked"},
     {"FullWidthLettersNarrowed", "ＯＫ、猫！",                          "OK, cat!"},
     {"QuotesAndBrackets",        "「猫」（箱）",                        "\"cat\" (box)"},
     {"NoParticleGloss",          "猫の箱",                              "cat of box"},
     {"EmptyLine",                "",                                    ""},
+};
+
+// A predicate is glossed with its ending as one verb group: polarity, tense, modality, voice and
+// requests stay, in the agreement of the subject marked with は or が (none: "do", "are").
+const TGlossLineCase PredicateCases[] = {
+    {"PoliteNegativePast",     "猫は箱を食べませんでした。", "cat box did not eat."},
+    {"PlainNegative",          "犬は走らない",               "dog does not run"},
+    {"NegatedCopulaDeWa",      "彼は子供ではない",           "he is not child"},
+    {"NegatedCopulaJa",        "彼は子供じゃありません",     "he is not child"},
+    {"Progressive",            "犬が走っている",             "dog is running"},
+    {"Obligation",             "箱を食べなければなりません", "box have to eat"},
+    {"NoObligation",           "箱を食べなくてもいい",       "box do not have to eat"},
+    {"Permission",             "箱を食べてもいいです",       "box may eat"},
+    {"Prohibition",            "猫を食べてはいけない",       "cat must not eat"},
+    {"Possibility",            "犬は走るかもしれない",       "dog might run"},
+    {"PossibilityOfANoun",     "彼は子供かもしれない",       "he might be child"},
+    {"PassiveWithItsDoer",     "猫は犬に食べられた",         "cat dog by was eaten"},
+    {"AbilityWithoutADoer",    "彼は箱を食べられる",         "he box can eat"},
+    {"Causative",              "犬に箱を食べさせた",         "dog to box made eat"},
+    {"NegatedWishPast",        "箱を食べたくなかった",       "box did not want to eat"},
+    {"Request",                "箱を食べてください",         "box please eat"},
+    {"NegativeRequest",        "箱を食べないでください",     "box please do not eat"},
+    {"QuestionAtTheEnd",       "猫を食べますか。",           "cat eat?"},
+    {"Suggestion",             "走りましょう",               "let's run"},
+    {"NotDoneForSomeone",      "彼は食べてくれない",         "he does not eat"},
+    {"AdjectiveBeforeANoun",   "好きな猫",                   "liked cat"},
 };
 
 class GlosserFixtureTest : public testing::Test {
@@ -86,6 +112,16 @@ TEST_P(JapaneseGlossTest, GlossesWordByWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JapaneseGlossTest, testing::ValuesIn(JapaneseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class JapanesePredicateGlossTest : public GlosserFixtureTest, public testing::WithParamInterface<TGlossLineCase> {};
+
+TEST_P(JapanesePredicateGlossTest, GlossesThePredicateWithItsEnding)
+{
+    EXPECT_EQ(japanese->Gloss(GetParam().source), GetParam().gloss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JapanesePredicateGlossTest, testing::ValuesIn(PredicateCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlosserFixtureTest, ReverseIndexRanksCommonThenMainSenseThenShorterThenPlain)

@@ -1,9 +1,13 @@
 #include "engine/dictionary/JapaneseGlosser.h"
 
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/dictionary/JapaneseWordChoice.h"
+#include "engine/dictionary/PredicateGloss.h"
 #include "engine/dictionary/UserDictionary.h"
 #include "engine/dictionary/SenseRanking.h"
 #include "engine/japanese/JapaneseAnalysis.h"
+#include "engine/japanese/JapanesePhrases.h"
 
 #include <algorithm>
 #include <array>
@@ -42,33 +46,50 @@ constexpr std::array PunctuationTable{
     TPunctuation{"・", "", TPieceKind::Word},
 };
 
-// Particles and auxiliary verbs carry grammar rather than meaning; the few with a plain English
-// counterpart are written, the others left out. Keyed by base form; `partOfSpeech2` narrows a form
-// that means different things ("が" marks the subject, but joins clauses as "but").
+// Particles and auxiliaries outside a predicate's ending: the few with a plain English counterpart are
+// written as a role word, the others left out. Read from the data file, keyed by base form; a subclass
+// narrows a form that means different things ("が" marks the subject, but joins clauses as "but").
 struct TFunctionWord {
     std::string_view baseForm;
-    std::string_view partOfSpeech2; // empty: any
-    std::string_view english;       // empty: left out
+    std::string_view subclass; // empty: any
+    std::string_view english;  // empty: left out
 };
 
-constexpr std::array FunctionWordTable{
-    TFunctionWord{"の", "", "of"},          TFunctionWord{"に", "", "to"},
-    TFunctionWord{"へ", "", "to"},          TFunctionWord{"で", "格助詞", "at"},
-    TFunctionWord{"と", "", "and"},         TFunctionWord{"から", "", "from"},
-    TFunctionWord{"まで", "", "until"},     TFunctionWord{"より", "", "than"},
-    TFunctionWord{"も", "", "also"},        TFunctionWord{"や", "", "and"},
-    TFunctionWord{"が", "接続助詞", "but"}, TFunctionWord{"けど", "", "but"},
-    TFunctionWord{"けれど", "", "but"},     TFunctionWord{"けれども", "", "but"},
-    TFunctionWord{"です", "", "is"},        TFunctionWord{"だ", "", "is"},
-    TFunctionWord{"ない", "", "not"},       TFunctionWord{"ぬ", "", "not"},
-    TFunctionWord{"ん", "", "not"},
-    TFunctionWord{"たい", "", "want"},      TFunctionWord{"まい", "", "will not"},
-};
+constexpr std::string_view FunctionWordsFileName = "japanese-gloss-words.tsv";
+
+const std::vector<TFunctionWord>& FunctionWords()
+{
+    static const std::vector<TFunctionWord> words = [] {
+        std::vector<TFunctionWord> rows;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(FunctionWordsFileName))) {
+            rows.push_back({fields[0], fields.size() > 1 ? fields[1] : std::string_view(),
+                            fields.size() > 2 ? fields[2] : std::string_view()});
+        }
+        return rows;
+    }();
+    return words;
+}
+
+// The role word of a particle or auxiliary; empty when it is left out.
+std::string_view FunctionWordGloss(const TMorpheme& word)
+{
+    for (const TFunctionWord& function : FunctionWords()) {
+        if (function.baseForm == word.baseForm &&
+            (function.subclass.empty() || function.subclass == word.subclass || function.subclass == word.subclass2)) {
+            return function.english;
+        }
+    }
+    return {};
+}
 
 constexpr std::string_view DependentClass = "非自立";
 constexpr std::string_view VerbalNounClass = "サ変接続";
 constexpr std::string_view DoVerb = "する";
 constexpr std::size_t MaxSensesTried = 8;
+constexpr std::string_view DoerParticle = "に";
+constexpr std::string_view AttributiveForm = "体言接続"; // MeCab's form of な before a noun
+constexpr std::string_view PassiveDoer = "by";
+constexpr std::size_t NoDoer = static_cast<std::size_t>(-1);
 
 // The slot a word of MeCab's part of speech fills in English.
 TSlot SlotOfPartOfSpeech(std::string_view partOfSpeech)
@@ -122,75 +143,176 @@ TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecab
 
 TJapaneseGlosser::~TJapaneseGlosser() = default;
 
+std::optional<std::string> TJapaneseGlosser::WordGloss(const TMorpheme& word, TSlot slot) const
+{
+    const std::string_view surface = word.surface;
+    const std::string_view baseForm = word.baseForm;
+    // The reading tells homographs apart (彼 is "he" as かれ, "that" as あれ); it is the reading of the
+    // surface, so it only helps a word that is not inflected.
+    const TUserDictionary* user = CurrentUserDictionary();
+    const TEdictEntry* entry = user != nullptr ? user->Edict().Find(baseForm) : nullptr;
+    if (entry == nullptr) {
+        entry = !word.surfaceReading.empty() && baseForm == surface ? edict_.Find(baseForm, word.surfaceReading)
+                                                                    : edict_.Find(baseForm);
+    }
+    if (entry == nullptr && baseForm != surface) {
+        entry = edict_.Find(surface);
+    }
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    // The sense for the word's part of speech, never a dictionary note on the word: a word whose
+    // senses are all notes ("particle indicating ...") is left out.
+    std::string gloss = SenseForSlot(*entry, slot, frequency_);
+    if (!IsDictionaryNote(gloss)) {
+        return gloss;
+    }
+    for (std::string& sense : EntrySenses(*entry, MaxSensesTried)) {
+        if (!IsDictionaryNote(sense)) {
+            return std::move(sense);
+        }
+    }
+    return std::string();
+}
+
+namespace {
+
+// Where a word heads a predicate whose ending is glossed with it.
+struct TPredicateHead {
+    TPredicateKind kind = TPredicateKind::Verb;
+    std::size_t endingFrom = 0; // the word the ending follows: the head, or する after a verbal noun
+};
+
+bool IsCopula(const TMorpheme& word)
+{
+    // な before a noun is the attributive form of a na-adjective, no predicate.
+    return word.partOfSpeech == "助動詞" && (word.baseForm == "だ" || word.baseForm == "です") &&
+           word.conjugationForm != AttributiveForm;
+}
+
+std::optional<TPredicateHead> PredicateHeadAt(const std::vector<TMorpheme>& words, const std::vector<std::size_t>& endingLengths,
+                                              std::size_t i)
+{
+    const TMorpheme& word = words[i];
+    const bool next = i + 1 < words.size();
+    if (word.partOfSpeech == "動詞" && word.subclass == "自立") {
+        return TPredicateHead{TPredicateKind::Verb, i};
+    }
+    // An adjective says something of its own at the end of a clause; before a noun it describes it (大きい
+    // 都市), in its く form it tells how (早く起きる).
+    if (word.partOfSpeech == "形容詞" && word.subclass == "自立" &&
+        (PredicateEndingEnd(words, i) > i + 1 || (word.conjugationForm == "基本形" && (!next || words[i + 1].partOfSpeech != "名詞")))) {
+        return TPredicateHead{TPredicateKind::Adjective, i};
+    }
+    if (word.partOfSpeech == "名詞" && next && words[i + 1].baseForm == DoVerb && word.subclass == VerbalNounClass) {
+        return TPredicateHead{TPredicateKind::Verb, i + 1};
+    }
+    const bool negatedCopula = NegatedCopulaParticles(words, i + 1) > 0;
+    // A noun is a predicate with the copula, or with a modality's ending of its own (本当かもしれない).
+    if (word.partOfSpeech == "名詞" && word.subclass != DependentClass && next &&
+        (IsCopula(words[i + 1]) || negatedCopula || endingLengths[i + 1] > 0)) {
+        return TPredicateHead{TPredicateKind::Noun, i};
+    }
+    return std::nullopt;
+}
+
+// The agreement of a subject glossed as `english`: a pronoun's own, any other noun's the third person's.
+TAgreement AgreementOfGloss(std::string_view english)
+{
+    if (english == "I") {
+        return TAgreement::FirstSingular;
+    }
+    return english == "we" || english == "you" || english == "they" ? TAgreement::Plural : TAgreement::ThirdSingular;
+}
+
+bool IsEndMark(const TMorpheme& word)
+{
+    return word.surface == "。" || word.surface == "．" || word.surface == "？" || word.surface == "?" || word.surface == ".";
+}
+
+} // namespace
+
 std::string TJapaneseGlosser::Gloss(std::string_view line) const
 {
     const std::optional<std::vector<TMorpheme>> words = analyser_.Read(line);
     if (!words) {
         return std::string(line);
     }
+    const std::vector<std::size_t> endingLengths = ModalityEndingLengths(*words);
     std::vector<TPiece> pieces;
-    bool verbalNounBefore = false; // 保存 of 保存する: the noun is glossed as the verb, する left out
+    std::optional<TAgreement> subject; // of the last noun marked with は or が
+    bool questionWritten = false;
+    std::size_t doerPiece = NoDoer; // the piece of the clause's last に, which a passive makes "by"
     for (std::size_t i = 0; i < words->size(); ++i) {
         const TMorpheme& word = (*words)[i];
         const std::string_view surface = word.surface;
         const std::string_view partOfSpeech = word.partOfSpeech;
-        const std::string_view baseForm = word.baseForm;
-        const bool afterVerbalNoun = verbalNounBefore;
-        verbalNounBefore = false;
-        if (afterVerbalNoun && baseForm == DoVerb) {
-            continue;
-        }
-        const bool verbalNoun = word.subclass == VerbalNounClass && i + 1 < words->size() && (*words)[i + 1].baseForm == DoVerb;
-        verbalNounBefore = verbalNoun;
 
         if (partOfSpeech == "助詞" || partOfSpeech == "助動詞") {
-            for (const TFunctionWord& function : FunctionWordTable) {
-                if (function.baseForm == baseForm &&
-                    (function.partOfSpeech2.empty() || function.partOfSpeech2 == word.subclass)) {
-                    pieces.push_back({std::string(function.english), TPieceKind::Word});
-                    break;
-                }
+            if ((word.baseForm == "は" || word.baseForm == "が") && !pieces.empty() && word.subclass != "接続助詞") {
+                subject = AgreementOfGloss(pieces.back().text);
             }
+            // な of a na-adjective before its noun (好きな猫) says nothing the noun order does not.
+            if (word.partOfSpeech == "助動詞" && word.conjugationForm == AttributiveForm) {
+                continue;
+            }
+            if (word.baseForm == DoerParticle) {
+                doerPiece = pieces.size();
+            }
+            pieces.push_back({std::string(FunctionWordGloss(word)), TPieceKind::Word});
             continue;
         }
         const auto* punctuation = std::find_if(PunctuationTable.begin(), PunctuationTable.end(),
                                                [&](const TPunctuation& p) { return p.japanese == surface; });
         if (punctuation != PunctuationTable.end()) {
-            pieces.push_back({std::string(punctuation->english), punctuation->kind});
+            if (!(questionWritten && IsEndMark(word))) {
+                pieces.push_back({std::string(punctuation->english), punctuation->kind});
+            }
+            questionWritten = false;
+            doerPiece = NoDoer;
+            continue;
+        }
+        // A predicate is glossed with its ending as one: "did not open", "is not doctor", "must go".
+        if (const std::optional<TPredicateHead> head = PredicateHeadAt(*words, endingLengths, i)) {
+            const std::size_t end = PredicateEndingEnd(*words, head->endingFrom);
+            TJapanesePredicate predicate = ReadPredicateEnding(*words, head->endingFrom, end);
+            predicate.kind = head->kind;
+            // られる after a verb of class v1 is the passive or the potential: with a doer before it the
+            // passive, else what can be done.
+            if (predicate.rareru && !predicate.reru && !predicate.causative && doerPiece == NoDoer) {
+                predicate.rareru = false;
+                predicate.modalities.Add(TModality::Can);
+            }
+            // Only a verb's own passive: with a する-noun, に is mostly where (ネットワークに接続される).
+            if (predicate.rareru && !predicate.causative && doerPiece != NoDoer && head->endingFrom == i) {
+                pieces[doerPiece].text = PassiveDoer; // 犬にかまれた: "by" the dog
+            }
+            std::string english;
+            if (head->kind == TPredicateKind::Verb || !(head->kind == TPredicateKind::Adjective && word.baseForm == "ない")) {
+                const TSlot slot = head->kind == TPredicateKind::Verb ? TSlot::Verb : SlotOfPartOfSpeech(partOfSpeech);
+                english = WordGloss(word, slot).value_or(NarrowFullWidth(surface));
+            } else {
+                predicate.negative = !predicate.negative; // ない on its own: "is not", there is none
+            }
+            // With no subject in sight, a group that starts with "be" takes "is" ("was stolen", "is not
+            // doctor"); any other takes "do", which the dropped "I" or "you" of Japanese asks for as well.
+            const bool startsWithBe = head->kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
+            const TAgreement agreement = subject.value_or(startsWithBe ? TAgreement::ThirdSingular : TAgreement::Plural);
+            pieces.push_back({EnglishPredicateGloss(predicate, english, agreement), TPieceKind::Word});
+            // か inside the sentence (来るかどうか) asks nothing of the reader.
+            if (predicate.question && (end == words->size() || IsEndMark((*words)[end]))) {
+                pieces.push_back({"?", TPieceKind::Closing});
+                questionWritten = true;
+            }
+            i = end - 1;
             continue;
         }
         // Words that only carry grammar (こと, もの, いる after a verb) have no gloss of their own.
         if (word.subclass == DependentClass) {
             continue;
         }
-        // The reading tells homographs apart (彼 is "he" as かれ, "that" as あれ); it is the reading of the
-        // surface, so it only helps a word that is not inflected.
-        const TUserDictionary* user = CurrentUserDictionary();
-        const TEdictEntry* entry = user != nullptr ? user->Edict().Find(baseForm) : nullptr;
-        if (entry == nullptr) {
-            entry = !word.surfaceReading.empty() && baseForm == surface ? edict_.Find(baseForm, word.surfaceReading)
-                                                                        : edict_.Find(baseForm);
-        }
-        if (entry == nullptr && baseForm != surface) {
-            entry = edict_.Find(surface);
-        }
-        if (entry == nullptr) {
-            pieces.push_back({NarrowFullWidth(surface), TPieceKind::Word});
-            continue;
-        }
-        // The sense for the word's part of speech, never a dictionary note on the word: a word whose
-        // senses are all notes ("particle indicating ...") is left out.
-        const std::string gloss = SenseForSlot(*entry, verbalNoun ? TSlot::Verb : SlotOfPartOfSpeech(partOfSpeech), frequency_);
-        if (!IsDictionaryNote(gloss)) {
-            pieces.push_back({gloss, TPieceKind::Word});
-            continue;
-        }
-        for (const std::string& sense : EntrySenses(*entry, MaxSensesTried)) {
-            if (!IsDictionaryNote(sense)) {
-                pieces.push_back({sense, TPieceKind::Word});
-                break;
-            }
-        }
+        const std::optional<std::string> gloss = WordGloss(word, SlotOfPartOfSpeech(partOfSpeech));
+        pieces.push_back({gloss ? *gloss : NarrowFullWidth(surface), TPieceKind::Word});
     }
     return JoinPieces(pieces);
 }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "engine/dictionary/Edict.h"
+#include "engine/dictionary/JapaneseWordChoice.h"
 #include "engine/dictionary/WordFrequency.h"
 #include "engine/japanese/JapaneseAnalysis.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Japanese to English, word by word: MeCab splits the line into words, each word's base form is looked up
-// in EDICT and the gloss of its sense for the word's part of speech written (never a dictionary note);
-// particles and auxiliaries come from a small table of our own, words that only carry grammar are left
-// out, punctuation is mapped, and unknown words are kept as they are.
+// in EDICT and the gloss of its sense for the word's part of speech written (never a dictionary note).
+// A predicate is glossed with its ending as one English verb group that keeps its tense, polarity and
+// modality ("did not open", "is not doctor", "must not smoke"); other particles and auxiliaries come
+// from a small table of role words, words that only carry grammar are left out, punctuation is mapped,
+// and unknown words are kept as they are.
 class TJapaneseGlosser {
 public:
     // Loads the MeCab system dictionary (UTF-8) from the folder; throws EEngineError naming the Debian
@@ -27,6 +31,10 @@ public:
     std::string Gloss(std::string_view line) const;
 
 private:
+    // The word's sense for the slot, never a dictionary note; empty when it has only notes, nothing when
+    // no dictionary knows it.
+    std::optional<std::string> WordGloss(const TMorpheme& word, TSlot slot) const;
+
     const TEdict& edict_;
     const TEnglishFrequency* frequency_;
     TJapaneseAnalyser analyser_;

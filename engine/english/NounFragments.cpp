@@ -18,7 +18,9 @@ constexpr std::array ClauseWords{std::string_view("is"),   std::string_view("are
                                  std::string_view("not"),  std::string_view("no"),   std::string_view("can"),
                                  std::string_view("will"), std::string_view("to"),   std::string_view("and"),
                                  std::string_view("or"),   std::string_view("of"),   std::string_view("i"),
-                                 std::string_view("you"),  std::string_view("it"),   std::string_view("please")};
+                                 std::string_view("you"),  std::string_view("it"),   std::string_view("please"),
+                                 std::string_view("he"),   std::string_view("she"),  std::string_view("we"),
+                                 std::string_view("they"), std::string_view("never"), std::string_view("cannot")};
 constexpr std::string_view EndMark = "。";
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestRun = 2;

@@ -22,6 +22,9 @@ enum class TRole {
     Modal,        // can, must, should, might ...
     Not,          // not, never
     Please,       // makes the clause a request
+    Causer,       // make, let, have before a person and a verb: the verb's causative
+    Invitation,   // "would you like to" before a verb: the verb asked in the negative
+    Wish,         // "would like to" before a verb: the verb's たい
     Preposition,  // in, at, to, of ...
     To,           // "to" before a verb
     Coordinator,  // and, or: joins nouns
@@ -120,8 +123,10 @@ constexpr std::string_view QuestionEnding = "か";
 constexpr std::string_view QuestionMark = "？";
 constexpr std::string_view Copula = "です";
 constexpr std::string_view PassiveOfNoun = "される"; // 送信 + される
+constexpr std::string_view CauseePreposition = "to";   // its postposition is に
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
+constexpr std::string_view GlossVerbsFileName = "english-gloss-verbs.tsv";
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestCompound = 3;
 
@@ -166,6 +171,39 @@ std::optional<std::string> TimeWord(std::string_view english)
         }
     }
     return std::nullopt;
+}
+
+enum class TVerbFormKind { Causative, Invitation, Wish };
+
+constexpr std::pair<std::string_view, TVerbFormKind> VerbFormKindNames[] = {
+    {"causative", TVerbFormKind::Causative}, {"invitation", TVerbFormKind::Invitation}, {"wish", TVerbFormKind::Wish}};
+
+// Words that make a form of the verb after them ("made", "would you like to").
+struct TGlossVerb {
+    std::vector<std::string> words;
+    TVerbFormKind kind;
+    bool past;
+};
+
+const std::vector<TGlossVerb>& GlossVerbs()
+{
+    static const std::vector<TGlossVerb> verbs = [] {
+        std::vector<TGlossVerb> rows;
+        for (const auto& row : DataRows(EngineDataFile(GlossVerbsFileName))) {
+            const auto* kind = std::find_if(std::begin(VerbFormKindNames), std::end(VerbFormKindNames),
+                                            [&](const auto& name) { return row.size() >= 2 && name.first == row[1]; });
+            if (kind == std::end(VerbFormKindNames)) {
+                continue;
+            }
+            std::vector<std::string> words;
+            for (const std::string_view word : SplitFields(row[0], ' ')) {
+                words.emplace_back(word);
+            }
+            rows.push_back({std::move(words), kind->second, row.size() > 2 && row[2] == "past"});
+        }
+        return rows;
+    }();
+    return verbs;
 }
 
 const TConnective* FindConnective(std::string_view english)
@@ -468,9 +506,59 @@ public:
             }
             clauseStart = false;
         }
+        ReadVerbForms(words);
     }
 
 private:
+    // "made me clean", "would you like to come": words that make a form of the verb after them, where that
+    // verb follows in its base form (after the person, for a causative).
+    void ReadVerbForms(std::vector<TWord>& words) const
+    {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            for (const TGlossVerb& form : GlossVerbs()) {
+                const std::size_t after = i + form.words.size();
+                const auto same = [](const std::string& formWord, const TWord& word) { return formWord == word.lower; };
+                if (after > words.size() ||
+                    !std::equal(form.words.begin(), form.words.end(), words.begin() + static_cast<std::ptrdiff_t>(i), same)) {
+                    continue;
+                }
+                const bool causative = form.kind == TVerbFormKind::Causative;
+                const std::size_t verbAt = causative ? PersonEnd(words, after) : after;
+                if ((causative && verbAt == after) || verbAt >= words.size() ||
+                    !IsBareVerb(words[verbAt])) {
+                    continue;
+                }
+                const TRole role = causative ? TRole::Causer : form.kind == TVerbFormKind::Invitation ? TRole::Invitation : TRole::Wish;
+                for (std::size_t k = i; k < (causative ? i + 1 : after); ++k) {
+                    words[k].role = role;
+                    words[k].past = form.past;
+                }
+                words[verbAt].role = TRole::Verb;
+                break;
+            }
+        }
+    }
+
+    // Where the person after a causative verb ends: a pronoun or name, or a noun with its article or
+    // determiner; `at` itself when no person stands there.
+    static std::size_t PersonEnd(const std::vector<TWord>& words, std::size_t at)
+    {
+        if (at < words.size() && (words[at].role == TRole::Pronoun || words[at].role == TRole::Name)) {
+            return at + 1;
+        }
+        if (at + 1 < words.size() && (words[at].role == TRole::Article || words[at].role == TRole::Determiner) &&
+            words[at + 1].role == TRole::Noun) {
+            return at + 2;
+        }
+        return at;
+    }
+
+    // A verb in its base form ("clean", not "cleans" or "cleaned"), read as one.
+    bool IsBareVerb(TWord& word) const
+    {
+        return IsLetter(word.text.front()) && !word.capital && ReadVerb(word) && word.base == word.lower;
+    }
+
     TRole ContentRole(std::vector<TWord>& words, std::size_t i, bool clauseStart, bool afterVerbMarker) const
     {
         TWord& word = words[i];
@@ -710,6 +798,8 @@ public:
         std::optional<TJapaneseWord> complementAdjective;
         TPredicateForm form;
         bool passive = false;
+        bool causative = false;          // "made me clean": 掃除させる
+        bool invitation = false;         // "would you like to come": 来ませんか
         bool seenPredicate = false;
         bool request = false;
         bool be = false;
@@ -839,6 +929,21 @@ public:
                 form.past = form.past || IsOneOf(word.lower, PastNegations) || word.lower == "didn't";
                 ++i;
                 break;
+            case TRole::Causer:
+                placeNoun();
+                causative = true;
+                form.past = form.past || word.past;
+                pendingPreposition = CauseePreposition; // the person made to act takes に
+                ++i;
+                break;
+            case TRole::Invitation:
+                invitation = true;
+                ++i;
+                break;
+            case TRole::Wish:
+                form.modalities.Add(TModality::Want);
+                ++i;
+                break;
             case TRole::Please:
                 request = true;
                 form.suggestion = word.lower == LetUs;
@@ -932,10 +1037,12 @@ public:
         } else if (plain && connective->tense == "nonpast") {
             form.past = false;
         }
-        form.request = request && !plain && !form.suggestion;
+        form.request = request && !plain && !form.suggestion && !invitation;
+        // An invitation is asked in the negative, as Japanese asks it: 来ませんか.
+        form.negative = form.negative || invitation;
         if (verb) {
             // A state ("know", "live", "have") is told as going on: 住んでいます.
-            if (!form.request && !form.suggestion && form.modalities.Empty() &&
+            if (!form.request && !form.suggestion && form.modalities.Empty() && !causative &&
                 (HasFlag(*verb, "state") || (HasFlag(*verb, "state-yes") && !form.negative))) {
                 form.progressive = true;
             }
@@ -943,6 +1050,11 @@ public:
             if (passive) {
                 if (const auto passiveVerb = PassiveForm(verb->text, verb->conjugationClass)) {
                     written = TJapaneseWord{*passiveVerb, "v1", "", ""};
+                }
+            }
+            if (causative) {
+                if (const auto causativeVerb = CausativeForm(verb->text, verb->conjugationClass)) {
+                    written = TJapaneseWord{*causativeVerb, "v1", "", ""};
                 }
             }
             const auto predicate = plain ? PlainPredicate(written->text, written->conjugationClass, form)
@@ -969,7 +1081,7 @@ public:
         }
         if (plain) {
             japanese += connective->japanese;
-        } else if (question && hasPredicate) {
+        } else if ((question || invitation) && hasPredicate) {
             japanese += QuestionEnding;
         }
         return japanese;

@@ -1,6 +1,7 @@
 #include "ClauseSplit.h"
 
 #include "engine/japanese/JapaneseClauses.h"
+#include "engine/japanese/JapanesePhrases.h"
 
 namespace {
 
@@ -23,7 +24,16 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
             pending = {};
         }
     };
+    // The ば of なければならない or the と of ないといけない belongs to the modality's ending, never a condition.
+    const std::vector<std::size_t> endingLengths = ModalityEndingLengths(words);
     for (std::size_t i = 0; i < words.size(); ++i) {
+        if (endingLengths[i] > 0) {
+            for (std::size_t k = i; k < i + endingLengths[i]; ++k) {
+                pieces.back().text += words[k].surface;
+            }
+            i += endingLengths[i] - 1;
+            continue;
+        }
         if (IsComma(words[i])) {
             cut();
             continue;

@@ -19,6 +19,8 @@ constexpr std::string_view GodanPrefix = "v5";
 constexpr std::string_view PotentialEnding = "る";
 // The verb classes that a potential, progressive or wish form turns the verb into.
 constexpr std::string_view IchidanClass = "v1";
+constexpr std::string_view GodanCausative = "せる";
+constexpr std::string_view Causative = "させる";
 constexpr std::string_view IAdjectiveClass = "adj-i";
 
 // One line of the conjugation table; a verb fills every field, an adjective the ending and the stem
@@ -313,6 +315,25 @@ std::optional<std::string> Conjugate(std::string_view word, std::string_view con
 }
 
 } // namespace
+
+std::optional<std::string> CausativeForm(std::string_view word, std::string_view conjugationClass)
+{
+    const TConjugationClass* c = FindClass(conjugationClass, word);
+    if (c == nullptr || !IsVerbClass(conjugationClass)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> root = Root(word, *c);
+    if (!root) {
+        return std::nullopt;
+    }
+    // A godan verb takes せる on its stem before ない (書か); する becomes させる; any other verb takes させる
+    // on that stem (食べ, 来).
+    if (conjugationClass.starts_with(GodanPrefix)) {
+        return *root + std::string(c->naiStem) + std::string(GodanCausative);
+    }
+    const bool doVerb = conjugationClass.starts_with("vs");
+    return *root + (doVerb ? "" : std::string(c->naiStem)) + std::string(Causative);
+}
 
 bool IsKnownClass(std::string_view conjugationClass)
 {

@@ -201,6 +201,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
     // "てくれませんか", "ていただけますか": a question about being given the act is a request, and a
     // negative there is politeness, not negation; the same verbs in a statement say it was done for someone.
     bool given = false;
+    bool givenNegative = false;
     bool absorbNegative = false;
     for (std::size_t i = start; i < words.size(); ++i) {
         const TMorpheme& word = words[i];
@@ -228,6 +229,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         } else if (Is(word, "助動詞") && base == "た") {
             predicate.past = true;
         } else if (given) {
+            // くれない in a statement: not given; in a question, politeness (held until the end).
+            givenNegative = givenNegative || base == "ない" || base == "ん" || base == "ぬ";
             continue;
         } else if (Is(word, "助動詞") || (Is(word, "形容詞") && base == "ない")) {
             if (base == "た") {
@@ -264,6 +267,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.request = false;
         } else if (!predicate.request) {
             predicate.benefactive = true;
+            predicate.negative = predicate.negative || givenNegative;
         }
     }
 }
@@ -567,4 +571,69 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
         predicate.embeddedKind = TEmbeddedKind::Relative;
     }
     return clause;
+}
+
+std::size_t PredicateEndingEnd(const std::vector<TMorpheme>& words, std::size_t head)
+{
+    const std::vector<TEndingAt> endings = FindEndings(words);
+    std::size_t end = head + 1;
+    while (end < words.size()) {
+        if (const TEndingAt* ending = EndingFrom(endings, end)) {
+            end += ending->length;
+            continue;
+        }
+        // The particles before the copula's negative, which MeCab may read as a case particle.
+        if (const std::size_t particles = NegatedCopulaParticles(words, end); particles > 0) {
+            end += particles;
+            continue;
+        }
+        if (!IsTailWord(words, end)) {
+            break;
+        }
+        // A て that leads on to a helper verb or an ending belongs to it (読んでいる, 来てもいい); any
+        // other joining particle opens the next clause.
+        const TMorpheme& word = words[end];
+        if (Is(word, "助詞", "接続助詞")) {
+            const bool te = word.baseForm == "て" || word.baseForm == "で";
+            const bool leadsOn = end + 1 < words.size() && (EndingFrom(endings, end) != nullptr ||
+                                                            (IsTailWord(words, end + 1) && !Is(words[end + 1], "助詞")));
+            if (!te || !leadsOn) {
+                break;
+            }
+        }
+        ++end;
+    }
+    return end;
+}
+
+TJapanesePredicate ReadPredicateEnding(const std::vector<TMorpheme>& words, std::size_t head, std::size_t end)
+{
+    const std::vector<TMorpheme> group(words.begin() + static_cast<std::ptrdiff_t>(head),
+                                       words.begin() + static_cast<std::ptrdiff_t>(end));
+    TJapanesePredicate predicate;
+    ReadTail(group, 1, FindEndings(group), predicate);
+    return predicate;
+}
+
+std::vector<std::size_t> ModalityEndingLengths(const std::vector<TMorpheme>& words)
+{
+    std::vector<std::size_t> lengths(words.size(), 0);
+    for (const TEndingAt& at : FindEndings(words)) {
+        lengths[at.start] = std::max(lengths[at.start], at.length);
+    }
+    return lengths;
+}
+
+std::size_t NegatedCopulaParticles(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    std::size_t particles = 0;
+    if (at + 1 < words.size() && words[at].surface == "で" && words[at + 1].baseForm == "は") {
+        particles = 2;
+    } else if (at < words.size() && words[at].surface == "じゃ") {
+        particles = 1;
+    }
+    const std::size_t next = at + particles;
+    const bool negative = particles > 0 && next < words.size() &&
+                          (words[next].baseForm == "ない" || words[next].baseForm == "ある");
+    return negative ? particles : 0;
 }

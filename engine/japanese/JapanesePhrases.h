@@ -53,6 +53,23 @@ struct TJapaneseClause {
     std::string endMark; // "?" or "!" when the sentence ends with one, else empty
 };
 
+// For each word, how many words the modality ending that starts there takes (なければならない,
+// てもいい, かもしれない, as japanese-endings.tsv lists them, after a word that can carry one); 0 where none
+// starts.
+std::vector<std::size_t> ModalityEndingLengths(const std::vector<TMorpheme>& words);
+
+// How many words at `at` join a noun to the copula's negative after them: 2 for で and は (医者ではない),
+// 1 for じゃ (医者じゃありません), 0 where no negated copula follows.
+std::size_t NegatedCopulaParticles(const std::vector<TMorpheme>& words, std::size_t at);
+
+// Where the ending of the predicate whose last content word is at `head` stops: after the auxiliaries,
+// helper verbs and particles that build its tense, polarity, modality, voice and request (ませんでした,
+// ではない, てもいい, なければならない, ている, てください), before a particle that joins another clause.
+std::size_t PredicateEndingEnd(const std::vector<TMorpheme>& words, std::size_t head);
+
+// What the ending words (head, end) say about the predicate at `head`; `words` holds its words only.
+TJapanesePredicate ReadPredicateEnding(const std::vector<TMorpheme>& words, std::size_t head, std::size_t end);
+
 // The sentence's phrases and predicate, or nothing for a sentence of a shape not handled (several
 // clauses, no predicate, more than a bounded number of words). A clause in plain form before a noun is
 // that noun's relative clause. Linear in its length.
