@@ -437,6 +437,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         TMorpheme verb = predicate.words.back();
         if (predicate.words.size() > 1) {
             verb = predicate.words.front(); // the する-noun carries the meaning
+            if (predicate.words.back().baseForm == "できる") {
+                clause.modalities.Add(TModality::Can); // 削除できません: cannot delete
+            }
         } else if (verb.subclass == "自立" && GodanOfPotential(verb.baseForm).size() > 0) {
             // a potential form that the dictionary does not list under this reading: the godan verb + "can"
             const TEdictEntry* own = lexicon.Entry(verb.baseForm, verb.reading);
@@ -549,6 +552,13 @@ bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounI
     // is seldom said of one
     if (thingSubject && predicate.past && transitiveVerb && !object) {
         clause.voice = TVoice::Passive;
+        return true;
+    }
+    // れる is the passive or respect, and a thing is not shown respect; ている after it is the state the
+    // act left: 日本語で書かれています (is written in Japanese), 接続されていません (is not connected)
+    if (thingSubject && predicate.reru && !object) {
+        clause.voice = TVoice::Passive;
+        clause.progressive = false;
         return true;
     }
     if (thingSubject || predicate.reru) {

@@ -341,7 +341,26 @@ const TSentenceCase ModalityCases[] = {
     {"NotYet",               "まだ宿題をしていません。",             "I have not done my homework yet."},
     {"DoneByNowAsked",       "もう宿題やった？",                     "Have you done your homework yet?"},
     {"HabitTopicIsGeneral",  "肉は食べない。",                       "I do not eat meat."},
+    {"AbleAfterSuruNoun",    "このファイルを削除できません。",       "I cannot delete this file."},
+    {"AbleAfterSuruNounPast", "このファイルを削除できませんでした。", "I could not delete this file."},
+    {"PassiveOfThingIsState", "この手紙は英語で書かれています。",   "This letter is written in English."},
+    {"PassiveStateNegative", "このプリンターは接続されていません。", "This printer is not connected."},
+    {"PassiveOfSuruNoun",    "写真が削除されました。",               "The picture was deleted."},
+    {"PoliteNegAdjective",   "この映画は面白くありませんでした。",   "This movie was not interesting."},
+    {"PoliteNegAdjNoTopic",  "今日は寒くありません。",               "It is not cold today."},
 };
+
+// What する-nouns mean in software: save, enter, create, check, connect.
+const TSentenceCase ProgramSenseCases[] = {
+    {"Save",                 "このファイルを保存してください。",     "Please save this file."},
+    {"Enter",                "住所を入力してください。",             "Please enter the address."},
+    {"Create",               "新しいフォルダーを作成しました。",     "I created a new folder."},
+    {"CheckSettings",        "メールの設定を確認してください。",     "Please check the settings of the mail."},
+    {"ConnectTo",            "プリンターに接続してください。",       "Please connect to the printer."},
+};
+
+INSTANTIATE_TEST_SUITE_P(ProgramSense, TranslationTest, testing::ValuesIn(ProgramSenseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Modality, TranslationTest, testing::ValuesIn(ModalityCases),
                          [](const auto& info) { return std::string(info.param.name); });

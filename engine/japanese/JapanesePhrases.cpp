@@ -192,6 +192,13 @@ bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
         (Is(words[at - 2], "助動詞") || words[at - 2].conjugationForm == "連用テ接続")) {
         return true;
     }
+    // "ある" right after an adjective and before a negative: the polite negative ("正しくありません")
+    if (Is(word, "動詞", "自立") && word.baseForm == "ある" && at >= 1 && Is(words[at - 1], "形容詞") &&
+        words[at - 1].conjugationForm == "連用テ接続" &&
+        std::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+                    [](const TMorpheme& after) { return Is(after, "助動詞") && (after.baseForm == "ん" || after.baseForm == "ない"); })) {
+        return true;
+    }
     return false;
 }
 
