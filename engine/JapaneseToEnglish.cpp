@@ -102,6 +102,27 @@ bool TopicOf(const TJapaneseClause& clause)
 
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
+// MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
+// いただける.
+void MendMisreadWords(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i + 3 < words.size(); ++i) {
+        const bool afterTe = Is(words[i - 1], "助詞", "接続助詞") && (words[i - 1].baseForm == "て" || words[i - 1].baseForm == "で");
+        if (afterTe && words[i].surface == "い" && words[i].baseForm == "いる" && words[i + 1].surface == "た" &&
+            Is(words[i + 2], "助詞") && words[i + 2].surface == "だけ" && Is(words[i + 3], "助動詞") &&
+            (words[i + 3].baseForm == "ます" || words[i + 3].baseForm == "ない")) {
+            TMorpheme verb = words[i];
+            verb.surface = "いただけ";
+            verb.baseForm = "いただける";
+            verb.reading = "いただける";
+            verb.surfaceReading = "いただけ";
+            verb.conjugationForm = words[i + 3].baseForm == "ない" ? "未然形" : "連用形";
+            words[i] = std::move(verb);
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+    }
+}
+
 class TTransfer {
 public:
     TTransfer(const TJapaneseLexicon& lexicon, const TEnglishNameWriter& names)
@@ -393,6 +414,11 @@ private:
             if (noun->Has("my")) {
                 info.noun.determiner = "my";
             }
+        } else if (const TCoreEntry* adjective = lexicon_.Core(base, "adj"); adjective != nullptr && Is(word, "名詞")) {
+            // a noun used as an adjective: 本当 (true), いっぱい (full)
+            info.adjectival = true;
+            info.adjective = adjective->english;
+            info.noun.head = info.adjective;
         } else if (Is(word, "名詞", "形容動詞語幹")) {
             info.adjectival = true;
             info.adjective = English(word, TSlot::Adjective);
@@ -452,9 +478,22 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request) {
-                return std::nullopt; // 開けません: "did not open" or "could not open"; both verbs exist
+            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request &&
+                       !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
+                // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)
+                return std::nullopt;
             }
+        }
+        // ていく/てくる: the act with going off or coming back, a verb of its own in English (持ってくる: bring)
+        if (!predicate.direction.empty()) {
+            const TCoreEntry* joined = lexicon.Core(verb.baseForm + "+て" + predicate.direction, "v");
+            if (joined == nullptr || predicate.words.size() > 1) {
+                return std::nullopt;
+            }
+            english.predicateWord = joined;
+            english.transitiveVerb = !joined->Has("motion");
+            clause.verb = joined->english;
+            return english;
         }
         english.existence = predicate.words.size() == 1 && IsExistence(verb);
         const TEdictEntry* entry = lexicon.Entry(verb.baseForm, verb.reading);
@@ -554,11 +593,9 @@ bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounI
         clause.voice = TVoice::Passive;
         return true;
     }
-    // れる is the passive or respect, and a thing is not shown respect; ている after it is the state the
-    // act left: 日本語で書かれています (is written in Japanese), 接続されていません (is not connected)
+    // れる is the passive or respect, and a thing is not shown respect: 日本語で書かれています
     if (thingSubject && predicate.reru && !object) {
         clause.voice = TVoice::Passive;
-        clause.progressive = false;
         return true;
     }
     if (thingSubject || predicate.reru) {
@@ -579,7 +616,9 @@ void ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
     const bool firstTopic = std::any_of(firstSource.phrases.begin(), firstSource.phrases.end(), [&](const TJapanesePhrase& phrase) {
         return (phrase.particle == "は" || (chain && phrase.particle == "が")) && !phrase.topic;
     });
-    if (main.impliedSubject && !first.impliedSubject && firstTopic && (first.subject.pronoun || (chain && first.verb != "be"))) {
+    // "it" of the weather is no one's: 雨が降るかもしれないので、傘を持って行きます (I will take an umbrella)
+    if (main.impliedSubject && !first.impliedSubject && firstTopic && first.subject.head != "it" &&
+        (first.subject.pronoun || (chain && first.verb != "be"))) {
         main.subject = first.subject;
         return;
     }
@@ -1122,6 +1161,11 @@ private:
         if (!DecideVoice(predicate, subject, object, agent, transitiveVerb, clause)) {
             return false;
         }
+        // ている after the passive is the state the act left: 接続されていません (is not connected),
+        // みんなに好かれています (is liked by everyone)
+        if (clause.voice == TVoice::Passive) {
+            clause.progressive = false;
+        }
         if (agent && clause.voice == TVoice::Passive) {
             transfer.ApplyArticle(*agent, TArticle::Definite);
             others.push_back("by " + WriteNoun(agent->noun, true));
@@ -1332,6 +1376,12 @@ private:
             clause.perfect = true;
             clause.complements.push_back("yet");
         }
+        // "まだ分からない": not yet
+        if (clause.frequency == "still" && clause.negative && !clause.progressive && clause.modalities.Empty() &&
+            clause.tense == TTense::Present && clause.mood == TMood::Statement) {
+            clause.frequency.clear();
+            clause.complements.push_back("yet");
+        }
         // "もう…した？": asked whether it is done by now, English says "have you … yet"
         if (clause.frequency == "already" && clause.mood == TMood::Question && clause.tense == TTense::Past && !clause.negative) {
             clause.frequency.clear();
@@ -1498,7 +1548,8 @@ std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text)
 
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
-    const std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    MendMisreadWords(words);
     std::optional<std::string> english;
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);
     if (chunked) {

@@ -110,7 +110,8 @@ const TJoinedCase JoinedCases[] = {
     {"ChainEndsInARequest", "手を洗って、座って、待ってください。", "(none)"},
     {"TwoDoersNamedBoth",  "私は本を読んで、妹はテレビを見ました。", "I read a book and my younger sister watched TV."},
     {"InvitationLeft",     "時間があれば、一緒に映画を見ませんか。", "(none)"},
-    {"GoingToTakeLeft",    "雨が降ってるから、傘を持っていきなよ。", "(none)"},
+    {"GoingOffLeft",       "雨が降ってるから、早く帰っていきなよ。", "(none)"},
+    {"TakeAlongAsked",     "雨が降ってるから、傘を持っていってください。", "It is raining, so please take the umbrella."},
     {"ComparisonLeft",     "東京は大阪より人が多いけれど、大阪のほうが好きです。", "(none)"},
     {"WonderingLeft",      "電話に出ないけど、彼女、もう寝ちゃったかな。", "(none)"},
 };

@@ -348,7 +348,31 @@ const TSentenceCase ModalityCases[] = {
     {"PassiveOfSuruNoun",    "写真が削除されました。",               "The picture was deleted."},
     {"PoliteNegAdjective",   "この映画は面白くありませんでした。",   "This movie was not interesting."},
     {"PoliteNegAdjNoTopic",  "今日は寒くありません。",               "It is not cold today."},
+    {"PassiveStateWithDoer", "彼はみんなに好かれています。",         "He is liked by everyone."},
+    {"ListedPotentialNeg",   "彼は日本語が話せない。",               "He cannot speak Japanese."},
+    {"ProhibitionNaOpen",    "ここで食べるな。",                     "(none)"},
+    {"CasualCommandNa",      "ドアを閉めな。",                       "Please close the door."},
+    {"RequestItadakenai",    "窓を開けていただけませんか。",         "Could you open the window?"},
+    {"CasualRequestKurenai", "ちょっと手伝ってくれない？",           "Could you help me a moment?"},
+    {"DoneForMeAskedPast",   "ちょっと手伝ってくれた？",             "(none)"},
+    {"NotYetPlain",          "まだ分からない。",                     "I do not understand yet."},
 };
+
+// Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).
+const TSentenceCase CasualStyleCases[] = {
+    {"JaNaiAfterNoun",       "私は学生じゃない。",                   "I am not a student."},
+    {"JaNaiAfterAdjNoun",    "それは簡単じゃない。",                 "That is not easy."},
+    {"DeWaArimasenParticle", "それは本当ではありません。",           "That is not true."},
+    {"JaArimasen",           "彼は医者じゃありません。",             "He is not a doctor."},
+    {"NounAsAdjective",      "それは本当です。",                     "That is true."},
+    {"TakeAlong",            "傘を持っていってください。",           "Please take the umbrella."},
+    {"BringAlong",           "弁当を持ってきてください。",           "Please bring the bento."},
+    {"ComeBack",             "父はもうすぐ帰ってきます。",           "My father comes back soon."},
+    {"OtherTeIkuLeftOpen",   "雨が降っていきます。",                 "(none)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CasualStyle, TranslationTest, testing::ValuesIn(CasualStyleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What する-nouns mean in software: save, enter, create, check, connect.
 const TSentenceCase ProgramSenseCases[] = {
