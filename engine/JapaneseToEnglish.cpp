@@ -541,7 +541,7 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
 // the time of a state (学生のとき, 子供のころ).
 bool IsBeyondTheRules(const TMorpheme& word)
 {
-    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃"};
+    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間"};
     return word.partOfSpeech == "名詞" && word.subclass != "接尾" &&
            std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
 }
@@ -988,6 +988,24 @@ private:
         if (info.span && !particle.empty() && particle != "も") {
             return false;
         }
+        // "明日までに", "五時まで", "来週から": by, until and from a time
+        if (info.isTime || info.clock) {
+            constexpr std::pair<std::string_view, std::string_view> TimeBounds[] = {
+                {"までに", "by"}, {"まで", "until"}, {"から", "from"}};
+            for (const auto& [bound, english] : TimeBounds) {
+                if (particle == bound) {
+                    std::string_view time = info.clock ? std::string_view(info.noun.head) : std::string_view(info.timeText);
+                    for (const std::string_view preposition : {"on ", "in ", "at "}) {
+                        if (time.starts_with(preposition)) {
+                            time.remove_prefix(preposition.size());
+                        }
+                    }
+                    times.push_back(std::string(english) + " " + std::string(time));
+                    future = future || (info.isTime && info.definite);
+                    return true;
+                }
+            }
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
@@ -1103,6 +1121,8 @@ private:
             }
         } else if (particle == "で") {
             places.push_back(PlacePhrase(info, info.by ? "by" : info.at ? "at" : "in"));
+        } else if (particle == "までに") {
+            others.push_back(PlacePhrase(info, "by"));
         } else if (particle == "へ" || particle == "まで") {
             others.push_back(PlacePhrase(info, "to"));
         } else if (particle == "から") {
@@ -1310,6 +1330,14 @@ private:
             }
             transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
             clause.complements.push_back(WriteNoun(object->noun, true));
+        }
+        // "ここで待ちます": wait, not "wait for", where nothing is waited for (a gap or a question word keeps it)
+        if (!object && relativeHead == nullptr && clause.questionWord.empty() && predicate.kind == TPredicateKind::Verb) {
+            for (const std::string_view preposition : {" for", " to"}) {
+                if (clause.verb.ends_with(preposition)) {
+                    clause.verb.erase(clause.verb.size() - preposition.size());
+                }
+            }
         }
         if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
@@ -1602,6 +1630,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
     }
     parts.push_back(std::move(rest));
 
+    // "日本に来てから、五年になります": the time gone by since the act
+    if (joins.size() == 1 && joins.front().english == "after") {
+        if (std::optional<std::string> since = TimeSince(parts.front(), parts.back())) {
+            return since;
+        }
+    }
     std::vector<TJapaneseClause> sources;
     std::vector<TEnglishSentence> clauses;
     for (const std::vector<TMorpheme>& part : parts) {
@@ -1627,6 +1661,13 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         }
         clauses.front().tense = TTense::Past;
         clauses.front().subject = main.subject;
+    }
+    // "大学を出てから、この会社で働いています": a state that has gone on since the act
+    if (joins.size() == 1 && joins.front().english == "after" && sources.back().predicate.progressive && main.tense == TTense::Present &&
+        main.modalities.Empty() && main.mood == TMood::Statement && !main.negative && main.voice == TVoice::Active) {
+        joins.front().english = "since";
+        main.perfect = true;
+        clauses.front().tense = TTense::Past;
     }
     for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
         TEnglishSentence& first = clauses[i];
@@ -1676,6 +1717,35 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         text.front() = static_cast<char>(text.front() - 'a' + 'A');
     }
     return text + EndMark(main, sources.back().endMark == "!");
+}
+
+std::optional<std::string> TJapaneseToEnglish::TimeSince(const std::vector<TMorpheme>& act,
+                                                         const std::vector<TMorpheme>& main) const
+{
+    // the main clause is a span of time and なる: 五年になります
+    const std::optional<TJapaneseClause> span = ChunkClause(main);
+    if (!span || span->predicate.kind != TPredicateKind::Verb || span->predicate.words.size() != 1 ||
+        span->predicate.words.front().baseForm != "なる" || span->phrases.size() != 1 || span->phrases.front().particle != "に" ||
+        span->predicate.negative || !span->predicate.modalities.Empty() || span->predicate.question || span->predicate.request ||
+        span->predicate.volitional || span->predicate.progressive || span->predicate.unsure) {
+        return std::nullopt;
+    }
+    const std::vector<TMorpheme>& spanWords = span->phrases.front().words;
+    if (spanWords.size() != 2 || spanWords.front().subclass != "数") {
+        return std::nullopt;
+    }
+    const TCoreEntry* counter = lexicon_.Core(spanWords.back().baseForm, "counter");
+    const std::optional<long> count = JapaneseNumberValue(spanWords.front().surface);
+    const std::optional<TJapaneseClause> actSource = ChunkClause(act);
+    std::optional<TEnglishSentence> actClause = actSource ? TransferClause(*actSource) : std::nullopt;
+    if (counter == nullptr || !counter->Has("span") || !count || !actClause || actClause->mood != TMood::Statement ||
+        actClause->tense != TTense::Present || !actClause->modalities.Empty() || actClause->progressive || actClause->negative) {
+        return std::nullopt;
+    }
+    actClause->tense = TTense::Past;
+    const std::string unit = *count == 1 ? std::string(counter->english) : PluralForm(counter->english);
+    // 十年になりました says the same as 十年になります: the span has been reached by now
+    return "It has been " + EnglishNumberWords(*count) + " " + unit + " since " + WriteClauseWords(*actClause) + ".";
 }
 
 std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const

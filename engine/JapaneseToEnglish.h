@@ -41,6 +41,10 @@ private:
     // Two clauses joined by a connective, as one English sentence; nothing when either is beyond the rules.
     std::optional<std::string> TranslateJoined(const std::vector<TMorpheme>& words) const;
 
+    // "…てから、五年になります": the time gone by since an act ("It has been five years since …"), or
+    // nothing when the main clause is not a span of time with なる.
+    std::optional<std::string> TimeSince(const std::vector<TMorpheme>& act, const std::vector<TMorpheme>& main) const;
+
     // A clause reported or asked about by the main clause after it (…と思います, …か知りません), as one
     // English sentence; nothing when either clause is beyond the rules.
     std::optional<std::string> TranslateComplement(const std::vector<TMorpheme>& words) const;

@@ -89,6 +89,14 @@ struct TJoinedCase {
 
 const TJoinedCase JoinedCases[] = {
     {"WhenPast",           "私が電話したとき、彼は寝ていました。",   "When I called, he was sleeping."},
+    {"AfterTeKara",        "宿題をしてから、テレビを見ました。",     "After I did my homework, I watched TV."},
+    {"WhileAida",          "母が料理をしている間、私はテレビを見ました。", "While my mother was cooking, I watched TV."},
+    {"SpanSinceTeKara",    "東京に来てから、三年になります。",       "It has been three years since I came to Tokyo."},
+    {"SpanSinceMonths",    "仕事を始めてから、二か月になりました。", "It has been two months since I started work."},
+    {"StateSinceTeKara",   "大学を出てから、この会社で働いています。", "Since I left university, I have been working in this company."},
+    {"ObligationBeforeSo", "金曜日までにこの本を読まなければならなかったので、図書館に行きました。",
+     "I had to read this book by Friday, so I went to the library."},
+    {"WaitUntil",          "母が帰ってくるまで、ここで待っていました。", "Until my mother came back, I was waiting here."},
     {"AfterPast",          "授業が終わった後で、図書館に行きました。", "After the lesson ended, I went to the library."},
     {"BeforeTakesPast",    "寝る前に本を読みました。",               "Before I slept, I read a book."},
     {"TopicShared",        "彼女は音楽を聞きながら走ります。",       "While she listens to music, she runs."},

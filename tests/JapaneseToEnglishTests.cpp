@@ -371,6 +371,20 @@ const TSentenceCase CasualStyleCases[] = {
     {"OtherTeIkuLeftOpen",   "雨が降っていきます。",                 "(none)"},
 };
 
+// Times that bound an act: by (までに), until (まで), from (から); a verb with nothing to take its
+// preposition drops it (待つ: wait for).
+const TSentenceCase TimeBoundCases[] = {
+    {"ByTomorrow",           "明日までにこのレポートを書かなければならない。", "I have to write this report by tomorrow."},
+    {"ByWeekday",            "月曜日までに返事をください。",         "Please give me the reply by Monday."},
+    {"UntilClock",           "五時まで待ちました。",                 "I waited until five o'clock."},
+    {"FromNextWeek",         "来週から学校に行きます。",             "I will go to school from next week."},
+    {"WaitWithNothing",      "ここで待ってください。",               "Please wait here."},
+    {"WaitForWhom",          "誰を待っていますか。",                 "Who are you waiting for?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(TimeBound, TranslationTest, testing::ValuesIn(TimeBoundCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(CasualStyle, TranslationTest, testing::ValuesIn(CasualStyleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

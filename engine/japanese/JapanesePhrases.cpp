@@ -552,6 +552,12 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
                     Is(words[i + 1], "名詞", "形容動詞語幹") && words[i + 2].surface == "な") {
                     return std::nullopt;
                 }
+                // "明日までに": by tomorrow, one particle of a deadline
+                if (word.baseForm == "まで" && i + 1 < phrasesEnd && Is(words[i + 1], "助詞", "格助詞") && words[i + 1].baseForm == "に") {
+                    close("までに");
+                    ++i;
+                    continue;
+                }
                 close(word.baseForm);
             } else {
                 return std::nullopt; // a clause joined to another
