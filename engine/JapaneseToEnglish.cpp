@@ -1258,7 +1258,20 @@ private:
             clause.impliedSubject = true;
         }
         if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
-            return false; // "見ませんか" invites rather than asks
+            // "一緒に映画を見ませんか" invites rather than asks: "do you want to"; a state or an ability
+            // asked in the negative ("分かりませんか") may be a real question, and is left to the gloss
+            const bool act = predicate.kind == TPredicateKind::Verb && !existence && !predicate.progressive &&
+                             clause.tense == TTense::Present && clause.modalities.Empty() && clause.questionWord.empty() &&
+                             clause.voice == TVoice::Active && !predicate.causative && !predicate.benefactive &&
+                             !predicate.explanatory &&
+                             (predicateWord == nullptr ||
+                              !(predicateWord->Has("stative") || predicateWord->Has("ga-object") || predicateWord->Has("can")));
+            if (!act) {
+                return false;
+            }
+            clause.negative = false;
+            clause.modalities.Add(TModality::Want);
+            subject->noun.head = "you";
         }
         if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
             // "泳げる人は手を挙げてください": who is asked is part of the request, not to be left out

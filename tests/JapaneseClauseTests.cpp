@@ -117,7 +117,7 @@ const TJoinedCase JoinedCases[] = {
     {"ChainOfThreeActs",   "朝起きて、シャワーを浴びて、学校に行きました。", "I got up in the morning, took a shower and went to school."},
     {"ChainEndsInARequest", "手を洗って、座って、待ってください。", "(none)"},
     {"TwoDoersNamedBoth",  "私は本を読んで、妹はテレビを見ました。", "I read a book and my younger sister watched TV."},
-    {"InvitationLeft",     "時間があれば、一緒に映画を見ませんか。", "(none)"},
+    {"NegativeAskedLeft",  "日本に来る前に、日本語を習いませんでしたか。", "(none)"},
     {"GoingOffLeft",       "雨が降ってるから、早く帰っていきなよ。", "(none)"},
     {"TakeAlongAsked",     "雨が降ってるから、傘を持っていってください。", "It is raining, so please take the umbrella."},
     {"ComparisonLeft",     "東京は大阪より人が多いけれど、大阪のほうが好きです。", "(none)"},

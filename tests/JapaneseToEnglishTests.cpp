@@ -356,6 +356,11 @@ const TSentenceCase ModalityCases[] = {
     {"CasualRequestKurenai", "ちょっと手伝ってくれない？",           "Could you help me a moment?"},
     {"DoneForMeAskedPast",   "ちょっと手伝ってくれた？",             "(none)"},
     {"NotYetPlain",          "まだ分からない。",                     "I do not understand yet."},
+    {"Invitation",           "一緒に映画を見ませんか。",             "Do you want to see a movie together?"},
+    {"InvitationCasual",     "一緒に行かない？",                     "Do you want to go together?"},
+    {"NegativeStateAsked",   "分かりませんか。",                     "(none)"},
+    {"NegativeAskedWhy",     "寿司を食べないんですか。",             "(none)"},
+    {"NegativeAskedCasual",  "寿司を食べないの？",                   "(none)"},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).
