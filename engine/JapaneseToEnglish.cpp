@@ -1612,7 +1612,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     return english;
 }
 
-std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words) const
+std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words, bool inner) const
 {
     // Cut at the first connective; a chain of acts (…て、…て、…) is cut again at each て after it.
     std::vector<TJapaneseJoin> joins;
@@ -1640,6 +1640,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         parts.push_back(next->first);
         rest = next->main;
         joins.push_back(std::move(*next));
+    }
+    // "雨が降ったので、家にいて、本を読みました": what follows the connective is itself joined clauses
+    if (joins.size() == 1 && joins.front().english != "and" && !joins.front().afterNoun && !ChunkClause(rest)) {
+        return TranslateNested(parts.front(), joins.front(), rest);
     }
     parts.push_back(std::move(rest));
 
@@ -1726,10 +1730,35 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
                : only.english == "and"             ? texts[0] + " and " + texts[1]
                                                    : texts[0] + ", " + std::string(only.english) + " " + texts[1];
     }
-    if (text.front() >= 'a' && text.front() <= 'z') {
+    if (!inner && text.front() >= 'a' && text.front() <= 'z') {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');
     }
     return text + EndMark(main, sources.back().endMark == "!");
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateNested(const std::vector<TMorpheme>& first, const TJapaneseJoin& join,
+                                                               const std::vector<TMorpheme>& rest) const
+{
+    const std::optional<std::string> after = TranslateJoined(rest, true);
+    const std::optional<TJapaneseClause> source = after ? ChunkClause(first) : std::nullopt;
+    std::optional<TEnglishSentence> clause = source ? TransferClause(*source) : std::nullopt;
+    // Doers are not shared across the nesting: the first clause must name its own, or be "it", and not as
+    // a topic, which would be the doer of the clauses after it too ("彼は病気だったので、薬を飲んで…").
+    if (!clause || clause->mood != TMood::Statement || (clause->impliedSubject && clause->subject.head != "it") ||
+        std::any_of(source->phrases.begin(), source->phrases.end(),
+                    [](const TJapanesePhrase& phrase) { return phrase.particle == "は" || phrase.topic; })) {
+        return std::nullopt;
+    }
+    if (join.place == TConnectivePlace::Lead && clause->tense == TTense::Future) {
+        clause->tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+    }
+    const std::string firstText = WriteClauseWords(*clause);
+    std::string text = join.place == TConnectivePlace::Lead ? std::string(join.english) + " " + firstText + ", " + *after
+                                                            : firstText + ", " + std::string(join.english) + " " + *after;
+    if (text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text;
 }
 
 std::optional<std::string> TJapaneseToEnglish::TimeSince(const std::vector<TMorpheme>& act,

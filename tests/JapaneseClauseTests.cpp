@@ -89,6 +89,9 @@ struct TJoinedCase {
 
 const TJoinedCase JoinedCases[] = {
     {"WhenPast",           "私が電話したとき、彼は寝ていました。",   "When I called, he was sleeping."},
+    {"SoThenAChain",       "バスが来なかったので、私は駅まで歩いて、電車に乗りました。",
+     "The bus did not come, so I walked to the station and took a train."},
+    {"TopicDoerNotNested", "彼は病気だったので、薬を飲んで、早く寝ました。", "(none)"},
     {"AfterTeKara",        "宿題をしてから、テレビを見ました。",     "After I did my homework, I watched TV."},
     {"WhileAida",          "母が料理をしている間、私はテレビを見ました。", "While my mother was cooking, I watched TV."},
     {"SpanSinceTeKara",    "東京に来てから、三年になります。",       "It has been three years since I came to Tokyo."},
