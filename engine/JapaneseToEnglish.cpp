@@ -102,6 +102,27 @@ bool TopicOf(const TJapaneseClause& clause)
 
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
+// MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
+// いただける.
+void MendMisreadWords(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i + 3 < words.size(); ++i) {
+        const bool afterTe = Is(words[i - 1], "助詞", "接続助詞") && (words[i - 1].baseForm == "て" || words[i - 1].baseForm == "で");
+        if (afterTe && words[i].surface == "い" && words[i].baseForm == "いる" && words[i + 1].surface == "た" &&
+            Is(words[i + 2], "助詞") && words[i + 2].surface == "だけ" && Is(words[i + 3], "助動詞") &&
+            (words[i + 3].baseForm == "ます" || words[i + 3].baseForm == "ない")) {
+            TMorpheme verb = words[i];
+            verb.surface = "いただけ";
+            verb.baseForm = "いただける";
+            verb.reading = "いただける";
+            verb.surfaceReading = "いただけ";
+            verb.conjugationForm = words[i + 3].baseForm == "ない" ? "未然形" : "連用形";
+            words[i] = std::move(verb);
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+    }
+}
+
 class TTransfer {
 public:
     TTransfer(const TJapaneseLexicon& lexicon, const TEnglishNameWriter& names)
@@ -393,6 +414,11 @@ private:
             if (noun->Has("my")) {
                 info.noun.determiner = "my";
             }
+        } else if (const TCoreEntry* adjective = lexicon_.Core(base, "adj"); adjective != nullptr && Is(word, "名詞")) {
+            // a noun used as an adjective: 本当 (true), いっぱい (full)
+            info.adjectival = true;
+            info.adjective = adjective->english;
+            info.noun.head = info.adjective;
         } else if (Is(word, "名詞", "形容動詞語幹")) {
             info.adjectival = true;
             info.adjective = English(word, TSlot::Adjective);
@@ -437,6 +463,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         TMorpheme verb = predicate.words.back();
         if (predicate.words.size() > 1) {
             verb = predicate.words.front(); // the する-noun carries the meaning
+            if (predicate.words.back().baseForm == "できる") {
+                clause.modalities.Add(TModality::Can); // 削除できません: cannot delete
+            }
         } else if (verb.subclass == "自立" && GodanOfPotential(verb.baseForm).size() > 0) {
             // a potential form that the dictionary does not list under this reading: the godan verb + "can"
             const TEdictEntry* own = lexicon.Entry(verb.baseForm, verb.reading);
@@ -449,9 +478,22 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request) {
-                return std::nullopt; // 開けません: "did not open" or "could not open"; both verbs exist
+            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request &&
+                       !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
+                // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)
+                return std::nullopt;
             }
+        }
+        // ていく/てくる: the act with going off or coming back, a verb of its own in English (持ってくる: bring)
+        if (!predicate.direction.empty()) {
+            const TCoreEntry* joined = lexicon.Core(verb.baseForm + "+て" + predicate.direction, "v");
+            if (joined == nullptr || predicate.words.size() > 1) {
+                return std::nullopt;
+            }
+            english.predicateWord = joined;
+            english.transitiveVerb = !joined->Has("motion");
+            clause.verb = joined->english;
+            return english;
         }
         english.existence = predicate.words.size() == 1 && IsExistence(verb);
         const TEdictEntry* entry = lexicon.Entry(verb.baseForm, verb.reading);
@@ -499,7 +541,7 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
 // the time of a state (学生のとき, 子供のころ).
 bool IsBeyondTheRules(const TMorpheme& word)
 {
-    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃"};
+    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間"};
     return word.partOfSpeech == "名詞" && word.subclass != "接尾" &&
            std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
 }
@@ -551,6 +593,11 @@ bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounI
         clause.voice = TVoice::Passive;
         return true;
     }
+    // れる is the passive or respect, and a thing is not shown respect: 日本語で書かれています
+    if (thingSubject && predicate.reru && !object) {
+        clause.voice = TVoice::Passive;
+        return true;
+    }
     if (thingSubject || predicate.reru) {
         return false;
     }
@@ -569,7 +616,9 @@ void ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
     const bool firstTopic = std::any_of(firstSource.phrases.begin(), firstSource.phrases.end(), [&](const TJapanesePhrase& phrase) {
         return (phrase.particle == "は" || (chain && phrase.particle == "が")) && !phrase.topic;
     });
-    if (main.impliedSubject && !first.impliedSubject && firstTopic && (first.subject.pronoun || (chain && first.verb != "be"))) {
+    // "it" of the weather is no one's: 雨が降るかもしれないので、傘を持って行きます (I will take an umbrella)
+    if (main.impliedSubject && !first.impliedSubject && firstTopic && first.subject.head != "it" &&
+        (first.subject.pronoun || (chain && first.verb != "be"))) {
         main.subject = first.subject;
         return;
     }
@@ -939,6 +988,24 @@ private:
         if (info.span && !particle.empty() && particle != "も") {
             return false;
         }
+        // "明日までに", "五時まで", "来週から": by, until and from a time
+        if (info.isTime || info.clock) {
+            constexpr std::pair<std::string_view, std::string_view> TimeBounds[] = {
+                {"までに", "by"}, {"まで", "until"}, {"から", "from"}};
+            for (const auto& [bound, english] : TimeBounds) {
+                if (particle == bound) {
+                    std::string_view time = info.clock ? std::string_view(info.noun.head) : std::string_view(info.timeText);
+                    for (const std::string_view preposition : {"on ", "in ", "at "}) {
+                        if (time.starts_with(preposition)) {
+                            time.remove_prefix(preposition.size());
+                        }
+                    }
+                    times.push_back(std::string(english) + " " + std::string(time));
+                    future = future || (info.isTime && info.definite);
+                    return true;
+                }
+            }
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
@@ -1054,6 +1121,8 @@ private:
             }
         } else if (particle == "で") {
             places.push_back(PlacePhrase(info, info.by ? "by" : info.at ? "at" : "in"));
+        } else if (particle == "までに") {
+            others.push_back(PlacePhrase(info, "by"));
         } else if (particle == "へ" || particle == "まで") {
             others.push_back(PlacePhrase(info, "to"));
         } else if (particle == "から") {
@@ -1111,6 +1180,11 @@ private:
     {
         if (!DecideVoice(predicate, subject, object, agent, transitiveVerb, clause)) {
             return false;
+        }
+        // ている after the passive is the state the act left: 接続されていません (is not connected),
+        // みんなに好かれています (is liked by everyone)
+        if (clause.voice == TVoice::Passive) {
+            clause.progressive = false;
         }
         if (agent && clause.voice == TVoice::Passive) {
             transfer.ApplyArticle(*agent, TArticle::Definite);
@@ -1184,7 +1258,20 @@ private:
             clause.impliedSubject = true;
         }
         if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
-            return false; // "見ませんか" invites rather than asks
+            // "一緒に映画を見ませんか" invites rather than asks: "do you want to"; a state or an ability
+            // asked in the negative ("分かりませんか") may be a real question, and is left to the gloss
+            const bool act = predicate.kind == TPredicateKind::Verb && !existence && !predicate.progressive &&
+                             clause.tense == TTense::Present && clause.modalities.Empty() && clause.questionWord.empty() &&
+                             clause.voice == TVoice::Active && !predicate.causative && !predicate.benefactive &&
+                             !predicate.explanatory &&
+                             (predicateWord == nullptr ||
+                              !(predicateWord->Has("stative") || predicateWord->Has("ga-object") || predicateWord->Has("can")));
+            if (!act) {
+                return false;
+            }
+            clause.negative = false;
+            clause.modalities.Add(TModality::Want);
+            subject->noun.head = "you";
         }
         if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
             // "泳げる人は手を挙げてください": who is asked is part of the request, not to be left out
@@ -1257,6 +1344,14 @@ private:
             transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
             clause.complements.push_back(WriteNoun(object->noun, true));
         }
+        // "ここで待ちます": wait, not "wait for", where nothing is waited for (a gap or a question word keeps it)
+        if (!object && relativeHead == nullptr && clause.questionWord.empty() && predicate.kind == TPredicateKind::Verb) {
+            for (const std::string_view preposition : {" for", " to"}) {
+                if (clause.verb.ends_with(preposition)) {
+                    clause.verb.erase(clause.verb.size() - preposition.size());
+                }
+            }
+        }
         if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
         }
@@ -1320,6 +1415,12 @@ private:
             clause.frequency.clear();
             clause.progressive = false;
             clause.perfect = true;
+            clause.complements.push_back("yet");
+        }
+        // "まだ分からない": not yet
+        if (clause.frequency == "still" && clause.negative && !clause.progressive && clause.modalities.Empty() &&
+            clause.tense == TTense::Present && clause.mood == TMood::Statement) {
+            clause.frequency.clear();
             clause.complements.push_back("yet");
         }
         // "もう…した？": asked whether it is done by now, English says "have you … yet"
@@ -1488,7 +1589,8 @@ std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text)
 
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
-    const std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    MendMisreadWords(words);
     std::optional<std::string> english;
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);
     if (chunked) {
@@ -1510,7 +1612,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     return english;
 }
 
-std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words) const
+std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words, bool inner) const
 {
     // Cut at the first connective; a chain of acts (…て、…て、…) is cut again at each て after it.
     std::vector<TJapaneseJoin> joins;
@@ -1539,8 +1641,18 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         rest = next->main;
         joins.push_back(std::move(*next));
     }
+    // "雨が降ったので、家にいて、本を読みました": what follows the connective is itself joined clauses
+    if (joins.size() == 1 && joins.front().english != "and" && !joins.front().afterNoun && !ChunkClause(rest)) {
+        return TranslateNested(parts.front(), joins.front(), rest);
+    }
     parts.push_back(std::move(rest));
 
+    // "日本に来てから、五年になります": the time gone by since the act
+    if (joins.size() == 1 && joins.front().english == "after") {
+        if (std::optional<std::string> since = TimeSince(parts.front(), parts.back())) {
+            return since;
+        }
+    }
     std::vector<TJapaneseClause> sources;
     std::vector<TEnglishSentence> clauses;
     for (const std::vector<TMorpheme>& part : parts) {
@@ -1566,6 +1678,13 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         }
         clauses.front().tense = TTense::Past;
         clauses.front().subject = main.subject;
+    }
+    // "大学を出てから、この会社で働いています": a state that has gone on since the act
+    if (joins.size() == 1 && joins.front().english == "after" && sources.back().predicate.progressive && main.tense == TTense::Present &&
+        main.modalities.Empty() && main.mood == TMood::Statement && !main.negative && main.voice == TVoice::Active) {
+        joins.front().english = "since";
+        main.perfect = true;
+        clauses.front().tense = TTense::Past;
     }
     for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
         TEnglishSentence& first = clauses[i];
@@ -1611,10 +1730,64 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
                : only.english == "and"             ? texts[0] + " and " + texts[1]
                                                    : texts[0] + ", " + std::string(only.english) + " " + texts[1];
     }
-    if (text.front() >= 'a' && text.front() <= 'z') {
+    if (!inner && text.front() >= 'a' && text.front() <= 'z') {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');
     }
     return text + EndMark(main, sources.back().endMark == "!");
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateNested(const std::vector<TMorpheme>& first, const TJapaneseJoin& join,
+                                                               const std::vector<TMorpheme>& rest) const
+{
+    const std::optional<std::string> after = TranslateJoined(rest, true);
+    const std::optional<TJapaneseClause> source = after ? ChunkClause(first) : std::nullopt;
+    std::optional<TEnglishSentence> clause = source ? TransferClause(*source) : std::nullopt;
+    // Doers are not shared across the nesting: the first clause must name its own, or be "it", and not as
+    // a topic, which would be the doer of the clauses after it too ("彼は病気だったので、薬を飲んで…").
+    if (!clause || clause->mood != TMood::Statement || (clause->impliedSubject && clause->subject.head != "it") ||
+        std::any_of(source->phrases.begin(), source->phrases.end(),
+                    [](const TJapanesePhrase& phrase) { return phrase.particle == "は" || phrase.topic; })) {
+        return std::nullopt;
+    }
+    if (join.place == TConnectivePlace::Lead && clause->tense == TTense::Future) {
+        clause->tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+    }
+    const std::string firstText = WriteClauseWords(*clause);
+    std::string text = join.place == TConnectivePlace::Lead ? std::string(join.english) + " " + firstText + ", " + *after
+                                                            : firstText + ", " + std::string(join.english) + " " + *after;
+    if (text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TimeSince(const std::vector<TMorpheme>& act,
+                                                         const std::vector<TMorpheme>& main) const
+{
+    // the main clause is a span of time and なる: 五年になります
+    const std::optional<TJapaneseClause> span = ChunkClause(main);
+    if (!span || span->predicate.kind != TPredicateKind::Verb || span->predicate.words.size() != 1 ||
+        span->predicate.words.front().baseForm != "なる" || span->phrases.size() != 1 || span->phrases.front().particle != "に" ||
+        span->predicate.negative || !span->predicate.modalities.Empty() || span->predicate.question || span->predicate.request ||
+        span->predicate.volitional || span->predicate.progressive || span->predicate.unsure) {
+        return std::nullopt;
+    }
+    const std::vector<TMorpheme>& spanWords = span->phrases.front().words;
+    if (spanWords.size() != 2 || spanWords.front().subclass != "数") {
+        return std::nullopt;
+    }
+    const TCoreEntry* counter = lexicon_.Core(spanWords.back().baseForm, "counter");
+    const std::optional<long> count = JapaneseNumberValue(spanWords.front().surface);
+    const std::optional<TJapaneseClause> actSource = ChunkClause(act);
+    std::optional<TEnglishSentence> actClause = actSource ? TransferClause(*actSource) : std::nullopt;
+    if (counter == nullptr || !counter->Has("span") || !count || !actClause || actClause->mood != TMood::Statement ||
+        actClause->tense != TTense::Present || !actClause->modalities.Empty() || actClause->progressive || actClause->negative) {
+        return std::nullopt;
+    }
+    actClause->tense = TTense::Past;
+    const std::string unit = *count == 1 ? std::string(counter->english) : PluralForm(counter->english);
+    // 十年になりました says the same as 十年になります: the span has been reached by now
+    return "It has been " + EnglishNumberWords(*count) + " " + unit + " since " + WriteClauseWords(*actClause) + ".";
 }
 
 std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const

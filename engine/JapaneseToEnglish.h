@@ -4,6 +4,7 @@
 #include "engine/dictionary/JapaneseWordChoice.h"
 #include "engine/english/EnglishGeneration.h"
 #include "engine/japanese/JapaneseAnalysis.h"
+#include "engine/japanese/JapaneseClauses.h"
 #include "engine/japanese/JapanesePhrases.h"
 
 #include <functional>
@@ -39,7 +40,17 @@ private:
     std::optional<TEnglishSentence> TransferClause(const TJapaneseClause& source) const;
 
     // Two clauses joined by a connective, as one English sentence; nothing when either is beyond the rules.
-    std::optional<std::string> TranslateJoined(const std::vector<TMorpheme>& words) const;
+    // Inside a longer sentence (`inner`) its first letter is left as it is.
+    std::optional<std::string> TranslateJoined(const std::vector<TMorpheme>& words, bool inner = false) const;
+
+    // A clause joined to clauses that are joined themselves (A ので、B て、C): English nests them the same
+    // way; nothing when any is beyond the rules or the first clause's doer is left out.
+    std::optional<std::string> TranslateNested(const std::vector<TMorpheme>& first, const TJapaneseJoin& join,
+                                               const std::vector<TMorpheme>& rest) const;
+
+    // "…てから、五年になります": the time gone by since an act ("It has been five years since …"), or
+    // nothing when the main clause is not a span of time with なる.
+    std::optional<std::string> TimeSince(const std::vector<TMorpheme>& act, const std::vector<TMorpheme>& main) const;
 
     // A clause reported or asked about by the main clause after it (…と思います, …か知りません), as one
     // English sentence; nothing when either clause is beyond the rules.

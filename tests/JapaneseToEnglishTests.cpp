@@ -341,7 +341,69 @@ const TSentenceCase ModalityCases[] = {
     {"NotYet",               "まだ宿題をしていません。",             "I have not done my homework yet."},
     {"DoneByNowAsked",       "もう宿題やった？",                     "Have you done your homework yet?"},
     {"HabitTopicIsGeneral",  "肉は食べない。",                       "I do not eat meat."},
+    {"AbleAfterSuruNoun",    "このファイルを削除できません。",       "I cannot delete this file."},
+    {"AbleAfterSuruNounPast", "このファイルを削除できませんでした。", "I could not delete this file."},
+    {"PassiveOfThingIsState", "この手紙は英語で書かれています。",   "This letter is written in English."},
+    {"PassiveStateNegative", "このプリンターは接続されていません。", "This printer is not connected."},
+    {"PassiveOfSuruNoun",    "写真が削除されました。",               "The picture was deleted."},
+    {"PoliteNegAdjective",   "この映画は面白くありませんでした。",   "This movie was not interesting."},
+    {"PoliteNegAdjNoTopic",  "今日は寒くありません。",               "It is not cold today."},
+    {"PassiveStateWithDoer", "彼はみんなに好かれています。",         "He is liked by everyone."},
+    {"ListedPotentialNeg",   "彼は日本語が話せない。",               "He cannot speak Japanese."},
+    {"ProhibitionNaOpen",    "ここで食べるな。",                     "(none)"},
+    {"CasualCommandNa",      "ドアを閉めな。",                       "Please close the door."},
+    {"RequestItadakenai",    "窓を開けていただけませんか。",         "Could you open the window?"},
+    {"CasualRequestKurenai", "ちょっと手伝ってくれない？",           "Could you help me a moment?"},
+    {"DoneForMeAskedPast",   "ちょっと手伝ってくれた？",             "(none)"},
+    {"NotYetPlain",          "まだ分からない。",                     "I do not understand yet."},
+    {"Invitation",           "一緒に映画を見ませんか。",             "Do you want to see a movie together?"},
+    {"InvitationCasual",     "一緒に行かない？",                     "Do you want to go together?"},
+    {"NegativeStateAsked",   "分かりませんか。",                     "(none)"},
+    {"NegativeAskedWhy",     "寿司を食べないんですか。",             "(none)"},
+    {"NegativeAskedCasual",  "寿司を食べないの？",                   "(none)"},
 };
+
+// Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).
+const TSentenceCase CasualStyleCases[] = {
+    {"JaNaiAfterNoun",       "私は学生じゃない。",                   "I am not a student."},
+    {"JaNaiAfterAdjNoun",    "それは簡単じゃない。",                 "That is not easy."},
+    {"DeWaArimasenParticle", "それは本当ではありません。",           "That is not true."},
+    {"JaArimasen",           "彼は医者じゃありません。",             "He is not a doctor."},
+    {"NounAsAdjective",      "それは本当です。",                     "That is true."},
+    {"TakeAlong",            "傘を持っていってください。",           "Please take the umbrella."},
+    {"BringAlong",           "弁当を持ってきてください。",           "Please bring the bento."},
+    {"ComeBack",             "父はもうすぐ帰ってきます。",           "My father comes back soon."},
+    {"OtherTeIkuLeftOpen",   "雨が降っていきます。",                 "(none)"},
+};
+
+// Times that bound an act: by (までに), until (まで), from (から); a verb with nothing to take its
+// preposition drops it (待つ: wait for).
+const TSentenceCase TimeBoundCases[] = {
+    {"ByTomorrow",           "明日までにこのレポートを書かなければならない。", "I have to write this report by tomorrow."},
+    {"ByWeekday",            "月曜日までに返事をください。",         "Please give me the reply by Monday."},
+    {"UntilClock",           "五時まで待ちました。",                 "I waited until five o'clock."},
+    {"FromNextWeek",         "来週から学校に行きます。",             "I will go to school from next week."},
+    {"WaitWithNothing",      "ここで待ってください。",               "Please wait here."},
+    {"WaitForWhom",          "誰を待っていますか。",                 "Who are you waiting for?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(TimeBound, TranslationTest, testing::ValuesIn(TimeBoundCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(CasualStyle, TranslationTest, testing::ValuesIn(CasualStyleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What する-nouns mean in software: save, enter, create, check, connect.
+const TSentenceCase ProgramSenseCases[] = {
+    {"Save",                 "このファイルを保存してください。",     "Please save this file."},
+    {"Enter",                "住所を入力してください。",             "Please enter the address."},
+    {"Create",               "新しいフォルダーを作成しました。",     "I created a new folder."},
+    {"CheckSettings",        "メールの設定を確認してください。",     "Please check the settings of the mail."},
+    {"ConnectTo",            "プリンターに接続してください。",       "Please connect to the printer."},
+};
+
+INSTANTIATE_TEST_SUITE_P(ProgramSense, TranslationTest, testing::ValuesIn(ProgramSenseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Modality, TranslationTest, testing::ValuesIn(ModalityCases),
                          [](const auto& info) { return std::string(info.param.name); });

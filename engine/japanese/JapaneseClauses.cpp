@@ -76,6 +76,11 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
     if (at == 0 || at >= words.size()) {
         return std::nullopt;
     }
+    // "書かなければならない": the ば of an obligation is no condition
+    if (words[at].surface == "ば" && words[at - 1].baseForm == "ない" && at + 1 < words.size() &&
+        (words[at + 1].baseForm == "なる" || words[at + 1].baseForm == "いける")) {
+        return std::nullopt;
+    }
     for (const TConnective& connective : Connectives()) {
         // たら is the predicate's own word; every other connective follows one
         const bool placed = connective.drop ? EndsPredicate(words[at - 1]) && words[at].partOfSpeech == "助動詞"

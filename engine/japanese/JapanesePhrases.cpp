@@ -158,6 +158,19 @@ bool IsCaseParticle(const TMorpheme& word)
            (Is(word, "助詞", "副助詞") && word.baseForm == "まで");
 }
 
+bool IsCopulaParticleBeforeNegative(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    const TMorpheme& word = words[at];
+    if (!Is(word, "助詞") || at == 0 || !Is(words[at - 1], "名詞") || at + 1 >= words.size()) {
+        return false;
+    }
+    if (word.baseForm == "じゃ") {
+        return words[at + 1].baseForm == "ない" || words[at + 1].baseForm == "ある";
+    }
+    return word.surface == "で" && Is(word, "助詞", "格助詞") && at + 2 < words.size() && words[at + 1].baseForm == "は" &&
+           words[at + 2].baseForm == "ある";
+}
+
 // Whether the word belongs to the predicate's ending: auxiliaries and the particles and helper verbs
 // that build tense, aspect, requests and questions.
 bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
@@ -169,6 +182,11 @@ bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
     if (Is(word, "助動詞") || Is(word, "動詞", "非自立") || Is(word, "形容詞", "非自立") || Is(word, "動詞", "接尾")) {
         return true;
     }
+    // "じゃ" and "で" before the negative are the copula's ("本当じゃない", "本当ではありません"), which
+    // MeCab may read as particles after a noun
+    if (IsCopulaParticleBeforeNegative(words, at)) {
+        return true;
+    }
     if (Is(word, "助詞")) {
         if (word.subclass == "終助詞" || word.subclass == "接続助詞" || word.subclass.find("終助詞") != std::string::npos) {
             return true;
@@ -176,7 +194,7 @@ bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
         // "は" of "ではありません", "も" of "てもいい"
         return (word.baseForm == "は" || word.baseForm == "も") && at + 1 < words.size() && at > 0 &&
                (Is(words[at - 1], "助動詞") || Is(words[at - 1], "助詞", "接続助詞") ||
-                words[at - 1].conjugationForm == "連用テ接続");
+                words[at - 1].conjugationForm == "連用テ接続" || IsCopulaParticleBeforeNegative(words, at - 1));
     }
     if (Is(word, "名詞", "非自立") && (word.baseForm == "の" || word.baseForm == "ん")) {
         return at + 1 < words.size() && Is(words[at + 1], "助動詞");
@@ -189,7 +207,18 @@ bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
     }
         // "ある" after "では" or "くは": the copula's negative, not the verb of existence
     if (Is(word, "動詞", "自立") && word.baseForm == "ある" && at >= 2 && words[at - 1].baseForm == "は" &&
-        (Is(words[at - 2], "助動詞") || words[at - 2].conjugationForm == "連用テ接続")) {
+        (Is(words[at - 2], "助動詞") || words[at - 2].conjugationForm == "連用テ接続" ||
+         IsCopulaParticleBeforeNegative(words, at - 2))) {
+        return true;
+    }
+    if (Is(word, "動詞", "自立") && word.baseForm == "ある" && at >= 1 && IsCopulaParticleBeforeNegative(words, at - 1)) {
+        return true; // "じゃありません"
+    }
+    // "ある" right after an adjective and before a negative: the polite negative ("正しくありません")
+    if (Is(word, "動詞", "自立") && word.baseForm == "ある" && at >= 1 && Is(words[at - 1], "形容詞") &&
+        words[at - 1].conjugationForm == "連用テ接続" &&
+        std::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+                    [](const TMorpheme& after) { return Is(after, "助動詞") && (after.baseForm == "ん" || after.baseForm == "ない"); })) {
         return true;
     }
     return false;
@@ -220,8 +249,18 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         } else if (Is(word, "助詞") && base == "か" && (last || words[i + 1].partOfSpeech == "助詞")) {
             predicate.question = true;
             predicate.unsure = predicate.unsure || (!last && words[i + 1].baseForm == "な"); // かな: wondering
+        } else if ((Is(word, "名詞", "非自立") && (base == "の" || base == "ん")) || (Is(word, "助詞", "終助詞") && base == "の")) {
+            predicate.explanatory = true;
         } else if (Is(word, "助詞") && (base == "かな" || base == "かしら")) {
             predicate.unsure = true;
+        } else if (Is(word, "助詞", "終助詞") && base == "な" && i > 0 && Is(words[i - 1], "動詞")) {
+            // after the stem a casual command (持っていきな: take it); after the plain form a prohibition
+            // (食べるな: don't eat) or a softened statement (思うな), which the words do not tell apart
+            if (words[i - 1].conjugationForm == "連用形") {
+                predicate.request = true;
+            } else {
+                predicate.unsure = true;
+            }
         } else if (Is(word, "助詞", "接続助詞") && (base == "て" || base == "で") && !given &&
                    (last || std::all_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(),
                                         [](const TMorpheme& after) { return after.subclass == "終助詞"; }))) {
@@ -247,6 +286,9 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             } else if (base == "せる" || base == "させる") {
                 predicate.causative = true;
             }
+        } else if (Is(word, "動詞", "非自立") && predicate.direction.empty() && i == start + 1 &&
+                   (base == "いく" || base == "行く" || base == "くる" || base == "来る")) {
+            predicate.direction = base == "いく" || base == "行く" ? "行く" : "来る";
         } else if (Is(word, "動詞", "非自立")) {
             predicate.progressive = predicate.progressive || base == "いる" || base == "おる" || base == "てる";
             predicate.request = predicate.request || base == "くださる" || base == "下さる";
@@ -427,6 +469,11 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     predicate.words.assign(words.begin() + static_cast<std::ptrdiff_t>(predicateStart),
                            words.begin() + static_cast<std::ptrdiff_t>(tailStart));
     ReadTail(words, tailStart, endings, predicate);
+    // "貸してくれない？": asked in casual speech with a rising end, being given the act is a request
+    if (predicate.benefactive && clause.endMark == "?" && !predicate.past) {
+        predicate.benefactive = false;
+        predicate.modalities.Add(TModality::PoliteRequest);
+    }
 
     TJapanesePhrase current;
     // where each phrase began, and where the words of the one being read began
@@ -510,6 +557,12 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
                 if (current.embeddedKind == TEmbeddedKind::Nominal && !current.embedded.empty() && i + 2 < predicateStart &&
                     Is(words[i + 1], "名詞", "形容動詞語幹") && words[i + 2].surface == "な") {
                     return std::nullopt;
+                }
+                // "明日までに": by tomorrow, one particle of a deadline
+                if (word.baseForm == "まで" && i + 1 < phrasesEnd && Is(words[i + 1], "助詞", "格助詞") && words[i + 1].baseForm == "に") {
+                    close("までに");
+                    ++i;
+                    continue;
                 }
                 close(word.baseForm);
             } else {

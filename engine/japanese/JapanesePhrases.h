@@ -40,7 +40,9 @@ struct TJapanesePredicate {
     bool causative = false;   // せる/させる
     bool benefactive = false; // てくれる, てもらう, てあげる in a statement: done for someone
     bool volitional = false;  // ましょう, よう: let's
-    bool unsure = false;      // an ending whose sense the rules do not model (ていく, てみる, かな ...)
+    bool explanatory = false; // のです, んだ, a final の: explaining, or asking what is the case
+    bool unsure = false;      // an ending whose sense the rules do not model (てみる, かな ...)
+    std::string direction;    // "行く" or "来る" of ていく/てくる right after the verb (持っていく: take)
     TModalities modalities;   // たい, てもいい, なければならない, ... and PoliteRequest for てくれませんか
     std::vector<TMorpheme> embedded; // Noun: a clause that describes the noun ("私が買った" of 本です), or
                                      // is it (Nominal: "医者になる" of ことです)
