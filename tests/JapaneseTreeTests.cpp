@@ -1,0 +1,155 @@
+// The Japanese analyser's clause tree, checked by writing its own language back from it: a sentence
+// read into the tree and written again comes out as the same sentence said politely, in the writer's one
+// order of phrases. A sentence whose tree loses a feature comes back changed, and the row fails.
+
+#include "engine/english/EnglishAnalysis.h"
+#include "engine/japanese/JapaneseTree.h"
+#include "engine/japanese/JapaneseWriter.h"
+#include "service/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct TTreeCase {
+    const char* name;
+    std::string sentence;
+    std::string expected;
+};
+
+class JapaneseTreeTest : public testing::TestWithParam<TTreeCase> {
+protected:
+    static void SetUpTestSuite() { analyser = std::make_unique<TJapaneseAnalyser>(std::string(DefaultMecabDictionaryDir)); }
+    static void TearDownTestSuite() { analyser.reset(); }
+
+    static std::optional<TClause> Tree(const std::string& sentence) { return AnalyseJapanese(analyser->Analyse(sentence)); }
+
+    static inline std::unique_ptr<TJapaneseAnalyser> analyser;
+};
+
+const TTreeCase RoundTripCases[] = {
+    // one clause, one feature at a time
+    {"Habit",              "私は毎日コーヒーを飲みます。",             "私は毎日コーヒーを飲みます。"},
+    {"PlaceAndPast",       "彼は昨日図書館で本を読みました。",         "彼は昨日図書館で本を読みました。"},
+    {"ProgressiveGa",      "雨が降っています。",                       "雨が降っています。"},
+    {"Negative",           "私は肉を食べません。",                     "私は肉を食べません。"},
+    {"PotentialVerb",      "彼女は日本語を話せます。",                 "彼女は日本語を話せます。"},
+    {"Want",               "私は水を飲みたいです。",                   "私は水を飲みたいです。"},
+    {"NaAdjective",        "この部屋はとても静かです。",               "この部屋はとても静かです。"},
+    {"AdjectivePastNot",   "その映画は面白くなかったです。",           "その映画は面白くなかったです。"},
+    {"Possessor",          "田中さんの車は赤いです。",                 "田中さんの車は赤いです。"},
+    {"NounPredicate",      "父は医者です。",                           "父は医者です。"},
+    {"NounPredicateNot",   "彼は学生ではありません。",                 "彼は学生ではありません。"},
+    {"Prohibition",        "ここで写真を撮ってはいけません。",         "ここで写真を撮ってはいけません。"},
+    {"NoObligation",       "明日は学校に行かなくてもいいです。",       "明日は学校に行かなくてもいいです。"},
+    {"PermissionAsked",    "窓を開けてもいいですか。",                 "窓を開けてもいいですか。"},
+    {"ObligationAtTime",   "私は毎朝六時に起きなければなりません。",   "私は毎朝六時に起きなければなりません。"},
+    {"NeverEaten",         "彼は寿司を食べたことがありません。",       "彼は寿司を食べたことがありません。"},
+    {"Possibility",        "明日は雨が降るかもしれません。",           "明日は雨が降るかもしれません。"},
+    {"Request",            "ドアを閉めてください。",                   "ドアを閉めてください。"},
+    {"RequestNot",         "ここでたばこを吸わないでください。",       "ここでたばこを吸わないでください。"},
+    {"LetsWithPartner",    "一緒に映画を見ましょう。",                 "一緒に映画を見ましょう。"},
+    {"PassiveIchidan",     "ドアは妹に開けられました。",               "ドアは妹に開けられました。"},
+    {"PassiveGodan",       "財布が泥棒に盗まれました。",               "財布が泥棒に盗まれました。"},
+    {"Causative",          "母は私に野菜を食べさせました。",           "母は私に野菜を食べさせました。"},
+    {"PoliteRequest",      "窓を開けていただけますか。",               "窓を開けていただけますか。"},
+    {"QuestionWord",       "昨日何を買いましたか。",                   "昨日何を買いましたか。"},
+    {"FloatingQuantity",   "本を三冊買いました。",                     "本を三冊買いました。"},
+    {"Existence",          "机の上に猫がいます。",                     "机の上に猫がいます。"},
+    // relative clauses and clauses standing as nouns
+    {"RelativeObjectGap",  "私が昨日買った本はとても面白いです。",     "私が昨日買った本はとても面白いです。"},
+    {"RelativeOnPredicate", "これは母が作った料理です。",              "これは母が作った料理です。"},
+    {"RelativeSubjectGap", "公園で遊んでいる子供は私の弟です。",       "公園で遊んでいる子供は私の弟です。"},
+    {"NominalSubject",     "私は泳ぐのが好きです。",                   "私は泳ぐのが好きです。"},
+    {"NominalPredicate",   "彼の夢は医者になることです。",             "彼の夢は医者になることです。"},
+    {"PurposeOfGoing",     "彼女は図書館へ本を借りに行きました。",     "彼女は図書館へ本を借りに行きました。"},
+    {"PurposeTameni",      "日本語を勉強するために日本に来ました。",   "日本語を勉強するために日本に来ました。"},
+    // clauses joined by a connective
+    {"Reason",             "頭が痛いので、今日は早く帰ります。",       "頭が痛いので、今日は早く帰ります。"},
+    {"WhenPast",           "私が電話したとき、彼は寝ていました。",     "私が電話したとき、彼は寝ていました。"},
+    {"ConditionTara",      "駅に着いたら、電話してください。",         "駅に着いたら、電話してください。"},
+    {"ButPolite",          "雨が降っていますが、出かけます。",         "雨が降っていますが、出かけます。"},
+    {"BeforeSleeping",     "寝る前に、歯を磨きます。",                 "寝る前に、歯を磨きます。"},
+    {"WhileListening",     "音楽を聞きながら、勉強します。",           "音楽を聞きながら、勉強します。"},
+    {"Sequence",           "朝起きて、顔を洗いました。",               "朝起きて、顔を洗いました。"},
+    {"ThreeClauses",       "頭が痛かったので、家に帰ったとき、すぐ寝ました。", "頭が痛かったので、家に帰ったとき、すぐ寝ました。"},
+    // reported and asked-about clauses
+    {"ThinkThat",          "彼は明日来ると思います。",                 "彼は明日来ると思います。"},
+    {"DoNotKnowWhere",     "彼がどこに行ったか知りません。",           "彼がどこに行ったか知りません。"},
+    // plain and casual input, written back politely
+    {"PlainPast",          "昨日映画を見た。",                         "昨日映画を見ました。"},
+    {"PlainAdjectiveNot",  "今日は忙しくない。",                       "今日は忙しくないです。"},
+    {"CasualQuestion",     "明日行く？",                               "明日行きますか。"},
+    {"CasualLets",         "一緒に帰ろう。",                           "一緒に帰りましょう。"},
+    {"CasualRequest",      "ちょっと待って。",                         "ちょっと待ってください。"},
+    {"CasualAskingFavour", "窓を開けてくれませんか。",                 "窓を開けていただけますか。"},
+    {"PlainReasonClause",  "疲れたから、もう寝る。",                   "疲れたから、もう寝ます。"},
+};
+
+TEST_P(JapaneseTreeTest, WritesTheSentenceBackPolitely)
+{
+    const std::optional<TClause> tree = Tree(GetParam().sentence);
+    ASSERT_TRUE(tree.has_value()) << GetParam().sentence;
+    EXPECT_EQ(WriteJapanese(*tree).value_or("(not written)"), GetParam().expected) << DescribeClause(*tree);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundTrip, JapaneseTreeTest, testing::ValuesIn(RoundTripCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tree itself, told in one line: roles, features and the clauses inside.
+class JapaneseTreeShapeTest : public JapaneseTreeTest {};
+
+const TTreeCase ShapeCases[] = {
+    {"RolesByParticle", "彼は昨日図書館で本を読みました。", "Statement S[彼] V[読む,past] O[本] PP[で 図書館] T[昨日]"},
+    {"Obligation",      "その会議に出席しなければなりません。", "Statement V[出席する,must] PP[に その 会議]"},
+    {"CopulaNegative",  "彼は学生ではありません。", "Statement S[彼] V[だ,not] N[学生]"},
+    {"CouldNot",        "ファイルを開けませんでした。", "Statement V[開ける,past,not] O[ファイル]"},
+    {"PassiveByAgent",  "ドアは妹に開けられました。", "Statement S[ドア] V[開ける,past,passive] PP[に 妹]"},
+    {"NeverEaten",      "寿司を食べたことがありません。", "Statement V[食べる,not,ever] O[寿司]"},
+    {"RequestPlease",   "ドアを閉めてください。", "Command V[閉める,please] O[ドア]"},
+    {"AskingWhat",      "何を買いましたか。", "WhQuestion Q[何,object] V[買う,past] O[何]"},
+    {"RelativeGap",     "私が昨日買った本は面白いです。",
+     "Statement S[本 {object gap: Statement S[私] V[買う,past] T[昨日]}] V[] A[面白い]"},
+    {"NounPhrase",      "この赤い車は田中さんの車です。", "Statement S[この 赤い 車] V[だ] N[田中さん's 車]"},
+    {"WhenClause",      "私が電話したとき、彼は寝ていました。",
+     "Statement S[彼] V[寝る,past,ing] C[とき: Statement S[私] V[電話する,past]]"},
+    {"QuoteClause",     "彼は明日来ると思います。", "Statement V[思う] THAT[Statement S[彼] V[来る] T[明日]]"},
+};
+
+TEST_P(JapaneseTreeShapeTest, HoldsRolesAndFeatures)
+{
+    const std::optional<TClause> tree = Tree(GetParam().sentence);
+    EXPECT_EQ(tree ? DescribeClause(*tree) : "(none)", GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shape, JapaneseTreeShapeTest, testing::ValuesIn(ShapeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Shapes the analyser must refuse rather than guess: the caller falls back to the gloss.
+class JapaneseTreeRefusalTest : public JapaneseTreeTest {};
+
+const TTreeCase RefusalCases[] = {
+    // られる after an ichidan verb with no doer named: "could open" or "was opened"
+    {"AbilityOrPassive", "ドアは開けられました。", "(none)"},
+    // てみる, ていく: endings whose sense the tree does not hold
+    {"TryingEnding",     "この服を着てみます。",   "(none)"},
+    // done for someone: the tree has no role for the one who gains
+    {"Benefactive",      "友達が手伝ってくれました。", "(none)"},
+    // の after a noun before the copula: "is Tanaka's", which the chunker drops as the explanatory の
+    {"PossessiveNoun",   "この車は田中さんのです。", "(none)"},
+    // ば inside なければ: no clause of condition, and none after it
+    {"ObligationInJoin", "行かなければならないので、早く寝ます。", "Statement V[寝る] ADV[早く] C[ので: Statement V[行く,must]]"},
+};
+
+TEST_P(JapaneseTreeRefusalTest, GivesNoTree)
+{
+    const std::optional<TClause> tree = Tree(GetParam().sentence);
+    EXPECT_EQ(tree ? DescribeClause(*tree) : "(none)", GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusal, JapaneseTreeRefusalTest, testing::ValuesIn(RefusalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
