@@ -57,6 +57,9 @@ const TTreeCase RoundTripCases[] = {
     {"PoliteRequest",      "窓を開けていただけますか。",               "窓を開けていただけますか。"},
     {"QuestionWord",       "昨日何を買いましたか。",                   "昨日何を買いましたか。"},
     {"FloatingQuantity",   "本を三冊買いました。",                     "本を三冊買いました。"},
+    {"SpanIsATime",        "彼女は三年間日本に住んでいます。",         "彼女は三年間日本に住んでいます。"},
+    {"TooMuchVerb",        "コーヒーを飲みすぎました。",               "コーヒーを飲みすぎました。"},
+    {"TooMuchAdjective",   "この本は高すぎます。",                     "この本は高すぎます。"},
     {"Existence",          "机の上に猫がいます。",                     "机の上に猫がいます。"},
     // relative clauses and clauses standing as nouns
     {"RelativeObjectGap",  "私が昨日買った本はとても面白いです。",     "私が昨日買った本はとても面白いです。"},
@@ -105,6 +108,8 @@ const TTreeCase ShapeCases[] = {
     {"RolesByParticle", "彼は昨日図書館で本を読みました。", "Statement S[彼] V[読む,past] O[本] PP[で 図書館] T[昨日]"},
     {"Obligation",      "その会議に出席しなければなりません。", "Statement V[出席する,must] PP[に その 会議]"},
     {"CopulaNegative",  "彼は学生ではありません。", "Statement S[彼] V[だ,not] N[学生]"},
+    {"SpanNotAQuantity", "彼女は三年間日本に住んでいます。", "Statement S[彼女] V[住む,ing] PP[に 日本+name] T[三年間]"},
+    {"CountedSubject",  "学生が三人来ました。", "Statement S[#三人 学生] V[来る,past]"},
     {"CouldNot",        "ファイルを開けませんでした。", "Statement V[開ける,past,not] O[ファイル]"},
     {"PassiveByAgent",  "ドアは妹に開けられました。", "Statement S[ドア] V[開ける,past,passive] PP[に 妹]"},
     {"NeverEaten",      "寿司を食べたことがありません。", "Statement V[食べる,not,ever] O[寿司]"},
@@ -137,6 +142,8 @@ const TTreeCase RefusalCases[] = {
     {"TryingEnding",     "この服を着てみます。",   "(none)"},
     // done for someone: the tree has no role for the one who gains
     {"Benefactive",      "友達が手伝ってくれました。", "(none)"},
+    // な after a plain verb: "don't run", never "run"
+    {"ProhibitiveNa",    "ここで走るな。",         "(none)"},
     // の after a noun before the copula: "is Tanaka's", which the chunker drops as the explanatory の
     {"PossessiveNoun",   "この車は田中さんのです。", "(none)"},
     // ば inside なければ: no clause of condition, and none after it

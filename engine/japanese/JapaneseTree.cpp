@@ -1,11 +1,14 @@
 #include "engine/japanese/JapaneseTree.h"
 
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/japanese/JapaneseClauses.h"
 #include "engine/japanese/JapanesePhrases.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -56,6 +59,15 @@ constexpr std::string_view PurposeOfAct = "ために";
 // A connective that is part of a predicate's ending, not a join: ば of なければなりません.
 constexpr std::pair<std::string_view, std::string_view> EndingsBeforeConnective[] = {{"なけれ", "ば"}};
 
+// Counters of things and beings, which float after their noun's particle (学生が三人, 本を三冊); a unit of
+// time or measure (三時間, 三年) makes a time of its own. Those the counter table does not list count things.
+constexpr std::string_view CounterFile = "counters.tsv";
+constexpr std::string_view UnitKind = "unit";
+constexpr std::string_view GeneralCounters[] = {"つ", "個"};
+
+// A final particle that changes the sense of a plain verb: 走るな is "don't run".
+constexpr std::string_view ProhibitiveParticle = "な";
+
 template <typename TTable>
 std::string_view Lookup(const TTable& table, std::string_view key)
 {
@@ -75,6 +87,23 @@ bool Is(const TMorpheme& word, std::string_view partOfSpeech, std::string_view s
 }
 
 std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth);
+
+const std::unordered_set<std::string>& CountingCounters()
+{
+    static const std::unordered_set<std::string> counters = [] {
+        std::unordered_set<std::string> found;
+        for (const std::string_view counter : GeneralCounters) {
+            found.emplace(counter);
+        }
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(CounterFile))) {
+            if (fields.size() >= 2 && fields[1] != UnitKind) {
+                found.emplace(fields[0]);
+            }
+        }
+        return found;
+    }();
+    return counters;
+}
 
 std::string Surfaces(const std::vector<TMorpheme>& words, std::size_t from, std::size_t to)
 {
@@ -209,7 +238,7 @@ bool PlaceBarePhrase(TClause& clause, const TJapanesePhrase& phrase, std::option
         return true;
     }
     const bool quantity = phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞", "数") &&
-                          Is(phrase.words.back(), "名詞", "接尾");
+                          Is(phrase.words.back(), "名詞", "接尾") && CountingCounters().contains(phrase.words.back().surface);
     if (quantity) {
         if (lastArgument == nullptr || !*lastArgument || !(*lastArgument)->number.empty()) {
             return false;
@@ -490,9 +519,21 @@ bool HasPossessiveBeforeCopula(const std::vector<TMorpheme>& words)
     return false;
 }
 
+// "走るな": な after a plain verb forbids the act, which the chunker takes for a softening particle.
+bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i], "助詞", "終助詞") && words[i].baseForm == ProhibitiveParticle && Is(words[i - 1], "動詞") &&
+            words[i - 1].conjugationForm == "基本形") {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth)
 {
-    if (depth > MaxDepth || words.empty() || HasPossessiveBeforeCopula(words)) {
+    if (depth > MaxDepth || words.empty() || HasPossessiveBeforeCopula(words) || HasProhibitiveParticle(words)) {
         return std::nullopt;
     }
     // one clause, relatives inside it included, as the chunker reads it; else clauses joined or reported

@@ -90,8 +90,12 @@ constexpr std::string_view FullStop = "。";
 constexpr TModality WrittenModalities[] = {
     TModality::Can,     TModality::Want,   TModality::May,    TModality::Must,       TModality::NeedNot,
     TModality::MustNot, TModality::Might,  TModality::Should, TModality::MustBe,     TModality::Experience,
-    TModality::PoliteRequest,
+    TModality::PoliteRequest, TModality::TooMuch,
 };
+
+// Too much makes a verb of its own from the stem (食べすぎる, 高すぎる, 静かすぎる).
+constexpr std::string_view TooMuchEnding = "すぎる";
+constexpr std::string_view AdverbialEnding = "く";
 
 template <std::size_t Size>
 std::optional<TClauseEnd> EndOf(const std::pair<std::string_view, TClauseEnd> (&table)[Size], std::string_view connective)
@@ -164,9 +168,46 @@ std::optional<std::string> VoiceVerb(const std::string& verb, const std::string&
     return plain->substr(0, plain->size() - Nai.size()) + std::string(added);
 }
 
+std::optional<std::string> MasuStem(const std::string& word, const std::string& wordClass, TPredicateForm form)
+{
+    if (!IsVerbClass(wordClass) || form.past || form.negative) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> polite = PolitePredicate(word, wordClass, form);
+    if (!polite || !polite->ends_with(PoliteEnding)) {
+        return std::nullopt;
+    }
+    return polite->substr(0, polite->size() - PoliteEnding.size());
+}
+
+std::optional<std::string> TooMuchStem(const std::string& word, const std::string& wordClass)
+{
+    if (wordClass == NaAdjectiveClass) {
+        return word;
+    }
+    if (IsVerbClass(wordClass)) {
+        return MasuStem(word, wordClass, {});
+    }
+    const std::optional<std::string> adverbial = Adverbial(word, wordClass);
+    if (!adverbial || !adverbial->ends_with(AdverbialEnding)) {
+        return std::nullopt;
+    }
+    return adverbial->substr(0, adverbial->size() - AdverbialEnding.size());
+}
+
+// The predicate's word made "too much" when the clause says so.
+std::optional<std::pair<std::string, std::string>> WithTooMuch(const TClause& clause, std::pair<std::string, std::string> word)
+{
+    if (!clause.modalities.Has(TModality::TooMuch)) {
+        return word;
+    }
+    const std::optional<std::string> stem = word.second == NounClass ? std::nullopt : TooMuchStem(word.first, word.second);
+    return stem ? std::optional(std::pair(*stem + std::string(TooMuchEnding), std::string(VoiceClass))) : std::nullopt;
+}
+
 // The word the predicate conjugates and its class: the verb in its voice, the adjective, or the noun
 // phrase before the copula.
-std::optional<std::pair<std::string, std::string>> PredicateWord(const TClause& clause)
+std::optional<std::pair<std::string, std::string>> PlainPredicateWord(const TClause& clause)
 {
     if (clause.nounPredicate) {
         const std::optional<std::string> noun = NounPhraseText(*clause.nounPredicate);
@@ -185,6 +226,12 @@ std::optional<std::pair<std::string, std::string>> PredicateWord(const TClause& 
     return voiced ? std::optional(std::pair(*voiced, std::string(VoiceClass))) : std::nullopt;
 }
 
+std::optional<std::pair<std::string, std::string>> PredicateWord(const TClause& clause)
+{
+    const std::optional<std::pair<std::string, std::string>> word = PlainPredicateWord(clause);
+    return word ? WithTooMuch(clause, *word) : std::nullopt;
+}
+
 TPredicateForm FormOf(const TClause& clause)
 {
     TPredicateForm form;
@@ -192,6 +239,7 @@ TPredicateForm FormOf(const TClause& clause)
     form.negative = clause.negative;
     form.progressive = clause.progressive;
     form.modalities = clause.modalities;
+    form.modalities.Remove(TModality::TooMuch); // written on the word
     form.request = clause.kind == TClauseKind::Command;
     form.suggestion = clause.suggestion;
     return form;
@@ -219,18 +267,6 @@ std::optional<std::string> TeForm(const std::string& past)
         }
     }
     return std::nullopt;
-}
-
-std::optional<std::string> MasuStem(const std::string& word, const std::string& wordClass, TPredicateForm form)
-{
-    if (!IsVerbClass(wordClass) || form.past || form.negative) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> polite = PolitePredicate(word, wordClass, form);
-    if (!polite || !polite->ends_with(PoliteEnding)) {
-        return std::nullopt;
-    }
-    return polite->substr(0, polite->size() - PoliteEnding.size());
 }
 
 // The predicate in the shape its clause end asks for.
