@@ -75,6 +75,7 @@ const TTreeCase RoundTripCases[] = {
     {"ConditionTara",      "駅に着いたら、電話してください。",         "駅に着いたら、電話してください。"},
     {"ButPolite",          "雨が降っていますが、出かけます。",         "雨が降っていますが、出かけます。"},
     {"BeforeSleeping",     "寝る前に、歯を磨きます。",                 "寝る前に、歯を磨きます。"},
+    {"AfterReading",       "本を読んだ後で、感想を書きました。",       "本を読んだ後で、感想を書きました。"},
     {"WhileListening",     "音楽を聞きながら、勉強します。",           "音楽を聞きながら、勉強します。"},
     {"Sequence",           "朝起きて、顔を洗いました。",               "朝起きて、顔を洗いました。"},
     {"ThreeClauses",       "頭が痛かったので、家に帰ったとき、すぐ寝ました。", "頭が痛かったので、家に帰ったとき、すぐ寝ました。"},
@@ -83,6 +84,7 @@ const TTreeCase RoundTripCases[] = {
     {"DoNotKnowWhere",     "彼がどこに行ったか知りません。",           "彼がどこに行ったか知りません。"},
     // plain and casual input, written back politely
     {"PlainPast",          "昨日映画を見た。",                         "昨日映画を見ました。"},
+    {"PlainPastVoiced",    "彼は泳いだ。",                             "彼は泳ぎました。"},
     {"PlainAdjectiveNot",  "今日は忙しくない。",                       "今日は忙しくないです。"},
     {"CasualQuestion",     "明日行く？",                               "明日行きますか。"},
     {"CasualLets",         "一緒に帰ろう。",                           "一緒に帰りましょう。"},
@@ -144,6 +146,8 @@ const TTreeCase RefusalCases[] = {
     {"Benefactive",      "友達が手伝ってくれました。", "(none)"},
     // な after a plain verb: "don't run", never "run"
     {"ProhibitiveNa",    "ここで走るな。",         "(none)"},
+    // a bare noun that is no time word: 一番 is "the most", not a time
+    {"Superlative",      "富士山は日本で一番高いです。", "(none)"},
     // の after a noun before the copula: "is Tanaka's", which the chunker drops as the explanatory の
     {"PossessiveNoun",   "この車は田中さんのです。", "(none)"},
     // ば inside なければ: no clause of condition, and none after it

@@ -64,6 +64,10 @@ constexpr std::pair<std::string_view, std::string_view> EndingsBeforeConnective[
 constexpr std::string_view CounterFile = "counters.tsv";
 constexpr std::string_view UnitKind = "unit";
 constexpr std::string_view GeneralCounters[] = {"つ", "個"};
+// The core lexicon's time words: a noun with no particle is a time only when it is one of them (一番 and
+// ほう are not).
+constexpr std::string_view CoreLexiconFile = "core-ja-en.tsv";
+constexpr std::string_view TimeClass = "time";
 
 // A final particle that changes the sense of a plain verb: 走るな is "don't run".
 constexpr std::string_view ProhibitiveParticle = "な";
@@ -87,6 +91,20 @@ bool Is(const TMorpheme& word, std::string_view partOfSpeech, std::string_view s
 }
 
 std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth);
+
+const std::unordered_set<std::string>& TimeWords()
+{
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(CoreLexiconFile))) {
+            if (fields.size() >= 2 && fields[1] == TimeClass) {
+                found.emplace(fields[0]);
+            }
+        }
+        return found;
+    }();
+    return words;
+}
 
 const std::unordered_set<std::string>& CountingCounters()
 {
@@ -246,7 +264,10 @@ bool PlaceBarePhrase(TClause& clause, const TJapanesePhrase& phrase, std::option
         (*lastArgument)->number = Surfaces(phrase.words, 0, phrase.words.size());
         return true;
     }
-    std::optional<TNounPhrase> time = NounPhraseOf(phrase.words);
+    const bool span = phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞", "数") && Is(phrase.words.back(), "名詞", "接尾");
+    const bool timeWord = std::any_of(phrase.words.begin(), phrase.words.end(),
+                                      [](const TMorpheme& word) { return TimeWords().contains(word.baseForm); });
+    std::optional<TNounPhrase> time = span || timeWord ? NounPhraseOf(phrase.words) : std::nullopt;
     if (time) {
         clause.times.push_back(std::move(*time));
     }
