@@ -13,6 +13,23 @@
 
 namespace {
 
+// The engine's one-line account of a tree, with what it leaves out for English trees: the causative and
+// the standard of a comparison.
+std::string Describe(const std::optional<TClause>& tree)
+{
+    if (!tree) {
+        return "(none)";
+    }
+    std::string out = DescribeClause(*tree);
+    if (tree->voice == TVoice::Causative) {
+        out += " causative";
+    }
+    if (tree->degree == TDegree::More && tree->standard) {
+        out += " more than[" + tree->standard->head + "]";
+    }
+    return out;
+}
+
 struct TTreeCase {
     const char* name;
     std::string sentence;
@@ -60,6 +77,7 @@ const TTreeCase RoundTripCases[] = {
     {"SpanIsATime",        "彼女は三年間日本に住んでいます。",         "彼女は三年間日本に住んでいます。"},
     {"TooMuchVerb",        "コーヒーを飲みすぎました。",               "コーヒーを飲みすぎました。"},
     {"TooMuchAdjective",   "この本は高すぎます。",                     "この本は高すぎます。"},
+    {"Comparison",         "東京は大阪よりずっと大きいです。",         "東京は大阪よりずっと大きいです。"},
     {"Existence",          "机の上に猫がいます。",                     "机の上に猫がいます。"},
     // relative clauses and clauses standing as nouns
     {"RelativeObjectGap",  "私が昨日買った本はとても面白いです。",     "私が昨日買った本はとても面白いです。"},
@@ -112,6 +130,8 @@ const TTreeCase ShapeCases[] = {
     {"CopulaNegative",  "彼は学生ではありません。", "Statement S[彼] V[だ,not] N[学生]"},
     {"SpanNotAQuantity", "彼女は三年間日本に住んでいます。", "Statement S[彼女] V[住む,ing] PP[に 日本+name] T[三年間]"},
     {"CountedSubject",  "学生が三人来ました。", "Statement S[#三人 学生] V[来る,past]"},
+    {"ComparisonStandard", "東京は大阪より大きいです。", "Statement S[東京+name] V[] A[大きい] more than[大阪]"},
+    {"Causative",       "母は私に野菜を食べさせました。", "Statement S[母] V[食べる,past] O[野菜] PP[に 私] causative"},
     {"CouldNot",        "ファイルを開けませんでした。", "Statement V[開ける,past,not] O[ファイル]"},
     {"PassiveByAgent",  "ドアは妹に開けられました。", "Statement S[ドア] V[開ける,past,passive] PP[に 妹]"},
     {"NeverEaten",      "寿司を食べたことがありません。", "Statement V[食べる,not,ever] O[寿司]"},
@@ -128,7 +148,7 @@ const TTreeCase ShapeCases[] = {
 TEST_P(JapaneseTreeShapeTest, HoldsRolesAndFeatures)
 {
     const std::optional<TClause> tree = Tree(GetParam().sentence);
-    EXPECT_EQ(tree ? DescribeClause(*tree) : "(none)", GetParam().expected);
+    EXPECT_EQ(Describe(tree), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shape, JapaneseTreeShapeTest, testing::ValuesIn(ShapeCases),
@@ -157,7 +177,7 @@ const TTreeCase RefusalCases[] = {
 TEST_P(JapaneseTreeRefusalTest, GivesNoTree)
 {
     const std::optional<TClause> tree = Tree(GetParam().sentence);
-    EXPECT_EQ(tree ? DescribeClause(*tree) : "(none)", GetParam().expected);
+    EXPECT_EQ(Describe(tree), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusal, JapaneseTreeRefusalTest, testing::ValuesIn(RefusalCases),

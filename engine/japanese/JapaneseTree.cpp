@@ -39,6 +39,7 @@ constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view Copula = "だ";
 constexpr std::string_view NegativeCopulaVerb = "ある";
 constexpr std::string_view NegativeCopulaMarker = "では";
+constexpr std::string_view ComparisonMarker = "より";
 constexpr std::string_view NounClass = "n";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
 // The noun a nominalised clause stands as in a phrase (泳ぐのが好き): ChunkClause keeps the clause, not
@@ -414,6 +415,21 @@ void MarkQuestionWord(TClause& clause)
     }
 }
 
+// "東京は大阪より大きいです": より with an adjective predicate names the standard of a comparison.
+void ReadComparison(TClause& clause)
+{
+    if (clause.adjectivePredicate.empty()) {
+        return;
+    }
+    const auto standard = std::find_if(clause.markedPhrases.begin(), clause.markedPhrases.end(),
+                                       [](const TMarkedPhrase& phrase) { return phrase.marker == ComparisonMarker; });
+    if (standard != clause.markedPhrases.end()) {
+        clause.standard = std::move(standard->object);
+        clause.degree = TDegree::More;
+        clause.markedPhrases.erase(standard);
+    }
+}
+
 // "学生ではありません": MeCab may read で as a case particle and ある as the verb of existence, where it is
 // the copula's negative; the noun before では is then the predicate.
 void ReadNegativeCopula(TClause& clause)
@@ -442,6 +458,7 @@ std::optional<TClause> ClauseOfChunk(const TJapaneseClause& chunk, std::size_t d
         }
     }
     ReadNegativeCopula(clause);
+    ReadComparison(clause);
     if (!VoiceIsSure(clause, chunk.predicate)) {
         return std::nullopt;
     }

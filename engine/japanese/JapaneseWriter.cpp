@@ -81,6 +81,7 @@ constexpr std::string_view Copula = "だ";
 constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view ObjectParticle = "を";
+constexpr std::string_view ComparisonParticle = "より";
 constexpr std::string_view PossessiveParticle = "の";
 constexpr std::string_view QuestionParticle = "か";
 constexpr std::string_view ClauseComma = "、";
@@ -119,8 +120,9 @@ bool ModalitiesWritten(const TModalities& modalities)
 // Whether the tree holds nothing that these rules leave unwritten.
 bool IsWritable(const TClause& clause)
 {
-    return !clause.perfect && !clause.future && clause.liking.empty() && !clause.measure && !clause.standard &&
-           clause.degree == TDegree::Plain && !clause.indirectObject && ModalitiesWritten(clause.modalities) &&
+    const bool comparison = clause.degree == TDegree::More && clause.standard && !clause.adjectivePredicate.empty();
+    return !clause.perfect && !clause.future && clause.liking.empty() && !clause.measure &&
+           (comparison || (clause.degree == TDegree::Plain && !clause.standard)) && !clause.indirectObject && ModalitiesWritten(clause.modalities) &&
            !(clause.voice != TVoice::Active && clause.predicateClass.starts_with("adj"));
 }
 
@@ -355,7 +357,7 @@ bool WriteTimesAndAdverbs(const TClause& clause, std::string& out)
 }
 
 // The phrases in their order: the subject (after the place, where it is what exists: 机の上に猫がいます),
-// times, adverbs, the other marked phrases, the object.
+// the standard of a comparison, times, adverbs, the other marked phrases, the object.
 bool WritePhrases(const TClause& clause, std::string& out)
 {
     if (clause.existential && !WriteMarkedPhrases(clause, out)) {
@@ -368,6 +370,9 @@ bool WritePhrases(const TClause& clause, std::string& out)
         if (!WriteArgument(*clause.subject, particle, out)) {
             return false;
         }
+    }
+    if (clause.standard && !WriteArgument(*clause.standard, ComparisonParticle, out)) {
+        return false;
     }
     if (!WriteTimesAndAdverbs(clause, out) || (!clause.existential && !WriteMarkedPhrases(clause, out))) {
         return false;
