@@ -136,9 +136,12 @@ const TTreeCase ShapeCases[] = {
     {"PassiveByAgent",  "ドアは妹に開けられました。", "Statement S[ドア] V[開ける,past,passive] PP[に 妹]"},
     {"NeverEaten",      "寿司を食べたことがありません。", "Statement V[食べる,not,ever] O[寿司]"},
     {"RequestPlease",   "ドアを閉めてください。", "Command V[閉める,please] O[ドア]"},
+    {"NobodyCame",      "誰も来なかった。", "Statement S[誰] V[来る,past,not]"},
     {"AskingWhat",      "何を買いましたか。", "WhQuestion Q[何,object] V[買う,past] O[何]"},
     {"RelativeGap",     "私が昨日買った本は面白いです。",
      "Statement S[本 {object gap: Statement S[私] V[買う,past] T[昨日]}] V[] A[面白い]"},
+    {"ExistsRelative",  "あそこにいる人は誰ですか。",
+     "WhQuestion Q[誰,predicate] S[人 {subject gap: Statement V[いる] PP[に あそこ]}] V[だ] N[誰]"},
     {"NounPhrase",      "この赤い車は田中さんの車です。", "Statement S[この 赤い 車] V[だ] N[田中さん's 車]"},
     {"WhenClause",      "私が電話したとき、彼は寝ていました。",
      "Statement S[彼] V[寝る,past,ing] C[とき: Statement S[私] V[電話する,past]]"},
@@ -168,6 +171,9 @@ const TTreeCase RefusalCases[] = {
     {"ProhibitiveNa",    "ここで走るな。",         "(none)"},
     // a bare noun that is no time word: 一番 is "the most", not a time
     {"Superlative",      "富士山は日本で一番高いです。", "(none)"},
+    // も after a particle or adverb: "to me too", "not at all", which the tree has no place for
+    {"AlsoAfterParticle", "私にも教えてください。", "(none)"},
+    {"NotAtAll",         "少しも分からない。",     "(none)"},
     // の after a noun before the copula: "is Tanaka's", which the chunker drops as the explanatory の
     {"PossessiveNoun",   "この車は田中さんのです。", "(none)"},
     // ば inside なければ: no clause of condition, and none after it

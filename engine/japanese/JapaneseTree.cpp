@@ -72,6 +72,7 @@ constexpr std::string_view TimeClass = "time";
 
 // A final particle that changes the sense of a plain verb: 走るな is "don't run".
 constexpr std::string_view ProhibitiveParticle = "な";
+constexpr std::string_view AlsoParticle = "も";
 
 template <typename TTable>
 std::string_view Lookup(const TTable& table, std::string_view key)
@@ -195,10 +196,14 @@ bool IsQuestionWord(const TNounPhrase& phrase)
 }
 
 // The part of the noun that a relative clause leaves out: the place where the clause names both its
-// doer and its object, the object where it names its doer, the subject where it names its object. A
-// clause that names neither (昨日買った本) is taken as the commoner object gap.
+// doer and its object, the object where it names its doer, the subject where it names its object or
+// says that something is there. A clause that names neither (昨日買った本) is taken as the object gap,
+// which a dictionary of transitive verbs would tell better.
 TRelativeGap GapOf(const TClause& relative)
 {
+    if (relative.existential && !relative.subject) {
+        return TRelativeGap::Subject; // あそこにいる人: the one who is there
+    }
     if (relative.subject && relative.object) {
         return TRelativeGap::Place;
     }
@@ -237,7 +242,9 @@ std::optional<TNounPhrase> PhraseNoun(const TJapanesePhrase& phrase, std::size_t
         noun->head = Nominaliser;
     }
     if (noun) {
-        inner->gap = GapOf(*inner);
+        if (!nominal) {
+            inner->gap = GapOf(*inner);
+        }
         noun->relatives.push_back(std::move(*inner));
     }
     return noun;
@@ -557,6 +564,19 @@ bool HasPossessiveBeforeCopula(const std::vector<TMorpheme>& words)
     return false;
 }
 
+// "にも", "少しも" (not ても of a permission): the chunker marks a phrase with は or も after its particle alike, as a topic; も there
+// says "too" or, with a negative, "not at all", which the tree would lose.
+bool HasAlsoAfterParticle(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i], "助詞", "係助詞") && words[i].baseForm == AlsoParticle &&
+            (Is(words[i - 1], "助詞", "格助詞") || Is(words[i - 1], "助詞", "副助詞") || Is(words[i - 1], "副詞"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // "走るな": な after a plain verb forbids the act, which the chunker takes for a softening particle.
 bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
 {
@@ -571,7 +591,8 @@ bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
 
 std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth)
 {
-    if (depth > MaxDepth || words.empty() || HasPossessiveBeforeCopula(words) || HasProhibitiveParticle(words)) {
+    if (depth > MaxDepth || words.empty() || HasPossessiveBeforeCopula(words) || HasProhibitiveParticle(words) ||
+        HasAlsoAfterParticle(words)) {
         return std::nullopt;
     }
     // one clause, relatives inside it included, as the chunker reads it; else clauses joined or reported
