@@ -57,8 +57,10 @@ constexpr std::string_view SequenceConnective = "て";
 constexpr std::string_view PurposeOfGoing = "に";
 constexpr std::string_view PurposeOfAct = "ために";
 
-// A connective that is part of a predicate's ending, not a join: ば of なければなりません.
+// A connective that is part of a predicate's ending, not a join: ば of なければなりません, where the verb
+// after it says "must"; なければ alone is "if not".
 constexpr std::pair<std::string_view, std::string_view> EndingsBeforeConnective[] = {{"なけれ", "ば"}};
+constexpr std::string_view VerbsOfObligation[] = {"なる", "いける", "だめ", "駄目"};
 
 // Counters of things and beings, which float after their noun's particle (学生が三人, 本を三冊); a unit of
 // time or measure (三時間, 三年) makes a time of its own. Those the counter table does not list count things.
@@ -287,6 +289,9 @@ bool PlaceBarePhrase(TClause& clause, const TJapanesePhrase& phrase, std::option
 bool PlacePhrase(TClause& clause, const TJapanesePhrase& phrase, std::size_t depth, std::optional<TNounPhrase>*& lastArgument)
 {
     if (phrase.particle.empty() && phrase.embedded.empty()) {
+        if (phrase.topic) {
+            return false; // 少しは: は or も after an adverb, which the chunker does not tell apart
+        }
         const bool placed = PlaceBarePhrase(clause, phrase, lastArgument);
         lastArgument = nullptr;
         return placed;
@@ -493,13 +498,19 @@ std::string ConnectiveText(const std::vector<TMorpheme>& words, std::size_t from
     return spelling.empty() ? text : std::string(spelling);
 }
 
+bool IsObligationEnding(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    return Lookup(EndingsBeforeConnective, words[at - 1].surface) == words[at].surface && at + 1 < words.size() &&
+           Contains(VerbsOfObligation, words[at + 1].baseForm);
+}
+
 // The sentence cut at its first connective after a predicate that is not part of the predicate's own
 // ending (ば of なければ), or nothing.
 std::optional<TJoin> FindJoin(const std::vector<TMorpheme>& words)
 {
     for (std::size_t at = 1; at + 1 < words.size(); ++at) {
         const std::optional<TConnectiveMatch> match = ConnectiveAt(words, at);
-        if (!match || Lookup(EndingsBeforeConnective, words[at - 1].surface) == words[at].surface) {
+        if (!match || IsObligationEnding(words, at)) {
             continue;
         }
         std::size_t mainStart = at + match->length;

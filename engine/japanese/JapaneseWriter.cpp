@@ -10,7 +10,7 @@ namespace {
 
 // The form a clause's predicate takes where it ends: the polite sentence end, the plain form (before a
 // noun, a connective, と), the plain past (たら), the て-form (a sequence), the stem before ます (ながら, 買いに).
-enum class TShape { Polite, Plain, Past, Te, MasuStem };
+enum class TShape { Polite, Plain, Past, Te, MasuStem, Conditional };
 
 // What becomes of the plain present copula (学生だ, 静かだ) where a clause ends so: kept (と, から),
 // dropped (か, なら), made attributive (学生の, 静かな: before a noun or とき), or な for both (ので).
@@ -36,7 +36,7 @@ constexpr std::pair<std::string_view, TClauseEnd> ConnectiveEnds[] = {
     {"後", {TShape::Plain, TCopula::Attributive, "後"}},     {"あとで", {TShape::Plain, TCopula::Attributive, "あとで"}},
     {"まで", {TShape::Plain, TCopula::Keep, "まで"}},        {"ながら", {TShape::MasuStem, TCopula::Keep, "ながら"}},
     {"たら", {TShape::Past, TCopula::Keep, "ら"}},           {"なら", {TShape::Plain, TCopula::Drop, "なら"}},
-    {"と", {TShape::Plain, TCopula::Keep, "と"}},
+    {"と", {TShape::Plain, TCopula::Keep, "と"}},           {"ば", {TShape::Conditional, TCopula::Keep, "ば"}},
 };
 
 // Reported clauses (と思います, か知りません) and purposes (買いに, 買うために).
@@ -74,6 +74,13 @@ constexpr std::pair<std::string_view, std::string_view> TeOfPast[] = {
 };
 
 constexpr std::string_view PoliteEnding = "ます";
+// The conditional before ば, from the forms the tables write: a godan verb's potential stem (書け, from
+// 書けます), another verb's dictionary form with る made れ (食べれ, 来れ, すれ), an adjective's or a
+// negative's ない-form with い made けれ (高けれ, 行かなけれ).
+constexpr std::string_view GodanPrefix = "v5";
+constexpr std::pair<std::string_view, std::string_view> VerbConditional{"る", "れ"};
+constexpr std::pair<std::string_view, std::string_view> AdjectiveConditional{"くない", "けれ"};
+constexpr std::pair<std::string_view, std::string_view> NegativeConditional{"ない", "なけれ"};
 constexpr std::string_view PlainCopula = "だ";
 constexpr std::string_view NounClass = "n";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
@@ -271,6 +278,34 @@ std::optional<std::string> TeForm(const std::string& past)
     return std::nullopt;
 }
 
+// The text with its ending replaced, or nothing when it does not end so.
+std::optional<std::string> Replaced(const std::optional<std::string>& text, const std::pair<std::string_view, std::string_view>& change)
+{
+    if (!text || !text->ends_with(change.first)) {
+        return std::nullopt;
+    }
+    return text->substr(0, text->size() - change.first.size()) + std::string(change.second);
+}
+
+std::optional<std::string> Conditional(const std::string& word, const std::string& wordClass, TPredicateForm form)
+{
+    if (form.past || !form.modalities.Empty() || form.progressive || wordClass == NounClass || wordClass == NaAdjectiveClass) {
+        return std::nullopt;
+    }
+    if (form.negative) {
+        return Replaced(PlainPredicate(word, wordClass, form), NegativeConditional);
+    }
+    if (!IsVerbClass(wordClass)) {
+        form.negative = true;
+        return Replaced(PlainPredicate(word, wordClass, form), AdjectiveConditional);
+    }
+    if (wordClass.starts_with(GodanPrefix)) {
+        form.modalities.Add(TModality::Can);
+        return Replaced(PolitePredicate(word, wordClass, form), {PoliteEnding, ""});
+    }
+    return Replaced(PlainPredicate(word, wordClass, form), VerbConditional);
+}
+
 // The predicate in the shape its clause end asks for.
 std::optional<std::string> PredicateText(const TClause& clause, const TClauseEnd& end)
 {
@@ -295,6 +330,8 @@ std::optional<std::string> PredicateText(const TClause& clause, const TClauseEnd
     }
     case TShape::MasuStem:
         return MasuStem(text, wordClass, form);
+    case TShape::Conditional:
+        return Conditional(text, wordClass, form);
     }
     return std::nullopt;
 }
