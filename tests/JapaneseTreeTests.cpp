@@ -73,6 +73,7 @@ const TTreeCase RoundTripCases[] = {
     {"Causative",          "母は私に野菜を食べさせました。",           "母は私に野菜を食べさせました。"},
     {"PoliteRequest",      "窓を開けていただけますか。",               "窓を開けていただけますか。"},
     {"QuestionWord",       "昨日何を買いましたか。",                   "昨日何を買いましたか。"},
+    {"JoinedNouns",        "彼はパンと牛乳を買いました。",             "彼はパンと牛乳を買いました。"},
     {"FloatingQuantity",   "本を三冊買いました。",                     "本を三冊買いました。"},
     {"SpanIsATime",        "彼女は三年間日本に住んでいます。",         "彼女は三年間日本に住んでいます。"},
     {"TooMuchVerb",        "コーヒーを飲みすぎました。",               "コーヒーを飲みすぎました。"},
@@ -179,6 +180,8 @@ const TTreeCase RefusalCases[] = {
     // も after a particle or adverb: "to me too", "not at all", which the tree has no place for
     {"AlsoAfterParticle", "私にも教えてください。", "(none)"},
     {"NotAtAll",         "少しも分からない。",     "(none)"},
+    // の after nouns joined by と: of both or of the last alone
+    {"JoinedScope",      "日本と中国の関係は大切です。", "(none)"},
     // の after a noun before the copula: "is Tanaka's", which the chunker drops as the explanatory の
     {"PossessiveNoun",   "この車は田中さんのです。", "(none)"},
     // ば inside なければ: no clause of condition, and none after it

@@ -167,7 +167,7 @@ std::optional<std::vector<std::string>> NounUnits(const std::vector<TMorpheme>& 
 
 // A noun phrase of the words: what stands before the last の is its possessor, a demonstrative before
 // the rest its determiner, the last unit its head and the units before that its modifiers.
-std::optional<TNounPhrase> NounPhraseOf(const std::vector<TMorpheme>& words)
+std::optional<TNounPhrase> SimpleNounPhrase(const std::vector<TMorpheme>& words)
 {
     TNounPhrase phrase;
     std::size_t start = 0;
@@ -190,6 +190,35 @@ std::optional<TNounPhrase> NounPhraseOf(const std::vector<TMorpheme>& words)
     units->pop_back();
     phrase.modifiers = std::move(*units);
     return phrase;
+}
+
+// Nouns joined by と or や (パンと牛乳) are the phrase's parts. A の after the first part may qualify the
+// whole (日本と中国の関係), a scope the tree cannot hold, so that is refused.
+std::optional<TNounPhrase> NounPhraseOf(const std::vector<TMorpheme>& words)
+{
+    TNounPhrase joined;
+    std::vector<TMorpheme> part;
+    for (std::size_t i = 0; i <= words.size(); ++i) {
+        const bool joint = i < words.size() && Is(words[i], "助詞", "並立助詞");
+        if (i < words.size() && !joint) {
+            part.push_back(words[i]);
+            continue;
+        }
+        if (i == words.size() && joined.parts.empty()) {
+            return SimpleNounPhrase(part);
+        }
+        std::optional<TNounPhrase> noun = SimpleNounPhrase(part);
+        if (!noun || (!joined.parts.empty() && !noun->possessor.empty()) ||
+            (joint && !joined.conjunction.empty() && joined.conjunction != words[i].surface)) {
+            return std::nullopt;
+        }
+        joined.parts.push_back(std::move(*noun));
+        if (joint) {
+            joined.conjunction = words[i].surface;
+        }
+        part.clear();
+    }
+    return joined;
 }
 
 bool IsQuestionWord(const TNounPhrase& phrase)

@@ -133,9 +133,28 @@ bool IsWritable(const TClause& clause)
            !(clause.voice != TVoice::Active && clause.predicateClass.starts_with("adj"));
 }
 
+std::optional<std::string> NounPhraseText(const TNounPhrase& phrase);
+
+// Nouns joined by と or や: パンと牛乳.
+std::optional<std::string> JoinedNounsText(const TNounPhrase& phrase)
+{
+    std::string text;
+    for (const TNounPhrase& part : phrase.parts) {
+        const std::optional<std::string> written = NounPhraseText(part);
+        if (!written) {
+            return std::nullopt;
+        }
+        text += (text.empty() ? std::string() : phrase.conjunction) + *written;
+    }
+    return text;
+}
+
 std::optional<std::string> NounPhraseText(const TNounPhrase& phrase)
 {
-    if (!phrase.parts.empty() || !phrase.markedPhrases.empty() || phrase.head.empty()) {
+    if (!phrase.parts.empty()) {
+        return phrase.conjunction.empty() ? std::nullopt : JoinedNounsText(phrase);
+    }
+    if (!phrase.markedPhrases.empty() || phrase.head.empty()) {
         return std::nullopt;
     }
     std::string text = phrase.possessor.empty() ? std::string() : phrase.possessor + std::string(PossessiveParticle);
