@@ -198,3 +198,56 @@ INSTANTIATE_TEST_SUITE_P(Refusal, JapaneseTreeRefusalTest, testing::ValuesIn(Ref
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The writer gives nothing for a tree holding what it does not write, never a sentence without it.
+TNounPhrase Noun(std::string head)
+{
+    TNounPhrase noun;
+    noun.head = std::move(head);
+    return noun;
+}
+
+struct TUnwrittenCase {
+    const char* name;
+    void (*change)(TClause&);
+};
+
+const TUnwrittenCase UnwrittenCases[] = {
+    {"Perfect",        [](TClause& clause) { clause.perfect = true; }},
+    {"Future",         [](TClause& clause) { clause.future = true; }},
+    {"Liking",         [](TClause& clause) { clause.liking = "好き"; }},
+    {"IndirectObject", [](TClause& clause) { clause.indirectObject = Noun("彼"); }},
+    {"UnknownClass",   [](TClause& clause) { clause.predicateClass = "v9"; }},
+    {"NoClass",        [](TClause& clause) { clause.predicateClass.clear(); }},
+    {"PassiveAdjective", [](TClause& clause) {
+         clause.verb.clear();
+         clause.adjectivePredicate = "赤い";
+         clause.predicateClass = "adj-i";
+         clause.voice = TVoice::Passive;
+     }},
+    {"ConnectiveUnknown", [](TClause& clause) {
+         TClause first = clause;
+         first.connective = "because";
+         clause.adverbialClauses.push_back(first);
+     }},
+};
+
+class JapaneseWriterRefusalTest : public testing::TestWithParam<TUnwrittenCase> {};
+
+TEST_P(JapaneseWriterRefusalTest, WritesNothing)
+{
+    TClause clause;
+    clause.verb = "読む";
+    clause.predicateClass = "v5m";
+    clause.object = Noun("本");
+    ASSERT_EQ(WriteJapanese(clause).value_or("(not written)"), "本を読みます。");
+    GetParam().change(clause);
+    EXPECT_EQ(WriteJapanese(clause).value_or("(not written)"), "(not written)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Unwritten, JapaneseWriterRefusalTest, testing::ValuesIn(UnwrittenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
