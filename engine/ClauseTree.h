@@ -107,6 +107,9 @@ struct TClause {
     std::optional<TNounPhrase> subject;
     bool existential = false; // "there is", ある/いる: the subject is what exists
     std::string verb;         // the predicate's base form; "be" or だ for the copula
+    std::string predicateClass; // of a Japanese predicate: its conjugation class as EDICT tags it (v5k, v1,
+                                // vs-i, adj-i, adj-na, n), so that a writer can conjugate it; empty when unknown
+    std::string subjectParticle; // of a Japanese subject: は, が or も as the sentence said it; empty: the writer chooses
     bool past = false;
     bool negative = false;
     bool progressive = false;

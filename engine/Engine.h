@@ -14,6 +14,9 @@
 //   Japanese->English japanese/JapaneseAnalysis (MeCab) -> japanese/JapanesePhrases (phrases and the
 //                     predicate) -> JapaneseToEnglish with dictionary/JapaneseWordChoice (senses by slot)
 //                     -> english/EnglishGeneration, english/EnglishMorphology.
+//   Japanese tree     japanese/JapaneseTree reads a Japanese sentence into the shared clause tree
+//                     (ClauseTree.h) with Japanese words; japanese/JapaneseWriter writes such a tree back
+//                     as polite Japanese. Tested by the round trip; not yet on the translation path.
 //   Shared            dictionary/Edict (EDICT and its indexes), dictionary/GlossIndex (the glosses read
 //                     English to Japanese, for the word glosser and the chooser), english/EnglishPronouns,
 //                     Numbers, DataText (the tab-separated files in data/), EngineData, Charset,

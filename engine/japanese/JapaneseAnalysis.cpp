@@ -134,6 +134,7 @@ std::optional<std::vector<TMorpheme>> TJapaneseAnalyser::Read(std::string_view t
         morpheme.partOfSpeech = Field(fields, 0);
         morpheme.subclass = Field(fields, 1);
         morpheme.subclass2 = Field(fields, 2);
+        morpheme.conjugationType = Field(fields, 4);
         morpheme.conjugationForm = Field(fields, 5);
         morpheme.baseForm = Field(fields, 6);
         if (morpheme.baseForm.empty()) {

@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t MaxWords = 64;
 constexpr std::string_view TimeWordFile = "core-ja-en.tsv";
 constexpr std::string_view EndingFile = "japanese-endings.tsv";
+// MeCab gives the past auxiliary after a voiced stem (読んだ, 泳いだ) the base form だ; its type tells it from the copula.
+constexpr std::string_view PastAuxiliaryType = "特殊・タ";
 
 // An ending that gives the predicate a modality ("なければなら", "てもいい").
 struct TEnding {
@@ -265,7 +267,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
                    (last || std::all_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(),
                                         [](const TMorpheme& after) { return after.subclass == "終助詞"; }))) {
             predicate.request = true; // "電話してね": a casual request
-        } else if (Is(word, "助動詞") && base == "た") {
+        } else if (Is(word, "助動詞") && (base == "た" || word.conjugationType == PastAuxiliaryType)) {
             predicate.past = true;
         } else if (given) {
             // くれない in a statement: not given; in a question, politeness (held until the end).

@@ -1,0 +1,670 @@
+#include "engine/japanese/JapaneseTree.h"
+
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
+#include "engine/japanese/JapaneseClauses.h"
+#include "engine/japanese/JapanesePhrases.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+// Clauses inside clauses deeper than this are left to the caller's fallback.
+constexpr std::size_t MaxDepth = 4;
+
+// MeCab's (ipadic) conjugation types and the EDICT classes the conjugation table knows them by.
+constexpr std::pair<std::string_view, std::string_view> ConjugationClasses[] = {
+    {"五段・カ行イ音便", "v5k"}, {"五段・カ行促音便", "v5k-s"}, {"五段・ガ行", "v5g"},     {"五段・サ行", "v5s"},
+    {"五段・タ行", "v5t"},       {"五段・ナ行", "v5n"},         {"五段・バ行", "v5b"},     {"五段・マ行", "v5m"},
+    {"五段・ラ行", "v5r"},       {"五段・ラ行特殊", "v5aru"},   {"五段・ワ行促音便", "v5u"}, {"五段・ワ行ウ音便", "v5u-s"},
+    {"一段", "v1"},              {"一段・クレル", "v1"},        {"カ変・来ル", "vk"},      {"カ変・クル", "vk"},
+    {"サ変・スル", "vs-i"},      {"サ変・－スル", "vs-s"},      {"形容詞・アウオ段", "adj-i"}, {"形容詞・イ段", "adj-i"},
+    {"形容詞・イイ", "adj-ix"},
+};
+
+// Verbs whose class differs from the rest of their MeCab type: ある has no negative stem of its own.
+constexpr std::pair<std::string_view, std::string_view> ClassExceptions[] = {{"ある", "v5r-i"}};
+
+// Verbs that say a thing or a person is there: their subject is what exists.
+constexpr std::string_view ExistenceVerbs[] = {"ある", "いる"};
+
+// Particles that mark the subject; the one said is kept, since は, が and も differ in sense.
+constexpr std::string_view SubjectParticles[] = {"は", "が", "も"};
+
+constexpr std::string_view ObjectParticle = "を";
+constexpr std::string_view TopicParticle = "は";
+constexpr std::string_view Copula = "だ";
+constexpr std::string_view NegativeCopulaVerb = "ある";
+constexpr std::string_view NegativeCopulaMarker = "では";
+constexpr std::string_view ComparisonMarker = "より";
+constexpr std::string_view NounClass = "n";
+constexpr std::string_view NaAdjectiveClass = "adj-na";
+// The noun a nominalised clause stands as in a phrase (泳ぐのが好き): ChunkClause keeps the clause, not
+// the word.
+constexpr std::string_view Nominaliser = "の";
+
+// Question words, by which a question is one that asks for a word rather than yes or no.
+constexpr std::string_view QuestionWords[] = {"何", "なに", "なん", "誰", "だれ", "どこ", "いつ", "どれ", "どちら",
+                                              "どう", "どんな", "いくら", "なぜ", "どうして", "どの", "いくつ"};
+
+// Connectives as SplitAtConnective finds them, in the one spelling the tree keeps.
+constexpr std::pair<std::string_view, std::string_view> ConnectiveSpellings[] = {{"だら", "たら"}, {"で", "て"}};
+constexpr std::string_view SequenceConnective = "て";
+// The purpose of a verb of going (買いに行く), as against ために after a dictionary form.
+constexpr std::string_view PurposeOfGoing = "に";
+constexpr std::string_view PurposeOfAct = "ために";
+
+// A connective that is part of a predicate's ending, not a join: ば of なければなりません, where the verb
+// after it says "must"; なければ alone is "if not".
+constexpr std::pair<std::string_view, std::string_view> EndingsBeforeConnective[] = {{"なけれ", "ば"}};
+constexpr std::string_view VerbsOfObligation[] = {"なる", "いける", "だめ", "駄目"};
+
+// Counters of things and beings, which float after their noun's particle (学生が三人, 本を三冊); a unit of
+// time or measure (三時間, 三年) makes a time of its own. Those the counter table does not list count things.
+constexpr std::string_view CounterFile = "counters.tsv";
+constexpr std::string_view UnitKind = "unit";
+constexpr std::string_view GeneralCounters[] = {"つ", "個"};
+// The core lexicon's time words: a noun with no particle is a time only when it is one of them (一番 and
+// ほう are not).
+constexpr std::string_view CoreLexiconFile = "core-ja-en.tsv";
+constexpr std::string_view TimeClass = "time";
+
+// A final particle that changes the sense of a plain verb: 走るな is "don't run".
+constexpr std::string_view ProhibitiveParticle = "な";
+constexpr std::string_view AlsoParticle = "も";
+
+template <typename TTable>
+std::string_view Lookup(const TTable& table, std::string_view key)
+{
+    const auto* found = std::find_if(std::begin(table), std::end(table), [&](const auto& row) { return row.first == key; });
+    return found == std::end(table) ? std::string_view() : found->second;
+}
+
+template <typename TList>
+bool Contains(const TList& list, std::string_view word)
+{
+    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
+
+bool Is(const TMorpheme& word, std::string_view partOfSpeech, std::string_view subclass = {})
+{
+    return word.partOfSpeech == partOfSpeech && (subclass.empty() || word.subclass == subclass);
+}
+
+std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth);
+
+const std::unordered_set<std::string>& TimeWords()
+{
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(CoreLexiconFile))) {
+            if (fields.size() >= 2 && fields[1] == TimeClass) {
+                found.emplace(fields[0]);
+            }
+        }
+        return found;
+    }();
+    return words;
+}
+
+const std::unordered_set<std::string>& CountingCounters()
+{
+    static const std::unordered_set<std::string> counters = [] {
+        std::unordered_set<std::string> found;
+        for (const std::string_view counter : GeneralCounters) {
+            found.emplace(counter);
+        }
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(CounterFile))) {
+            if (fields.size() >= 2 && fields[1] != UnitKind) {
+                found.emplace(fields[0]);
+            }
+        }
+        return found;
+    }();
+    return counters;
+}
+
+std::string Surfaces(const std::vector<TMorpheme>& words, std::size_t from, std::size_t to)
+{
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        text += words[i].surface;
+    }
+    return text;
+}
+
+// The words of a noun phrase cut into units: a prefix joins the noun after it (お茶), a suffix or counter
+// the word before it (田中さん, 三冊), an adjectival noun its な (静かな).
+std::optional<std::vector<std::string>> NounUnits(const std::vector<TMorpheme>& words, std::size_t from, std::size_t to,
+                                                  bool& name)
+{
+    std::vector<std::string> units;
+    bool joinNext = false;
+    for (std::size_t i = from; i < to; ++i) {
+        const TMorpheme& word = words[i];
+        const bool joinsBefore = !units.empty() && (Is(word, "名詞", "接尾") || (Is(word, "助動詞") && word.surface == "な"));
+        const bool noun = Is(word, "名詞") || Is(word, "接頭詞") || Is(word, "助動詞") ||
+                          (Is(word, "形容詞", "自立") && word.conjugationForm == "基本形");
+        if (!noun) {
+            return std::nullopt;
+        }
+        if (joinsBefore || joinNext) {
+            units.back() += word.surface;
+        } else {
+            units.push_back(Is(word, "形容詞") ? word.baseForm : word.surface);
+        }
+        joinNext = Is(word, "接頭詞");
+        name = Is(word, "名詞", "固有名詞") || (name && Is(word, "名詞", "接尾"));
+    }
+    if (units.empty() || joinNext) {
+        return std::nullopt;
+    }
+    return units;
+}
+
+// A noun phrase of the words: what stands before the last の is its possessor, a demonstrative before
+// the rest its determiner, the last unit its head and the units before that its modifiers.
+std::optional<TNounPhrase> SimpleNounPhrase(const std::vector<TMorpheme>& words)
+{
+    TNounPhrase phrase;
+    std::size_t start = 0;
+    for (std::size_t i = words.size(); i-- > 0;) {
+        if (Is(words[i], "助詞", "連体化")) {
+            phrase.possessor = Surfaces(words, 0, i);
+            start = i + 1;
+            break;
+        }
+    }
+    if (start < words.size() && Is(words[start], "連体詞")) {
+        phrase.determiner = words[start].surface;
+        ++start;
+    }
+    std::optional<std::vector<std::string>> units = NounUnits(words, start, words.size(), phrase.name);
+    if (!units || (start > 0 && phrase.possessor.empty() && phrase.determiner.empty())) {
+        return std::nullopt;
+    }
+    phrase.head = units->back();
+    units->pop_back();
+    phrase.modifiers = std::move(*units);
+    return phrase;
+}
+
+// Nouns joined by と or や (パンと牛乳) are the phrase's parts. A の after the first part may qualify the
+// whole (日本と中国の関係), a scope the tree cannot hold, so that is refused.
+std::optional<TNounPhrase> NounPhraseOf(const std::vector<TMorpheme>& words)
+{
+    TNounPhrase joined;
+    std::vector<TMorpheme> part;
+    for (std::size_t i = 0; i <= words.size(); ++i) {
+        const bool joint = i < words.size() && Is(words[i], "助詞", "並立助詞");
+        if (i < words.size() && !joint) {
+            part.push_back(words[i]);
+            continue;
+        }
+        if (i == words.size() && joined.parts.empty()) {
+            return SimpleNounPhrase(part);
+        }
+        std::optional<TNounPhrase> noun = SimpleNounPhrase(part);
+        if (!noun || (!joined.parts.empty() && !noun->possessor.empty()) ||
+            (joint && !joined.conjunction.empty() && joined.conjunction != words[i].surface)) {
+            return std::nullopt;
+        }
+        joined.parts.push_back(std::move(*noun));
+        if (joint) {
+            joined.conjunction = words[i].surface;
+        }
+        part.clear();
+    }
+    return joined;
+}
+
+bool IsQuestionWord(const TNounPhrase& phrase)
+{
+    return Contains(QuestionWords, phrase.head) || Contains(QuestionWords, phrase.determiner);
+}
+
+// The part of the noun that a relative clause leaves out: the place where the clause names both its
+// doer and its object, the object where it names its doer, the subject where it names its object or
+// says that something is there. A clause that names neither (昨日買った本) is taken as the object gap,
+// which a dictionary of transitive verbs would tell better.
+TRelativeGap GapOf(const TClause& relative)
+{
+    if (relative.existential && !relative.subject) {
+        return TRelativeGap::Subject; // あそこにいる人: the one who is there
+    }
+    if (relative.subject && relative.object) {
+        return TRelativeGap::Place;
+    }
+    if (!relative.subject && relative.object) {
+        return TRelativeGap::Subject;
+    }
+    return TRelativeGap::Object;
+}
+
+// A clause inside another, analysed on its own; one that asks, requests or proposes is not a clause
+// that can stand inside a noun phrase.
+std::optional<TClause> EmbeddedClause(const std::vector<TMorpheme>& words, TEmbedding embedding, std::size_t depth)
+{
+    std::optional<TClause> clause = Analyse(words, depth + 1);
+    if (!clause || clause->kind != TClauseKind::Statement || clause->suggestion || clause->modalities.Has(TModality::PoliteRequest)) {
+        return std::nullopt;
+    }
+    clause->embedding = embedding;
+    return clause;
+}
+
+// The noun phrase of a phrase, with the clause of its own the phrase holds: a relative clause on its
+// noun, or a clause that is the noun (泳ぐの).
+std::optional<TNounPhrase> PhraseNoun(const TJapanesePhrase& phrase, std::size_t depth)
+{
+    if (phrase.embedded.empty()) {
+        return NounPhraseOf(phrase.words);
+    }
+    const bool nominal = phrase.embeddedKind == TEmbeddedKind::Nominal;
+    std::optional<TClause> inner = EmbeddedClause(phrase.embedded, nominal ? TEmbedding::Complement : TEmbedding::Relative, depth);
+    if (!inner || nominal != phrase.words.empty()) {
+        return std::nullopt;
+    }
+    std::optional<TNounPhrase> noun = nominal ? std::optional<TNounPhrase>(TNounPhrase()) : NounPhraseOf(phrase.words);
+    if (noun && nominal) {
+        noun->head = Nominaliser;
+    }
+    if (noun) {
+        if (!nominal) {
+            inner->gap = GapOf(*inner);
+        }
+        noun->relatives.push_back(std::move(*inner));
+    }
+    return noun;
+}
+
+// A phrase with no particle: adverbs, a quantity that floats after its noun's particle (本を三冊), or a
+// time (昨日, 毎日).
+bool PlaceBarePhrase(TClause& clause, const TJapanesePhrase& phrase, std::optional<TNounPhrase>* lastArgument)
+{
+    const bool adverbs = std::all_of(phrase.words.begin(), phrase.words.end(), [](const TMorpheme& word) {
+        return Is(word, "副詞") || (Is(word, "形容詞") && word.conjugationForm == "連用テ接続");
+    });
+    if (adverbs) {
+        for (const TMorpheme& word : phrase.words) {
+            clause.adverbs.push_back(word.surface);
+        }
+        return true;
+    }
+    const bool quantity = phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞", "数") &&
+                          Is(phrase.words.back(), "名詞", "接尾") && CountingCounters().contains(phrase.words.back().surface);
+    if (quantity) {
+        if (lastArgument == nullptr || !*lastArgument || !(*lastArgument)->number.empty()) {
+            return false;
+        }
+        (*lastArgument)->number = Surfaces(phrase.words, 0, phrase.words.size());
+        return true;
+    }
+    const bool span = phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞", "数") && Is(phrase.words.back(), "名詞", "接尾");
+    const bool timeWord = std::any_of(phrase.words.begin(), phrase.words.end(),
+                                      [](const TMorpheme& word) { return TimeWords().contains(word.baseForm); });
+    std::optional<TNounPhrase> time = span || timeWord ? NounPhraseOf(phrase.words) : std::nullopt;
+    if (time) {
+        clause.times.push_back(std::move(*time));
+    }
+    return time.has_value();
+}
+
+// A phrase with its particle in its role; false when the phrase makes no noun phrase or fills a role
+// twice. `lastArgument` is the subject or object just placed, for a quantity after it.
+bool PlacePhrase(TClause& clause, const TJapanesePhrase& phrase, std::size_t depth, std::optional<TNounPhrase>*& lastArgument)
+{
+    if (phrase.particle.empty() && phrase.embedded.empty()) {
+        if (phrase.topic) {
+            return false; // 少しは: は or も after an adverb, which the chunker does not tell apart
+        }
+        const bool placed = PlaceBarePhrase(clause, phrase, lastArgument);
+        lastArgument = nullptr;
+        return placed;
+    }
+    if (phrase.embeddedKind == TEmbeddedKind::Purpose && !phrase.embedded.empty()) {
+        std::optional<TClause> purpose = EmbeddedClause(phrase.embedded, TEmbedding::Purpose, depth);
+        if (!purpose || !phrase.words.empty()) {
+            return false;
+        }
+        purpose->connective = phrase.embedded.back().conjugationForm == "連用形" ? PurposeOfGoing : PurposeOfAct;
+        clause.infinitives.push_back(std::move(*purpose));
+        lastArgument = nullptr;
+        return true;
+    }
+    std::optional<TNounPhrase> noun = PhraseNoun(phrase, depth);
+    if (!noun) {
+        return false;
+    }
+    lastArgument = nullptr;
+    if (Contains(SubjectParticles, phrase.particle) && !phrase.topic && !clause.subject) {
+        clause.subject = std::move(noun);
+        clause.subjectParticle = phrase.particle;
+        lastArgument = &clause.subject;
+    } else if (phrase.particle == ObjectParticle && !phrase.topic) {
+        if (clause.object) {
+            return false;
+        }
+        clause.object = std::move(noun);
+        lastArgument = &clause.object;
+    } else {
+        clause.markedPhrases.push_back({phrase.particle + (phrase.topic ? std::string(TopicParticle) : std::string()), std::move(*noun)});
+    }
+    return true;
+}
+
+// The predicate's word, its class and its noun or adjective.
+bool SetPredicate(TClause& clause, const TJapanesePredicate& predicate, std::size_t depth)
+{
+    const std::vector<TMorpheme>& words = predicate.words;
+    if (words.empty()) {
+        return false;
+    }
+    const TMorpheme& last = words.back();
+    if (predicate.kind == TPredicateKind::Verb) {
+        // a する-noun with its verb (勉強する, 勉強できる)
+        clause.verb = (words.size() > 1 ? words.front().surface : std::string()) + last.baseForm;
+        clause.predicateClass = WordClassOf(last);
+        clause.existential = words.size() == 1 && Contains(ExistenceVerbs, last.baseForm);
+    } else if (predicate.kind == TPredicateKind::Adjective) {
+        clause.adjectivePredicate = last.baseForm;
+        clause.predicateClass = WordClassOf(last);
+    } else if (words.size() == 1 && Is(last, "名詞", "形容動詞語幹") && predicate.embedded.empty()) {
+        clause.verb = Copula;
+        clause.adjectivePredicate = last.surface;
+        clause.predicateClass = NaAdjectiveClass;
+    } else {
+        clause.verb = Copula;
+        clause.predicateClass = NounClass;
+        TJapanesePhrase phrase;
+        phrase.words = words;
+        phrase.embedded = predicate.embedded;
+        phrase.embeddedKind = predicate.embeddedKind;
+        if (predicate.embeddedKind == TEmbeddedKind::Nominal) {
+            phrase.embeddedKind = TEmbeddedKind::Relative; // the noun is written: こと of 医者になることです
+        }
+        clause.nounPredicate = PhraseNoun(phrase, depth);
+        if (clause.nounPredicate && predicate.embeddedKind == TEmbeddedKind::Nominal) {
+            clause.nounPredicate->relatives.back().embedding = TEmbedding::Complement;
+        }
+        return clause.nounPredicate.has_value();
+    }
+    return !clause.predicateClass.empty();
+}
+
+// The features the predicate's ending gives; false for an ending whose sense the tree cannot hold.
+bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::string_view endMark)
+{
+    if (predicate.unsure || predicate.benefactive || (predicate.rareru && predicate.causative)) {
+        return false;
+    }
+    clause.past = predicate.past;
+    clause.negative = predicate.negative;
+    clause.progressive = predicate.progressive;
+    clause.modalities = predicate.modalities;
+    clause.suggestion = predicate.volitional;
+    if (predicate.request) {
+        clause.kind = TClauseKind::Command;
+        clause.please = true;
+    } else if (predicate.question || endMark == "?") {
+        clause.kind = TClauseKind::YesNoQuestion;
+    }
+    clause.voice = predicate.causative ? TVoice::Causative : predicate.rareru ? TVoice::Passive : TVoice::Active;
+    return true;
+}
+
+// られる is the passive after a godan verb (書かれる); after another verb it is ability as well, and only
+// a doer named with に tells the passive for sure.
+bool VoiceIsSure(const TClause& clause, const TJapanesePredicate& predicate)
+{
+    if (!predicate.rareru || predicate.reru) {
+        return true;
+    }
+    return std::any_of(clause.markedPhrases.begin(), clause.markedPhrases.end(),
+                       [](const TMarkedPhrase& phrase) { return phrase.marker == "に"; });
+}
+
+// A question with a question word among its phrases asks for that word.
+void MarkQuestionWord(TClause& clause)
+{
+    if (clause.kind != TClauseKind::YesNoQuestion) {
+        return;
+    }
+    const auto ask = [&](const std::optional<TNounPhrase>& phrase, TQuestionRole role) {
+        if (phrase && clause.questionWord.empty() && IsQuestionWord(*phrase)) {
+            clause.questionWord = phrase->determiner.empty() ? phrase->head : phrase->determiner;
+            clause.questionRole = role;
+        }
+    };
+    ask(clause.subject, TQuestionRole::Subject);
+    ask(clause.object, TQuestionRole::Object);
+    ask(clause.nounPredicate, TQuestionRole::Predicate);
+    for (const TMarkedPhrase& phrase : clause.markedPhrases) {
+        ask(phrase.object, TQuestionRole::Adverb);
+    }
+    for (const std::string& adverb : clause.adverbs) {
+        if (clause.questionWord.empty() && Contains(QuestionWords, adverb)) {
+            clause.questionWord = adverb;
+            clause.questionRole = TQuestionRole::Adverb;
+        }
+    }
+    if (!clause.questionWord.empty()) {
+        clause.kind = TClauseKind::WhQuestion;
+    }
+}
+
+// "東京は大阪より大きいです": より with an adjective predicate names the standard of a comparison.
+void ReadComparison(TClause& clause)
+{
+    if (clause.adjectivePredicate.empty()) {
+        return;
+    }
+    const auto standard = std::find_if(clause.markedPhrases.begin(), clause.markedPhrases.end(),
+                                       [](const TMarkedPhrase& phrase) { return phrase.marker == ComparisonMarker; });
+    if (standard != clause.markedPhrases.end()) {
+        clause.standard = std::move(standard->object);
+        clause.degree = TDegree::More;
+        clause.markedPhrases.erase(standard);
+    }
+}
+
+// "学生ではありません": MeCab may read で as a case particle and ある as the verb of existence, where it is
+// the copula's negative; the noun before では is then the predicate.
+void ReadNegativeCopula(TClause& clause)
+{
+    if (clause.verb != NegativeCopulaVerb || !clause.negative || clause.object || clause.markedPhrases.empty() ||
+        clause.markedPhrases.back().marker != NegativeCopulaMarker) {
+        return;
+    }
+    clause.nounPredicate = std::move(clause.markedPhrases.back().object);
+    clause.markedPhrases.pop_back();
+    clause.verb = Copula;
+    clause.predicateClass = NounClass;
+    clause.existential = false;
+}
+
+std::optional<TClause> ClauseOfChunk(const TJapaneseClause& chunk, std::size_t depth)
+{
+    TClause clause;
+    if (!SetPredicate(clause, chunk.predicate, depth) || !SetFeatures(clause, chunk.predicate, chunk.endMark)) {
+        return std::nullopt;
+    }
+    std::optional<TNounPhrase>* lastArgument = nullptr;
+    for (const TJapanesePhrase& phrase : chunk.phrases) {
+        if (!PlacePhrase(clause, phrase, depth, lastArgument)) {
+            return std::nullopt;
+        }
+    }
+    ReadNegativeCopula(clause);
+    ReadComparison(clause);
+    if (!VoiceIsSure(clause, chunk.predicate)) {
+        return std::nullopt;
+    }
+    MarkQuestionWord(clause);
+    return clause;
+}
+
+// A sentence cut at a connective: the clause before it, the connective in the tree's spelling, and the
+// clause after it.
+struct TJoin {
+    std::vector<TMorpheme> first;
+    std::string connective;
+    std::vector<TMorpheme> main;
+};
+
+std::string ConnectiveText(const std::vector<TMorpheme>& words, std::size_t from, std::size_t to)
+{
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        if (!Is(words[i], "記号")) {
+            text += words[i].surface;
+        }
+    }
+    const std::string_view spelling = Lookup(ConnectiveSpellings, text);
+    return spelling.empty() ? text : std::string(spelling);
+}
+
+bool IsObligationEnding(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    return Lookup(EndingsBeforeConnective, words[at - 1].surface) == words[at].surface && at + 1 < words.size() &&
+           Contains(VerbsOfObligation, words[at + 1].baseForm);
+}
+
+// The sentence cut at its first connective after a predicate that is not part of the predicate's own
+// ending (ば of なければ), or nothing.
+std::optional<TJoin> FindJoin(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+        const std::optional<TConnectiveMatch> match = ConnectiveAt(words, at);
+        if (!match || IsObligationEnding(words, at)) {
+            continue;
+        }
+        std::size_t mainStart = at + match->length;
+        while (mainStart < words.size() && Is(words[mainStart], "記号", "読点")) {
+            ++mainStart;
+        }
+        return TJoin{{words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at)}, ConnectiveText(words, at, mainStart),
+                     {words.begin() + static_cast<std::ptrdiff_t>(mainStart), words.end()}};
+    }
+    return std::nullopt;
+}
+
+// Two clauses joined by a connective: the first holds the connective and goes to the main clause as an
+// adverbial clause, or, joined by て, as the act done first.
+std::optional<TClause> JoinedClauses(const TJoin& join, std::size_t depth)
+{
+    std::optional<TClause> first = Analyse(join.first, depth + 1);
+    std::optional<TClause> main = Analyse(join.main, depth + 1);
+    if (!first || !main || first->kind != TClauseKind::Statement || first->suggestion) {
+        return std::nullopt;
+    }
+    first->connective = join.connective;
+    if (first->connective == SequenceConnective) {
+        first->embedding = TEmbedding::Coordinate;
+        main->sequence.insert(main->sequence.begin(), std::move(*first));
+    } else {
+        first->embedding = TEmbedding::Adverbial;
+        main->adverbialClauses.insert(main->adverbialClauses.begin(), std::move(*first));
+    }
+    return main;
+}
+
+// A clause reported with と or asked about with か, inside the clause whose verb takes it.
+std::optional<TClause> ReportingClause(const TJapaneseComplement& complement, std::size_t depth)
+{
+    std::optional<TClause> inner = Analyse(complement.inner, depth + 1);
+    std::optional<TClause> main = Analyse(complement.main, depth + 1);
+    if (!inner || !main || inner->kind == TClauseKind::Command || inner->suggestion) {
+        return std::nullopt;
+    }
+    inner->embedding = TEmbedding::Complement;
+    inner->connective = complement.kind == TComplementKind::Quote      ? "と"
+                        : complement.kind == TComplementKind::Question ? "か"
+                                                                        : "かどうか";
+    if (complement.kind != TComplementKind::Quote) {
+        inner->kind = TClauseKind::YesNoQuestion;
+        MarkQuestionWord(*inner);
+    }
+    main->complements.push_back(std::move(*inner));
+    return main;
+}
+
+// "田中さんのです": の after a noun before the copula is "Tanaka's", which the chunker reads as the
+// explanatory のです and drops; such a sentence is left to the fallback.
+bool HasPossessiveBeforeCopula(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        if (Is(words[i], "名詞", "非自立") && words[i].baseForm == "の" && Is(words[i - 1], "名詞") && Is(words[i + 1], "助動詞")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "にも", "少しも" (not ても of a permission): the chunker marks a phrase with は or も after its particle alike, as a topic; も there
+// says "too" or, with a negative, "not at all", which the tree would lose.
+bool HasAlsoAfterParticle(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i], "助詞", "係助詞") && words[i].baseForm == AlsoParticle &&
+            (Is(words[i - 1], "助詞", "格助詞") || Is(words[i - 1], "助詞", "副助詞") || Is(words[i - 1], "副詞"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "走るな": な after a plain verb forbids the act, which the chunker takes for a softening particle.
+bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i], "助詞", "終助詞") && words[i].baseForm == ProhibitiveParticle && Is(words[i - 1], "動詞") &&
+            words[i - 1].conjugationForm == "基本形") {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth)
+{
+    if (depth > MaxDepth || words.empty() || HasPossessiveBeforeCopula(words) || HasProhibitiveParticle(words) ||
+        HasAlsoAfterParticle(words)) {
+        return std::nullopt;
+    }
+    // one clause, relatives inside it included, as the chunker reads it; else clauses joined or reported
+    if (const std::optional<TJapaneseClause> chunk = ChunkClause(words)) {
+        if (std::optional<TClause> clause = ClauseOfChunk(*chunk, depth)) {
+            return clause;
+        }
+    }
+    if (const std::optional<TJoin> join = FindJoin(words)) {
+        return JoinedClauses(*join, depth);
+    }
+    if (const std::optional<TJapaneseComplement> complement = SplitAtComplement(words)) {
+        return ReportingClause(*complement, depth);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string WordClassOf(const TMorpheme& word)
+{
+    if (Is(word, "名詞")) {
+        return std::string(word.subclass == "形容動詞語幹" ? NaAdjectiveClass : NounClass);
+    }
+    if (!Is(word, "動詞") && !Is(word, "形容詞")) {
+        return {};
+    }
+    const std::string_view exception = Lookup(ClassExceptions, word.baseForm);
+    return std::string(exception.empty() ? Lookup(ConjugationClasses, word.conjugationType) : exception);
+}
+
+std::optional<TClause> AnalyseJapanese(const std::vector<TMorpheme>& words)
+{
+    return Analyse(words, 0);
+}
