@@ -802,32 +802,11 @@ bool TGenerator::TakeAgent()
     return true;
 }
 
-// A verb made by an ending on another's nai-stem, conjugating as an ichidan verb of its own: the passive
-// (割られる, 食べられる, 勉強される) or the causative (割らせる, 食べさせる, 勉強させる).
-struct TDerivedEndings {
-    std::string_view afterSuru;
-    std::string_view afterIchidan;
-    std::string_view afterGodan;
-};
-constexpr TDerivedEndings PassiveEndings{"される", "られる", "れる"};
-constexpr TDerivedEndings CausativeEndings{"させる", "させる", "せる"};
-
-std::optional<TJapaneseWord> DerivedVerb(const TJapaneseWord& verb, const TDerivedEndings& endings)
+// The passive or causative of a chosen verb, an ichidan verb of its own: 割られる, 勉強させる.
+std::optional<TJapaneseWord> VoicedVerb(const TJapaneseWord& verb, TVoice voice)
 {
-    const std::string_view cls = verb.conjugationClass;
-    if (cls == "vs" || cls == "vs-i") {
-        return TJapaneseWord{verb.text + std::string(endings.afterSuru), std::string(PassiveClass), "", ""};
-    }
-    TPredicateForm negative;
-    negative.negative = true;
-    const std::optional<std::string> plainNegative = PlainPredicate(verb.text, cls, negative);
-    constexpr std::string_view Nai = "ない";
-    if (!plainNegative || !plainNegative->ends_with(Nai) || !IsVerbClass(cls)) {
-        return std::nullopt;
-    }
-    const std::string stem = plainNegative->substr(0, plainNegative->size() - Nai.size());
-    const bool ichidan = cls.starts_with("v1") || cls == "vk";
-    return TJapaneseWord{stem + std::string(ichidan ? endings.afterIchidan : endings.afterGodan), std::string(PassiveClass), "", ""};
+    const std::optional<std::string> voiced = VoiceForm(verb.text, verb.conjugationClass, voice);
+    return voiced ? std::optional(TJapaneseWord{*voiced, std::string(PassiveClass), "", ""}) : std::nullopt;
 }
 
 // An infinitive: a purpose written before the places and the object ("駅に行きました" for what:
@@ -1221,7 +1200,7 @@ bool TGenerator::WriteVerbPredicate()
     TJapaneseWord verb = *verb_;
     std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
     if (c.voice == TVoice::Passive) {
-        const std::optional<TJapaneseWord> passive = DerivedVerb(verb, PassiveEndings);
+        const std::optional<TJapaneseWord> passive = VoicedVerb(verb, TVoice::Passive);
         if (!passive) {
             return false;
         }
@@ -1261,7 +1240,7 @@ bool TGenerator::WriteVerbPredicate()
     if (c.voice == TVoice::Causative) {
         // "made me clean my room": 私に部屋を掃除させました; with no object, the one made to act takes を
         // (学生たちを帰らせました). A request leaves the speaker unsaid: "let me know", 知らせてください.
-        const std::optional<TJapaneseWord> causative = c.causee ? DerivedVerb(verb, CausativeEndings) : std::nullopt;
+        const std::optional<TJapaneseWord> causative = c.causee ? VoicedVerb(verb, TVoice::Causative) : std::nullopt;
         if (!causative || !c.complements.empty()) {
             return false;
         }

@@ -226,10 +226,31 @@ class CausativeFormTest : public testing::TestWithParam<TAttributiveCase> {};
 
 TEST_P(CausativeFormTest, WritesTheCausativeVerb)
 {
-    EXPECT_EQ(CausativeForm(GetParam().word, GetParam().conjugationClass).value_or(""), GetParam().expected);
+    EXPECT_EQ(VoiceForm(GetParam().word, GetParam().conjugationClass, TVoice::Causative).value_or(""), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CausativeFormTest, testing::ValuesIn(CausativeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Rows hold the word, its class and its passive; an empty passive is none.
+const TAttributiveCase PassiveCases[] = {
+    {"Godan",          "書く",   "v5k",   "書かれる"},
+    {"Ichidan",        "食べる", "v1",    "食べられる"},
+    {"DoVerbNoun",     "掃除",   "vs",    "掃除される"},
+    {"DoVerbWritten",  "愛する", "vs-s",  "愛される"},
+    {"ComeInKana",     "くる",   "vk",    "こられる"},
+    {"ThereIsHasNone", "ある",   "v5r-i", ""},
+};
+
+class PassiveFormTest : public testing::TestWithParam<TAttributiveCase> {};
+
+TEST_P(PassiveFormTest, WritesThePassiveVerb)
+{
+    EXPECT_EQ(VoiceForm(GetParam().word, GetParam().conjugationClass, TVoice::Passive).value_or(""), GetParam().expected);
+    EXPECT_EQ(VoiceForm(GetParam().word, GetParam().conjugationClass, TVoice::Active), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PassiveFormTest, testing::ValuesIn(PassiveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdverbialTest, AdjectivesModifyAVerb)

@@ -13,17 +13,14 @@
 
 namespace {
 
-// The engine's one-line account of a tree, with what it leaves out for English trees: the causative and
-// the standard of a comparison.
+// The engine's one-line account of a tree, with what it leaves out for English trees: the standard of a
+// comparison.
 std::string Describe(const std::optional<TClause>& tree)
 {
     if (!tree) {
         return "(none)";
     }
     std::string out = DescribeClause(*tree);
-    if (tree->voice == TVoice::Causative) {
-        out += " causative";
-    }
     if (tree->degree == TDegree::More && tree->standard) {
         out += " more than[" + tree->standard->head + "]";
     }
@@ -137,7 +134,7 @@ const TTreeCase ShapeCases[] = {
     {"SpanNotAQuantity", "彼女は三年間日本に住んでいます。", "Statement S[彼女] V[住む,ing] PP[に 日本+name] T[三年間]"},
     {"CountedSubject",  "学生が三人来ました。", "Statement S[#三人 学生] V[来る,past]"},
     {"ComparisonStandard", "東京は大阪より大きいです。", "Statement S[東京+name] V[] A[大きい] more than[大阪]"},
-    {"Causative",       "母は私に野菜を食べさせました。", "Statement S[母] V[食べる,past] O[野菜] PP[に 私] causative"},
+    {"Causative",       "母は私に野菜を食べさせました。", "Statement S[母] V[食べる,past,causative] CAUSEE[私] O[野菜]"},
     {"CouldNot",        "ファイルを開けませんでした。", "Statement V[開ける,past,not] O[ファイル]"},
     {"PassiveByAgent",  "ドアは妹に開けられました。", "Statement S[ドア] V[開ける,past,passive] PP[に 妹]"},
     {"NeverEaten",      "寿司を食べたことがありません。", "Statement V[食べる,not,ever] O[寿司]"},

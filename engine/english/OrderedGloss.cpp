@@ -1053,7 +1053,7 @@ public:
                 }
             }
             if (causative) {
-                if (const auto causativeVerb = CausativeForm(verb->text, verb->conjugationClass)) {
+                if (const auto causativeVerb = VoiceForm(verb->text, verb->conjugationClass, TVoice::Causative)) {
                     written = TJapaneseWord{*causativeVerb, "v1", "", ""};
                 }
             }

@@ -19,8 +19,18 @@ constexpr std::string_view GodanPrefix = "v5";
 constexpr std::string_view PotentialEnding = "る";
 // The verb classes that a potential, progressive or wish form turns the verb into.
 constexpr std::string_view IchidanClass = "v1";
-constexpr std::string_view GodanCausative = "せる";
-constexpr std::string_view Causative = "させる";
+// The passive and causative verbs, made from the stem before ない (書か, 食べ, 来, こ) or from the noun of
+// a する verb; they conjugate as ichidan verbs.
+struct TVoiceEnding {
+    std::string_view classPrefix;
+    std::string_view passive;
+    std::string_view causative;
+};
+constexpr TVoiceEnding VoiceEndings[] = {
+    {"vs", "される", "させる"}, {"vk", "られる", "させる"}, {"v1", "られる", "させる"}, {"v5", "れる", "せる"},
+};
+constexpr std::string_view DoVerbPrefix = "vs";
+constexpr std::string_view SuruEnding = "する";
 constexpr std::string_view IAdjectiveClass = "adj-i";
 
 // One line of the conjugation table; a verb fills every field, an adjective the ending and the stem
@@ -316,23 +326,27 @@ std::optional<std::string> Conjugate(std::string_view word, std::string_view con
 
 } // namespace
 
-std::optional<std::string> CausativeForm(std::string_view word, std::string_view conjugationClass)
+std::optional<std::string> VoiceForm(std::string_view word, std::string_view conjugationClass, TVoice voice)
 {
-    const TConjugationClass* c = FindClass(conjugationClass, word);
-    if (c == nullptr || !IsVerbClass(conjugationClass)) {
+    const auto* ending = std::find_if(std::begin(VoiceEndings), std::end(VoiceEndings),
+                                      [&](const TVoiceEnding& row) { return conjugationClass.starts_with(row.classPrefix); });
+    if (ending == std::end(VoiceEndings) || conjugationClass == ThingExistsClass || voice == TVoice::Active) {
         return std::nullopt;
     }
-    const std::optional<std::string> root = Root(word, *c);
-    if (!root) {
+    const std::string_view added = voice == TVoice::Passive ? ending->passive : ending->causative;
+    if (conjugationClass.starts_with(DoVerbPrefix)) {
+        // 掃除 or 掃除する: the noun with される, させる.
+        const std::string_view noun = word.ends_with(SuruEnding) ? word.substr(0, word.size() - SuruEnding.size()) : word;
+        return std::string(noun) + std::string(added);
+    }
+    TPredicateForm negative;
+    negative.negative = true;
+    const std::optional<std::string> plain = PlainPredicate(word, conjugationClass, negative);
+    constexpr std::string_view Nai = "ない";
+    if (!plain || !plain->ends_with(Nai)) {
         return std::nullopt;
     }
-    // A godan verb takes せる on its stem before ない (書か); する becomes させる; any other verb takes させる
-    // on that stem (食べ, 来).
-    if (conjugationClass.starts_with(GodanPrefix)) {
-        return *root + std::string(c->naiStem) + std::string(GodanCausative);
-    }
-    const bool doVerb = conjugationClass.starts_with("vs");
-    return *root + (doVerb ? "" : std::string(c->naiStem)) + std::string(Causative);
+    return plain->substr(0, plain->size() - Nai.size()) + std::string(added);
 }
 
 bool IsKnownClass(std::string_view conjugationClass)

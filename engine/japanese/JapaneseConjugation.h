@@ -39,10 +39,11 @@ std::string Attributive(std::string_view dictionaryForm, std::string_view conjug
 // for other classes.
 std::optional<std::string> Adverbial(std::string_view dictionaryForm, std::string_view conjugationClass);
 
-// The causative of a verb in its dictionary form, itself a verb of class v1 ("書く": "書かせる", "食べる":
-// "食べさせる", "掃除" of class vs: "掃除させる"), or nothing when the class is no verb class or the word
-// does not end as its class says.
-std::optional<std::string> CausativeForm(std::string_view dictionaryForm, std::string_view conjugationClass);
+// The passive or the causative of a verb in its dictionary form, itself a verb of class v1 ("書く":
+// "書かれる", "書かせる"; "食べる": "食べられる", "食べさせる"; "掃除" of class vs: "掃除される", "掃除させる";
+// くる: こられる, こさせる), or nothing for the active voice, a class that is no verb class, ある, or a word
+// that does not end as its class says.
+std::optional<std::string> VoiceForm(std::string_view dictionaryForm, std::string_view conjugationClass, TVoice voice);
 
 // Whether the class is one this unit conjugates (a verb or adjective class, or "n").
 bool IsKnownClass(std::string_view conjugationClass);

@@ -227,7 +227,7 @@ bool IsTailWord(const std::vector<TMorpheme>& words, std::size_t at)
 }
 
 void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std::vector<TEndingAt>& endings,
-              TJapanesePredicate& predicate)
+              TJapanesePredicate& predicate, bool risingEnd = false)
 {
     // "てくれませんか", "ていただけますか": a question about being given the act is a request, and a
     // negative there is politeness, not negation; the same verbs in a statement say it was done for someone.
@@ -305,7 +305,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         }
     }
     if (given) {
-        if (predicate.question) {
+        // "貸してくれない？": asked in casual speech with a rising end, being given the act is a request too.
+        if (predicate.question || (risingEnd && !predicate.past)) {
             predicate.modalities.Add(TModality::PoliteRequest);
             predicate.question = false;
             predicate.request = false;
@@ -470,12 +471,7 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     }
     predicate.words.assign(words.begin() + static_cast<std::ptrdiff_t>(predicateStart),
                            words.begin() + static_cast<std::ptrdiff_t>(tailStart));
-    ReadTail(words, tailStart, endings, predicate);
-    // "貸してくれない？": asked in casual speech with a rising end, being given the act is a request
-    if (predicate.benefactive && clause.endMark == "?" && !predicate.past) {
-        predicate.benefactive = false;
-        predicate.modalities.Add(TModality::PoliteRequest);
-    }
+    ReadTail(words, tailStart, endings, predicate, clause.endMark == "?");
 
     TJapanesePhrase current;
     // where each phrase began, and where the words of the one being read began

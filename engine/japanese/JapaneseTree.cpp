@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr std::string_view CauseeParticle = "に";
+
 // Clauses inside clauses deeper than this are left to the caller's fallback.
 constexpr std::size_t MaxDepth = 4;
 
@@ -486,6 +488,20 @@ void ReadNegativeCopula(TClause& clause)
     clause.existential = false;
 }
 
+// The one made to act in a causative is its phrase with に (母は私に野菜を食べさせました).
+void TakeCausee(TClause& clause)
+{
+    if (clause.voice != TVoice::Causative) {
+        return;
+    }
+    const auto made = std::find_if(clause.markedPhrases.begin(), clause.markedPhrases.end(),
+                                   [](const TMarkedPhrase& phrase) { return phrase.marker == CauseeParticle; });
+    if (made != clause.markedPhrases.end()) {
+        clause.causee = made->object;
+        clause.markedPhrases.erase(made);
+    }
+}
+
 std::optional<TClause> ClauseOfChunk(const TJapaneseClause& chunk, std::size_t depth)
 {
     TClause clause;
@@ -500,6 +516,7 @@ std::optional<TClause> ClauseOfChunk(const TJapaneseClause& chunk, std::size_t d
     }
     ReadNegativeCopula(clause);
     ReadComparison(clause);
+    TakeCausee(clause);
     if (!VoiceIsSure(clause, chunk.predicate)) {
         return std::nullopt;
     }

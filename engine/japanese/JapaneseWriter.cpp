@@ -54,19 +54,8 @@ constexpr TClauseEnd RelativeEnd{TShape::Plain, TCopula::Attributive, ""};
 constexpr TClauseEnd NominalEnd{TShape::Plain, TCopula::Na, ""};
 constexpr TClauseEnd SentenceEnd{TShape::Polite, TCopula::Keep, ""};
 
-// The passive and causative verbs, made from the stem before ない (書か, 食べ, 来) or, for する, from the
-// word without する; they conjugate as ichidan verbs.
-struct TVoiceEnding {
-    std::string_view classPrefix;
-    std::string_view passive;
-    std::string_view causative;
-};
-constexpr TVoiceEnding VoiceEndings[] = {
-    {"vs", "される", "させる"}, {"vk", "られる", "させる"}, {"v1", "られる", "させる"}, {"v5", "れる", "せる"},
-};
-constexpr std::string_view SuruEnding = "する";
 constexpr std::string_view VoiceClass = "v1";
-constexpr std::string_view ThingExistsClass = "v5r-i";
+constexpr std::string_view CauseeParticle = "に";
 
 // The て-form from the plain past: its last past ending made a joining one.
 constexpr std::pair<std::string_view, std::string_view> TeOfPast[] = {
@@ -173,29 +162,6 @@ std::optional<std::string> NounPhraseText(const TNounPhrase& phrase)
     return text + phrase.head;
 }
 
-// The passive or causative verb of a verb, as an ichidan verb (書かれる, 食べさせる).
-std::optional<std::string> VoiceVerb(const std::string& verb, const std::string& wordClass, TVoice voice)
-{
-    const auto* ending = std::find_if(std::begin(VoiceEndings), std::end(VoiceEndings),
-                                      [&](const TVoiceEnding& row) { return wordClass.starts_with(row.classPrefix); });
-    if (ending == std::end(VoiceEndings) || wordClass == ThingExistsClass) {
-        return std::nullopt;
-    }
-    const std::string_view added = voice == TVoice::Passive ? ending->passive : ending->causative;
-    if (wordClass.starts_with("vs")) {
-        return verb.ends_with(SuruEnding) ? std::optional<std::string>(verb.substr(0, verb.size() - SuruEnding.size()) + std::string(added))
-                                          : std::nullopt;
-    }
-    TPredicateForm negative;
-    negative.negative = true;
-    const std::optional<std::string> plain = PlainPredicate(verb, wordClass, negative);
-    constexpr std::string_view Nai = "ない";
-    if (!plain || !plain->ends_with(Nai)) {
-        return std::nullopt;
-    }
-    return plain->substr(0, plain->size() - Nai.size()) + std::string(added);
-}
-
 std::optional<std::string> MasuStem(const std::string& word, const std::string& wordClass, TPredicateForm form)
 {
     if (!IsVerbClass(wordClass) || form.past || form.negative) {
@@ -250,7 +216,7 @@ std::optional<std::pair<std::string, std::string>> PlainPredicateWord(const TCla
     if (clause.voice == TVoice::Active) {
         return std::pair(clause.verb, clause.predicateClass);
     }
-    const std::optional<std::string> voiced = VoiceVerb(clause.verb, clause.predicateClass, clause.voice);
+    const std::optional<std::string> voiced = VoiceForm(clause.verb, clause.predicateClass, clause.voice);
     return voiced ? std::optional(std::pair(*voiced, std::string(VoiceClass))) : std::nullopt;
 }
 
@@ -389,6 +355,9 @@ bool WriteArgument(const TNounPhrase& phrase, std::string_view particle, std::st
 
 bool WriteMarkedPhrases(const TClause& clause, std::string& out)
 {
+    if (clause.causee && !WriteArgument(*clause.causee, CauseeParticle, out)) {
+        return false; // 私に (野菜を食べさせました)
+    }
     for (const TMarkedPhrase& phrase : clause.markedPhrases) {
         if (!WriteArgument(phrase.object, phrase.marker, out)) {
             return false;
