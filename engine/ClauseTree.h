@@ -47,6 +47,7 @@ enum class TModality : std::uint8_t {
     Experience,    // have (never) done, たことがある
     TooMuch,       // too much, すぎる
     PoliteRequest, // could you, ていただけますか
+    Offer,         // would you like (a thing), はいかがですか
 };
 
 // A set of modalities, small enough to copy.

@@ -34,6 +34,11 @@ struct TEnglishToJapanese::TTables {
     std::vector<TCounter> counters;
     std::vector<TPair> timeWords;
     std::vector<TConnective> connectives;
+    struct TContraction {
+        std::string contraction; // lower case: "gonna"
+        std::string full;        // "going to"
+    };
+    std::vector<TContraction> contractions;
 };
 
 namespace {
@@ -43,7 +48,12 @@ using TTables = TEnglishToJapanese::TTables;
 constexpr std::string_view CountersFileName = "counters.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
+constexpr std::string_view ContractionsFileName = "contractions.tsv";
 constexpr std::string_view PlainCopula = "だ";
+constexpr std::string_view PastCopula = "だった";
+// The tense column's value for a connective after a て-form (来てから).
+constexpr std::string_view TeFormTense = "te";
+constexpr std::string_view SinceConnective = "since";
 constexpr std::string_view ClauseComma = "、";
 // Two statements joined by "but": the first closed by が and a comma.
 constexpr std::string_view ButJoint = ", but ";
@@ -101,6 +111,28 @@ constexpr std::array ComplementVerbs{
     TComplementVerb{"check", TComplementUse::Question},   TComplementVerb{"tell", TComplementUse::Question},
 };
 
+// "anything", "anyone" where the act is denied: 何も, 誰も (with も in place of the particle).
+struct TNoneWord {
+    std::string_view english;
+    std::string_view japanese;
+};
+constexpr std::array NoneWords{TNoneWord{"anything", "何"}, TNoneWord{"anyone", "誰"}, TNoneWord{"anybody", "誰"}};
+
+std::optional<std::string_view> NoneWord(const TNounPhrase& phrase)
+{
+    if (!phrase.parts.empty() || !phrase.relatives.empty() || !phrase.markedPhrases.empty() || !phrase.modifiers.empty()) {
+        return std::nullopt; // "anything that you like", "anything cold": more than "nothing at all"
+    }
+    const auto found = std::find_if(NoneWords.begin(), NoneWords.end(), [&](const TNoneWord& row) { return row.english == phrase.head; });
+    return found == NoneWords.end() ? std::nullopt : std::optional(found->japanese);
+}
+
+// The act is denied outright, or is not needed or not allowed.
+bool Denied(const TClause& c)
+{
+    return c.negative || c.modalities.Has(TModality::NeedNot) || c.modalities.Has(TModality::MustNot);
+}
+
 const TComplementVerb* FindComplementVerb(std::string_view verb)
 {
     const auto found = std::find_if(ComplementVerbs.begin(), ComplementVerbs.end(), [&](const auto& row) { return row.verb == verb; });
@@ -112,6 +144,7 @@ constexpr std::string_view UnitMark = "unit";
 constexpr std::size_t LinkagesTried = 4;
 
 constexpr std::string_view TopicParticle = "は";
+constexpr std::string_view OfferPredicate = "いかがです"; // お茶はいかがですか
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view AlsoParticle = "も";
 constexpr std::string_view ObjectParticle = "を";
@@ -245,6 +278,9 @@ private:
     const TNameWriter& names_;
     const TTables& tables_;
     std::optional<std::string> Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
+    std::optional<std::string> Offer(std::string joined, std::string_view endMark) const;
+    std::optional<int> PersonsAge() const;
+    std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
     std::optional<std::string> Complement() const;
     std::string Finish(std::string body, std::string_view endMark, bool question) const;
@@ -261,6 +297,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     if (connective_ == nullptr) {
         return PolitePredicate(word, conjugationClass, form);
     }
+    if (connective_->tense == TeFormTense) {
+        return TeFormPredicate(word, conjugationClass, form);
+    }
     if (connective_->tense != "tense") {
         form.past = connective_->tense == "past";
     }
@@ -272,6 +311,28 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
         *plain += beforeNoun && conjugationClass == NaAdjectiveClass ? NaAttributive : connective_->copula;
     }
     return plain;
+}
+
+// A verb before a connective that takes its て-form: its plain past with た turned into て (来た 来て,
+// 読んだ 読んで); a noun or na-adjective takes the connective's stand-in for だ (五歳のときから). An
+// adjective's くて says "and", not "since": beyond these rules.
+std::optional<std::string> TGenerator::TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const
+{
+    form.past = true;
+    std::optional<std::string> plain = PlainPredicate(word, conjugationClass, form);
+    if (!plain || form.negative || plain->ends_with("かった")) {
+        return std::nullopt;
+    }
+    if (plain->ends_with(PastCopula)) {
+        plain->resize(plain->size() - PastCopula.size());
+        return *plain + connective_->copula;
+    }
+    for (const auto& [past, te] : {std::pair<std::string_view, std::string_view>{"た", "て"}, {"だ", "で"}}) {
+        if (plain->ends_with(past)) {
+            return plain->substr(0, plain->size() - past.size()) + std::string(te);
+        }
+    }
+    return std::nullopt;
 }
 
 // The clauses joined to this one, each with its connective and a comma: "家に帰ったとき、".
@@ -289,7 +350,11 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (connective == tables_.connectives.end()) {
             return std::nullopt;
         }
-        if (clause_.kind == TClauseKind::Command && joined.subject && Lower(joined.subject->head) == "you") {
+        if (english == SinceConnective && !clause_.perfect) {
+            return std::nullopt; // "since" is a time only before a perfect ("have lived here since"); else it may be "because"
+        }
+        const bool toListener = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::Offer);
+        if (toListener && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
         }
         if (joined.subject && clause_.subject && !joined.subject->name && Lower(joined.subject->head) == Lower(clause_.subject->head) &&
@@ -683,6 +748,25 @@ std::string TGenerator::AdverbText(std::string_view adverb) const
     return word ? word->text : std::string(adverb);
 }
 
+// A thing offered: "Would you like some tea?", お茶はいかがですか. Only the thing and the clauses joined
+// to the offer are said.
+std::optional<std::string> TGenerator::Offer(std::string joined, std::string_view endMark) const
+{
+    const TClause& c = clause_;
+    if (!c.object || !c.markedPhrases.empty() || !c.adverbs.empty() || !c.complements.empty() || !c.sequence.empty()) {
+        return std::nullopt;
+    }
+    TNounPhrase offered = *c.object;
+    if (offered.determiner == "some" || offered.determiner == "a" || offered.determiner == "an") {
+        offered.determiner.clear(); // "some tea": お茶
+    }
+    const TNounText thing = Noun(offered);
+    if (thing.text.empty() || relativeFailed_) {
+        return std::nullopt;
+    }
+    return Finish(joined + thing.text + std::string(TopicParticle) + std::string(OfferPredicate), endMark, true);
+}
+
 std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
@@ -693,6 +777,9 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     const std::optional<std::string> joined = JoinedClauses();
     if (!joined) {
         return std::nullopt;
+    }
+    if (c.modalities.Has(TModality::Offer)) {
+        return Offer(*joined, endMark);
     }
     parts_ = {};
     parts_.copula = c.verb == "be";
@@ -1088,8 +1175,12 @@ void TGenerator::ChooseForm()
     p.form.progressive = c.progressive;
     if (c.perfect) {
         // "have lived here for three years" goes on still, and so does "has not arrived" (着いていません);
-        // other perfects are done.
-        const bool stillSo = p.forDuration || c.negative;
+        // other perfects are done. So does one "since" a time (日本に来てから住んでいます), unless it
+        // tells an experience (来てから食べたことがあります).
+        const bool since = !c.modalities.Has(TModality::Experience) &&
+                           std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(),
+                                       [](const TClause& joined) { return joined.connective == SinceConnective; });
+        const bool stillSo = p.forDuration || c.negative || since;
         p.form.past = !stillSo;
         p.form.progressive = p.form.progressive || stillSo;
     }
@@ -1102,6 +1193,21 @@ void TGenerator::ChooseForm()
         p.form.request = !c.suggestion;
     }
     p.whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
+}
+
+// A bare number said of a person is an age: "I was five".
+std::optional<int> TGenerator::PersonsAge() const
+{
+    const TClause& c = clause_;
+    if (!c.nounPredicate || !c.nounPredicate->determiner.empty() || !c.nounPredicate->modifiers.empty() ||
+        !c.nounPredicate->markedPhrases.empty() || !c.nounPredicate->parts.empty() || (!c.subject && connective_ == nullptr)) {
+        return std::nullopt;
+    }
+    // A joined clause without a subject has the main clause's person, said once.
+    const std::string subject = c.subject ? Lower(c.subject->head) : "i";
+    const TTables::TCounter* counter = CounterOf(subject);
+    const bool person = IsOneOf(subject, {"i", "you", "he", "she", "we", "they"}) || (counter != nullptr && counter->alive);
+    return person ? EnglishNumberValue(c.nounPredicate->head) : std::nullopt;
 }
 
 // The predicate of "be": an origin, a question word, an age, an adjective, a noun, a time, or where
@@ -1123,6 +1229,8 @@ bool TGenerator::WriteCopulaPredicate()
     } else if (c.adjectivePredicate == "old" && c.measure && !c.measure->number.empty()) {
         // "twenty years old": 二十歳です.
         p.predicate = *Predicate(KanjiNumber(EnglishNumberValue(c.measure->number).value_or(0)) + "歳", "n", form);
+    } else if (const std::optional<int> years = PersonsAge(); years) {
+        p.predicate = *Predicate(KanjiNumber(*years) + "歳", "n", form); // "when I was five": 五歳のとき
     } else if (!c.adjectivePredicate.empty()) {
         const auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
         if (!adjective) {
@@ -1223,6 +1331,10 @@ bool TGenerator::WriteVerbPredicate()
             verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
         }
         p.objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
+        if (const std::optional<std::string_view> none = NoneWord(*p.object); none && Denied(c)) {
+            // "don't need anything": 何もいりません; a particle other than を stays before も (誰にも会わない).
+            p.objectText = std::string(*none) + (particle == ObjectParticle ? "" : particle) + std::string(AlsoParticle);
+        }
     }
     if (c.questionRole == TQuestionRole::Object && !p.timeQuestion) {
         p.objectText = p.questionWord + particle;
@@ -1396,6 +1508,41 @@ std::string TGenerator::Order(std::string sentence)
     return sentence;
 }
 
+// Casual contractions written out in full ("I'm gonna go": "I am going to go"), so that the parser reads
+// them; a capital on the contraction stays on the first word written for it.
+std::string ExpandContractions(std::string_view sentence, const std::vector<TTables::TContraction>& contractions)
+{
+    const auto inWord = [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || letter == '\'';
+    };
+    std::string result;
+    std::size_t at = 0;
+    while (at < sentence.size()) {
+        if (!inWord(sentence[at])) {
+            result += sentence[at++];
+            continue;
+        }
+        std::size_t end = at;
+        while (end < sentence.size() && inWord(sentence[end])) {
+            ++end;
+        }
+        const std::string_view word = sentence.substr(at, end - at);
+        const std::string lower = Lower(word);
+        const auto found = std::find_if(contractions.begin(), contractions.end(), [&](const auto& row) { return row.contraction == lower; });
+        if (found == contractions.end()) {
+            result += word;
+        } else {
+            std::string full = found->full;
+            if (word.front() >= 'A' && word.front() <= 'Z' && full.front() >= 'a' && full.front() <= 'z') {
+                full.front() = static_cast<char>(full.front() - 'a' + 'A');
+            }
+            result += full;
+        }
+        at = end;
+    }
+    return result;
+}
+
 } // namespace
 
 // The glosses are indexed on a thread of their own while the parser's dictionary loads: the two take
@@ -1441,6 +1588,11 @@ void TEnglishToJapanese::ReadTables()
             tables->connectives.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2]), row.size() >= 4 ? std::string(row[3]) : ""});
         }
     }
+    for (const auto& row : DataRows(EngineDataFile(ContractionsFileName))) {
+        if (row.size() >= 2) {
+            tables->contractions.push_back({std::string(row[0]), std::string(row[1])});
+        }
+    }
     tables_ = std::move(tables);
 }
 
@@ -1453,6 +1605,8 @@ std::optional<std::string> TEnglishToJapanese::Generate(const TClause& clause, s
 
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
+    const std::string expanded = ExpandContractions(sentence, tables_->contractions);
+    sentence = expanded;
     while (!sentence.empty() && (sentence.front() == ' ' || sentence.front() == '\t')) {
         sentence.remove_prefix(1);
     }
@@ -1490,6 +1644,9 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
     for (const TLinkage& linkage : parser_->ParseAll(withMark, LinkagesTried)) {
         if (std::optional<TClause> clause = AnalyseLinkage(linkage, isVerb)) {
+            if (clause->kind == TClauseKind::Command && endMark == "?") {
+                continue; // "want to come with us?": a question read as a command
+            }
             const bool repeated = previous != nullptr && previous->subject && clause->subject && !clause->subject->name &&
                                   Lower(clause->subject->head) == Lower(previous->subject->head) &&
                                   chooser_->Core(Lower(clause->subject->head), TWordSlot::Pronoun);

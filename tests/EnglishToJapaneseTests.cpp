@@ -268,6 +268,9 @@ const TRoundTripCase RoundTripCases[] = {
     {"PoliteRequest",        "Could you close the door?",                          "Could you close the door?"},
     {"PleaseCommand",        "Please open the window.",                            "Please open the window."},
     {"LetUs",                "Let's go to the park.",                              "Let's go to the park."},
+    {"AdverbOfTwoWords",     "He went to bed early.",                              "He went to bed early."},
+    {"OfferOfAThing",        "Would you like some tea?",                           "Would you like some tea?"},
+    {"SinceOfATime",         "I have lived here since I was a child.",             "Since I was a child, I have lived here."},
     {"Future",               "We will visit Kyoto next year.",                     "We will visit Kyoto next year."},
     {"PassiveWithDoer",      "The door was opened by my sister.",                  "The door was opened by my sister."},
     {"ObjectQuestion",       "Where did you buy this book?",                       "Where did you buy this book?"},
@@ -520,6 +523,27 @@ const TTranslationCase TranslationCases[] = {
     {"AndAfterAModal",        "We will go to the store and buy bread.", "私たちは店に行って、パンを買います。"},
     {"SecondActNotANoun",     "They will come to Tokyo and meet him.",  "彼らは東京に来て、彼に会います。"},
     {"AndThenTeFormDe",       "We went to the beach and swam in the sea.", "私たちは海辺に行って、海で泳ぎました。"},
+    // "anything", "anyone" of a denied act: 何も, 誰も, も standing for を but after に.
+    {"NothingEaten",          "I didn't eat anything.",                 "私は何も食べませんでした。"},
+    {"NoOneMet",              "She did not meet anyone.",               "彼女は誰にも会いませんでした。"},
+    {"NothingNeedBeBrought",  "You don't have to bring anything.",      "あなたは何も持ってこなくてもいいです。"},
+    // A thing offered: いかがですか, the one offered to not named.
+    {"OfferOfAThing",         "Would you like some tea?",               "お茶はいかがですか。"},
+    {"OfferBeforeAnAct",      "Would you like some coffee before you leave?", "出る前に、コーヒーはいかがですか。"},
+    {"SomethingAskedFor",     "Did you buy anything?",                  "あなたは何かを買いましたか。"},
+    // An adverb of two words may make a verb of three: "go to bed" is 寝る.
+    {"GoToBed",               "He went to bed early.",                  "彼は早く寝ました。"},
+    {"GoToBedAfterAnEvent",   "Let's go to bed after the movie ends.", "映画が終わった後で、寝ましょう。"},
+    // Casual contractions are read written out.
+    {"ContractedAm",          "I'm a student.",                         "私は学生です。"},
+    {"ContractedIsCapital",   "It's cold today.",                       "今日は寒いです。"},
+    {"ContractedAre",         "You're right.",                          "あなたは正しいです。"},
+    {"Wanna",                 "I wanna go home.",                       "私は帰りたいです。"},
+    {"Gonna",                 "We're gonna eat lunch.",                 "私たちは昼ご飯を食べます。"},
+    // "since" of a time before a perfect: the て-form and から, or のときから after a noun.
+    {"SinceAnAct",            "I have lived in Tokyo since I came to Japan.", "日本に来てから、私は東京に住んでいます。"},
+    {"SinceAnAge",            "She has lived in Osaka since she was five.", "五歳のときから、彼女は大阪に住んでいます。"},
+    {"SinceAChild",           "I have lived here since I was a child.", "子供のときから、私はここに住んでいます。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -88,7 +88,12 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         c.future = true;
         return true;
     case TAuxiliaryMeaning::Would:
-        return request && add(TModality::PoliteRequest);
+        if (request) {
+            return add(TModality::PoliteRequest);
+        }
+        // "Would you like some tea?": a thing offered.
+        return question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && c.verb == "like" && c.liking.empty() &&
+               c.object.has_value() && add(TModality::Offer);
     case TAuxiliaryMeaning::Shall:
         c.future = true;
         return !question;
@@ -532,7 +537,15 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
             // "too" is "also" at the end, but "more than enough" before an adjective: "is too small".
             const bool beforeAWord = target + 1 < linkage_.words.size() && IsLetter(Text(target + 1)) &&
                                      Text(target + 1) != "RIGHT-WALL";
-            clause.adverbs.push_back(LowerText(target) == "too" && beforeAWord ? "overly" : LowerText(target));
+            std::string adverb = LowerText(target) == "too" && beforeAWord ? "overly" : LowerText(target);
+            // "to bed": an adverb of two words, which the parser joins with an idiom link ("_" labels).
+            for (const TParsedLink& idiom : linkage_.links) {
+                if (idiom.right == target && idiom.left + 1 == target && idiom.label.starts_with("_")) {
+                    covered_[idiom.left] = true;
+                    adverb = LowerText(idiom.left) + " " + adverb;
+                }
+            }
+            clause.adverbs.push_back(adverb);
         }
     }
     for (const std::string_view type : {"E", "EA", "EB", "EE"}) {

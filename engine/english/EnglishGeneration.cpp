@@ -75,7 +75,7 @@ constexpr std::array ModalWords = {
     TModalWord{TModality::Can, "can", "could"},        TModalWord{TModality::May, "may", ""},
     TModalWord{TModality::MustNot, "must", ""},        TModalWord{TModality::Might, "might", ""},
     TModalWord{TModality::Should, "should", ""},       TModalWord{TModality::MustBe, "must", ""},
-    TModalWord{TModality::PoliteRequest, "could", ""},
+    TModalWord{TModality::PoliteRequest, "could", ""}, TModalWord{TModality::Offer, "would", ""},
 };
 
 // Modalities written as a verb before an infinitive ("have to", "want to"), with do-support.

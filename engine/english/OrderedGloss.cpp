@@ -143,7 +143,9 @@ const std::vector<TConnective>& Connectives()
     static const std::vector<TConnective> connectives = [] {
         std::vector<TConnective> rows;
         for (const auto& row : DataRows(EngineDataFile(ConnectivesFileName))) {
-            if (row.size() >= 3) {
+            // A connective after a て-form ("since": 来てから) needs the clause rules; the gloss cannot
+            // tell it from "since" of a reason.
+            if (row.size() >= 3 && row[2] != "te") {
                 rows.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2]),
                                 row.size() >= 4 ? std::string(row[3]) : ""});
             }
