@@ -847,11 +847,12 @@ bool TGenerator::ChooseVerb()
 // The acts done before this one, each in the て-form: "図書館に行って、三時間勉強しました".
 bool TGenerator::WriteSequence()
 {
-    for (const TClause& first : clause_.sequence) {
+    for (TClause first : clause_.sequence) {
         if (first.negative || !first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
             first.voice != TVoice::Active) {
             return false; // "didn't go and": なくて or ないで, beyond these rules
         }
+        DropOwnPossessives(clause_, first); // "washed my face": 顔を洗って
         std::optional<std::string> written = TGenerator(chooser_, tables_, names_, first, &SequenceLink).Run("");
         if (!written) {
             return false;

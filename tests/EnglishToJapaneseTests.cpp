@@ -268,6 +268,7 @@ const TRoundTripCase RoundTripCases[] = {
     {"PoliteRequest",        "Could you close the door?",                          "Could you close the door?"},
     {"PleaseCommand",        "Please open the window.",                            "Please open the window."},
     {"LetUs",                "Let's go to the park.",                              "Let's go to the park."},
+    {"ListOfActs",           "He came home, washed his hands and went to bed.",   "He came home, washed his hands and went to bed."},
     {"AdverbOfTwoWords",     "He went to bed early.",                              "He went to bed early."},
     {"OfferOfAThing",        "Would you like some tea?",                           "Would you like some tea?"},
     {"SinceOfATime",         "I have lived here since I was a child.",             "Since I was a child, I have lived here."},
@@ -523,6 +524,8 @@ const TTranslationCase TranslationCases[] = {
     {"AndAfterAModal",        "We will go to the store and buy bread.", "私たちは店に行って、パンを買います。"},
     {"SecondActNotANoun",     "They will come to Tokyo and meet him.",  "彼らは東京に来て、彼に会います。"},
     {"AndThenTeFormDe",       "We went to the beach and swam in the sea.", "私たちは海辺に行って、海で泳ぎました。"},
+    {"ThreeActsInARow",       "I got up at six, washed my face and ate breakfast.", "私は六時に起きて、顔を洗って、朝ご飯を食べました。"},
+    {"ThreeActsOnePerson",    "He came home, washed his hands and went to bed.", "彼は帰って、手を洗って、寝ました。"},
     // "anything", "anyone" of a denied act: 何も, 誰も, も standing for を but after に.
     {"NothingEaten",          "I didn't eat anything.",                 "私は何も食べませんでした。"},
     {"NoOneMet",              "She did not meet anyone.",               "彼女は誰にも会いませんでした。"},

@@ -165,6 +165,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"LikingAskedAbout", "Do you like tea?", {"あなたはお茶が好きですか。", "お茶が好きですか。", "あなたは紅茶が好きですか。", "紅茶が好きですか。"}},
     {"CasualInvitationIsNoRequest", "If you're not busy, wanna come with us?",
      {"忙しくないなら、一緒に来ませんか。", "忙しくなかったら、私たちと一緒に来ませんか。", "忙しくなかったら、私たちと来ませんか。"}},
+    {"DeniedActInAList", "I got up, didn't eat breakfast and went to school.",
+     {"私は起きて、朝ご飯を食べないで、学校に行きました。", "起きて、朝ご飯を食べずに学校に行きました。", "起きて、朝ご飯を食べないで学校に行きました。"}},
     {"NothingDenied", "I did not buy anything.", {"私は何も買いませんでした。", "何も買いませんでした。"}},
     {"SomethingAskedFor", "Did you buy anything?", {"あなたは何か買いましたか。", "何か買いましたか。", "あなたは何かを買いましたか。"}},
     {"WhQuestion", "Where did you go yesterday?",

@@ -1358,41 +1358,77 @@ std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVer
     return AnalyseWithRelatives(PartOf(linkage, outer), isVerb, std::move(attached));
 }
 
-// Two verbs of one subject joined by "and" ("went to the library and studied"): the subject links to
-// "and", which links the first verb with "VJl" and the second with "VJr"; a modifier linked to "and"
-// belongs to both, and is read with the second.
+// Verbs of one subject joined by "and" ("went to the library and studied"), or a list of them ("got up,
+// washed my face and ate breakfast"): the subject links to the first conjunction, which links the verb
+// before it with "VJl" and what follows with "VJr": the next verb, or the next conjunction of the list.
+// A modifier linked to a conjunction belongs to all the verbs, and is read with the last.
 struct TVerbCoordination {
     std::size_t subjectLink = NoWord; // the index of the subject's (or its modal's) link
-    std::size_t conjunction = NoWord;
-    std::size_t firstVerb = NoWord;
-    std::size_t secondVerb = NoWord;
+    std::size_t top = NoWord;         // the conjunction the subject links to
+    std::vector<std::size_t> verbs;
+    std::vector<std::size_t> conjunctions; // between the verbs: commas, then "and"
 };
 
 std::optional<TVerbCoordination> FindVerbCoordination(const TLinkage& linkage)
 {
+    const auto isConjunction = [&](std::size_t word) { return IsOneOf(Lower(linkage.words[word].text), {"and", ","}); };
+    const auto joinedLeft = [&](std::size_t conjunction) {
+        for (const TParsedLink& link : linkage.links) {
+            if (LinkType(link.label) == "VJ" && link.right == conjunction && LinkSubtype(link.label).starts_with("l")) {
+                return link.left;
+            }
+        }
+        return NoWord;
+    };
+    const auto joinedRight = [&](std::size_t conjunction) {
+        for (const TParsedLink& link : linkage.links) {
+            if (LinkType(link.label) == "VJ" && link.left == conjunction && LinkSubtype(link.label).starts_with("r")) {
+                return link.right;
+            }
+        }
+        return NoWord;
+    };
     TVerbCoordination found;
     for (std::size_t index = 0; index < linkage.links.size(); ++index) {
         const TParsedLink& link = linkage.links[index];
-        if (LinkType(link.label) == "VJ" && Lower(linkage.words[link.right].text) == "and" && LinkSubtype(link.label).starts_with("l")) {
-            found.conjunction = link.right;
-            found.firstVerb = link.left;
+        // The subject, or the modal after it ("will go ... and visit").
+        if (IsOneOf(LinkType(link.label), {"S", "I"}) && isConjunction(link.right) && joinedLeft(link.right) != NoWord) {
+            found.subjectLink = index;
+            found.top = link.right;
         }
     }
-    if (found.conjunction == NoWord) {
+    if (found.top == NoWord) {
         return std::nullopt;
     }
-    for (std::size_t index = 0; index < linkage.links.size(); ++index) {
-        const TParsedLink& link = linkage.links[index];
-        if (LinkType(link.label) == "VJ" && link.left == found.conjunction && LinkSubtype(link.label).starts_with("r")) {
-            found.secondVerb = link.right;
+    for (std::size_t conjunction = found.top; found.verbs.size() <= linkage.words.size();) {
+        const std::size_t left = joinedLeft(conjunction);
+        const std::size_t right = joinedRight(conjunction);
+        if (left == NoWord || right == NoWord || right <= conjunction) {
+            return std::nullopt;
         }
-        // The subject, or the modal after it ("will go ... and visit").
-        if (IsOneOf(LinkType(link.label), {"S", "I"}) && link.right == found.conjunction) {
-            found.subjectLink = index;
+        if (!found.conjunctions.empty() && left != found.conjunctions.back() + 1) {
+            return std::nullopt; // words between a conjunction and the next verb
+        }
+        found.verbs.push_back(left);
+        found.conjunctions.push_back(conjunction);
+        if (isConjunction(right) && joinedLeft(right) != NoWord) {
+            conjunction = right; // the list goes on
+            continue;
+        }
+        if (right != conjunction + 1) {
+            return std::nullopt;
+        }
+        found.verbs.push_back(right);
+        break;
+    }
+    // A list is commas, then "and": "got up, washed ... and ate".
+    for (std::size_t index = 0; index < found.conjunctions.size(); ++index) {
+        const bool last = index + 1 == found.conjunctions.size();
+        if (Lower(linkage.words[found.conjunctions[index]].text) != (last ? "and" : ",")) {
+            return std::nullopt;
         }
     }
-    if (found.secondVerb != found.conjunction + 1 || found.subjectLink == NoWord ||
-        linkage.links[found.subjectLink].left >= found.firstVerb) {
+    if (found.verbs.size() < 2 || linkage.links[found.subjectLink].left >= found.verbs.front()) {
         return std::nullopt;
     }
     return found;
@@ -1401,20 +1437,23 @@ std::optional<TVerbCoordination> FindVerbCoordination(const TLinkage& linkage)
 std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TVerbCoordination& joined, const TVerbCheck& isVerb)
 {
     const std::size_t rightWall = linkage.words.size() - 1;
-    // Each verb with the subject, its own words, and the links to "and" moved to it.
+    const auto isJoint = [&](std::size_t word) {
+        return std::find(joined.conjunctions.begin(), joined.conjunctions.end(), word) != joined.conjunctions.end();
+    };
+    // Each verb with the subject, its own words, and the links to the conjunctions moved to it.
     const auto part = [&](std::size_t verb, std::size_t from, std::size_t to) {
         TLinkage moved = linkage;
         for (TParsedLink& link : moved.links) {
-            if (link.right == joined.conjunction && IsOneOf(LinkType(link.label), {"S", "I"})) {
+            if (link.right == joined.top && IsOneOf(LinkType(link.label), {"S", "I"})) {
                 link.right = verb;
-            } else if (link.left == joined.conjunction && LinkType(link.label) == "MV") {
-                link.left = verb == joined.secondVerb ? verb : NoWord;
+            } else if (isJoint(link.left) && LinkType(link.label) == "MV") {
+                link.left = verb == joined.verbs.back() ? verb : NoWord;
             }
         }
         std::erase_if(moved.links, [](const TParsedLink& link) { return link.left == NoWord; });
         std::vector<bool> keep(linkage.words.size(), false);
         keep.front() = keep.back() = true;
-        for (std::size_t word = 1; word < joined.firstVerb; ++word) {
+        for (std::size_t word = 1; word < joined.verbs.front(); ++word) {
             keep[word] = true; // the subject
         }
         for (std::size_t word = from; word <= to; ++word) {
@@ -1422,17 +1461,25 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
         }
         return PartOf(moved, keep);
     };
-    std::size_t last = rightWall - 1;
-    std::optional<TClause> first = AnalyseLinkage(part(joined.firstVerb, joined.firstVerb, joined.conjunction - 1), isVerb);
-    std::optional<TClause> second = AnalyseLinkage(part(joined.secondVerb, joined.secondVerb, last), isVerb);
-    if (!first || !second || first->kind != TClauseKind::Statement || second->kind != TClauseKind::Statement) {
-        return std::nullopt;
+    std::vector<TClause> clauses;
+    for (std::size_t index = 0; index < joined.verbs.size(); ++index) {
+        const bool last = index + 1 == joined.verbs.size();
+        const std::size_t verb = joined.verbs[index];
+        std::optional<TClause> clause = AnalyseLinkage(part(verb, verb, last ? rightWall - 1 : joined.conjunctions[index] - 1), isVerb);
+        if (!clause || clause->kind != TClauseKind::Statement) {
+            return std::nullopt;
+        }
+        clauses.push_back(std::move(*clause));
     }
-    first->subject.reset(); // said once, with the second
-    first->embedding = TEmbedding::Coordinate;
-    first->connective = "and";
-    second->sequence.push_back(std::move(*first));
-    return second;
+    TClause result = std::move(clauses.back());
+    clauses.pop_back();
+    for (TClause& first : clauses) {
+        first.subject.reset(); // said once, with the last
+        first.embedding = TEmbedding::Coordinate;
+        first.connective = "and";
+        result.sequence.push_back(std::move(first));
+    }
+    return result;
 }
 
 } // namespace

@@ -79,8 +79,11 @@ private:
             TEnglishSentence before = Build(first);
             before.subject = main.subject;
             before.hasSubject = main.hasSubject;
-            before.questionWordIsSubject = false;
+            before.questionWordIsSubject = !text.empty(); // a list of acts: "got up, washed ..."
             before.existential = false;
+            if (!text.empty()) {
+                text += ",";
+            }
             Append(text, Words(before));
         }
         if (!text.empty()) {
