@@ -530,6 +530,9 @@ const TTranslationCase TranslationCases[] = {
     {"NothingEaten",          "I didn't eat anything.",                 "私は何も食べませんでした。"},
     {"NoOneMet",              "She did not meet anyone.",               "彼女は誰にも会いませんでした。"},
     {"NothingNeedBeBrought",  "You don't have to bring anything.",      "あなたは何も持ってこなくてもいいです。"},
+    // "read" is past or present as the clause joined to it is.
+    {"ReadBeforeSleeping",    "I always read a book before I go to bed.", "寝る前に、私はいつも本を読みます。"},
+    {"ReadBeforeSleepingPast", "I read a book before I went to bed.",    "寝る前に、私は本を読みました。"},
     // A thing offered: いかがですか, the one offered to not named.
     {"OfferOfAThing",         "Would you like some tea?",               "お茶はいかがですか。"},
     {"OfferBeforeAnAct",      "Would you like some coffee before you leave?", "出る前に、コーヒーはいかがですか。"},

@@ -1482,6 +1482,18 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
     return result;
 }
 
+// "I always read a book before I go to bed": a verb whose past is spelt as its present ("read", "put")
+// and whose subject would not show the difference takes the time of the clause joined to it.
+void TakeTimeOfJoined(const TClause& joined, TClause& main)
+{
+    const std::string subject = main.subject ? Lower(main.subject->head) : std::string();
+    const bool unmarked = main.subject && (IsOneOf(subject, {"i", "you", "we", "they"}) || main.subject->plural);
+    if (main.past && !joined.past && unmarked && PastForm(main.verb) == main.verb && main.kind == TClauseKind::Statement &&
+        !main.negative && !main.perfect && !main.progressive && main.modalities.Empty() && main.voice == TVoice::Active) {
+        main.past = false;
+    }
+}
+
 } // namespace
 
 std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
@@ -1510,6 +1522,7 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
         return std::nullopt;
     }
     joinedClause->connective = Lower(linkage.words[joined->connective].text);
+    TakeTimeOfJoined(*joinedClause, *mainClause);
     mainClause->adverbialClauses.push_back(std::move(*joinedClause));
     return mainClause;
 }
