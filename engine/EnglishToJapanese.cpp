@@ -815,6 +815,14 @@ bool TGenerator::ChooseVerb()
         const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
         const bool passive = c.voice == TVoice::Passive;
         verb_ = chooser_.Choose(c.verb, p.object || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+        // "got home": a verb of two words, the parser's bare object its second.
+        if (p.object && p.object->determiner.empty() && p.object->modifiers.empty() && p.object->relatives.empty() &&
+            p.object->markedPhrases.empty() && p.object->parts.empty()) {
+            if (auto compound = chooser_.Core(c.verb + " " + Lower(p.object->head), TWordSlot::Verb)) {
+                verb_ = std::move(compound);
+                p.object.reset();
+            }
+        }
         // "come home": a verb of two words, its adverb included.
         for (auto adverb = p.adverbList.begin(); adverb != p.adverbList.end(); ++adverb) {
             if (auto compound = chooser_.Core(c.verb + " " + *adverb, TWordSlot::Verb)) {

@@ -269,6 +269,7 @@ const TRoundTripCase RoundTripCases[] = {
     {"PleaseCommand",        "Please open the window.",                            "Please open the window."},
     {"LetUs",                "Let's go to the park.",                              "Let's go to the park."},
     {"ListOfActs",           "He came home, washed his hands and went to bed.",   "He came home, washed his hands and went to bed."},
+    {"ConnectiveOfThreeWords", "As soon as she arrives, we will start the meeting.", "As soon as she arrives, we will start the meeting."},
     {"AdverbOfTwoWords",     "He went to bed early.",                              "He went to bed early."},
     {"OfferOfAThing",        "Would you like some tea?",                           "Would you like some tea?"},
     {"SinceOfATime",         "I have lived here since I was a child.",             "Since I was a child, I have lived here."},
@@ -533,6 +534,10 @@ const TTranslationCase TranslationCases[] = {
     // "read" is past or present as the clause joined to it is.
     {"ReadBeforeSleeping",    "I always read a book before I go to bed.", "寝る前に、私はいつも本を読みます。"},
     {"ReadBeforeSleepingPast", "I read a book before I went to bed.",    "寝る前に、私は本を読みました。"},
+    // "as soon as" (three words the parser joins): the plain present and とすぐに.
+    {"AsSoonAs",              "As soon as she arrives, we will start the meeting.", "彼女が着くとすぐに、私たちは会議を始めます。"},
+    // A bare object that makes a verb of two words with it: "get home" is 帰る.
+    {"GotHome",               "I got home at ten.",                     "私は十時に帰りました。"},
     // A thing offered: いかがですか, the one offered to not named.
     {"OfferOfAThing",         "Would you like some tea?",               "お茶はいかがですか。"},
     {"OfferBeforeAnAct",      "Would you like some coffee before you leave?", "出る前に、コーヒーはいかがですか。"},

@@ -167,6 +167,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"忙しくないなら、一緒に来ませんか。", "忙しくなかったら、私たちと一緒に来ませんか。", "忙しくなかったら、私たちと来ませんか。"}},
     {"DeniedActInAList", "I got up, didn't eat breakfast and went to school.",
      {"私は起きて、朝ご飯を食べないで、学校に行きました。", "起きて、朝ご飯を食べずに学校に行きました。", "起きて、朝ご飯を食べないで学校に行きました。"}},
+    {"BeginningIsNoPlace", "It started to rain.", {"雨が降り始めました。", "雨が降り出しました。"}},
     {"NothingDenied", "I did not buy anything.", {"私は何も買いませんでした。", "何も買いませんでした。"}},
     {"SomethingAskedFor", "Did you buy anything?", {"あなたは何か買いましたか。", "何か買いましたか。", "あなたは何かを買いましたか。"}},
     {"WhQuestion", "Where did you go yesterday?",

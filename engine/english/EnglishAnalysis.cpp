@@ -10,6 +10,8 @@
 
 namespace {
 
+bool IsInfinitiveVerb(std::string_view base);
+
 constexpr std::size_t LeftWall = 0;
 constexpr std::size_t NoWord = static_cast<std::size_t>(-1);
 
@@ -525,7 +527,13 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
             if (objects.empty()) {
                 clause.adverbs.push_back(LowerText(target)); // "here", "there", "home"
             } else {
-                clause.markedPhrases.push_back({LowerText(target), NounPhrase(objects.front()->right)});
+                const std::size_t object = objects.front()->right;
+                // "started to rain" read as a place "to rain": the infinitive of a verb that takes one.
+                if (LowerText(target) == "to" && object == target + 1 && isVerb_ && isVerb_(LowerText(object)) &&
+                    IsInfinitiveVerb(Base(LowerText(word), true))) {
+                    oddReading_ = true;
+                }
+                clause.markedPhrases.push_back({LowerText(target), NounPhrase(object)});
             }
         } else if (subtype.starts_with("a")) {
             covered_[target] = true;
@@ -1513,6 +1521,19 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
         outer[word] = false;
     }
     outer[joined->connective] = false;
+    // "as soon as": the parser joins the words of a connective with idiom links ("_" labels).
+    std::string connective = Lower(linkage.words[joined->connective].text);
+    for (std::size_t word = joined->connective; word > 1;) {
+        const auto idiom = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
+            return link.right == word && link.left + 1 == word && link.label.starts_with("_");
+        });
+        if (idiom == linkage.links.end()) {
+            break;
+        }
+        word = idiom->left;
+        outer[word] = false;
+        connective = Lower(linkage.words[word].text) + " " + connective;
+    }
     if (joined->comma != NoWord) {
         outer[joined->comma] = false;
     }
@@ -1521,7 +1542,7 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
     if (!joinedClause || !mainClause || joinedClause->kind != TClauseKind::Statement) {
         return std::nullopt;
     }
-    joinedClause->connective = Lower(linkage.words[joined->connective].text);
+    joinedClause->connective = connective;
     TakeTimeOfJoined(*joinedClause, *mainClause);
     mainClause->adverbialClauses.push_back(std::move(*joinedClause));
     return mainClause;
