@@ -1552,6 +1552,25 @@ std::string ExpandContractions(std::string_view sentence, const std::vector<TTab
     return result;
 }
 
+// "whether he is coming or not" says no more than "whether he is coming" (かどうか), and the parser
+// finds no linkage with the "or not" at the end of the clause.
+std::string WithoutOrNot(std::string sentence)
+{
+    const std::string lower = Lower(sentence);
+    const std::size_t whether = lower.find("whether ");
+    if (whether == std::string::npos || (whether != 0 && lower[whether - 1] != ' ')) {
+        return sentence;
+    }
+    for (const std::string_view after : {".", "?", "!", ",", ""}) {
+        const std::string orNot = " or not" + std::string(after);
+        const std::size_t at = lower.find(orNot, whether);
+        if (at != std::string::npos && (!after.empty() || at + orNot.size() == lower.size())) {
+            return sentence.erase(at, orNot.size() - after.size());
+        }
+    }
+    return sentence;
+}
+
 } // namespace
 
 // The glosses are indexed on a thread of their own while the parser's dictionary loads: the two take
@@ -1614,7 +1633,7 @@ std::optional<std::string> TEnglishToJapanese::Generate(const TClause& clause, s
 
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
-    const std::string expanded = ExpandContractions(sentence, tables_->contractions);
+    const std::string expanded = WithoutOrNot(ExpandContractions(sentence, tables_->contractions));
     sentence = expanded;
     while (!sentence.empty() && (sentence.front() == ' ' || sentence.front() == '\t')) {
         sentence.remove_prefix(1);

@@ -538,6 +538,9 @@ const TTranslationCase TranslationCases[] = {
     {"AsSoonAs",              "As soon as she arrives, we will start the meeting.", "彼女が着くとすぐに、私たちは会議を始めます。"},
     // A bare object that makes a verb of two words with it: "get home" is 帰る.
     {"GotHome",               "I got home at ten.",                     "私は十時に帰りました。"},
+    // "whether ... or not" is かどうか.
+    {"WhetherOrNot",          "I don't know whether he is coming or not.", "私は彼が来るかどうか分かりません。"},
+    {"WhetherOrNotAsked",     "Do you know whether the shop is open or not?", "あなたは店が開いているかどうか分かりますか。"},
     // A thing offered: いかがですか, the one offered to not named.
     {"OfferOfAThing",         "Would you like some tea?",               "お茶はいかがですか。"},
     {"OfferBeforeAnAct",      "Would you like some coffee before you leave?", "出る前に、コーヒーはいかがですか。"},
