@@ -50,6 +50,7 @@ constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
 constexpr std::string_view ContractionsFileName = "contractions.tsv";
 constexpr std::string_view PlainCopula = "だ";
+constexpr std::string_view BeWord = "be "; // the first word of "be born"
 constexpr std::string_view PastCopula = "だった";
 // The tense column's value for a connective after a て-form (来てから).
 constexpr std::string_view TeFormTense = "te";
@@ -677,6 +678,12 @@ void TGenerator::Normalise()
         } else if (c.nounPredicate && c.nounPredicate->head.ends_with("ing") && c.nounPredicate->determiner.empty() &&
                    c.nounPredicate->modifiers.empty() && aliveSubject) {
             ing = c.nounPredicate->head;
+        }
+        // "was born": a verb of two words in the core lexicon (生まれる), not a state the copula links.
+        if (!c.adjectivePredicate.empty() && c.degree == TDegree::Plain &&
+            chooser_.Core(std::string(BeWord) + c.adjectivePredicate, TWordSlot::Verb)) {
+            c.verb = std::string(BeWord) + c.adjectivePredicate;
+            c.adjectivePredicate.clear();
         }
         if (!ing.empty()) {
             for (const std::string& base : BaseFormCandidates(ing)) {

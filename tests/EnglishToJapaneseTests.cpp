@@ -541,6 +541,9 @@ const TTranslationCase TranslationCases[] = {
     // "whether ... or not" is かどうか.
     {"WhetherOrNot",          "I don't know whether he is coming or not.", "私は彼が来るかどうか分かりません。"},
     {"WhetherOrNotAsked",     "Do you know whether the shop is open or not?", "あなたは店が開いているかどうか分かりますか。"},
+    // "be born" is the verb 生まれる, in a relative of place as well.
+    {"BornInAPlace",          "I was born in Osaka.",                   "私は大阪で生まれました。"},
+    {"HouseWhereBorn",        "This is the house where my grandmother was born.", "これは私の祖母が生まれた家です。"},
     // A thing offered: いかがですか, the one offered to not named.
     {"OfferOfAThing",         "Would you like some tea?",               "お茶はいかがですか。"},
     {"OfferBeforeAnAct",      "Would you like some coffee before you leave?", "出る前に、コーヒーはいかがですか。"},
