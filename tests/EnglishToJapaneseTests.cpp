@@ -270,6 +270,8 @@ const TRoundTripCase RoundTripCases[] = {
     {"LetUs",                "Let's go to the park.",                              "Let's go to the park."},
     {"ListOfActs",           "He came home, washed his hands and went to bed.",   "He came home, washed his hands and went to bed."},
     {"ConnectiveOfThreeWords", "As soon as she arrives, we will start the meeting.", "As soon as she arrives, we will start the meeting."},
+    // The tree holds "so ... that" as a cause joined by "so", its degree "very".
+    {"SoThatAsCause",        "The movie was so boring that I fell asleep.",       "The movie was very boring, so I fell asleep."},
     {"AdverbOfTwoWords",     "He went to bed early.",                              "He went to bed early."},
     {"OfferOfAThing",        "Would you like some tea?",                           "Would you like some tea?"},
     {"SinceOfATime",         "I have lived here since I was a child.",             "Since I was a child, I have lived here."},
@@ -377,8 +379,8 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
                                             "This bag is too heavy for me to carry."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
-    // A word with no Japanese (the adverb "asleep") is not left in English in mid-sentence.
-    EXPECT_EQ(translator->TranslateSentence("I fell asleep."), std::nullopt);
+    // A word with no Japanese (the adverb "amok") is not left in English in mid-sentence.
+    EXPECT_EQ(translator->TranslateSentence("He ran amok."), std::nullopt);
 }
 
 TEST_F(EnglishToJapaneseTest, NoLinkageGivesNothing)
@@ -544,6 +546,9 @@ const TTranslationCase TranslationCases[] = {
     // "be born" is the verb 生まれる, in a relative of place as well.
     {"BornInAPlace",          "I was born in Osaka.",                   "私は大阪で生まれました。"},
     {"HouseWhereBorn",        "This is the house where my grandmother was born.", "これは私の祖母が生まれた家です。"},
+    // "so ... that": the cause with とても and ので, then what followed.
+    {"SoThat",                "The movie was so boring that I fell asleep.", "映画がとてもつまらなかったので、私は眠りました。"},
+    {"SoThatUnable",          "The bag was so heavy that I could not carry it.", "かばんがとても重かったので、私はそれを運べませんでした。"},
     // A thing offered: いかがですか, the one offered to not named.
     {"OfferOfAThing",         "Would you like some tea?",               "お茶はいかがですか。"},
     {"OfferBeforeAnAct",      "Would you like some coffee before you leave?", "出る前に、コーヒーはいかがですか。"},

@@ -1490,6 +1490,51 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
     return result;
 }
 
+// "so boring that I fell asleep": "so" before an adjective ("EA"), the adjective linked to "that"
+// ("MVh"), which opens the clause of what followed, running to the end of the sentence.
+std::size_t FindSoThat(const TLinkage& linkage)
+{
+    for (const TParsedLink& degree : linkage.links) {
+        if (LinkType(degree.label) != "EA" || Lower(linkage.words[degree.left].text) != "so") {
+            continue;
+        }
+        for (const TParsedLink& link : linkage.links) {
+            if (link.left == degree.right && LinkType(link.label) == "MV" && LinkSubtype(link.label).starts_with("h") &&
+                Lower(linkage.words[link.right].text) == "that") {
+                return link.right;
+            }
+        }
+    }
+    return NoWord;
+}
+
+// The cause is read as a clause joined by "so" (very boring, so ...), the result as the main clause.
+std::optional<TClause> AnalyseSoThat(const TLinkage& linkage, std::size_t that, const TVerbCheck& isVerb)
+{
+    std::vector<bool> cause(linkage.words.size(), false);
+    std::vector<bool> result(linkage.words.size(), false);
+    cause.front() = cause.back() = result.front() = result.back() = true; // the walls
+    for (std::size_t word = 1; word < that; ++word) {
+        cause[word] = true;
+    }
+    for (std::size_t word = that + 1; word + 1 < linkage.words.size(); ++word) {
+        result[word] = true;
+    }
+    std::optional<TClause> causeClause = AnalyseLinkage(PartOf(linkage, cause), isVerb);
+    std::optional<TClause> mainClause = AnalyseLinkage(PartOf(linkage, result), isVerb);
+    if (!causeClause || !mainClause || causeClause->kind != TClauseKind::Statement || mainClause->kind != TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    const auto so = std::find(causeClause->adverbs.begin(), causeClause->adverbs.end(), "so");
+    if (so == causeClause->adverbs.end()) {
+        return std::nullopt;
+    }
+    *so = "very"; // とても...ので
+    causeClause->connective = "so";
+    mainClause->adverbialClauses.push_back(std::move(*causeClause));
+    return mainClause;
+}
+
 // "I always read a book before I go to bed": a verb whose past is spelt as its present ("read", "put")
 // and whose subject would not show the difference takes the time of the clause joined to it.
 void TakeTimeOfJoined(const TClause& joined, TClause& main)
@@ -1508,6 +1553,9 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
 {
     if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(linkage)) {
         return AnalyseVerbCoordination(linkage, *coordination, isVerb);
+    }
+    if (const std::size_t that = FindSoThat(linkage); that != NoWord) {
+        return AnalyseSoThat(linkage, that, isVerb);
     }
     const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
     if (!joined) {
