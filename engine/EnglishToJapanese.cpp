@@ -55,6 +55,11 @@ constexpr std::string_view PastCopula = "だった";
 // The tense column's value for a connective after a て-form (来てから).
 constexpr std::string_view TeFormTense = "te";
 constexpr std::string_view SinceConnective = "since";
+// Verbs whose perfect goes on to now: "have lived here since ..." is 住んでいます.
+constexpr std::array LastingVerbs{std::string_view("live"), std::string_view("work"), std::string_view("stay"),
+                                  std::string_view("know"), std::string_view("study"), std::string_view("wait"),
+                                  std::string_view("teach"), std::string_view("be"), std::string_view("want"),
+                                  std::string_view("love"), std::string_view("like")};
 constexpr std::string_view ClauseComma = "、";
 // Two statements joined by "but": the first closed by が and a comma.
 constexpr std::string_view ButJoint = ", but ";
@@ -281,6 +286,7 @@ private:
     std::optional<std::string> Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> Offer(std::string joined, std::string_view endMark) const;
     std::optional<int> PersonsAge() const;
+    bool SinceOfATime(const TClause& joined) const;
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
     std::optional<std::string> Complement() const;
@@ -336,6 +342,14 @@ std::optional<std::string> TGenerator::TeFormPredicate(std::string_view word, st
     return std::nullopt;
 }
 
+// "since" is a time, not a reason, when a past ("since I came") comes before a perfect that went on
+// from then (have lived: 住んでいます) or an experience (have eaten ever: 食べたことがあります).
+bool TGenerator::SinceOfATime(const TClause& joined) const
+{
+    const bool lasting = clause_.perfect && std::find(LastingVerbs.begin(), LastingVerbs.end(), clause_.verb) != LastingVerbs.end();
+    return joined.past && (lasting || clause_.modalities.Has(TModality::Experience));
+}
+
 // The clauses joined to this one, each with its connective and a comma: "家に帰ったとき、".
 std::optional<std::string> TGenerator::JoinedClauses() const
 {
@@ -351,8 +365,8 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (connective == tables_.connectives.end()) {
             return std::nullopt;
         }
-        if (english == SinceConnective && !clause_.perfect) {
-            return std::nullopt; // "since" is a time only before a perfect ("have lived here since"); else it may be "because"
+        if (english == SinceConnective && !SinceOfATime(joined)) {
+            return std::nullopt; // "since he is ill": a reason, or a time the rules cannot place
         }
         const bool toListener = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::Offer);
         if (toListener && joined.subject && Lower(joined.subject->head) == "you") {

@@ -565,6 +565,7 @@ const TTranslationCase TranslationCases[] = {
     // "since" of a time before a perfect: the て-form and から, or のときから after a noun.
     {"SinceAnAct",            "I have lived in Tokyo since I came to Japan.", "日本に来てから、私は東京に住んでいます。"},
     {"SinceAnAge",            "She has lived in Osaka since she was five.", "五歳のときから、彼女は大阪に住んでいます。"},
+    {"SinceAnExperience",     "Have you ever eaten natto since you came to Japan?", "日本に来てから、あなたは納豆を食べたことがありますか。"},
     {"SinceAChild",           "I have lived here since I was a child.", "子供のときから、私はここに住んでいます。"},
 };
 

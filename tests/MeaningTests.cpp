@@ -159,6 +159,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "since" may give a reason: only a time ("てから") before a perfect.
     {"SinceOfAReason", "Since it is raining, we will stay at home.",
      {"雨が降っているので、私たちは家にいます。", "雨が降っているので、家にいます。", "雨が降っているから、家にいます。"}},
+    {"SinceOfAPresentReason", "Since he is ill, he has stayed at home.",
+     {"病気なので、彼は家にいます。", "彼は病気なので、ずっと家にいます。", "病気だから、彼は家にいます。"}},
     {"SinceOfATime", "I have lived in Tokyo since I came to Japan.",
      {"日本に来てから、私は東京に住んでいます。", "日本に来てから、東京に住んでいます。", "日本に来て以来、東京に住んでいます。"}},
     {"OfferIsNoLiking", "Would you like some tea?", {"お茶はいかがですか。", "お茶でもいかがですか。", "お茶を飲みますか。"}},
