@@ -125,6 +125,11 @@ const TJoinedCase JoinedCases[] = {
     {"TakeAlongAsked",     "雨が降ってるから、傘を持っていってください。", "It is raining, so please take the umbrella."},
     {"ComparisonLeft",     "東京は大阪より人が多いけれど、大阪のほうが好きです。", "(none)"},
     {"WonderingLeft",      "電話に出ないけど、彼女、もう寝ちゃったかな。", "(none)"},
+    {"PersonTopicSharedBut", "兄は肉を食べるけど、魚は食べない。",  "My brother eats meat, but he does not eat fish."},
+    {"PersonTopicLeadsWhile", "弟は音楽を聞きながら、勉強します。", "While he listens to music, my younger brother studies."},
+    {"PersonOfUntoldSexLeft", "友達は肉を食べるけど、魚は食べない。", "(none)"},
+    {"OwnThingOfAnotherLeft", "姉はテレビを見ながら、宿題をしています。", "(none)"},
+    {"RainIsNoDoer",       "去年京都に行ったとき、雨がたくさん降りました。", "When I went to Kyoto last year, it rained a lot."},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {

@@ -307,6 +307,22 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // Who likes whom: the person with が likes the thing described, never the other way round.
     {"LikedByThePerson", "これは母が好きな花です。",
      {"This is a flower my mother likes.", "This is a flower that my mother likes.", "This is the flower my mother likes."}},
+    // A person named as the topic does both acts; the main clause is never said of someone else.
+    {"TopicDoesBothActs", "兄は肉を食べるけど、魚は食べない。",
+     {"My brother eats meat, but he does not eat fish.", "My brother eats meat but does not eat fish.",
+      "My older brother eats meat, but he doesn't eat fish."}},
+    {"TopicOfUntoldSex", "友達は肉を食べるけど、魚は食べない。",
+     {"My friend eats meat, but they do not eat fish.", "My friend eats meat but does not eat fish."}},
+    {"TopicWhileActing", "姉はテレビを見ながら、宿題をしています。",
+     {"My sister is doing her homework while watching TV.", "While she watches TV, my sister is doing her homework.",
+      "While she watches TV, my older sister is doing her homework."}},
+    // 一度も before a negative experience is "never"; before a plain negative it is "not once".
+    {"NeverOnce", "私は一度も寿司を食べたことがありません。", {"I have never eaten sushi.", "I've never eaten sushi."}},
+    {"NotOnce", "一度も寿司を食べませんでした。", {"I did not eat sushi even once.", "I never ate sushi."}},
+    // と after a person is the company kept, not a second thing eaten.
+    {"WithAFriend", "友達と晩ご飯を食べました。", {"I ate dinner with a friend.", "I had dinner with a friend."}},
+    // An adjective's polite negative stays a negative of that adjective.
+    {"NotCorrect", "この答えは正しくありません。", {"This answer is not right.", "This answer is not correct.", "This answer is wrong."}},
 };
 
 // Failures name the row by its source rather than its bytes.
