@@ -134,6 +134,36 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
     }
 }
 
+// The adjective ない after a noun ("時間がない") is ある negated: the verb and its negative, so that the
+// rules read it as "there is no …" rather than as a word of its own.
+void SplitAbsence(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        // after a noun and が, は or も; not the copula's (ではない) nor the experience's (ことがない)
+        const TMorpheme& particle = words[i - 1];
+        const TMorpheme& noun = words[i - 2];
+        if (!Is(words[i], "形容詞", "自立") || words[i].baseForm != "ない" || !Is(particle, "助詞") ||
+            (particle.baseForm != "が" && particle.baseForm != "は" && particle.baseForm != "も") || !Is(noun, "名詞") ||
+            noun.baseForm == "こと") {
+            continue;
+        }
+        TMorpheme negative = words[i];
+        negative.partOfSpeech = "助動詞";
+        negative.subclass.clear();
+        negative.conjugationType = "特殊・ナイ";
+        TMorpheme verb = words[i];
+        verb.surface = verb.surfaceReading = "あら";
+        verb.baseForm = verb.reading = "ある";
+        verb.partOfSpeech = "動詞";
+        verb.subclass = "自立";
+        verb.conjugationType = "五段・ラ行特殊";
+        verb.conjugationForm = "未然形";
+        words[i] = std::move(negative);
+        words.insert(words.begin() + static_cast<std::ptrdiff_t>(i), std::move(verb));
+        ++i;
+    }
+}
+
 class TTransfer {
 public:
     TTransfer(const TJapaneseLexicon& lexicon, const TEnglishNameWriter& names)
@@ -710,6 +740,8 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
         first.subject = main.subject;
     } else if (main.mood == TMood::Request) {
         first.subject.head = "you"; // the listener asked to act
+    } else if (join.general && main.tense == TTense::Present && main.mood == TMood::Statement && first.subject.head == "I") {
+        first.subject.head = "you"; // "このボタンを押すと、ドアが開きます": when you press it (anyone does)
     }
     return true;
 }
@@ -925,6 +957,11 @@ private:
         if ((transitiveVerb || niObject) && !object && !existence) {
             gap = TRelativeGap::Object;
             return true;
+        }
+        // "犬が三匹いる家": the noun is where the thing is ("the house where there are three dogs")
+        if (existence && existing && !subject) {
+            gap = TRelativeGap::Place;
+            return !IsPerson(*relativeHead);
         }
         if (!subject) {
             return FillSubjectGap();
@@ -1344,6 +1381,13 @@ private:
                 subject->definite = subject->definite && subject->noun.after.empty(); // "there is a book I want"
                 transfer.ApplyArticle(*subject, TArticle::Indefinite);
                 clause.existential = true;
+                // "時間がない": there is no time, rather than "there is not time"
+                TEnglishNoun& absent = subject->noun;
+                if (clause.negative && clause.mood == TMood::Statement && clause.modalities.Empty() && !absent.pronoun &&
+                    !subject->proper && absent.determiner.empty() && absent.number.empty() && absent.article != TArticle::Definite) {
+                    absent.determiner = "no";
+                    clause.negative = false;
+                }
             }
         } else if (existence && subject && !object) {
             if (places.empty() && manner.empty()) {
@@ -1582,6 +1626,11 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
         return std::nullopt; // who did it for whom, or an ending the rules do not know
     }
+    // "明日でもいい": a noun that will do, not a permission to be it
+    if (predicate.kind == TPredicateKind::Noun &&
+        (predicate.modalities.Has(TModality::May) || predicate.modalities.Has(TModality::NeedNot))) {
+        return std::nullopt;
+    }
     TEnglishSentence clause = Features(source);
     std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
     if (!predicateEnglish) {
@@ -1737,6 +1786,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     MendMisreadWords(words);
     MendAdjectivesReadAsAdverbs(words);
+    SplitAbsence(words);
     std::optional<std::string> english;
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);
     if (chunked) {
@@ -1865,8 +1915,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
     const std::string sharedDoer = WriteNoun(first.subject, false) + " ";
     for (std::size_t i = 1; i < clauses.size(); ++i) {
         const TEnglishSentence& clause = clauses[i];
-        if (joins[i - 1].english == "and" && first.subject.pronoun && clause.subject.pronoun &&
-            first.subject.head == clause.subject.head && clause.hasSubject && clause.mood == TMood::Statement &&
+        const bool sameDoer = first.subject.pronoun ? clause.subject.pronoun && first.subject.head == clause.subject.head
+                                                    : !clause.subject.pronoun && WriteNoun(clause.subject, false) + " " == sharedDoer;
+        if (joins[i - 1].english == "and" && sameDoer && clause.hasSubject && clause.mood == TMood::Statement &&
             clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
             texts[i].erase(0, sharedDoer.size());
         }

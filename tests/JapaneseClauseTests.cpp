@@ -130,6 +130,8 @@ const TJoinedCase JoinedCases[] = {
     {"PersonOfUntoldSexLeft", "友達は肉を食べるけど、魚は食べない。", "(none)"},
     {"OwnThingOfAnotherLeft", "姉はテレビを見ながら、宿題をしています。", "(none)"},
     {"RainIsNoDoer",       "去年京都に行ったとき、雨がたくさん降りました。", "When I went to Kyoto last year, it rained a lot."},
+    {"WhatAlwaysFollows",  "このボタンを押すと、ドアが開きます。",   "When you push this button, the door opens."},
+    {"ChainNamesANounOnce", "兄は駅まで歩いて、電車に乗りました。",  "My brother walked to the station and took a train."},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {

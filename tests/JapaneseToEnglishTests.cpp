@@ -275,6 +275,8 @@ const TSentenceCase SentenceCases[] = {
     {"LeaveHome",            "七時に家を出ました。",               "I left home at seven o'clock."},
     {"TheOtherDay",          "この間、駅で兄に会いました。",       "I met my brother at the station the other day."},
     {"AdjectiveReadAsAdverb", "この答えは正しくありません。",      "This answer is not right."},
+    {"NoneOfAThing",         "時間がない。",                       "There is no time."},
+    {"NoneThere",            "冷蔵庫に牛乳がありませんでした。",   "There was no milk in the refrigerator."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {
@@ -375,6 +377,7 @@ const TSentenceCase ModalityCases[] = {
     {"NeverBeen",            "京都に行ったことがありません。",       "I have never been to Kyoto."},
     {"NeverEvenOnce",        "私は一度も寿司を食べたことがありません。", "I have never eaten sushi."},
     {"NotEvenOnceLeft",      "一度も寿司を食べませんでした。",       "(none)"},
+    {"NounWillDoLeft",       "明日でもいいです。",                   "(none)"},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).

@@ -323,6 +323,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"WithAFriend", "友達と晩ご飯を食べました。", {"I ate dinner with a friend.", "I had dinner with a friend."}},
     // An adjective's polite negative stays a negative of that adjective.
     {"NotCorrect", "この答えは正しくありません。", {"This answer is not right.", "This answer is not correct.", "This answer is wrong."}},
+    // ない after a noun is having none, not a word of its own.
+    {"NoMoney", "お金がない。", {"There is no money.", "I have no money.", "I don't have any money.", "I do not have money."}},
+    // でもいい after a noun: that one will do, not a permission to be it.
+    {"NounWillDo", "明日でもいいです。", {"Tomorrow is fine.", "Tomorrow is fine too.", "Tomorrow is OK."}},
 };
 
 // Failures name the row by its source rather than its bytes.
