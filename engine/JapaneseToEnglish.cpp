@@ -1405,7 +1405,9 @@ private:
             // "そこは寒いですか": what a place is like is said of "it"
             const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
                                    (placeTopic && clause.verb == "be");
-            pronoun.noun.head = itSubject ? "it" : DefaultSubject(clause);
+            // いる is said of someone: "家にいました" is "I was", never "it was"
+            const bool someone = existence && predicate.words.back().baseForm == "いる";
+            pronoun.noun.head = itSubject ? "it" : someone && DefaultSubject(clause) == "it" ? "I" : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
         }
@@ -2051,10 +2053,22 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time
     }
-    // "彼はすぐ来ると言いました": the topic of the reported clause is the one who says it
-    if (main->impliedSubject && !inner->impliedSubject && inner->subject.pronoun && main->verb == "say" && TopicOf(*innerWords)) {
-        main->subject = inner->subject;
-        main->impliedSubject = false;
+    // "彼はすぐ来ると言いました": the topic of the reported clause is the one who says it; a person named
+    // there ("母は忙しいと言った") says it of themselves, named again by a pronoun where the word tells which
+    if (main->impliedSubject && !inner->impliedSubject && main->verb == "say" && TopicOf(*innerWords)) {
+        if (inner->subject.pronoun) {
+            main->subject = inner->subject;
+            main->impliedSubject = false;
+        } else if (std::any_of(innerWords->phrases.begin(), innerWords->phrases.end(), [&](const TJapanesePhrase& phrase) {
+                       return phrase.particle == "は" && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
+                   })) {
+            std::optional<TEnglishNoun> pronoun = PersonPronoun(inner->subject);
+            if (!pronoun) {
+                return std::nullopt;
+            }
+            main->subject = std::exchange(inner->subject, std::move(*pronoun));
+            main->impliedSubject = false;
+        }
     }
     // "I don't think it is …" is said with the negation on "think"
     if (main->verb == "think" && inner->negative && !main->negative && inner->modalities.Empty() && main->modalities.Empty() &&

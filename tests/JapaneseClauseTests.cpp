@@ -208,6 +208,8 @@ const TJoinedCase ComplementCases[] = {
     {"ThinkerOrDoerLeft",   "私は彼が来ると思いませんでした。",     "(none)"},
     {"AskedDoerIsYou",      "何を買ったか教えてください。",         "Please tell me what you bought."},
     {"UnknownDoerLeft",     "どこに行ったか知りません。",           "(none)"},
+    {"PersonSaysOfHerself", "母は今日は忙しいと言った。",           "My mother said she was busy today."},
+    {"SpeakerOfUntoldSexLeft", "先生は宿題を出したと言いました。",  "(none)"},
 };
 
 using ComplementTest = JoinedClausesTest;

@@ -277,6 +277,9 @@ const TSentenceCase SentenceCases[] = {
     {"AdjectiveReadAsAdverb", "この答えは正しくありません。",      "This answer is not right."},
     {"NoneOfAThing",         "時間がない。",                       "There is no time."},
     {"NoneThere",            "冷蔵庫に牛乳がありませんでした。",   "There was no milk in the refrigerator."},
+    {"OwnersThingLeft",      "このかばんは母のです。",             "(none)"},
+    {"AgainAdverb",          "明日また来ます。",                   "I will come again tomorrow."},
+    {"HolidayIsATime",       "夏休みに沖縄へ行きました。",         "I went to Okinawa during the summer vacation."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {

@@ -327,6 +327,17 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"NoMoney", "お金がない。", {"There is no money.", "I have no money.", "I don't have any money.", "I do not have money."}},
     // でもいい after a noun: that one will do, not a permission to be it.
     {"NounWillDo", "明日でもいいです。", {"Tomorrow is fine.", "Tomorrow is fine too.", "Tomorrow is OK."}},
+    // の after a noun at the end is the owner's thing, never the owner.
+    // いる is said of someone, not of "it".
+    {"SomeoneWasThere", "昨日は家にいました。",
+     {"I was at home yesterday.", "I was in the house yesterday.", "I stayed at home yesterday.", "I stayed home yesterday."}},
+    {"Mine", "これは私のです。", {"This is mine.", "It is mine.", "That is mine."}},
+    {"WhoseIsIt", "あの赤い車は誰のですか。", {"Whose is that red car?", "Whose red car is that?"}},
+    // A person named as the topic before と言う is the one who says it.
+    {"SpeakerIsTheTopic", "先生は宿題を出したと言いました。",
+     {"The teacher said he gave homework.", "The teacher said she gave homework.", "The teacher said they gave homework.",
+      "The teacher said he had given us homework.", "The teacher said she had given us homework."}},
+    {"MotherSaysOfHerself", "母は今日は忙しいと言った。", {"My mother said she was busy today.", "My mother said that she was busy today."}},
 };
 
 // Failures name the row by its source rather than its bytes.
