@@ -1908,6 +1908,13 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
             first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
         }
     }
+    // the speaker's own act on a condition is yet to come: "駅に着いたら、電話します" (I will call); what a
+    // thing does in that case is a rule ("the program stops")
+    if (joins.size() == 1 && joins.front().english == "if" && main.impliedSubject && main.subject.head == "I" &&
+        main.mood == TMood::Statement && main.tense == TTense::Present &&
+        main.modalities.Empty() && !main.progressive && !main.existential && main.verb != "be" && main.questionWord.empty()) {
+        main.tense = TTense::Future;
+    }
     std::vector<std::string> texts;
     for (const TEnglishSentence& clause : clauses) {
         texts.push_back(WriteClauseWords(clause));

@@ -132,6 +132,7 @@ const TJoinedCase JoinedCases[] = {
     {"RainIsNoDoer",       "去年京都に行ったとき、雨がたくさん降りました。", "When I went to Kyoto last year, it rained a lot."},
     {"WhatAlwaysFollows",  "このボタンを押すと、ドアが開きます。",   "When you push this button, the door opens."},
     {"ChainNamesANounOnce", "兄は駅まで歩いて、電車に乗りました。",  "My brother walked to the station and took a train."},
+    {"ActOnAConditionIsToCome", "分からなければ、先生に聞きます。",  "If I do not understand, I will ask the teacher."},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {
