@@ -1154,8 +1154,7 @@ private:
             return true;
         }
         if (particle.empty()) {
-            ReadBarePhrase(phrase, info);
-            return true;
+            return ReadBarePhrase(phrase, info);
         }
         // "誰も…ない", "一度も…ない" (nobody, never) and "N のとき" are beyond the rules
         if (particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) {
@@ -1281,7 +1280,8 @@ private:
     }
 
     // A phrase with no particle: an adverb, a question word, a count, a place word, a casual object.
-    void ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
+    // A phrase without a particle; false where it says something the rules cannot place.
+    bool ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
     {
         if (info.countAsked) {
             clause.questionWord = info.questionWord; // "何人", "いくつ": what the count stands for is settled later
@@ -1305,6 +1305,17 @@ private:
             }
         } else if (info.quantityOnly && lastNoun != nullptr && lastNoun->noun.number.empty()) {
             lastNoun->noun.number = info.noun.number; // "猫が二匹": two cats
+        } else if (info.quantityOnly && info.noun.head.empty()) {
+            // "二つ買います": two of what both speakers see, what is acted on; a count of nothing else is lost
+            if (!transitiveVerb || object || &phrase != &source.phrases.back()) {
+                return false;
+            }
+            object = info;
+            object->noun.head = std::exchange(object->noun.number, {});
+            object->proper = true;
+            lastNoun = &*object;
+        } else if (info.quantityOnly) {
+            return false; // "二人来ました": who or what is counted is for the rules to place, not a manner
         } else if (info.isPlace) {
             places.push_back(info.placeText);
         } else if (!info.questionWord.empty()) {
@@ -1319,6 +1330,7 @@ private:
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }
+        return true;
     }
 
     bool SettleVoice()

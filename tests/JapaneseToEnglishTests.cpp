@@ -279,6 +279,8 @@ const TSentenceCase SentenceCases[] = {
     {"NoneThere",            "冷蔵庫に牛乳がありませんでした。",   "There was no milk in the refrigerator."},
     {"OwnersThingLeft",      "このかばんは母のです。",             "(none)"},
     {"AgainAdverb",          "明日また来ます。",                   "I will come again tomorrow."},
+    {"CountOfWhatIsActedOn", "二つ買います。",                     "I buy two."},
+    {"CountOfNothingLeft",   "二人来ました。",                     "(none)"},
     {"HolidayIsATime",       "夏休みに沖縄へ行きました。",         "I went to Okinawa during the summer vacation."},
 };
 

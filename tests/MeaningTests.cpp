@@ -328,6 +328,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // でもいい after a noun: that one will do, not a permission to be it.
     {"NounWillDo", "明日でもいいです。", {"Tomorrow is fine.", "Tomorrow is fine too.", "Tomorrow is OK."}},
     // の after a noun at the end is the owner's thing, never the owner.
+    // A count is never lost nor made the speaker's.
+    {"TwoCame", "二人来ました。", {"Two people came.", "Two came."}},
+    {"BuyTwoIfCheap", "安ければ、二つ買います。",
+     {"If they are cheap, I will buy two.", "If it is cheap, I will buy two.", "If they're cheap, I'll buy two."}},
     // いる is said of someone, not of "it".
     {"SomeoneWasThere", "昨日は家にいました。",
      {"I was at home yesterday.", "I was in the house yesterday.", "I stayed at home yesterday.", "I stayed home yesterday."}},
