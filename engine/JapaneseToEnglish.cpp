@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -100,6 +102,15 @@ bool TopicOf(const TJapaneseClause& clause)
     return false;
 }
 
+// A compound whose last character makes it someone of a trade or a role: 駅員, 警察官, 医者, 教師.
+bool NamesAPerson(std::string_view noun)
+{
+    static constexpr std::array<std::string_view, 6> PersonEndings{"員", "官", "者", "師", "士", "人"};
+    return std::any_of(PersonEndings.begin(), PersonEndings.end(), [&](std::string_view ending) {
+        return noun.size() > ending.size() && noun.ends_with(ending);
+    });
+}
+
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
 // MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
@@ -120,6 +131,36 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
             words[i] = std::move(verb);
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i) + 3);
         }
+    }
+}
+
+// The adjective ない after a noun ("時間がない") is ある negated: the verb and its negative, so that the
+// rules read it as "there is no …" rather than as a word of its own.
+void SplitAbsence(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        // after a noun and が, は or も; not the copula's (ではない) nor the experience's (ことがない)
+        const TMorpheme& particle = words[i - 1];
+        const TMorpheme& noun = words[i - 2];
+        if (!Is(words[i], "形容詞", "自立") || words[i].baseForm != "ない" || !Is(particle, "助詞") ||
+            (particle.baseForm != "が" && particle.baseForm != "は" && particle.baseForm != "も") || !Is(noun, "名詞") ||
+            noun.baseForm == "こと") {
+            continue;
+        }
+        TMorpheme negative = words[i];
+        negative.partOfSpeech = "助動詞";
+        negative.subclass.clear();
+        negative.conjugationType = "特殊・ナイ";
+        TMorpheme verb = words[i];
+        verb.surface = verb.surfaceReading = "あら";
+        verb.baseForm = verb.reading = "ある";
+        verb.partOfSpeech = "動詞";
+        verb.subclass = "自立";
+        verb.conjugationType = "五段・ラ行特殊";
+        verb.conjugationForm = "未然形";
+        words[i] = std::move(negative);
+        words.insert(words.begin() + static_cast<std::ptrdiff_t>(i), std::move(verb));
+        ++i;
     }
 }
 
@@ -158,11 +199,24 @@ public:
             }
         }
         TNounInfo info = Segment(segments.back());
+        std::optional<TEnglishNoun> personOwner; // the person whose the head is, itself owned in turn
+        bool ownersChained = false;
         for (std::size_t i = segments.size() - 1; i-- > 0;) {
             TNounInfo owner = Segment(segments[i]);
             if (!info.preposition.empty() && info.noun.head.empty()) {
                 owner.preposition = info.preposition; // "机の上": on the desk
                 info = std::move(owner);
+            } else if (personOwner && (owner.noun.pronoun || owner.human || owner.proper || owner.person)) {
+                // "私の先生の友達": my teacher's friend, not "my friend"
+                if (!owner.noun.pronoun) {
+                    ApplyArticle(owner, TArticle::Definite);
+                }
+                personOwner->determiner = OwnerDeterminer(owner.noun);
+                info.noun.determiner = OwnerDeterminer(*personOwner);
+                personOwner.reset();
+                ownersChained = true;
+            } else if (ownersChained) {
+                info.unsure = true; // owners three deep: left to the gloss
             } else if (owner.noun.pronoun) {
                 info.noun.determiner = OwnerDeterminer(owner.noun);
             } else if (owner.questionWord == "who") {
@@ -177,8 +231,9 @@ public:
                 info.unsure = true; // "何歳の子供": a question inside the noun phrase
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
-                if (owner.human || owner.proper) {
+                if (owner.human || owner.proper || owner.person) {
                     info.noun.determiner = OwnerDeterminer(owner.noun);
+                    personOwner = owner.noun;
                 } else {
                     info.noun.after = "of " + WriteNoun(owner.noun, true);
                 }
@@ -252,6 +307,7 @@ private:
                 plural = true;
             } else if (!numberText.empty() && counter == nullptr && lexicon_.Core(word.baseForm, "counter") != nullptr) {
                 counter = lexicon_.Core(word.baseForm, "counter");
+                spanned = counter->Has("span") && word.baseForm.ends_with(SpanMark); // 時間, 週間: a span by itself
             } else if (!numberText.empty() && counter == nullptr && word.baseForm.ends_with(SpanMark) &&
                        lexicon_.Core(word.baseForm.substr(0, word.baseForm.size() - SpanMark.size()), "counter") != nullptr) {
                 counter = lexicon_.Core(word.baseForm.substr(0, word.baseForm.size() - SpanMark.size()), "counter"); // 年間
@@ -427,7 +483,7 @@ private:
             info.noun.head = English(word, TSlot::Noun);
             // a word no dictionary knows is most likely a name: it passes through without an article
             info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface);
-            info.person = Is(word, "名詞", "固有名詞") && word.subclass2 == "人名";
+            info.person = (Is(word, "名詞", "固有名詞") && word.subclass2 == "人名") || NamesAPerson(word.baseForm);
             // A name left in Japanese writing is written in English letters.
             if (info.noun.head == NarrowFullWidth(word.surface) && names_ &&
                 (Is(word, "名詞", "固有名詞") || IsKatakana(word.surface))) {
@@ -608,7 +664,34 @@ bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounI
 // Two clauses share what one of them names: the topic of the first (は) is the main clause's subject too
 // when that one has none ("彼女は歌いながら料理をしています"); a first clause with no subject of its own
 // takes the main clause's ("疲れたら、休んでもいいですよ": if you are tired, you may rest).
-void ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, TEnglishSentence& first, TEnglishSentence& main)
+// The pronoun that names a person again, told by the English word for them ("my younger brother": he);
+// nothing where the word does not tell (a friend, the teacher).
+std::optional<TEnglishNoun> PersonPronoun(const TEnglishNoun& person)
+{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 18> Gendered{{
+        {"brother", "he"}, {"father", "he"}, {"son", "he"},       {"man", "he"},      {"boy", "he"},       {"husband", "he"},
+        {"uncle", "he"},   {"grandfather", "he"}, {"dad", "he"},  {"sister", "she"},  {"mother", "she"},   {"daughter", "she"},
+        {"woman", "she"},  {"girl", "she"},  {"wife", "she"},     {"aunt", "she"},    {"grandmother", "she"}, {"mom", "she"},
+    }};
+    if (person.pronoun || person.plural || !person.number.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t space = person.head.rfind(' ');
+    const std::string_view last = space == std::string::npos ? std::string_view(person.head) : std::string_view(person.head).substr(space + 1);
+    for (const auto& [word, pronoun] : Gendered) {
+        if (last == word) {
+            TEnglishNoun named;
+            named.head = pronoun;
+            named.pronoun = true;
+            return named;
+        }
+    }
+    return std::nullopt;
+}
+
+// Two clauses share what one of them names; false where the rules cannot tell whose the main clause is.
+bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, bool personTopic, TEnglishSentence& first,
+                  TEnglishSentence& main)
 {
     const bool lead = join.place == TConnectivePlace::Lead;
     // a chain of acts (て) has one doer, named once, with が as well as with は
@@ -617,23 +700,50 @@ void ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
         return (phrase.particle == "は" || (chain && phrase.particle == "が")) && !phrase.topic;
     });
     // "it" of the weather is no one's: 雨が降るかもしれないので、傘を持って行きます (I will take an umbrella)
+    // the guessed doer's own things were written for that guess ("my homework"): another doer leaves it open
+    const auto ownedByTheGuess = [&main] {
+        const std::string guessed = PossessiveOf(main.subject.head) + " ";
+        return std::any_of(main.complements.begin(), main.complements.end(),
+                           [&](const std::string& complement) { return complement.starts_with(guessed); });
+    };
     if (main.impliedSubject && !first.impliedSubject && firstTopic && first.subject.head != "it" &&
         (first.subject.pronoun || (chain && first.verb != "be"))) {
+        if (first.subject.head != main.subject.head && ownedByTheGuess()) {
+            return false;
+        }
         main.subject = first.subject;
-        return;
+        return true;
+    }
+    // a person named as the topic ("兄はよく食べるけど、太らない") does the main clause's act too: named
+    // once and then by a pronoun
+    if (main.impliedSubject && !first.impliedSubject && firstTopic && personTopic) {
+        std::optional<TEnglishNoun> pronoun = PersonPronoun(first.subject);
+        if (!pronoun || ownedByTheGuess()) {
+            return false;
+        }
+        if (lead) {
+            main.subject = std::exchange(first.subject, std::move(*pronoun)); // "while he plays, my brother …"
+        } else {
+            main.subject = std::move(*pronoun);
+        }
+        return true;
     }
     // "it" of weather and such stays; so does a guess in a clause that gives a reason or a contrast, whose
     // doer need not be the main clause's ("道に迷ったので、教えてくれませんか": I am lost, could you tell me)
     if (!first.impliedSubject || first.subject.head == "it" || !lead) {
-        return;
+        return true;
     }
-    if (!main.impliedSubject && main.subject.pronoun) {
+    // the "it" that rains is not the doer of the first clause ("京都に行ったとき、雨が降りました")
+    if (!main.impliedSubject && main.subject.pronoun && main.subject.head != "it") {
         first.subject = main.subject;
     } else if (main.impliedSubject && main.hasSubject && main.subject.head != "it") {
         first.subject = main.subject;
     } else if (main.mood == TMood::Request) {
         first.subject.head = "you"; // the listener asked to act
+    } else if (join.general && main.tense == TTense::Present && main.mood == TMood::Statement && first.subject.head == "I") {
+        first.subject.head = "you"; // "このボタンを押すと、ドアが開きます": when you press it (anyone does)
     }
+    return true;
 }
 
 // The subject Japanese leaves out: "you" in a question or where the speaker tells the listener what they
@@ -743,6 +853,7 @@ struct TClauseDraft {
         , niObject(predicateWord != nullptr && predicateWord->Has("ni-object"))
         , motion(predicateWord != nullptr && predicateWord->Has("motion"))
         , niFrom(predicateWord != nullptr && predicateWord->Has("ni-from"))
+        , asksOf(predicateWord != nullptr && predicateWord->Has("ni-ask"))
     {
     }
 
@@ -784,11 +895,14 @@ struct TClauseDraft {
     bool niObject;
     bool motion;
     bool niFrom;
+    bool asksOf;
 
     // The phrases' roles.
     std::optional<TNounInfo> subject;
     std::optional<TNounInfo> object;
     std::optional<TNounInfo> existing;
+    std::optional<TNounInfo> asked;  // 聞く with a person after に: the one asked
+    bool notEvenOnce = false;        // 一度も
     std::vector<std::string> others; // to, with, from phrases
     std::vector<std::string> places;
     std::vector<std::string> manner;
@@ -843,6 +957,11 @@ private:
         if ((transitiveVerb || niObject) && !object && !existence) {
             gap = TRelativeGap::Object;
             return true;
+        }
+        // "犬が三匹いる家": the noun is where the thing is ("the house where there are three dogs")
+        if (existence && existing && !subject) {
+            gap = TRelativeGap::Place;
+            return !IsPerson(*relativeHead);
         }
         if (!subject) {
             return FillSubjectGap();
@@ -920,6 +1039,19 @@ private:
     // One phrase before the predicate into its role; false where the rules are not sure of it.
     bool ReadPhrase(const TJapanesePhrase& phrase)
     {
+        // "友達と晩ご飯を食べた": と after a person and before a thing is "with" that person, not "and"
+        const auto with = std::find_if(phrase.words.begin(), phrase.words.end(),
+                                       [](const TMorpheme& word) { return Is(word, "助詞", "並立助詞") && word.baseForm == "と"; });
+        if (phrase.embedded.empty() && with != phrase.words.end() && with != phrase.words.begin() && with + 1 != phrase.words.end()) {
+            TJapanesePhrase companion{};
+            companion.words.assign(phrase.words.begin(), with);
+            companion.particle = "と";
+            TJapanesePhrase rest = phrase;
+            rest.words.assign(with + 1, phrase.words.end());
+            if (IsPerson(transfer.Noun(companion.words)) && !IsPerson(transfer.Noun(rest.words))) {
+                return ReadPhrase(companion) && ReadPhrase(rest);
+            }
+        }
         TNounInfo info = transfer.Noun(phrase.words);
         // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
         if ((clause.mood == TMood::Question || clause.mood == TMood::Request) && !phrase.words.empty() &&
@@ -928,6 +1060,16 @@ private:
             info.noun.determiner = "your";
         }
         const std::string& particle = phrase.particle;
+        if (particle == "も" && phrase.words.size() == 2 && phrase.words[0].surface == "一" &&
+            (phrase.words[1].baseForm == "度" || phrase.words[1].baseForm == "回")) {
+            notEvenOnce = true;
+            return true;
+        }
+        // "家に帰る": go home, where "home" is already the verb's
+        if (particle == "に" && clause.verb.ends_with(" home") && phrase.words.size() == 1 &&
+            (phrase.words[0].baseForm == "家" || phrase.words[0].baseForm == "うち")) {
+            return true;
+        }
         if (particle.empty() && phrase.words.size() == 1 && phrase.words[0].baseForm == "一番") {
             superlative = true;
             return true;
@@ -1012,8 +1154,7 @@ private:
             return true;
         }
         if (particle.empty()) {
-            ReadBarePhrase(phrase, info);
-            return true;
+            return ReadBarePhrase(phrase, info);
         }
         // "誰も…ない", "一度も…ない" (nobody, never) and "N のとき" are beyond the rules
         if (particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) {
@@ -1110,6 +1251,8 @@ private:
                 // "買い物に行く": go shopping; "散歩に来る": come to take a walk
                 purposes.push_back(predicate.words.back().baseForm == "行く" ? PresentParticiple(act->english)
                                                                             : "to " + std::string(act->english));
+            } else if (asksOf && !asked && IsPerson(info) && info.preposition.empty()) {
+                asked = info; // "駅員に聞く": ask the station attendant
             } else if (niFrom && info.preposition.empty()) {
                 others.push_back(PlacePhrase(info, "from"));
             } else if (!info.preposition.empty()) {
@@ -1128,6 +1271,7 @@ private:
         } else if (particle == "から") {
             others.push_back(PlacePhrase(info, "from"));
         } else if (particle == "と") {
+            transfer.ApplyArticle(info, TArticle::Indefinite);
             others.push_back("with " + WriteNoun(info.noun, true));
         } else {
             others.push_back(WriteNoun(info.noun, true));
@@ -1136,7 +1280,8 @@ private:
     }
 
     // A phrase with no particle: an adverb, a question word, a count, a place word, a casual object.
-    void ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
+    // A phrase without a particle; false where it says something the rules cannot place.
+    bool ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
     {
         if (info.countAsked) {
             clause.questionWord = info.questionWord; // "何人", "いくつ": what the count stands for is settled later
@@ -1160,6 +1305,17 @@ private:
             }
         } else if (info.quantityOnly && lastNoun != nullptr && lastNoun->noun.number.empty()) {
             lastNoun->noun.number = info.noun.number; // "猫が二匹": two cats
+        } else if (info.quantityOnly && info.noun.head.empty()) {
+            // "二つ買います": two of what both speakers see, what is acted on; a count of nothing else is lost
+            if (!transitiveVerb || object || &phrase != &source.phrases.back()) {
+                return false;
+            }
+            object = info;
+            object->noun.head = std::exchange(object->noun.number, {});
+            object->proper = true;
+            lastNoun = &*object;
+        } else if (info.quantityOnly) {
+            return false; // "二人来ました": who or what is counted is for the rules to place, not a manner
         } else if (info.isPlace) {
             places.push_back(info.placeText);
         } else if (!info.questionWord.empty()) {
@@ -1174,6 +1330,7 @@ private:
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }
+        return true;
     }
 
     bool SettleVoice()
@@ -1236,6 +1393,13 @@ private:
                 subject->definite = subject->definite && subject->noun.after.empty(); // "there is a book I want"
                 transfer.ApplyArticle(*subject, TArticle::Indefinite);
                 clause.existential = true;
+                // "時間がない": there is no time, rather than "there is not time"
+                TEnglishNoun& absent = subject->noun;
+                if (clause.negative && clause.mood == TMood::Statement && clause.modalities.Empty() && !absent.pronoun &&
+                    !subject->proper && absent.determiner.empty() && absent.number.empty() && absent.article != TArticle::Definite) {
+                    absent.determiner = "no";
+                    clause.negative = false;
+                }
             }
         } else if (existence && subject && !object) {
             if (places.empty() && manner.empty()) {
@@ -1253,7 +1417,9 @@ private:
             // "そこは寒いですか": what a place is like is said of "it"
             const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
                                    (placeTopic && clause.verb == "be");
-            pronoun.noun.head = itSubject ? "it" : DefaultSubject(clause);
+            // いる is said of someone: "家にいました" is "I was", never "it was"
+            const bool someone = existence && predicate.words.back().baseForm == "いる";
+            pronoun.noun.head = itSubject ? "it" : someone && DefaultSubject(clause) == "it" ? "I" : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
         }
@@ -1329,6 +1495,11 @@ private:
         if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
             predicate.words.size() == 1) {
             clause.verb = "play"; // "サッカーをする"
+        }
+        if (asked) {
+            clause.verb = "ask"; // the one asked comes first: "ask the station attendant the way"
+            transfer.ApplyArticle(*asked, TArticle::Definite);
+            clause.complements.push_back(WriteNoun(asked->noun, true));
         }
         if (object) {
             const bool generic = predicateWord != nullptr && predicateWord->Has("generic");
@@ -1430,6 +1601,14 @@ private:
             clause.tense = TTense::Present;
             clause.complements.push_back("yet");
         }
+        // "北海道に行ったことがある": having been somewhere, not "gone" there
+        if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
+            clause.verb = "be";
+        }
+        // "一度も": not even once, which "never" says; with anything else the rules are not sure of it
+        if (notEvenOnce && !(clause.negative && clause.modalities.Has(TModality::Experience))) {
+            return false;
+        }
         if (future && clause.tense == TTense::Present && !clause.progressive && clause.modalities.Empty() &&
             clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
             clause.tense = TTense::Future;
@@ -1460,6 +1639,11 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
     if (predicate.benefactive || predicate.unsure ||
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
         return std::nullopt; // who did it for whom, or an ending the rules do not know
+    }
+    // "明日でもいい": a noun that will do, not a permission to be it
+    if (predicate.kind == TPredicateKind::Noun &&
+        (predicate.modalities.Has(TModality::May) || predicate.modalities.Has(TModality::NeedNot))) {
+        return std::nullopt;
     }
     TEnglishSentence clause = Features(source);
     std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
@@ -1587,10 +1771,36 @@ std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text)
     return senses.empty() ? std::nullopt : std::optional<std::string>(senses);
 }
 
+// MeCab reads the く of some adjectives before ありません as an adverb ("正しく"); before ある it is the
+// adjective's own form, where the adjective is a common word and the adverb is not.
+void TJapaneseToEnglish::MendAdjectivesReadAsAdverbs(std::vector<TMorpheme>& words) const
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        TMorpheme& word = words[i];
+        if (!Is(word, "副詞") || !word.surface.ends_with("く") || !Is(words[i + 1], "動詞") || words[i + 1].baseForm != "ある") {
+            continue;
+        }
+        const std::string adjective = word.surface.substr(0, word.surface.size() - std::string_view("く").size()) + "い";
+        // a common adverb stays one (全くありません: none at all; よく); so does a rare adjective (全い)
+        const TEdictEntry* adverbEntry = lexicon_.Entry(word.surface, {});
+        const TEdictEntry* adjectiveEntry = lexicon_.Entry(adjective, {});
+        if ((adverbEntry != nullptr && adverbEntry->common) || adjectiveEntry == nullptr || !adjectiveEntry->common) {
+            continue;
+        }
+        word.partOfSpeech = "形容詞";
+        word.subclass = "自立";
+        word.conjugationForm = "連用テ接続";
+        word.baseForm = adjective;
+        word.reading.clear();
+    }
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     MendMisreadWords(words);
+    MendAdjectivesReadAsAdverbs(words);
+    SplitAbsence(words);
     std::optional<std::string> english;
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);
     if (chunked) {
@@ -1686,6 +1896,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         main.perfect = true;
         clauses.front().tense = TTense::Past;
     }
+    const TTransfer transfer(lexicon_, names_);
     for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
         TEnglishSentence& first = clauses[i];
         // acts chained before a request or a suggestion are asked for too ("手を洗って、待ってください"),
@@ -1694,7 +1905,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
             (joins[i].english == "and" && first.impliedSubject && main.mood != TMood::Statement)) {
             return std::nullopt;
         }
-        ShareSubject(sources[i], joins[i], first, clauses[i + 1]);
+        const bool personTopic = std::any_of(sources[i].phrases.begin(), sources[i].phrases.end(), [&](const TJapanesePhrase& phrase) {
+            return phrase.particle == "は" && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
+        });
+        if (!ShareSubject(sources[i], joins[i], personTopic, first, clauses[i + 1])) {
+            return std::nullopt;
+        }
         // Japanese tells the first clause's time from now or from the main clause; English from now.
         if (joins[i].relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty() &&
             !first.existential && first.verb != "be") {
@@ -1703,6 +1919,13 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         if (joins[i].place == TConnectivePlace::Lead && first.tense == TTense::Future) {
             first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
         }
+    }
+    // the speaker's own act on a condition is yet to come: "駅に着いたら、電話します" (I will call); what a
+    // thing does in that case is a rule ("the program stops")
+    if (joins.size() == 1 && joins.front().english == "if" && main.impliedSubject && main.subject.head == "I" &&
+        main.mood == TMood::Statement && main.tense == TTense::Present &&
+        main.modalities.Empty() && !main.progressive && !main.existential && main.verb != "be" && main.questionWord.empty()) {
+        main.tense = TTense::Future;
     }
     std::vector<std::string> texts;
     for (const TEnglishSentence& clause : clauses) {
@@ -1713,8 +1936,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
     const std::string sharedDoer = WriteNoun(first.subject, false) + " ";
     for (std::size_t i = 1; i < clauses.size(); ++i) {
         const TEnglishSentence& clause = clauses[i];
-        if (joins[i - 1].english == "and" && first.subject.pronoun && clause.subject.pronoun &&
-            first.subject.head == clause.subject.head && clause.hasSubject && clause.mood == TMood::Statement &&
+        const bool sameDoer = first.subject.pronoun ? clause.subject.pronoun && first.subject.head == clause.subject.head
+                                                    : !clause.subject.pronoun && WriteNoun(clause.subject, false) + " " == sharedDoer;
+        if (joins[i - 1].english == "and" && sameDoer && clause.hasSubject && clause.mood == TMood::Statement &&
             clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
             texts[i].erase(0, sharedDoer.size());
         }
@@ -1848,10 +2072,22 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time
     }
-    // "彼はすぐ来ると言いました": the topic of the reported clause is the one who says it
-    if (main->impliedSubject && !inner->impliedSubject && inner->subject.pronoun && main->verb == "say" && TopicOf(*innerWords)) {
-        main->subject = inner->subject;
-        main->impliedSubject = false;
+    // "彼はすぐ来ると言いました": the topic of the reported clause is the one who says it; a person named
+    // there ("母は忙しいと言った") says it of themselves, named again by a pronoun where the word tells which
+    if (main->impliedSubject && !inner->impliedSubject && main->verb == "say" && TopicOf(*innerWords)) {
+        if (inner->subject.pronoun) {
+            main->subject = inner->subject;
+            main->impliedSubject = false;
+        } else if (std::any_of(innerWords->phrases.begin(), innerWords->phrases.end(), [&](const TJapanesePhrase& phrase) {
+                       return phrase.particle == "は" && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
+                   })) {
+            std::optional<TEnglishNoun> pronoun = PersonPronoun(inner->subject);
+            if (!pronoun) {
+                return std::nullopt;
+            }
+            main->subject = std::exchange(inner->subject, std::move(*pronoun));
+            main->impliedSubject = false;
+        }
     }
     // "I don't think it is …" is said with the negation on "think"
     if (main->verb == "think" && inner->negative && !main->negative && inner->modalities.Empty() && main->modalities.Empty() &&

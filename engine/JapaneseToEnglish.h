@@ -36,6 +36,9 @@ public:
     std::optional<std::string> WordSenses(std::string_view text) const;
 
 private:
+    // An adjective MeCab took for an adverb before ある ("正しくありません"), made an adjective again.
+    void MendAdjectivesReadAsAdverbs(std::vector<TMorpheme>& words) const;
+
     // The English clause of one chunked Japanese clause, or nothing when the rules are not sure of it.
     std::optional<TEnglishSentence> TransferClause(const TJapaneseClause& source) const;
 

@@ -125,6 +125,14 @@ const TJoinedCase JoinedCases[] = {
     {"TakeAlongAsked",     "雨が降ってるから、傘を持っていってください。", "It is raining, so please take the umbrella."},
     {"ComparisonLeft",     "東京は大阪より人が多いけれど、大阪のほうが好きです。", "(none)"},
     {"WonderingLeft",      "電話に出ないけど、彼女、もう寝ちゃったかな。", "(none)"},
+    {"PersonTopicSharedBut", "兄は肉を食べるけど、魚は食べない。",  "My brother eats meat, but he does not eat fish."},
+    {"PersonTopicLeadsWhile", "弟は音楽を聞きながら、勉強します。", "While he listens to music, my younger brother studies."},
+    {"PersonOfUntoldSexLeft", "友達は肉を食べるけど、魚は食べない。", "(none)"},
+    {"OwnThingOfAnotherLeft", "姉はテレビを見ながら、宿題をしています。", "(none)"},
+    {"RainIsNoDoer",       "去年京都に行ったとき、雨がたくさん降りました。", "When I went to Kyoto last year, it rained a lot."},
+    {"WhatAlwaysFollows",  "このボタンを押すと、ドアが開きます。",   "When you push this button, the door opens."},
+    {"ChainNamesANounOnce", "兄は駅まで歩いて、電車に乗りました。",  "My brother walked to the station and took a train."},
+    {"ActOnAConditionIsToCome", "分からなければ、先生に聞きます。",  "If I do not understand, I will ask the teacher."},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {
@@ -149,6 +157,42 @@ TEST_P(JoinedClausesTest, JoinsTheClausesOrFallsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JoinedClausesTest, testing::ValuesIn(JoinedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Sentences of the same kinds in other words and orders: topics with は or が, subjects left out, times
+// and counts, adverbs, polite and casual style.
+const TJoinedCase VariedCases[] = {
+    {"WhileReadingDrink",   "新聞を読みながら、コーヒーを飲みます。", "While I read the newspaper, I drink coffee."},
+    {"PurposeCameTo",       "日本語を勉強するために、日本に来ました。", "I came to Japan to study Japanese."},
+    {"BuiltCenturiesAgo",   "この寺は八百年前に建てられました。",     "This temple was built 800 years ago."},
+    {"ScoldedByMother",     "弟は母に叱られた。",                     "My younger brother was scolded by my mother."},
+    {"ThinkInteresting",    "この映画は面白いと思います。",           "I think this movie is interesting."},
+    {"WhetherRain",         "明日雨が降るかどうか分かりません。",     "I do not know whether it will rain tomorrow."},
+    {"PreferOverSoccer",    "サッカーより野球のほうが好きです。",     "I like baseball better than soccer."},
+    {"EatenYetPolite",      "もう昼ご飯を食べましたか。",             "Have you eaten lunch yet?"},
+    {"GetUpAtSix",          "明日は六時に起きなければなりません。",   "I have to get up at six o'clock tomorrow."},
+    {"SmokeInThisRoom",     "この部屋でたばこを吸ってもいいですか。", "May I smoke in this room?"},
+    {"CarryToTheStation",   "この荷物を駅まで運んでくれませんか。",   "Could you carry this luggage to the station?"},
+    {"WaitCasual",          "ちょっと待ってくれる？",                 "Could you wait a moment?"},
+    {"LateSoLetsGo",        "もう遅いから、帰りましょう。",           "It is already late, so let's go home."},
+    {"LetsGoCasual",        "週末、一緒に海に行こうよ。",             "Let's go to the sea together on the weekend."},
+    {"BookIReadLastWeek",   "これは私が先週読んだ本です。",           "This is the book I read last week."},
+    {"ManReadingOverThere", "あそこで新聞を読んでいる男の人は誰ですか。", "Who is the man reading the newspaper over there?"},
+    {"ReadYetCasual",       "この本はもう読んだ？",                   "Have you read this book yet?"},
+    {"NotDecidedCasual",    "まだ決めてないよ。",                     "I have not decided yet."},
+    {"StillTenYearsOld",    "妹はまだ十歳です。",                     "My younger sister is still ten years old."},
+    {"GoodAtPlaying",       "彼女はピアノを弾くのが上手です。",       "She is good at playing the piano."},
+    {"HotterThanYesterday", "今日は昨日より暑いです。",               "It is hotter today than yesterday."},
+};
+
+using VariedSentenceTest = JoinedClausesTest;
+
+TEST_P(VariedSentenceTest, TranslatesOrFallsBack)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().japanese).value_or("(none)"), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VariedSentenceTest, testing::ValuesIn(VariedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A plain clause before a noun describes it; the noun fills the role the clause leaves open.
@@ -201,6 +245,8 @@ const TJoinedCase ComplementCases[] = {
     {"ThinkerOrDoerLeft",   "私は彼が来ると思いませんでした。",     "(none)"},
     {"AskedDoerIsYou",      "何を買ったか教えてください。",         "Please tell me what you bought."},
     {"UnknownDoerLeft",     "どこに行ったか知りません。",           "(none)"},
+    {"PersonSaysOfHerself", "母は今日は忙しいと言った。",           "My mother said she was busy today."},
+    {"SpeakerOfUntoldSexLeft", "先生は宿題を出したと言いました。",  "(none)"},
 };
 
 using ComplementTest = JoinedClausesTest;

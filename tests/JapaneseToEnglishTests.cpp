@@ -265,6 +265,23 @@ const TSentenceCase SentenceCases[] = {
     {"SpanOfYears",          "二年間東京に住んでいました。",       "I lived in Tokyo for two years."},
     {"SpanOfDays",           "五日間休みました。",                 "I rested for five days."},
     {"WithinASpan",          "三年間で日本語を覚えました。",       "(none)"},
+    {"HoursAreASpan",        "三時間待ちました。",                 "I waited for three hours."},
+    {"WeeksAreASpan",        "彼女は二週間日本にいました。",       "She was in Japan for two weeks."},
+    {"WithAPerson",          "友達と晩ご飯を食べました。",         "I ate dinner with a friend."},
+    {"AskAPerson",           "駅員に聞きました。",                 "I asked the station attendant."},
+    {"OwnerOfAnOwner",       "これは私の先生の本です。",           "This is my teacher's book."},
+    {"OwnerOfAnOwnerFamily", "これは兄の友達の車です。",           "This is my brother's friend's car."},
+    {"GoHomeNotToTheHouse",  "六時に家に帰りました。",             "I went home at six o'clock."},
+    {"LeaveHome",            "七時に家を出ました。",               "I left home at seven o'clock."},
+    {"TheOtherDay",          "この間、駅で兄に会いました。",       "I met my brother at the station the other day."},
+    {"AdjectiveReadAsAdverb", "この答えは正しくありません。",      "This answer is not right."},
+    {"NoneOfAThing",         "時間がない。",                       "There is no time."},
+    {"NoneThere",            "冷蔵庫に牛乳がありませんでした。",   "There was no milk in the refrigerator."},
+    {"OwnersThingLeft",      "このかばんは母のです。",             "(none)"},
+    {"AgainAdverb",          "明日また来ます。",                   "I will come again tomorrow."},
+    {"CountOfWhatIsActedOn", "二つ買います。",                     "I buy two."},
+    {"CountOfNothingLeft",   "二人来ました。",                     "(none)"},
+    {"HolidayIsATime",       "夏休みに沖縄へ行きました。",         "I went to Okinawa during the summer vacation."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {
@@ -361,6 +378,11 @@ const TSentenceCase ModalityCases[] = {
     {"NegativeStateAsked",   "分かりませんか。",                     "(none)"},
     {"NegativeAskedWhy",     "寿司を食べないんですか。",             "(none)"},
     {"NegativeAskedCasual",  "寿司を食べないの？",                   "(none)"},
+    {"BeenSomewhere",        "北海道に行ったことがありますか。",     "Have you ever been to Hokkaido?"},
+    {"NeverBeen",            "京都に行ったことがありません。",       "I have never been to Kyoto."},
+    {"NeverEvenOnce",        "私は一度も寿司を食べたことがありません。", "I have never eaten sushi."},
+    {"NotEvenOnceLeft",      "一度も寿司を食べませんでした。",       "(none)"},
+    {"NounWillDoLeft",       "明日でもいいです。",                   "(none)"},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).

@@ -326,6 +326,41 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // Who likes whom: the person with が likes the thing described, never the other way round.
     {"LikedByThePerson", "これは母が好きな花です。",
      {"This is a flower my mother likes.", "This is a flower that my mother likes.", "This is the flower my mother likes."}},
+    // A person named as the topic does both acts; the main clause is never said of someone else.
+    {"TopicDoesBothActs", "兄は肉を食べるけど、魚は食べない。",
+     {"My brother eats meat, but he does not eat fish.", "My brother eats meat but does not eat fish.",
+      "My older brother eats meat, but he doesn't eat fish."}},
+    {"TopicOfUntoldSex", "友達は肉を食べるけど、魚は食べない。",
+     {"My friend eats meat, but they do not eat fish.", "My friend eats meat but does not eat fish."}},
+    {"TopicWhileActing", "姉はテレビを見ながら、宿題をしています。",
+     {"My sister is doing her homework while watching TV.", "While she watches TV, my sister is doing her homework.",
+      "While she watches TV, my older sister is doing her homework."}},
+    // 一度も before a negative experience is "never"; before a plain negative it is "not once".
+    {"NeverOnce", "私は一度も寿司を食べたことがありません。", {"I have never eaten sushi.", "I've never eaten sushi."}},
+    {"NotOnce", "一度も寿司を食べませんでした。", {"I did not eat sushi even once.", "I never ate sushi."}},
+    // と after a person is the company kept, not a second thing eaten.
+    {"WithAFriend", "友達と晩ご飯を食べました。", {"I ate dinner with a friend.", "I had dinner with a friend."}},
+    // An adjective's polite negative stays a negative of that adjective.
+    {"NotCorrect", "この答えは正しくありません。", {"This answer is not right.", "This answer is not correct.", "This answer is wrong."}},
+    // ない after a noun is having none, not a word of its own.
+    {"NoMoney", "お金がない。", {"There is no money.", "I have no money.", "I don't have any money.", "I do not have money."}},
+    // でもいい after a noun: that one will do, not a permission to be it.
+    {"NounWillDo", "明日でもいいです。", {"Tomorrow is fine.", "Tomorrow is fine too.", "Tomorrow is OK."}},
+    // の after a noun at the end is the owner's thing, never the owner.
+    // A count is never lost nor made the speaker's.
+    {"TwoCame", "二人来ました。", {"Two people came.", "Two came."}},
+    {"BuyTwoIfCheap", "安ければ、二つ買います。",
+     {"If they are cheap, I will buy two.", "If it is cheap, I will buy two.", "If they're cheap, I'll buy two."}},
+    // いる is said of someone, not of "it".
+    {"SomeoneWasThere", "昨日は家にいました。",
+     {"I was at home yesterday.", "I was in the house yesterday.", "I stayed at home yesterday.", "I stayed home yesterday."}},
+    {"Mine", "これは私のです。", {"This is mine.", "It is mine.", "That is mine."}},
+    {"WhoseIsIt", "あの赤い車は誰のですか。", {"Whose is that red car?", "Whose red car is that?"}},
+    // A person named as the topic before と言う is the one who says it.
+    {"SpeakerIsTheTopic", "先生は宿題を出したと言いました。",
+     {"The teacher said he gave homework.", "The teacher said she gave homework.", "The teacher said they gave homework.",
+      "The teacher said he had given us homework.", "The teacher said she had given us homework."}},
+    {"MotherSaysOfHerself", "母は今日は忙しいと言った。", {"My mother said she was busy today.", "My mother said that she was busy today."}},
 };
 
 // Failures name the row by its source rather than its bytes.

@@ -18,6 +18,7 @@ struct TConnective {
     bool drop = false;
     bool relative = false;
     bool noun = false; // may follow a noun and の
+    bool general = false;
 };
 
 std::vector<TConnective> ReadConnectives()
@@ -30,7 +31,8 @@ std::vector<TConnective> ReadConnectives()
         const std::string_view flags = fields.size() >= 4 ? fields[3] : std::string_view();
         connectives.push_back({fields[0], fields[1], fields[2] == "join" ? TConnectivePlace::Join : TConnectivePlace::Lead,
                                flags.find("comma") != std::string_view::npos, flags.find("drop") != std::string_view::npos,
-                               flags.find("relative") != std::string_view::npos, flags.find("noun") != std::string_view::npos});
+                               flags.find("relative") != std::string_view::npos, flags.find("noun") != std::string_view::npos,
+                               flags.find("general") != std::string_view::npos});
     }
     return connectives;
 }
@@ -89,7 +91,8 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
         const bool afterNoun = !placed && connective.noun && at >= 2 && words[at - 1].partOfSpeech == "助詞" &&
                                words[at - 1].subclass == "連体化" && words[at - 2].partOfSpeech == "名詞";
         if (const std::size_t length = placed || afterNoun ? MatchAt(words, at, connective) : 0; length > 0) {
-            return TConnectiveMatch{length, connective.english, connective.place, connective.drop, connective.relative, afterNoun};
+            return TConnectiveMatch{length,   connective.english, connective.place, connective.drop, connective.relative,
+                                    afterNoun, connective.general};
         }
     }
     return std::nullopt;
@@ -113,6 +116,7 @@ std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& wor
         join.place = connective->place;
         join.relative = connective->relative;
         join.afterNoun = connective->afterNoun;
+        join.general = connective->general;
         return join;
     }
     return std::nullopt;

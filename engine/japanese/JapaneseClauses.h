@@ -18,6 +18,7 @@ struct TJapaneseJoin {
     TConnectivePlace place = TConnectivePlace::Lead;
     bool relative = false;        // the first clause's tense follows the main clause's
     bool afterNoun = false;       // the first clause is a noun with の ("学生の"): the time of a state
+    bool general = false;         // what always follows (と): a doer left out is anyone, "you"
 };
 
 // A connective found after a predicate: how many words it takes and what English makes of it.
@@ -28,6 +29,7 @@ struct TConnectiveMatch {
     bool drop = false;     // its word is the predicate's own conditional ending (たら)
     bool relative = false; // the first clause's tense follows the main clause's
     bool afterNoun = false; // it follows a noun and の, not a predicate ("学生のとき")
+    bool general = false;   // what always follows: a doer left out is anyone
 };
 
 // The connective that stands at the word `at`, right after a predicate, or nothing.

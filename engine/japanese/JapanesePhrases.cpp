@@ -253,6 +253,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.unsure = predicate.unsure || (!last && words[i + 1].baseForm == "な"); // かな: wondering
         } else if ((Is(word, "名詞", "非自立") && (base == "の" || base == "ん")) || (Is(word, "助詞", "終助詞") && base == "の")) {
             predicate.explanatory = true;
+            // right after a noun it is the owner's thing ("私のです": it is mine), which the rules do not write
+            predicate.unsure = predicate.unsure || (i > 0 && Is(words[i - 1], "名詞"));
         } else if (Is(word, "助詞") && (base == "かな" || base == "かしら")) {
             predicate.unsure = true;
         } else if (Is(word, "助詞", "終助詞") && base == "な" && i > 0 && Is(words[i - 1], "動詞")) {
