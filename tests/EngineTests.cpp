@@ -307,18 +307,18 @@ const TQualityFloor QualityFloors[] = {
     // set                                  direction                      floor   the figure when the floor was set
     {"quality-en-ja.tsv",                   TDirection::EnglishToJapanese, 88.5}, // 91.8
     {"quality-ja-en.tsv",                   TDirection::JapaneseToEnglish, 91.5}, // 94.4
-    {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 83.0}, // 86.1
-    {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 89.5}, // 92.5
-    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 63.5}, // 66.9
-    {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 64.5}, // 67.5
-    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 50.0}, // 53.3
-    {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 61.5}, // 64.8
-    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 46.5}, // 49.7
-    {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 49.0}, // 52.3
-    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 53.0}, // 56.2
-    {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 57.0}, // 60.0
-    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 58.5}, // 61.7
-    {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 55.5}, // 58.9
+    {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 84.0}, // 87.0
+    {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 90.0}, // 93.4
+    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 64.0}, // 67.5
+    {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 69.0}, // 72.0
+    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 56.0}, // 59.4
+    {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 66.0}, // 69.0
+    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 48.0}, // 51.2
+    {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 50.0}, // 53.4
+    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 54.5}, // 57.6
+    {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 64.0}, // 67.4
+    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 59.5}, // 62.9
+    {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 67.0}, // 70.2
 };
 
 class QualityFloorTest : public EngineTest, public testing::WithParamInterface<TQualityFloor> {};
