@@ -447,6 +447,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
      {"なければ", "てはいけ"}},
     {"NeverBeen", "She has never been to the city where her father was born.", {"ません"}, {"ました。"}},
     {"WishIsNoLiking", "I would like to visit the city where my father was born.", {"たい"}, {"好き", "ために"}},
+    // A past act without its subject, after a comma, is told, not asked for.
+    {"DeniedPastIsNoRequest", "I got up, didn't eat breakfast and went to school.", {"ません"}, {"ください"}},
 };
 
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {

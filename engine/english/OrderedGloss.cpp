@@ -1003,8 +1003,9 @@ public:
                 if (word.gerund && be) {
                     form.progressive = true;
                 }
+                // "didn't eat breakfast" after a comma leaves its subject out but tells of the past: no request.
                 request = request || (subject.empty() && !seenPredicate && lastNoun.empty() && !word.gerund && !word.past &&
-                                      connective == nullptr && !question);
+                                      !form.past && connective == nullptr && !question);
                 seenPredicate = true;
                 ++i;
                 break;
