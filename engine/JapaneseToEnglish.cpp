@@ -39,6 +39,7 @@ struct TNounInfo {
     bool own = false;         // the doer's own as an object ("homework": your homework)
     bool clock = false;       // "six o'clock"
     bool quantityOnly = false; // a number and counter with no noun: "五人"
+    bool spanCounter = false;  // that counter is one of time: "三年" with a verb is how long
     bool at = false;
     bool by = false;
     bool weather = false;     // rain, snow: "it rains"
@@ -382,6 +383,7 @@ private:
                 info.noun.head = counter != nullptr ? std::string(counter->english) : number;
                 info.noun.number = counter != nullptr ? number : std::string();
                 info.quantityOnly = counter != nullptr;
+                info.spanCounter = counter != nullptr && counter->Has("span");
                 info.proper = counter == nullptr;
             } else {
                 info.noun.number = number;
@@ -481,8 +483,11 @@ private:
             info.noun.head = info.adjective;
         } else {
             info.noun.head = English(word, TSlot::Noun);
-            // a word no dictionary knows is most likely a name: it passes through without an article
-            info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface);
+            // a word no dictionary knows is most likely a name: it passes through without an article; so
+            // does a word English writes with a capital, a language or a nation ("French")
+            info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface) ||
+                          (!info.noun.head.empty() && info.noun.head.front() >= 'A' && info.noun.head.front() <= 'Z' &&
+                           info.noun.head.find(' ') == std::string::npos);
             info.person = (Is(word, "名詞", "固有名詞") && word.subclass2 == "人名") || NamesAPerson(word.baseForm);
             // A name left in Japanese writing is written in English letters.
             if (info.noun.head == NarrowFullWidth(word.surface) && names_ &&
@@ -754,8 +759,13 @@ std::string DefaultSubject(const TEnglishSentence& clause)
     if (modalities.Has(TModality::May)) {
         return clause.mood == TMood::Question ? "I" : "you";
     }
+    // "医者に行ったほうがいいですか": the speaker asks what they should do
+    if (modalities.Has(TModality::Should) && clause.mood == TMood::Question) {
+        return "I";
+    }
     if (clause.mood == TMood::Question || modalities.Has(TModality::PoliteRequest) || modalities.Has(TModality::NeedNot) ||
-        modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should)) {
+        modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should) ||
+        (modalities.Has(TModality::Need) && clause.negative)) {
         return "you";
     }
     return clause.verb == "be" && !clause.existential ? "it" : "I";
@@ -871,7 +881,7 @@ struct TClauseDraft {
             return std::nullopt;
         }
         RearrangeRoles();
-        if (!ChooseSubject() || !WriteComplements() || !SettleAspect()) {
+        if (!SettleLasting() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
         return clause;
@@ -903,14 +913,23 @@ struct TClauseDraft {
     std::optional<TNounInfo> existing;
     std::optional<TNounInfo> asked;  // 聞く with a person after に: the one asked
     bool notEvenOnce = false;        // 一度も
+    bool lasting = false;            // ずっと: all along
+    bool noOne = false;              // 誰も…ない: the negative is in "nobody"
+    bool spanned = false;            // how long it went on: "for three years"
+    bool sinceTime = false;          // a time it went on from: "朝から"
     std::vector<std::string> others; // to, with, from phrases
     std::vector<std::string> places;
     std::vector<std::string> manner;
     std::vector<std::string> times;
     std::vector<std::string> purposes; // "to borrow a book"
     std::string than;                  // より: what the subject is compared with
+    std::optional<TNounInfo> thanNoun; // the noun of it, before its article
     bool comparative = false;          // のほう: the one of two that is more so
     bool superlative = false;          // 一番
+    bool muchMore = false;             // ずっと before a comparison: "much bigger"
+    bool notMuch = false;              // あまり: "not very", "not much"
+    bool likedInGeneral = false;       // the object is meant in general: "I like cats"
+    bool whole = false;                // 全部: all of what is acted on
     bool thanTime = false;             // what is compared with is a time: "colder today than yesterday"
     bool ownerMoved = false;           // the topic became the owner of the が noun ("my back is high")
     std::string degree;
@@ -1026,8 +1045,9 @@ private:
             return "by " + info.noun.head; // a means: "by bus"
         }
         if (info.isPlace) {
-            // "here" stands alone where it is the place itself, and takes "from"/"to" otherwise
-            return preposition == "in" || preposition == "at" || preposition.empty()
+            // "here" stands alone where it is the place itself or where one goes ("come here", "go
+            // abroad"), and takes "from" otherwise
+            return preposition == "in" || preposition == "at" || preposition == "to" || preposition.empty()
                        ? info.placeText
                        : std::string(preposition) + " " + info.placeText;
         }
@@ -1121,6 +1141,7 @@ private:
             if (!than.empty() || (info.noun.head.empty() && !info.isTime)) {
                 return false;
             }
+            thanNoun = info;
             transfer.ApplyArticle(info, TArticle::Definite);
             than = info.isTime ? info.timeText : WriteNoun(info.noun, true);
             thanTime = info.isTime;
@@ -1144,6 +1165,7 @@ private:
                     }
                     times.push_back(std::string(english) + " " + std::string(time));
                     future = future || (info.isTime && info.definite);
+                    sinceTime = sinceTime || bound == "から";
                     return true;
                 }
             }
@@ -1151,10 +1173,14 @@ private:
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
+            spanned = spanned || info.span;
             return true;
         }
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
+        }
+        if (particle == "も" && !info.questionWord.empty() && info.noun.head.empty() && phrase.words.size() == 1) {
+            return ReadNoneAtAll(info);
         }
         // "誰も…ない", "一度も…ない" (nobody, never) and "N のとき" are beyond the rules
         if (particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) {
@@ -1279,6 +1305,32 @@ private:
         return true;
     }
 
+    // "何も食べなかった": nothing at all is acted on ("did not eat anything"); "誰も来なかった": no one did
+    // it ("nobody came"). Only with a negative verb; any other reading is left open.
+    bool ReadNoneAtAll(const TNounInfo& info)
+    {
+        if (!predicate.negative || predicate.kind != TPredicateKind::Verb || !clause.modalities.Empty() ||
+            clause.mood != TMood::Statement || predicate.rareru || predicate.causative) {
+            return false;
+        }
+        TNounInfo none;
+        none.proper = true;
+        if (info.questionWord == "what" && transitiveVerb && !object && !existence) {
+            none.noun.head = "anything";
+            object = none;
+            lastNoun = &*object;
+            return true;
+        }
+        if (info.questionWord == "who" && !subject && !existence && !predicate.progressive) {
+            none.noun.head = "nobody";
+            subject = none;
+            lastNoun = &*subject;
+            noOne = true;
+            return true;
+        }
+        return false;
+    }
+
     // A phrase with no particle: an adverb, a question word, a count, a place word, a casual object.
     // A phrase without a particle; false where it says something the rules cannot place.
     bool ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
@@ -1289,20 +1341,31 @@ private:
             countAsked = true;
         } else if (phrase.words.size() == 1 && !info.questionWord.empty()) {
             clause.questionWord = info.questionWord; // なぜ, どう
-        } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞"))) {
+        } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞") ||
+                                                (Is(phrase.words[0], "名詞") && lexicon.Core(phrase.words[0].baseForm, "adv") != nullptr))) {
             const TMorpheme& word = phrase.words[0];
             const TCoreEntry* core = lexicon.Core(word.baseForm, "adv");
             if (core == nullptr && Is(word, "形容詞")) {
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
-            if (core != nullptr && core->Has("freq")) {
+            if (core != nullptr && core->Has("lasting")) {
+                lasting = true; // ずっと: the aspect says it
+            } else if (core != nullptr && core->Has("freq")) {
                 clause.frequency = english;
+            } else if (core != nullptr && core->Has("whole")) {
+                whole = true; // settled with the object
+
+            } else if (core != nullptr && core->Has("not-much")) {
+                notMuch = true; // あまり…ない: said with the negative only, settled with it
             } else if (core != nullptr && core->Has("degree")) {
                 degree = english;
             } else {
                 manner.push_back(english);
             }
+        } else if (info.quantityOnly && info.spanCounter && predicate.kind == TPredicateKind::Verb && !existence) {
+            times.push_back("for " + WriteNoun(info.noun, true)); // "日本語を三年勉強した": for three years
+            spanned = true;
         } else if (info.quantityOnly && lastNoun != nullptr && lastNoun->noun.number.empty()) {
             lastNoun->noun.number = info.noun.number; // "猫が二匹": two cats
         } else if (info.quantityOnly && info.noun.head.empty()) {
@@ -1352,6 +1415,13 @@ private:
 
     void RearrangeRoles()
     {
+        // "フランス語は話せない", "夏は冬より好きです": a thing as the topic of what is liked or can be done
+        // is its object, and the doer is left out
+        if (gaObject && subject && !object && !IsPerson(*subject) && TopicOf(source) && relativeHead == nullptr &&
+            !existence && !(predicateWord != nullptr && predicateWord->Has("it")) && !subject->isPlace) {
+            object = subject;
+            subject.reset();
+        }
         // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").
         if (subject && object && !gaObjectFromWord && predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr &&
             TopicOf(source)) {
@@ -1410,15 +1480,22 @@ private:
 
     bool ChooseSubject()
     {
+        if (noOne) {
+            clause.negative = false; // "nobody came", not "nobody did not come"
+        }
         // The subject Japanese leaves out: "you" in a question, "it" for weather and such, else "I".
         if (!subject) {
             TNounInfo pronoun;
             pronoun.noun.pronoun = true;
             // "そこは寒いですか": what a place is like is said of "it"
-            const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
+            const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season && !gaObject) ||
                                    (placeTopic && clause.verb == "be");
             // いる is said of someone: "家にいました" is "I was", never "it was"
             const bool someone = existence && predicate.words.back().baseForm == "いる";
+            // what is expected ("来るはずです") is said of someone the speaker names, not of a guess
+            if (predicate.expectation && !itSubject) {
+                return false;
+            }
             pronoun.noun.head = itSubject ? "it" : someone && DefaultSubject(clause) == "it" ? "I" : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
@@ -1501,6 +1578,16 @@ private:
             transfer.ApplyArticle(*asked, TArticle::Definite);
             clause.complements.push_back(WriteNoun(asked->noun, true));
         }
+        // "ケーキを全部食べた": all the cake; with nothing named, all of what both see ("all of it")
+        if (whole) {
+            if (object && !object->noun.pronoun && object->noun.determiner.empty() && object->noun.number.empty()) {
+                object->noun.determiner = "all the";
+            } else if (object || !transitiveVerb || predicate.kind != TPredicateKind::Verb) {
+                return false;
+            } else {
+                manner.push_back("all of it");
+            }
+        }
         if (object) {
             const bool generic = predicateWord != nullptr && predicateWord->Has("generic");
             if (generic && !object->mass && !object->definite && !object->proper && object->noun.determiner.empty()) {
@@ -1513,6 +1600,7 @@ private:
                 object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
             }
             transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
+            likedInGeneral = generic && object->noun.plural;
             clause.complements.push_back(WriteNoun(object->noun, true));
         }
         // "ここで待ちます": wait, not "wait for", where nothing is waited for (a gap or a question word keeps it)
@@ -1525,6 +1613,18 @@ private:
         }
         if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
+        }
+        // "あまりおいしくない": not very good; "あまり食べない": I do not eat much; without the negative
+        // あまり is "too" or "the rest", which the rules leave open
+        if (notMuch) {
+            if (!clause.negative || !degree.empty() || !clause.modalities.Empty()) {
+                return false;
+            }
+            if (predicate.kind == TPredicateKind::Verb) {
+                clause.complements.push_back("much");
+            } else {
+                degree = "very";
+            }
         }
         if (clause.modalities.Has(TModality::TooMuch)) {
             if (predicate.kind == TPredicateKind::Adjective && degree.empty()) {
@@ -1565,20 +1665,93 @@ private:
         }
         if (predicateWord == nullptr && !complement.empty() && degree.empty() &&
             (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
-            complement = superlative ? "the " + GradedAdjective(complement, true) : GradedAdjective(complement, false) + thanPhrase;
+            complement = superlative ? "the " + GradedAdjective(complement, true)
+                                     : (muchMore ? "much " : "") + GradedAdjective(complement, false) + thanPhrase;
             return !(superlative && !than.empty());
         }
+        // what is liked is liked in general, and so is what it is compared with: "cats better than dogs"
+        if (likedInGeneral && thanNoun && !thanNoun->isTime && !thanNoun->mass && !thanNoun->proper && !thanNoun->noun.pronoun &&
+            thanNoun->noun.determiner.empty() && thanNoun->noun.number.empty()) {
+            thanNoun->noun.plural = true;
+            thanNoun->noun.article = TArticle::None;
+            thanPhrase = " than " + WriteNoun(thanNoun->noun, true);
+        }
         if (predicateWord != nullptr && clause.verb == "like" && degree.empty() && !(superlative && !than.empty())) {
-            clause.complements.push_back(superlative ? "the best" : "better" + thanPhrase);
+            clause.complements.push_back(superlative ? "the best" : (muchMore ? "much better" : "better") + thanPhrase);
             return true;
         }
         return false;
+    }
+
+    // もう with what is done by now: "もう昼ご飯を食べました" is "have already eaten" (a time of its own keeps
+    // the past); with what one must do, "now" (もう行かなきゃ); with a negative, "not anymore"
+    // (もう食べられない). An act still to come ("もう寝る？": going to bed already, or now) is left open.
+    bool SettleAlready()
+    {
+        const bool act = predicate.kind == TPredicateKind::Verb && !existence &&
+                         !(predicateWord != nullptr && predicateWord->Has("stative"));
+        if (clause.negative) {
+            if (clause.tense != TTense::Present || clause.modalities.Has(TModality::Experience) || clause.perfect) {
+                return false;
+            }
+            clause.frequency.clear();
+            clause.complements.push_back("anymore");
+            return true;
+        }
+        if (clause.tense == TTense::Past) {
+            if (clause.mood == TMood::Statement && act && times.empty() && clause.modalities.Empty() &&
+                clause.voice == TVoice::Active) {
+                clause.tense = TTense::Present;
+                clause.perfect = true;
+            }
+            return true;
+        }
+        if (clause.modalities.Has(TModality::Must) && clause.mood == TMood::Statement) {
+            clause.frequency.clear();
+            clause.complements.push_back("now");
+            return true;
+        }
+        return !(act && clause.modalities.Empty() && !clause.progressive);
+    }
+
+    // What has gone on up to now, for a span or since a time ("三年間英語を勉強しています", "朝から雨が
+    // 降っている"), is the perfect: "have been studying", "has been raining", "have lived". ずっと says it
+    // went on all along; before a comparison it is "much".
+    bool SettleLasting()
+    {
+        if (lasting && (comparative || !than.empty())) {
+            muchMore = true;
+            return true;
+        }
+        const bool upToNow = clause.tense == TTense::Present && predicate.progressive && clause.modalities.Empty() &&
+                             clause.voice == TVoice::Active && clause.questionWord.empty() &&
+                             (clause.mood == TMood::Statement || clause.mood == TMood::Question) && (!clause.negative || spanned);
+        if (upToNow && (spanned || sinceTime || lasting) && clause.frequency.empty()) {
+            clause.perfect = true;
+            for (std::string& time : times) {
+                if (time.starts_with("from ")) {
+                    time.replace(0, 4, "since");
+                }
+            }
+            if (lasting && !spanned && !sinceTime) {
+                times.push_back("for a long time");
+            }
+            return true;
+        }
+        if (lasting && predicate.kind == TPredicateKind::Verb && clause.progressive) {
+            times.push_back("all the time"); // "ずっと待っていた": was waiting all the time
+            return true;
+        }
+        return !lasting;
     }
 
     bool SettleAspect()
     {
         // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on
         if (clause.frequency == "already" && clause.progressive) {
+            return false;
+        }
+        if (clause.frequency == "already" && !SettleAlready()) {
             return false;
         }
         // "まだ…していない": not done yet

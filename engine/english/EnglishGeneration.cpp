@@ -76,10 +76,11 @@ constexpr std::array ModalWords = {
     TModalWord{TModality::MustNot, "must", ""},        TModalWord{TModality::Might, "might", ""},
     TModalWord{TModality::Should, "should", ""},       TModalWord{TModality::MustBe, "must", ""},
     TModalWord{TModality::PoliteRequest, "could", ""}, TModalWord{TModality::Offer, "would", ""},
+    TModalWord{TModality::Shall, "shall", ""},
 };
 
 // Modalities written as a verb before an infinitive ("have to", "want to"), with do-support.
-constexpr std::array InfinitiveModalities = {TModality::Must, TModality::NeedNot, TModality::Want};
+constexpr std::array InfinitiveModalities = {TModality::Must, TModality::NeedNot, TModality::Want, TModality::Need};
 
 struct TVerbGroup {
     std::string head;     // carries tense and agreement
@@ -108,6 +109,9 @@ TVerbGroup VerbGroup(const TEnglishSentence& clause)
     }
     if (clause.modalities.Has(TModality::Want)) {
         return {"want", "to " + mainVerb, false, false};
+    }
+    if (clause.modalities.Has(TModality::Need)) {
+        return {"need", "to " + mainVerb, false, false};
     }
     if (clause.modalities.Has(TModality::Experience) || clause.perfect) {
         const auto [verb, after] = SplitFirstWord(mainVerb);

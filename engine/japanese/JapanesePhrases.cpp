@@ -21,10 +21,12 @@ struct TEnding {
     TModality modality;
     bool absorbs = false;  // a negative after it belongs to it
     bool negative = false; // it negates by itself
+    bool expected = false; // said of a named doer, whom the rules must not guess
+    bool open = false;     // a sense the rules do not model
 };
 
 constexpr std::pair<std::string_view, TModality> ModalityNames[] = {
-    {"must", TModality::Must},       {"need-not", TModality::NeedNot},       {"may", TModality::May},
+    {"must", TModality::Must},       {"need", TModality::Need},              {"need-not", TModality::NeedNot},       {"may", TModality::May},
     {"must-not", TModality::MustNot}, {"might", TModality::Might},           {"should", TModality::Should},
     {"must-be", TModality::MustBe},   {"experience", TModality::Experience}, {"too-much", TModality::TooMuch},
 };
@@ -39,8 +41,8 @@ std::vector<TEnding> ReadEndings()
             continue;
         }
         const std::string_view flags = fields.size() >= 3 ? fields[2] : std::string_view();
-        endings.push_back({fields[0], name->second, flags.find("absorbs") != std::string_view::npos,
-                           flags.find("negative") != std::string_view::npos});
+        const auto has = [&](std::string_view flag) { return flags.find(flag) != std::string_view::npos; };
+        endings.push_back({fields[0], name->second, has("absorbs"), has("negative"), has("expected"), has("open")});
     }
     return endings;
 }
@@ -241,6 +243,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         if (const TEndingAt* ending = EndingFrom(endings, i); ending != nullptr && !given) {
             predicate.modalities.Add(ending->ending->modality);
             predicate.negative = predicate.negative || ending->ending->negative;
+            predicate.expectation = predicate.expectation || ending->ending->expected;
+            predicate.unsure = predicate.unsure || ending->ending->open;
             absorbNegative = ending->ending->absorbs;
             i += ending->length - 1;
         } else if (IsGivingVerb(words, i)) {

@@ -42,6 +42,7 @@ struct TJapanesePredicate {
     bool volitional = false;  // ましょう, よう: let's
     bool explanatory = false; // のです, んだ, a final の: explaining, or asking what is the case
     bool unsure = false;      // an ending whose sense the rules do not model (てみる, かな ...)
+    bool expectation = false; // はず, に違いない: what the speaker expects of a doer the sentence must name
     std::string direction;    // "行く" or "来る" of ていく/てくる right after the verb (持っていく: take)
     TModalities modalities;   // たい, てもいい, なければならない, ... and PoliteRequest for てくれませんか
     std::vector<TMorpheme> embedded; // Noun: a clause that describes the noun ("私が買った" of 本です), or
