@@ -18,6 +18,11 @@ namespace {
 
 constexpr std::string_view VerbAbilityPrefix = "be able to ";
 constexpr std::string_view SpanMark = "間"; // after a counter: a span of time
+// The mark given to 一番 and 最も before an adjective and its noun ("一番高い山") by
+// MarkSuperlativesBeforeNouns: the noun phrase's superlative, "the highest mountain".
+constexpr std::string_view SuperlativeMark = "最上";
+
+std::string GradedAdjective(std::string_view adjective, bool most);
 
 // What a noun phrase turned out to be, with its English.
 struct TNounInfo {
@@ -131,6 +136,22 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
             verb.conjugationForm = words[i + 3].baseForm == "ない" ? "未然形" : "連用形";
             words[i] = std::move(verb);
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+    }
+}
+
+// 一番 and 最も before an adjective that describes a noun ("一番高い山", "最も有名な人") make that noun
+// phrase's superlative; marked so, they stay inside the phrase rather than grade the predicate.
+void MarkSuperlativesBeforeNouns(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const bool most = (Is(words[i], "名詞") && words[i].baseForm == "一番") || (Is(words[i], "副詞") && words[i].baseForm == "最も");
+        const bool adjective = Is(words[i + 1], "形容詞", "自立") && words[i + 1].conjugationForm == "基本形";
+        const bool adjectival = Is(words[i + 1], "名詞", "形容動詞語幹") && words[i + 2].surface == "な" && i + 3 < words.size() &&
+                                Is(words[i + 3], "名詞");
+        if (most && ((adjective && Is(words[i + 2], "名詞")) || adjectival)) {
+            words[i].partOfSpeech = "接頭詞";
+            words[i].subclass = SuperlativeMark;
         }
     }
 }
@@ -289,15 +310,25 @@ private:
         std::vector<const TMorpheme*> nouns;
         bool plural = false;
         bool spanned = false; // 間 after the counter: how long
+        bool most = false;    // 一番 before the adjective
         for (std::size_t i = 0; i < words.size(); ++i) {
             const TMorpheme& word = words[i];
-            if (Is(word, "連体詞")) {
+            const auto graded = [&](std::string adjective) {
+                if (std::exchange(most, false)) {
+                    info.noun.determiner = "the";
+                    return GradedAdjective(adjective, true);
+                }
+                return adjective;
+            };
+            if (Is(word, "接頭詞", SuperlativeMark)) {
+                most = true;
+            } else if (Is(word, "連体詞")) {
                 const TCoreEntry* core = lexicon_.Core(word.baseForm, "det");
                 info.noun.determiner = core != nullptr ? std::string(core->english) : English(word, TSlot::Adjective);
             } else if (Is(word, "形容詞")) {
-                info.noun.adjectives.push_back(English(word, TSlot::Adjective));
+                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
-                info.noun.adjectives.push_back(English(word, TSlot::Adjective));
+                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
                 ++i;
             } else if (Is(word, "名詞", "数") ||
                        (word.baseForm == "何" && i + 1 < words.size() && Is(words[i + 1], "名詞", "接尾") &&
@@ -483,6 +514,11 @@ private:
             info.noun.head = info.adjective;
         } else {
             info.noun.head = English(word, TSlot::Noun);
+            // a gloss with its own article ("the world") is a noun that always takes it
+            if (info.noun.head.starts_with("the ") && info.noun.head.size() > 4) {
+                info.noun.head.erase(0, 4);
+                info.definite = true;
+            }
             // a word no dictionary knows is most likely a name: it passes through without an article; so
             // does a word English writes with a capital, a language or a nation ("French")
             info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface) ||
@@ -930,6 +966,14 @@ struct TClauseDraft {
     bool notMuch = false;              // あまり: "not very", "not much"
     bool likedInGeneral = false;       // the object is meant in general: "I like cats"
     bool whole = false;                // 全部: all of what is acted on
+    bool offeredToListener = false;    // ましょうか of an act done for the listener
+    bool actTried = false;             // 保存に失敗した: the act that failed
+    std::string standard;              // ほど, と同じくらい: what the subject is as … as
+    bool standardTime = false;         // that is a time: "as hot today as yesterday"
+    bool notAsMuch = false;            // ほど: said with the negative only, "not as … as"
+    std::string choices;               // "AとBとどちら": "coffee or tea"
+    bool choicesAfter = false;         // written after the comparison
+    std::string gaWord;                // the が noun's base form, for the idioms of a topic (背が高い: tall)
     bool thanTime = false;             // what is compared with is a time: "colder today than yesterday"
     bool ownerMoved = false;           // the topic became the owner of the が noun ("my back is high")
     std::string degree;
@@ -937,6 +981,8 @@ struct TClauseDraft {
     bool future = false;
     TNounInfo* lastNoun = nullptr;
     std::optional<TNounInfo> agent; // the doer of a passive, or who is made to act
+    std::optional<TNounInfo> caughtIn; // rain or snow that one was caught in (雨に降られた)
+    std::string causer = "make";    // of a causative: "make", or "let" where leave is asked
     std::string objectWord;         // the を noun's base form, for the verbs that say their object
 
     bool countAsked = false;        // "何人": how many, of the doer or of what is acted on
@@ -1072,6 +1118,15 @@ private:
                 return ReadPhrase(companion) && ReadPhrase(rest);
             }
         }
+        // "コーヒーと紅茶とどちらが": which of those named
+        if (phrase.words.size() >= 3 && Is(phrase.words[phrase.words.size() - 2], "助詞", "並立助詞")) {
+            const TCoreEntry* choice = lexicon.Core(phrase.words.back().baseForm, "qw");
+            if (choice != nullptr && choice->Has("choice")) {
+                TJapanesePhrase asked = phrase;
+                asked.words.erase(asked.words.begin(), asked.words.end() - 1);
+                return ReadChoices({phrase.words.begin(), phrase.words.end() - 2}) && ReadPhrase(asked);
+            }
+        }
         TNounInfo info = transfer.Noun(phrase.words);
         // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
         if ((clause.mood == TMood::Question || clause.mood == TMood::Request) && !phrase.words.empty() &&
@@ -1137,6 +1192,16 @@ private:
             info.noun.after = info.noun.after.empty() ? *relative : info.noun.after + " " + *relative;
             info.definite = info.definite || definite;
         }
+        if (particle == "ほど" || particle == AsMuchAsParticle) {
+            if (!standard.empty() || (info.noun.head.empty() && !info.isTime) || info.unsure || !info.questionWord.empty()) {
+                return false;
+            }
+            transfer.ApplyArticle(info, TArticle::Definite);
+            standard = info.isTime ? info.timeText : WriteNoun(info.noun, true);
+            standardTime = info.isTime;
+            notAsMuch = particle == "ほど";
+            return true;
+        }
         if (particle == "より") {
             if (!than.empty() || (info.noun.head.empty() && !info.isTime)) {
                 return false;
@@ -1197,7 +1262,7 @@ private:
                 return false;
             }
             clause.questionWord = info.questionWord;
-            clause.questionWordIsSubject = particle == "が" || (particle == "は" && !copula);
+            clause.questionWordIsSubject = (particle == "が" && !gaObject) || (particle == "は" && !copula);
             if (info.countAsked) {
                 countParticle = particle;
                 countAsked = true;
@@ -1232,6 +1297,9 @@ private:
                 info.proper = true;
             }
             also = also || particle == "も";
+            if (particle == "が" && !phrase.words.empty()) {
+                gaWord = phrase.words.back().baseForm;
+            }
             if (particle == "が" && gaObject) {
                 object = info;
                 lastNoun = &*object;
@@ -1249,8 +1317,12 @@ private:
             object = info;
             lastNoun = &*object;
             objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
+        } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
+            return ReadActTried(phrase);
         } else if (particle == "に") {
-            if (predicate.rareru || predicate.causative) {
+            if (predicate.rareru && !predicate.causative && info.weather && !caughtIn) {
+                caughtIn = info;
+            } else if (predicate.rareru || predicate.causative) {
                 // the doer of a passive; besides a person, anything that acts on the subject ("犬にかまれた"),
                 // where the verb is godan (れる is never ability) and acts on something
                 const bool doer = IsPerson(info) || (predicate.reru && !predicate.causative && transitiveVerb && !info.isPlace &&
@@ -1302,6 +1374,80 @@ private:
         } else {
             others.push_back(WriteNoun(info.noun, true));
         }
+        return true;
+    }
+
+    // The ones named to choose from ("コーヒーと紅茶": coffee or tea), as the question's choice, which
+    // the comparison of the predicate asks about ("which is bigger", "which do you like better").
+    bool ReadChoices(const std::vector<TMorpheme>& words)
+    {
+        std::vector<std::string> named;
+        std::vector<TMorpheme> one;
+        for (std::size_t i = 0; i <= words.size(); ++i) {
+            if (i < words.size() && !(Is(words[i], "助詞", "並立助詞") && words[i].baseForm == "と")) {
+                one.push_back(words[i]);
+                continue;
+            }
+            TNounInfo info = transfer.Noun(one);
+            if (one.empty() || info.unsure || info.noun.head.empty() || !info.questionWord.empty() || info.isTime) {
+                return false;
+            }
+            const bool general = predicateWord != nullptr && predicateWord->Has("generic") && !info.mass && !info.proper &&
+                                 info.noun.determiner.empty();
+            info.noun.plural = info.noun.plural || general;
+            transfer.ApplyArticle(info, general ? TArticle::None : TArticle::Definite);
+            named.push_back(WriteNoun(info.noun, true));
+            one.clear();
+        }
+        if (named.size() != 2 || !choices.empty()) {
+            return false;
+        }
+        choices = named[0] + " or " + named[1];
+        comparative = true;
+        return true;
+    }
+
+    // "ファイルの保存に失敗しました": the act tried, said "to save the file", whose owner (の) is what it
+    // acts on; a noun the lexicon knows as no act is left open
+    bool ReadActTried(const TJapanesePhrase& phrase)
+    {
+        const TMorpheme& act = phrase.words.back();
+        if (actTried || !phrase.embedded.empty() || !Is(act, "名詞")) {
+            return false;
+        }
+        const TCoreEntry* verb = ActOfNoun(lexicon, act);
+        // a noun of action the lexicon does not hold is an act where it acts on an owner or no one is named
+        // ("更新に失敗しました"); beside a doer it is as likely a thing ("彼はテストに失敗した": the test)
+        const bool owned = phrase.words.size() >= 3 && Is(phrase.words[phrase.words.size() - 2], "助詞", "連体化");
+        const std::string english = verb != nullptr ? std::string(verb->english)
+                                    : act.subclass == "サ変接続" && (owned || !subject) ? transfer.English(act, TSlot::Verb)
+                                                                                        : std::string();
+        if (english.empty() || english.find(' ') != std::string::npos) {
+            // "テストに失敗した": what failed is no act, and English fails it ("failed the test")
+            TNounInfo failed = transfer.Noun(phrase.words);
+            if (english.empty() && !failed.unsure && !failed.noun.head.empty() && failed.questionWord.empty() && !failed.isTime &&
+                !object) {
+                failed.definite = true; // the test one took
+                object = failed;
+                lastNoun = &*object;
+                return true;
+            }
+            return false;
+        }
+        std::string text = "to " + english;
+        const std::size_t size = phrase.words.size();
+        if (size >= 3 && Is(phrase.words[size - 2], "助詞", "連体化")) {
+            TNounInfo owner = transfer.Noun({phrase.words.begin(), phrase.words.end() - 2});
+            if (owner.unsure || owner.noun.head.empty() || !owner.questionWord.empty() || owner.isTime) {
+                return false;
+            }
+            transfer.ApplyArticle(owner, TArticle::Definite);
+            text += " " + WriteNoun(owner.noun, true);
+        } else if (size != 1) {
+            return false;
+        }
+        purposes.push_back(text);
+        actTried = true;
         return true;
     }
 
@@ -1398,6 +1544,19 @@ private:
 
     bool SettleVoice()
     {
+        if (predicate.causative) {
+            return SettleCausative();
+        }
+        if (caughtIn) {
+            return SettleCaughtIn();
+        }
+        // what was done to the speaker's own: with its doer, or in the past of a godan verb (never ability);
+        // a pronoun of respect for someone else's act ("先生が本を書かれた") is not the speaker
+        const bool speaker = !subject || (subject->noun.pronoun && subject->noun.head == "I");
+        if (predicate.rareru && object && speaker && clause.mood == TMood::Statement &&
+            ((agent && IsPerson(*agent)) || (predicate.reru && predicate.past))) {
+            return SettleSufferedAct();
+        }
         if (!DecideVoice(predicate, subject, object, agent, transitiveVerb, clause)) {
             return false;
         }
@@ -1413,6 +1572,78 @@ private:
         return true;
     }
 
+    // せる/させる: who is made to act is named with に, or with を when the verb acts on nothing else
+    // ("子供たちを公園で遊ばせた"). Asked for ("説明させてください", "休ませていただけますか"), it is
+    // leave for the speaker: "let me explain". With られる the subject is the one made to act, and に names
+    // who made them ("先輩にお酒を飲まされた": I was made to drink by my senior).
+    bool SettleCausative()
+    {
+        if (!agent && object && IsPerson(*object) && !transitiveVerb && !predicate.rareru) {
+            agent = std::exchange(object, std::nullopt);
+        }
+        const bool asked = clause.mood == TMood::Request || clause.modalities.Has(TModality::PoliteRequest);
+        if (asked) {
+            if (predicate.rareru || (agent && !(agent->noun.pronoun && agent->noun.head == "I"))) {
+                return false;
+            }
+            agent = TNounInfo{};
+            agent->noun.head = "I";
+            agent->noun.pronoun = true;
+            causer = "let";
+            return true;
+        }
+        if (predicate.rareru) {
+            if (clause.negative || (subject && !IsPerson(*subject)) || (agent && !IsPerson(*agent))) {
+                return false;
+            }
+            clause.voice = TVoice::Passive;
+            if (agent) {
+                transfer.ApplyArticle(*agent, TArticle::Definite);
+                others.push_back("by " + WriteNoun(agent->noun, true));
+            }
+            return true;
+        }
+        if (!agent) {
+            return false;
+        }
+        transfer.ApplyArticle(*agent, TArticle::Definite);
+        return true;
+    }
+
+    // "雨に降られた": caught in the rain on the way, which English says with "get caught in"
+    bool SettleCaughtIn()
+    {
+        if (!predicate.reru || agent || object || clause.negative || clause.mood != TMood::Statement ||
+            predicateWord == nullptr || !predicateWord->Has("weather") || !clause.modalities.Empty()) {
+            return false;
+        }
+        clause.verb = "get caught in";
+        caughtIn->noun.article = TArticle::Definite; // the rain of that day, mass as it is
+        others.push_back(WriteNoun(caughtIn->noun, true));
+        return true;
+    }
+
+    // The passive of an act done to what is one's own ("弟にケーキを食べられた", "財布を盗まれた"): the
+    // one who suffered it owns what was acted on. With a doer, English tells it as that doer's act ("my
+    // brother ate my cake"); without one, what was acted on is the passive's subject ("my wallet was
+    // stolen"), for a godan verb only, whose れる is never ability.
+    bool SettleSufferedAct()
+    {
+        if (clause.negative || predicate.progressive || !clause.modalities.Empty() || !transitiveVerb || object->noun.pronoun ||
+            !object->noun.determiner.empty() || IsPerson(*object)) {
+            return false;
+        }
+        object->noun.determiner = PossessiveOf("I");
+        if (agent) {
+            transfer.ApplyArticle(*agent, TArticle::Definite);
+            subject = std::exchange(agent, std::nullopt);
+            return true;
+        }
+        subject = std::exchange(object, std::nullopt);
+        clause.voice = TVoice::Passive;
+        return true;
+    }
+
     void RearrangeRoles()
     {
         // "フランス語は話せない", "夏は冬より好きです": a thing as the topic of what is liked or can be done
@@ -1421,6 +1652,14 @@ private:
             !existence && !(predicateWord != nullptr && predicateWord->Has("it")) && !subject->isPlace) {
             object = subject;
             subject.reset();
+        }
+        // "私は背が高い": one English adjective says it of the topic ("I am tall")
+        if (subject && object && !gaObjectFromWord && !gaWord.empty() && predicateWord == nullptr && TopicOf(source) &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-adj")) {
+                (predicate.kind == TPredicateKind::Adjective ? complement : predicateNoun.adjective) = idiom->english;
+                object.reset();
+            }
         }
         // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").
         if (subject && object && !gaObjectFromWord && predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr &&
@@ -1483,6 +1722,24 @@ private:
         if (noOne) {
             clause.negative = false; // "nobody came", not "nobody did not come"
         }
+        // the question word is the doer ("which is bigger", "who is coming"): the verb agrees with one
+        if (!subject && clause.questionWordIsSubject) {
+            TNounInfo asked;
+            asked.noun.head = "it";
+            asked.noun.pronoun = true;
+            subject = asked;
+            clause.impliedSubject = true;
+        }
+        // a report of what failed names no one ("Failed to save the file."), as a program says it
+        if (actTried && !subject && clause.tense == TTense::Past && clause.mood == TMood::Statement && !clause.negative &&
+            clause.modalities.Empty()) {
+            TNounInfo none;
+            subject = none;
+            clause.impliedSubject = true;
+            clause.hasSubject = false;
+            clause.verb = PastForm(clause.verb);
+            return true;
+        }
         // The subject Japanese leaves out: "you" in a question, "it" for weather and such, else "I".
         if (!subject) {
             TNounInfo pronoun;
@@ -1516,6 +1773,9 @@ private:
             clause.modalities.Add(TModality::Want);
             subject->noun.head = "you";
         }
+        if (clause.mood == TMood::Suggestion && predicate.question && !OfferOrSuggestion()) {
+            return false;
+        }
         if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
             // "泳げる人は手を挙げてください": who is asked is part of the request, not to be left out
             if (!clause.impliedSubject && !subject->noun.after.empty()) {
@@ -1538,6 +1798,26 @@ private:
             subject->noun.head = "it";
         }
         clause.subject = subject->noun;
+        return true;
+    }
+
+    // "ましょうか" offers the speaker's act ("手伝いましょうか": shall I help you) or suggests one done
+    // together ("一緒に行きましょうか": shall we go together); which, only "together" or a verb done for
+    // the listener tells, and any other is left open.
+    bool OfferOrSuggestion()
+    {
+        // an act done for the listener is offered; going, coming back, resting, anything that acts on
+        // nothing, is done together
+        const bool forListener = predicateWord != nullptr && predicateWord->Has("me") && !object;
+        const bool together = std::find(manner.begin(), manner.end(), "together") != manner.end() ||
+                              (!forListener && !transitiveVerb && !object && predicate.kind == TPredicateKind::Verb);
+        if (!clause.impliedSubject || together == forListener) {
+            return false;
+        }
+        clause.mood = TMood::Question;
+        clause.modalities.Add(TModality::Shall);
+        subject->noun.head = together ? "we" : "I";
+        offeredToListener = forListener;
         return true;
     }
 
@@ -1614,6 +1894,9 @@ private:
         if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
         }
+        if (offeredToListener) {
+            clause.complements.push_back("you"); // "手伝いましょうか": shall I help you
+        }
         // "あまりおいしくない": not very good; "あまり食べない": I do not eat much; without the negative
         // あまり is "too" or "the rest", which the rules leave open
         if (notMuch) {
@@ -1635,8 +1918,26 @@ private:
                 return false;
             }
         }
+        if ((comparative || superlative || !than.empty()) && !standard.empty()) {
+            return false;
+        }
+        if (!standard.empty() && !GradeAsMuchAs()) {
+            return false;
+        }
         if ((comparative || superlative || !than.empty()) && !Grade()) {
             return false;
+        }
+        // "which is bigger, Tokyo or Osaka?": the choice follows what is asked
+        if (!choices.empty()) {
+            if (clause.questionWord != "which" || (complement.empty() && clause.complements.empty())) {
+                return false;
+            }
+            if (!complement.empty()) {
+                complement += ",";
+            } else {
+                clause.complements.back() += ",";
+            }
+            choicesAfter = true;
         }
         if (!complement.empty()) {
             clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
@@ -1648,6 +1949,12 @@ private:
             clause.complements.push_back("too");
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
+        if (choicesAfter) {
+            if (clause.complements.size() > 1 && clause.complements.back().back() != ',') {
+                return false; // a place or a time after the comparison would stand before the choice
+            }
+            clause.complements.push_back(choices);
+        }
         return true;
     }
 
@@ -1656,6 +1963,10 @@ private:
     bool Grade()
     {
         if ((comparative && superlative) || ownerMoved) {
+            return false;
+        }
+        // "弟は兄より…": "my younger brother … than my brother" would not say which brother; left open
+        if (subject && thanNoun && subject->noun.head != thanNoun->noun.head && subject->noun.head.ends_with(" " + thanNoun->noun.head)) {
             return false;
         }
         std::string thanPhrase = than.empty() ? std::string() : " than " + than;
@@ -1717,6 +2028,32 @@ private:
     // What has gone on up to now, for a span or since a time ("三年間英語を勉強しています", "朝から雨が
     // 降っている"), is the perfect: "have been studying", "has been raining", "have lived". ずっと says it
     // went on all along; before a comparison it is "much".
+    // "この映画はあの映画ほど面白くない": not as interesting as that movie; "昨日と同じくらい暑い": as hot
+    // today as yesterday; of liking, "as much as"
+    bool GradeAsMuchAs()
+    {
+        if (comparative || superlative || !than.empty() || ownerMoved || !degree.empty() || notAsMuch != clause.negative ||
+            !clause.modalities.Empty()) {
+            return false;
+        }
+        std::string lead;
+        if (standardTime && times.size() == 1) {
+            lead = " " + times.front(); // the time compared comes first
+            times.clear();
+        }
+        const std::string asPhrase = lead + " as " + standard;
+        if (predicateWord == nullptr && !complement.empty() &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            complement = "as " + complement + asPhrase;
+            return true;
+        }
+        if (predicateWord != nullptr && clause.verb == "like") {
+            clause.complements.push_back("as much" + asPhrase);
+            return true;
+        }
+        return false;
+    }
+
     bool SettleLasting()
     {
         if (lasting && (comparative || !than.empty())) {
@@ -1786,10 +2123,13 @@ private:
             clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
             clause.tense = TTense::Future;
         }
-        if (predicate.causative) {
-            // "母は私に野菜を食べさせました": my mother made me eat vegetables
+        if (predicate.causative && clause.voice == TVoice::Passive) {
+            clause.complements.insert(clause.complements.begin(), "to " + clause.verb); // "was made to drink"
+            clause.verb = causer;
+        } else if (predicate.causative) {
+            // "母は私に野菜を食べさせました": my mother made me eat vegetables; "let me explain"
             clause.complements.insert(clause.complements.begin(), WriteNoun(agent->noun, true) + " " + clause.verb);
-            clause.verb = "make";
+            clause.verb = causer;
         }
         return CanWriteFeatures(clause) || predicate.causative;
     }
@@ -1973,6 +2313,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     MendMisreadWords(words);
     MendAdjectivesReadAsAdverbs(words);
+    MarkSuperlativesBeforeNouns(words);
     SplitAbsence(words);
     std::optional<std::string> english;
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);

@@ -156,10 +156,18 @@ bool IsSpanCounter(const TMorpheme& word)
     return Is(word, "名詞", "接尾") && word.subclass2 == "助数詞" && word.baseForm.ends_with("間");
 }
 
+// まで, and ほど of a comparison (兄ほど…ない: not as … as my brother), end a phrase as a case particle does.
 bool IsCaseParticle(const TMorpheme& word)
 {
     return Is(word, "助詞", "格助詞") || Is(word, "助詞", "係助詞") ||
-           (Is(word, "助詞", "副助詞") && word.baseForm == "まで");
+           (Is(word, "助詞", "副助詞") && (word.baseForm == "まで" || word.baseForm == "ほど"));
+}
+
+// "昨日と同じくらい": as … as yesterday, the three words one particle of comparison.
+bool IsAsMuchAs(const std::vector<TMorpheme>& words, std::size_t at, std::size_t end)
+{
+    return at + 2 < end && Is(words[at], "助詞", "格助詞") && words[at].baseForm == "と" && words[at + 1].baseForm == "同じ" &&
+           Is(words[at + 2], "助詞") && (words[at + 2].baseForm == "くらい" || words[at + 2].baseForm == "ぐらい");
 }
 
 bool IsCopulaParticleBeforeNegative(const std::vector<TMorpheme>& words, std::size_t at)
@@ -561,6 +569,11 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
                 if (current.embeddedKind == TEmbeddedKind::Nominal && !current.embedded.empty() && i + 2 < predicateStart &&
                     Is(words[i + 1], "名詞", "形容動詞語幹") && words[i + 2].surface == "な") {
                     return std::nullopt;
+                }
+                if (IsAsMuchAs(words, i, phrasesEnd)) {
+                    close(std::string(AsMuchAsParticle));
+                    i += 2;
+                    continue;
                 }
                 // "明日までに": by tomorrow, one particle of a deadline
                 if (word.baseForm == "まで" && i + 1 < phrasesEnd && Is(words[i + 1], "助詞", "格助詞") && words[i + 1].baseForm == "に") {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A Japanese sentence cut into phrases at its particles, and its predicate with what the auxiliaries at
@@ -16,6 +17,9 @@ enum class TEmbeddedKind { Relative, Nominal, Purpose };
 
 // A phrase before the predicate: its words (nouns with their modifiers and "の" links, a time word, an
 // adverb, a number with its counter) and the particle that ends it.
+// The particle a phrase of "と同じくらい" (as … as) is given.
+constexpr std::string_view AsMuchAsParticle = "と同じくらい";
+
 struct TJapanesePhrase {
     std::vector<TMorpheme> words;
     std::string particle; // base form of the case particle ("が", "を", "に", "は", "も" ...); empty for none
