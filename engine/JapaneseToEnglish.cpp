@@ -140,6 +140,22 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
     }
 }
 
+// A question word with か inside the sentence ("何か食べる", "誰か来た") names something or someone not
+// known: one word, as the lexicon holds it (何か: something). At the end, か asks the question.
+void JoinIndefinites(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const bool asked = Is(words[i], "名詞", "代名詞") && (words[i].baseForm == "何" || words[i].baseForm == "誰" || words[i].baseForm == "どこ");
+        if (asked && Is(words[i + 1], "助詞") && words[i + 1].surface == "か" && !Is(words[i + 2], "記号") &&
+            !Is(words[i + 2], "名詞")) {
+            words[i].surface += words[i + 1].surface;
+            words[i].baseForm += words[i + 1].surface;
+            words[i].reading.clear();
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+}
+
 // 一番 and 最も before an adjective that describes a noun ("一番高い山", "最も有名な人") make that noun
 // phrase's superlative; marked so, they stay inside the phrase rather than grade the predicate.
 void MarkSuperlativesBeforeNouns(std::vector<TMorpheme>& words)
@@ -1536,6 +1552,12 @@ private:
             object = info; // casual speech leaves out を: "宿題やった？"
             lastNoun = &*object;
             objectWord = phrase.words.back().baseForm;
+        } else if (!info.noun.head.empty() && &phrase == &source.phrases.front() && !subject && !transitiveVerb &&
+                   !existence && !gaObjectFromWord && info.preposition.empty() && predicate.kind != TPredicateKind::Noun &&
+                   predicate.words.back().baseForm != "する") {
+            subject = info; // casual speech leaves out は or が: "このケーキ、おいしいね", "誰か来た？"
+            lastNoun = &*subject;
+            gaWord = phrase.words.back().baseForm;
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }
@@ -1653,6 +1675,25 @@ private:
             object = subject;
             subject.reset();
         }
+        // "お腹が空いた": a state of the speaker that English says with an adjective ("I am hungry"); the
+        // past of the change is the state now
+        if (subject && !object && !gaWord.empty() && predicate.kind == TPredicateKind::Verb && !TopicOf(source) &&
+            clause.voice == TVoice::Active && clause.modalities.Empty()) {
+            if (const TCoreEntry* state = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-state")) {
+                subject = TNounInfo{};
+                subject->noun.pronoun = true;
+                subject->noun.head = clause.mood == TMood::Question ? "you" : "I";
+                clause.impliedSubject = true;
+                clause.verb = "be";
+                complement = state->english;
+                predicateWord = nullptr;
+                if (clause.tense == TTense::Past && !predicate.progressive) {
+                    clause.tense = TTense::Present;
+                }
+                clause.progressive = false;
+                return;
+            }
+        }
         // "私は背が高い": one English adjective says it of the topic ("I am tall")
         if (subject && object && !gaObjectFromWord && !gaWord.empty() && predicateWord == nullptr && TopicOf(source) &&
             (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
@@ -1744,13 +1785,23 @@ private:
         if (!subject) {
             TNounInfo pronoun;
             pronoun.noun.pronoun = true;
+            // "何ですか": what is it; "どこですか": where is it
+            if (copula && !predicateNoun.questionWord.empty() && clause.mood == TMood::Question) {
+                pronoun.noun.head = "it";
+                subject = pronoun;
+                clause.impliedSubject = true;
+            }
+        }
+        if (!subject) {
+            TNounInfo pronoun;
+            pronoun.noun.pronoun = true;
             // "そこは寒いですか": what a place is like is said of "it"
             const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season && !gaObject) ||
                                    (placeTopic && clause.verb == "be");
             // いる is said of someone: "家にいました" is "I was", never "it was"
             const bool someone = existence && predicate.words.back().baseForm == "いる";
             // what is expected ("来るはずです") is said of someone the speaker names, not of a guess
-            if (predicate.expectation && !itSubject) {
+            if (predicate.expectation && !itSubject && DefaultSubject(clause) != "it") {
                 return false;
             }
             pronoun.noun.head = itSubject ? "it" : someone && DefaultSubject(clause) == "it" ? "I" : DefaultSubject(clause);
@@ -1837,6 +1888,15 @@ private:
                 complement = predicateNoun.adjective;
             } else if (predicateNoun.isTime) {
                 complement = predicateNoun.timeText;
+            } else if (predicateNoun.weather && clause.impliedSubject && predicateNoun.noun.determiner.empty() &&
+                       predicateNoun.noun.adjectives.empty() && predicateNoun.noun.after.empty()) {
+                // "昨日は雨だった": it was rainy yesterday; what is to come falls ("明日は雨でしょう": it will
+                // probably rain tomorrow)
+                if (future || predicate.conjecture) {
+                    clause.verb = predicateNoun.noun.head;
+                } else {
+                    complement = predicateNoun.noun.head + "y";
+                }
             } else {
                 transfer.ApplyArticle(predicateNoun, subject->noun.plural ? TArticle::None : TArticle::Indefinite);
                 predicateNoun.noun.plural = predicateNoun.noun.plural || subject->noun.plural;
@@ -2123,6 +2183,18 @@ private:
             clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
             clause.tense = TTense::Future;
         }
+        // "明日は雨でしょう", "彼は来るだろう": what the speaker thinks likely, "will probably" ("probably"
+        // of the past); asked or denied, it is left open
+        if (predicate.conjecture) {
+            if (clause.mood != TMood::Statement || !clause.modalities.Empty() || !clause.frequency.empty() || clause.negative ||
+                clause.perfect) {
+                return false;
+            }
+            clause.frequency = "probably";
+            if (clause.tense == TTense::Present && !clause.progressive) {
+                clause.tense = TTense::Future;
+            }
+        }
         if (predicate.causative && clause.voice == TVoice::Passive) {
             clause.complements.insert(clause.complements.begin(), "to " + clause.verb); // "was made to drink"
             clause.verb = causer;
@@ -2314,6 +2386,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MendMisreadWords(words);
     MendAdjectivesReadAsAdverbs(words);
     MarkSuperlativesBeforeNouns(words);
+    JoinIndefinites(words);
     SplitAbsence(words);
     std::optional<std::string> english;
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);

@@ -295,6 +295,10 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
                 absorbNegative = false;
             } else if (base == "たい") {
                 predicate.modalities.Add(TModality::Want);
+            } else if ((base == "う" || base == "よう") && i > start && Is(words[i - 1], "助動詞") &&
+                       (words[i - 1].baseForm == "です" || words[i - 1].baseForm == "だ")) {
+                predicate.conjecture = true; // でしょう, だろう: a guess, never "let's"
+                predicate.expectation = true;
             } else if (base == "う" || base == "よう") {
                 predicate.volitional = true; // ましょう, 作ろう
             } else if (base == "まい") {
@@ -307,10 +311,12 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.direction = base == "いく" || base == "行く" ? "行く" : "来る";
         } else if (Is(word, "動詞", "非自立")) {
             predicate.progressive = predicate.progressive || base == "いる" || base == "おる" || base == "てる";
-            predicate.request = predicate.request || base == "くださる" || base == "下さる";
+            // なさい after the stem tells the listener to do it ("早く寝なさい")
+            predicate.request = predicate.request || base == "くださる" || base == "下さる" || (base == "なさる" && i == start);
             // done and over (しまう) reads as the plain past; going, coming, trying, doing ahead do not
             predicate.unsure = predicate.unsure || !(base == "いる" || base == "おる" || base == "てる" || base == "くださる" ||
-                                                     base == "下さる" || base == "しまう" || base == "ちゃう" || base == "じゃう");
+                                                     base == "下さる" || base == "しまう" || base == "ちゃう" || base == "じゃう" ||
+                                                     (base == "なさる" && i == start));
         } else if (Is(word, "動詞", "接尾") && (base == "れる" || base == "られる")) {
             predicate.rareru = true;
             predicate.reru = base == "れる";
