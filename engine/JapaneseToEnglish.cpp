@@ -10,6 +10,7 @@
 #include "engine/dictionary/NameScripts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <optional>
 #include <utility>
@@ -50,6 +51,7 @@ struct TNounInfo {
     bool weather = false;     // rain, snow: "it rains"
     bool play = false;        // a game: "する" reads "play"
     bool season = false;      // spring, winter: what "it" becomes
+    bool ailment = false;     // a fever, a headache: what someone has
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
     std::string adjective;
@@ -136,6 +138,22 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
             verb.conjugationForm = words[i + 3].baseForm == "ない" ? "未然形" : "連用形";
             words[i] = std::move(verb);
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+    }
+}
+
+// "重すぎて運べない": て after すぎる always ends a clause (too heavy, and so …), written with a comma or
+// not; the comma that the joining of clauses looks for is put in where the writer left it out.
+void MarkTooAsAJoin(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        const bool too = words[i - 1].baseForm == "すぎる" || words[i - 1].baseForm == "過ぎる";
+        if (too && Is(words[i], "助詞", "接続助詞") && words[i].baseForm == "て" && !Is(words[i + 1], "記号")) {
+            TMorpheme comma;
+            comma.surface = comma.baseForm = "、";
+            comma.partOfSpeech = "記号";
+            comma.subclass = "読点";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(comma));
         }
     }
 }
@@ -255,6 +273,9 @@ public:
                 ownersChained = true;
             } else if (ownersChained) {
                 info.unsure = true; // owners three deep: left to the gloss
+            } else if (segments[i].size() == 1 && segments[i].front().baseForm == "多く" && info.noun.determiner.empty()) {
+                info.noun.adjectives.insert(info.noun.adjectives.begin(), "many"); // "多くの人": many people
+                info.noun.plural = true;
             } else if (owner.noun.pronoun) {
                 info.noun.determiner = OwnerDeterminer(owner.noun);
             } else if (owner.questionWord == "who") {
@@ -513,6 +534,7 @@ private:
             info.weather = noun->Has("weather");
             info.play = noun->Has("play");
             info.season = noun->Has("season");
+            info.ailment = noun->Has("ailment");
             info.human = noun->Has("my");
             info.person = noun->Has("person") || noun->Has("my");
             info.own = noun->Has("own");
@@ -1588,7 +1610,14 @@ private:
             clause.progressive = false;
         }
         if (agent && clause.voice == TVoice::Passive) {
-            transfer.ApplyArticle(*agent, TArticle::Definite);
+            // "若い人に愛されている": by people in general, not by one person
+            TEnglishNoun& doer = agent->noun;
+            if (doer.head == "person" && doer.determiner.empty() && doer.number.empty() && doer.after.empty() && !agent->definite) {
+                doer.plural = true;
+                doer.article = TArticle::None;
+            } else {
+                transfer.ApplyArticle(*agent, TArticle::Definite);
+            }
             others.push_back("by " + WriteNoun(agent->noun, true));
         }
         return true;
@@ -1732,7 +1761,7 @@ private:
 
         // Existence: "there is" for a thing somewhere, "have" for what someone has.
         if (existence && existing) {
-            if (subject && subject->human) {
+            if ((subject && subject->human) || (!subject && existing->ailment)) {
                 clause.verb = "have";
                 object = existing;
             } else {
@@ -1804,7 +1833,15 @@ private:
             if (predicate.expectation && !itSubject && DefaultSubject(clause) != "it") {
                 return false;
             }
-            pronoun.noun.head = itSubject ? "it" : someone && DefaultSubject(clause) == "it" ? "I" : DefaultSubject(clause);
+            // "悲しかった": a feeling is the speaker's, or the listener's when asked
+            const TCoreEntry* feeling = predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr
+                                            ? lexicon.Core(predicate.words.back().baseForm, "adj")
+                                            : nullptr;
+            const bool felt = feeling != nullptr && feeling->Has("feeling");
+            pronoun.noun.head = itSubject                                      ? "it"
+                                : felt                                         ? (clause.mood == TMood::Question ? "you" : "I")
+                                : someone && DefaultSubject(clause) == "it" ? "I"
+                                                                               : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
         }
@@ -1951,7 +1988,8 @@ private:
                 }
             }
         }
-        if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
+        if (!object && (clause.modalities.Has(TModality::PoliteRequest) || clause.mood == TMood::Request) && predicateWord != nullptr &&
+            predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
         }
         if (offeredToListener) {
@@ -2319,6 +2357,29 @@ std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTr
     return PresentParticiple(text.substr(0, blank)) + (blank == std::string::npos ? std::string() : text.substr(blank));
 }
 
+// "このカレーは辛すぎて食べられない": too spicy to eat. A state carried too far (すぎて) and an act that
+// cannot be done are one English clause, in the act's time: "it was too hot to sleep". Only where the act
+// has no doer of its own named.
+std::optional<std::string> TooToDo(const TJapaneseClause& firstSource, const TJapaneseJoin& join, TEnglishSentence first,
+                                   TEnglishSentence main)
+{
+    const TJapanesePredicate& state = firstSource.predicate;
+    if (join.english != "and" || !state.modalities.Has(TModality::TooMuch) || state.kind == TPredicateKind::Verb ||
+        first.mood != TMood::Statement || first.negative || !main.impliedSubject || main.mood != TMood::Statement ||
+        !main.negative || !main.modalities.Has(TModality::Can) || main.progressive || main.voice != TVoice::Active ||
+        !main.questionWord.empty() || (!main.complements.empty() && first.subject.head != "it" && !first.subject.pronoun)) {
+        return std::nullopt;
+    }
+    first.tense = main.tense;
+    main.hasSubject = false;
+    main.negative = false;
+    main.modalities = {};
+    main.frequency.clear();
+    std::string text = WriteClauseWords(first) + " to " + WriteClauseWords(main);
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text + ".";
+}
+
 } // namespace
 
 TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& mecabDictionaryDir,
@@ -2387,6 +2448,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MendAdjectivesReadAsAdverbs(words);
     MarkSuperlativesBeforeNouns(words);
     JoinIndefinites(words);
+    MarkTooAsAJoin(words);
     SplitAbsence(words);
     std::optional<std::string> english;
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);
@@ -2482,6 +2544,11 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         joins.front().english = "since";
         main.perfect = true;
         clauses.front().tense = TTense::Past;
+    }
+    if (clauses.size() == 2) {
+        if (std::optional<std::string> tooTo = TooToDo(sources.front(), joins.front(), clauses.front(), main)) {
+            return tooTo;
+        }
     }
     const TTransfer transfer(lexicon_, names_);
     for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
