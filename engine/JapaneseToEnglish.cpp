@@ -165,7 +165,7 @@ void JoinIndefinites(std::vector<TMorpheme>& words)
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
         const bool asked = Is(words[i], "名詞", "代名詞") && (words[i].baseForm == "何" || words[i].baseForm == "誰" || words[i].baseForm == "どこ");
         if (asked && Is(words[i + 1], "助詞") && words[i + 1].surface == "か" && !Is(words[i + 2], "記号") &&
-            !Is(words[i + 2], "名詞")) {
+            !Is(words[i + 2], "名詞") && !Is(words[i + 2], "助詞", "終助詞")) {
             words[i].surface += words[i + 1].surface;
             words[i].baseForm += words[i + 1].surface;
             words[i].reading.clear();
@@ -200,7 +200,7 @@ void SplitAbsence(std::vector<TMorpheme>& words)
         const TMorpheme& noun = words[i - 2];
         if (!Is(words[i], "形容詞", "自立") || words[i].baseForm != "ない" || !Is(particle, "助詞") ||
             (particle.baseForm != "が" && particle.baseForm != "は" && particle.baseForm != "も") || !Is(noun, "名詞") ||
-            noun.baseForm == "こと") {
+            noun.baseForm == "こと" || noun.baseForm == "必要") {
             continue;
         }
         TMorpheme negative = words[i];
@@ -694,7 +694,8 @@ TEnglishSentence Features(const TJapaneseClause& source)
     TEnglishSentence clause;
     clause.tense = predicate.past ? TTense::Past : TTense::Present;
     clause.negative = predicate.negative;
-    clause.progressive = predicate.progressive;
+    // "待っていてください", "待っててもらえますか": asked to wait, not to be waiting
+    clause.progressive = predicate.progressive && !predicate.request && !predicate.modalities.Has(TModality::PoliteRequest);
     clause.modalities = predicate.modalities;
     const bool asked = predicate.question || source.endMark == "?";
     clause.mood = predicate.volitional                                            ? TMood::Suggestion
@@ -1157,13 +1158,13 @@ private:
             }
         }
         // "コーヒーと紅茶とどちらが": which of those named
-        if (phrase.words.size() >= 3 && Is(phrase.words[phrase.words.size() - 2], "助詞", "並立助詞")) {
-            const TCoreEntry* choice = lexicon.Core(phrase.words.back().baseForm, "qw");
-            if (choice != nullptr && choice->Has("choice")) {
-                TJapanesePhrase asked = phrase;
-                asked.words.erase(asked.words.begin(), asked.words.end() - 1);
-                return ReadChoices({phrase.words.begin(), phrase.words.end() - 2}) && ReadPhrase(asked);
-            }
+        // (or "犬と猫、どっちが", the second と left out before the comma)
+        if (const TCoreEntry* choice = phrase.words.size() >= 3 ? lexicon.Core(phrase.words.back().baseForm, "qw") : nullptr;
+            choice != nullptr && choice->Has("choice")) {
+            const bool andBefore = Is(phrase.words[phrase.words.size() - 2], "助詞", "並立助詞");
+            TJapanesePhrase asked = phrase;
+            asked.words.erase(asked.words.begin(), asked.words.end() - 1);
+            return ReadChoices({phrase.words.begin(), phrase.words.end() - (andBefore ? 2 : 1)}) && ReadPhrase(asked);
         }
         TNounInfo info = transfer.Noun(phrase.words);
         // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
@@ -1360,6 +1361,8 @@ private:
         } else if (particle == "に") {
             if (predicate.rareru && !predicate.causative && info.weather && !caughtIn) {
                 caughtIn = info;
+            } else if (predicate.causative && !predicate.rareru && !IsPerson(info) && (info.isPlace || motion)) {
+                others.push_back(PlacePhrase(info, "to")); // "トイレに行かせてください": let me go to the toilet
             } else if (predicate.rareru || predicate.causative) {
                 // the doer of a passive; besides a person, anything that acts on the subject ("犬にかまれた"),
                 // where the verb is godan (れる is never ability) and acts on something
@@ -1399,7 +1402,7 @@ private:
                 places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
             }
         } else if (particle == "で") {
-            places.push_back(PlacePhrase(info, info.by ? "by" : info.at ? "at" : "in"));
+            places.push_back(PlacePhrase(info, info.by && info.preposition.empty() ? "by" : info.at ? "at" : "in"));
         } else if (particle == "までに") {
             others.push_back(PlacePhrase(info, "by"));
         } else if (particle == "へ" || particle == "まで") {
@@ -1575,8 +1578,7 @@ private:
             lastNoun = &*object;
             objectWord = phrase.words.back().baseForm;
         } else if (!info.noun.head.empty() && &phrase == &source.phrases.front() && !subject && !transitiveVerb &&
-                   !existence && !gaObjectFromWord && info.preposition.empty() && predicate.kind != TPredicateKind::Noun &&
-                   predicate.words.back().baseForm != "する") {
+                   !existence && !gaObjectFromWord && info.preposition.empty() && predicate.words.back().baseForm != "する") {
             subject = info; // casual speech leaves out は or が: "このケーキ、おいしいね", "誰か来た？"
             lastNoun = &*subject;
             gaWord = phrase.words.back().baseForm;
@@ -1834,7 +1836,8 @@ private:
                 return false;
             }
             // "悲しかった": a feeling is the speaker's, or the listener's when asked
-            const TCoreEntry* feeling = predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr
+            const TCoreEntry* feeling = (predicate.kind == TPredicateKind::Adjective || (copula && predicateNoun.adjectival)) &&
+                                                predicateWord == nullptr
                                             ? lexicon.Core(predicate.words.back().baseForm, "adj")
                                             : nullptr;
             const bool felt = feeling != nullptr && feeling->Has("feeling");
@@ -1860,6 +1863,11 @@ private:
             clause.negative = false;
             clause.modalities.Add(TModality::Want);
             subject->noun.head = "you";
+        }
+        // "帰らなくてもいいですか" asks leave not to act, which English asks otherwise ("is it all right if
+        // I don't"): left open
+        if (clause.mood == TMood::Question && clause.modalities.Has(TModality::NeedNot)) {
+            return false;
         }
         if (clause.mood == TMood::Suggestion && predicate.question && !OfferOrSuggestion()) {
             return false;
@@ -2008,7 +2016,7 @@ private:
             }
         }
         if (clause.modalities.Has(TModality::TooMuch)) {
-            if (predicate.kind == TPredicateKind::Adjective && degree.empty()) {
+            if ((predicate.kind == TPredicateKind::Adjective || (copula && predicateNoun.adjectival)) && degree.empty()) {
                 degree = "too";
             } else if (predicate.kind == TPredicateKind::Verb) {
                 clause.complements.push_back("too much");

@@ -309,6 +309,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         } else if (Is(word, "動詞", "非自立") && predicate.direction.empty() && i == start + 1 &&
                    (base == "いく" || base == "行く" || base == "くる" || base == "来る")) {
             predicate.direction = base == "いく" || base == "行く" ? "行く" : "来る";
+        } else if (Is(word, "動詞", "非自立") && base == "てる" && last && word.conjugationForm == "連用形") {
+            predicate.request = true; // "待ってて": the て-form of てる, a casual request to keep at it
         } else if (Is(word, "動詞", "非自立")) {
             predicate.progressive = predicate.progressive || base == "いる" || base == "おる" || base == "てる";
             // なさい after the stem tells the listener to do it ("早く寝なさい")
@@ -460,13 +462,16 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     } else if (Is(head, "形容詞")) {
         predicate.kind = TPredicateKind::Adjective;
     } else if (Is(head, "名詞")) {
-        // a bare noun is a heading or a list, not a sentence; an adjectival noun ("好き?") can stand alone
-        if (tailStart == words.size() && head.subclass != "形容動詞語幹") {
+        // a bare noun is a heading or a list, not a sentence; an adjectival noun ("好き?") can stand alone,
+        // and so can a noun asked about with what it is said of ("それ、本当？", "明日、暇？")
+        const bool bare = tailStart == words.size();
+        if (bare && head.subclass != "形容動詞語幹" && !(clause.endMark == "?" && headAt > 0)) {
             return std::nullopt;
         }
         predicate.kind = TPredicateKind::Noun;
-        // the whole noun phrase: modifiers, "の" links, number and counter
-        while (predicateStart > 0) {
+        // the whole noun phrase: modifiers, "の" links, number and counter; asked bare, the noun alone,
+        // and what stands before it is what it is said of
+        while (predicateStart > 0 && !bare) {
             const TMorpheme& before = words[predicateStart - 1];
             const bool modifier = Is(before, "名詞") || Is(before, "連体詞") || Is(before, "接頭詞") ||
                                   Is(before, "助詞", "連体化") ||
