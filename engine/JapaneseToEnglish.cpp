@@ -1308,6 +1308,17 @@ private:
             }
             return true;
         }
+        // "一人で": alone, an adverb the lexicon holds with its particle
+        if (particle == "で" && phrase.embedded.empty() && !phrase.topic) {
+            std::string joined;
+            for (const TMorpheme& word : phrase.words) {
+                joined += word.surface;
+            }
+            if (const TCoreEntry* adverb = lexicon.Core(joined + particle, "adv")) {
+                manner.push_back(std::string(adverb->english));
+                return true;
+            }
+        }
         if (particle == "が" || particle == "は" || particle == "も") {
             const bool topic = particle != "が";
             if (info.isPlace && info.noun.head.empty() && gaObjectFromWord && !object) {
