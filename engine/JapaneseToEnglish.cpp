@@ -557,6 +557,15 @@ private:
                 info.noun.head.erase(0, 4);
                 info.definite = true;
             }
+            // a word glossed in the plural ("search results", "eggs") is many, and the verb agrees
+            const std::size_t blank = info.noun.head.rfind(' ');
+            const std::string_view last = std::string_view(info.noun.head).substr(blank == std::string::npos ? 0 : blank + 1);
+            const auto endsWith = [&](std::string_view ending) { return last.ends_with(ending); };
+            if (last.size() > 3 && endsWith("s") && !endsWith("ss") && !endsWith("us") && !endsWith("is") && !endsWith("ws") &&
+                !endsWith("as") && !endsWith("os")) {
+                info.noun.head.pop_back();
+                info.noun.plural = true;
+            }
             // a word no dictionary knows is most likely a name: it passes through without an article; so
             // does a word English writes with a capital, a language or a nation ("French")
             info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface) ||
@@ -635,6 +644,12 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         english.transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
         english.predicateWord = lexicon.Core(verb.baseForm, "v");
         clause.verb = english.existence ? "be" : transfer.English(verb, TSlot::Verb);
+        // "疲れている", "店が閉まっている": the state the change left, not the change going on
+        if (const TCoreEntry* state = predicate.progressive && predicate.words.size() == 1 ? lexicon.Core(verb.baseForm, "vstate") : nullptr) {
+            clause.verb = state->english;
+            clause.progressive = false;
+            english.transitiveVerb = false;
+        }
         if (clause.verb.starts_with(VerbAbilityPrefix)) {
             clause.verb.erase(0, VerbAbilityPrefix.size());
             clause.modalities.Add(TModality::Can);
@@ -1007,6 +1022,7 @@ struct TClauseDraft {
     bool whole = false;                // 全部: all of what is acted on
     bool offeredToListener = false;    // ましょうか of an act done for the listener
     bool actTried = false;             // 保存に失敗した: the act that failed
+    std::string becomes;               // 静かにする: the adjective one keeps to ("be quiet")
     std::string standard;              // ほど, と同じくらい: what the subject is as … as
     bool standardTime = false;         // that is a time: "as hot today as yesterday"
     bool notAsMuch = false;            // ほど: said with the negative only, "not as … as"
@@ -1369,6 +1385,13 @@ private:
             objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
         } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
             return ReadActTried(phrase);
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") && info.adjectival &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "する") {
+            if (object || !becomes.empty()) {
+                return false; // "部屋をきれいにする": making something so, not being so
+            }
+            becomes = info.adjective; // "静かにしてください": be quiet
+            clause.verb = "be " + becomes;
         } else if (particle == "に") {
             if (predicate.rareru && !predicate.causative && info.weather && !caughtIn) {
                 caughtIn = info;
@@ -1392,7 +1415,7 @@ private:
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
             } else if (info.season && !niObject) {
                 times.push_back("in " + info.noun.head); // "夏に": in summer
-            } else if (niObject) {
+            } else if (niObject && !info.isPlace) {
                 object = info;
                 lastNoun = &*object;
             } else if (const TCoreEntry* act = motion && phrase.words.size() == 1 && Is(phrase.words[0], "名詞")
@@ -1794,7 +1817,15 @@ private:
                 }
             }
         } else if (existence && subject && !object) {
-            if (places.empty() && manner.empty()) {
+            // "検索結果はありません": there are no search results
+            TEnglishNoun& absent = subject->noun;
+            if (places.empty() && manner.empty() && clause.negative && clause.mood == TMood::Statement && clause.modalities.Empty() &&
+                TopicOf(source) && !absent.pronoun && !subject->proper && absent.determiner.empty() && absent.number.empty() &&
+                absent.after.empty() && !IsPerson(*subject)) {
+                absent.determiner = "no";
+                clause.negative = false;
+                clause.existential = true;
+            } else if (places.empty() && manner.empty()) {
                 clause.verb = "exist";
             }
         }
@@ -1974,6 +2005,9 @@ private:
             transfer.ApplyArticle(*asked, TArticle::Definite);
             clause.complements.push_back(WriteNoun(asked->noun, true));
         }
+        if (!becomes.empty() && object) {
+            return false; // "部屋をきれいにする": making something so, not being so
+        }
         // "ケーキを全部食べた": all the cake; with nothing named, all of what both see ("all of it")
         if (whole) {
             if (object && !object->noun.pronoun && object->noun.determiner.empty() && object->noun.number.empty()) {
@@ -1993,7 +2027,8 @@ private:
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
                                     clause.modalities.Has(TModality::PoliteRequest);
             if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
-                object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
+                // "宿題をする": do one's homework; asked of the listener, "your"
+                object->noun.determiner = PossessiveOf(clause.mood == TMood::Request ? "you" : subject->noun.head);
             }
             transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
             likedInGeneral = generic && object->noun.plural;

@@ -269,6 +269,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.unsure = predicate.unsure || (i > 0 && Is(words[i - 1], "名詞"));
         } else if (Is(word, "助詞") && (base == "かな" || base == "かしら")) {
             predicate.unsure = true;
+        } else if (Is(word, "助詞", "接続助詞") && base == "のに" && last) {
+            predicate.unsure = true; // "安ければ買うのに": what would be, were it so; never what will be
         } else if (Is(word, "助詞", "終助詞") && base == "な" && i > 0 && Is(words[i - 1], "動詞")) {
             // after the stem a casual command (持っていきな: take it); after the plain form a prohibition
             // (食べるな: don't eat) or a softened statement (思うな), which the words do not tell apart
