@@ -1021,6 +1021,7 @@ struct TClauseDraft {
     bool likedInGeneral = false;       // the object is meant in general: "I like cats"
     bool whole = false;                // 全部: all of what is acted on
     bool offeredToListener = false;    // ましょうか of an act done for the listener
+    bool givenToListener = false;      // てあげましょうか with what is acted on: "for you"
     bool actTried = false;             // 保存に失敗した: the act that failed
     std::string becomes;               // 静かにする: the adjective one keeps to ("be quiet")
     std::string standard;              // ほど, と同じくらい: what the subject is as … as
@@ -1299,6 +1300,15 @@ private:
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
         }
+        // "なんで泣いてるの": why; 何で is as often "by what means", which the rules leave open
+        if (particle == "で" && phrase.words.size() == 1 && (phrase.words[0].baseForm == "何" || phrase.words[0].baseForm == "なん") &&
+            !phrase.topic) {
+            if (phrase.words[0].surface != "なん" || !clause.questionWord.empty()) {
+                return false;
+            }
+            clause.questionWord = "why";
+            return true;
+        }
         if (particle == "も" && !info.questionWord.empty() && info.noun.head.empty() && phrase.words.size() == 1) {
             return ReadNoneAtAll(info);
         }
@@ -1309,6 +1319,26 @@ private:
 
         if (info.unsure) {
             return false;
+        }
+        // "どこにも行かなかった": not anywhere; "誰にも会わなかった": not anyone. With も after the
+        // particle the question word asks nothing; without a negative the rules leave it open.
+        if (!info.questionWord.empty() && info.noun.head.empty() && phrase.topic) {
+            const bool none = predicate.negative && predicate.kind == TPredicateKind::Verb && clause.mood == TMood::Statement &&
+                              clause.modalities.Empty() && (particle == "に" || particle == "へ");
+            if (!none || (info.questionWord != "where" && info.questionWord != "who") || phrase.words.front().surface == "何") {
+                return false;
+            }
+            if (info.questionWord == "where") {
+                places.push_back("anywhere");
+            } else if (niObject && !object) {
+                TNounInfo anyone;
+                anyone.noun.head = "anyone";
+                anyone.proper = true;
+                object = anyone;
+            } else {
+                others.push_back("to anyone");
+            }
+            return true;
         }
         if (!info.questionWord.empty() && info.noun.head.empty()) {
             // "何歳から", "何年に": from what age, in what year; a count asks how many only of a doer or what
@@ -1556,6 +1586,9 @@ private:
     // A phrase without a particle; false where it says something the rules cannot place.
     bool ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
     {
+        if (phrase.words.size() == 1 && phrase.words[0].baseForm == "何で") {
+            return false; // why, or by what means
+        }
         if (info.countAsked) {
             clause.questionWord = info.questionWord; // "何人", "いくつ": what the count stands for is settled later
             countParticle.clear();
@@ -1946,7 +1979,7 @@ private:
     {
         // an act done for the listener is offered; going, coming back, resting, anything that acts on
         // nothing, is done together
-        const bool forListener = predicateWord != nullptr && predicateWord->Has("me") && !object;
+        const bool forListener = predicate.forListener || (predicateWord != nullptr && predicateWord->Has("me") && !object);
         const bool together = std::find(manner.begin(), manner.end(), "together") != manner.end() ||
                               (!forListener && !transitiveVerb && !object && predicate.kind == TPredicateKind::Verb);
         if (!clause.impliedSubject || together == forListener) {
@@ -1955,7 +1988,8 @@ private:
         clause.mood = TMood::Question;
         clause.modalities.Add(TModality::Shall);
         subject->noun.head = together ? "we" : "I";
-        offeredToListener = forListener;
+        offeredToListener = forListener && !object;
+        givenToListener = predicate.forListener && object;
         return true;
     }
 
@@ -2025,7 +2059,7 @@ private:
             }
             // what a request or a permission names is a particular thing in front of both speakers
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
-                                    clause.modalities.Has(TModality::PoliteRequest);
+                                    clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall);
             if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
                 // "宿題をする": do one's homework; asked of the listener, "your"
                 object->noun.determiner = PossessiveOf(clause.mood == TMood::Request ? "you" : subject->noun.head);
@@ -2048,6 +2082,9 @@ private:
         }
         if (offeredToListener) {
             clause.complements.push_back("you"); // "手伝いましょうか": shall I help you
+        }
+        if (givenToListener) {
+            others.push_back("for you"); // "荷物を持ってあげましょうか": shall I carry the bags for you
         }
         // "あまりおいしくない": not very good; "あまり食べない": I do not eat much; without the negative
         // あまり is "too" or "the rest", which the rules leave open

@@ -245,7 +245,11 @@ std::string WriteClauseWords(const TEnglishSentence& clause)
             finite = past ? PastForm(head) : agreement == TAgreement::ThirdSingular ? ThirdPersonSingular(head) : head;
         }
         const bool experience = clause.modalities.Has(TModality::Experience);
-        if (negative) {
+        // a question asked in the negative keeps "not" after its subject: "Is that not a good idea?"
+        std::string afterSubject;
+        if (negative && question) {
+            afterSubject = experience ? "never" : "not";
+        } else if (negative) {
             finite = experience ? finite + " never" : finite == "can" ? "cannot" : finite + " not";
         } else if (experience && question) {
             rest = WithRest("ever", rest);
@@ -257,6 +261,7 @@ std::string WriteClauseWords(const TEnglishSentence& clause)
         if (question) {
             Append(text, finite);
             Append(text, subject);
+            Append(text, afterSubject);
         } else {
             Append(text, clause.questionWordIsSubject ? "" : subject);
             if (!auxiliary) {

@@ -242,6 +242,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
     // "てくれませんか", "ていただけますか": a question about being given the act is a request, and a
     // negative there is politeness, not negation; the same verbs in a statement say it was done for someone.
     bool given = false;
+    bool giving = false; // てあげる: the speaker gives the act, which is never asked for
     bool givenNegative = false;
     bool absorbNegative = false;
     for (std::size_t i = start; i < words.size(); ++i) {
@@ -257,6 +258,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             i += ending->length - 1;
         } else if (IsGivingVerb(words, i)) {
             given = true;
+            giving = base == "あげる";
             if (base == "くださる" || base == "下さる") {
                 predicate.request = true;
             }
@@ -288,6 +290,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         } else if (given) {
             // くれない in a statement: not given; in a question, politeness (held until the end).
             givenNegative = givenNegative || base == "ない" || base == "ん" || base == "ぬ";
+            predicate.volitional = predicate.volitional || (giving && Is(word, "助動詞") && (base == "う" || base == "よう"));
             continue;
         } else if (Is(word, "助動詞") || (Is(word, "形容詞") && base == "ない")) {
             if (base == "た") {
@@ -327,6 +330,12 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         } else if (Is(word, "動詞", "接尾") && (base == "せる" || base == "させる")) {
             predicate.causative = true;
         }
+    }
+    if (given && giving) {
+        // "持ってあげましょうか": shall I carry it for you; any other あげる is done for someone
+        predicate.forListener = predicate.volitional && predicate.question && !predicate.past && !givenNegative;
+        predicate.benefactive = !predicate.forListener;
+        return;
     }
     if (given) {
         // "貸してくれない？": asked in casual speech with a rising end, being given the act is a request too.
