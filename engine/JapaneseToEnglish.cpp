@@ -688,10 +688,10 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
 }
 
 // Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
-// the time of a state (学生のとき, 子供のころ).
+// the time of a state (学生のとき, 子供のころ), and a likeness (学生みたい, 雨のよう), never a fact.
 bool IsBeyondTheRules(const TMorpheme& word)
 {
-    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間"};
+    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間", "みたい", "よう", "様"};
     return word.partOfSpeech == "名詞" && word.subclass != "接尾" &&
            std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
 }
@@ -1055,6 +1055,10 @@ private:
     // in for the doer.
     bool FillGap()
     {
+        // "先生に褒められた学生": the student who was praised; the noun is the passive's subject
+        if (clause.voice == TVoice::Passive && clause.mood == TMood::Statement && !predicate.causative) {
+            return !subject && FillSubjectGap();
+        }
         if (clause.mood != TMood::Statement || clause.voice != TVoice::Active || predicate.causative) {
             return false;
         }
@@ -1666,11 +1670,15 @@ private:
         // what was done to the speaker's own: with its doer, or in the past of a godan verb (never ability);
         // a pronoun of respect for someone else's act ("先生が本を書かれた") is not the speaker
         const bool speaker = !subject || (subject->noun.pronoun && subject->noun.head == "I");
-        if (predicate.rareru && object && speaker && clause.mood == TMood::Statement &&
+        if (predicate.rareru && object && speaker && clause.mood == TMood::Statement && relativeHead == nullptr &&
             ((agent && IsPerson(*agent)) || (predicate.reru && predicate.past))) {
             return SettleSufferedAct();
         }
-        if (!DecideVoice(predicate, subject, object, agent, transitiveVerb, clause)) {
+        // in a relative clause the noun described stands in for a subject left out: "昨日盗まれた自転車"
+        // (the bicycle that was stolen) is a thing, and the passive
+        const std::optional<TNounInfo> described =
+            !subject && relativeHead != nullptr && predicate.rareru ? std::optional<TNounInfo>(*relativeHead) : std::nullopt;
+        if (!DecideVoice(predicate, subject ? subject : described, object, agent, transitiveVerb, clause)) {
             return false;
         }
         // ている after the passive is the state the act left: 接続されていません (is not connected),
@@ -1685,7 +1693,8 @@ private:
                 doer.plural = true;
                 doer.article = TArticle::None;
             } else {
-                transfer.ApplyArticle(*agent, TArticle::Definite);
+                // a person who did it is one both know ("by the teacher"); an animal or a thing, one of many
+                transfer.ApplyArticle(*agent, IsPerson(*agent) ? TArticle::Definite : TArticle::Indefinite);
             }
             others.push_back("by " + WriteNoun(agent->noun, true));
         }
@@ -1828,6 +1837,16 @@ private:
             subject.reset();
         }
 
+        // "この店は人気がある": one English adjective says it of the topic ("is popular")
+        if (existence && existing && subject && !gaWord.empty() && clause.modalities.Empty()) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+ある", "ga-adj")) {
+                clause.verb = "be";
+                complement = idiom->english;
+                existing.reset();
+                existence = false;
+                return;
+            }
+        }
         // Existence: "there is" for a thing somewhere, "have" for what someone has.
         if (existence && existing) {
             if ((subject && subject->human) || (!subject && existing->ailment)) {

@@ -306,8 +306,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
                 predicate.expectation = true;
             } else if (base == "う" || base == "よう") {
                 predicate.volitional = true; // ましょう, 作ろう
-            } else if (base == "まい") {
-                predicate.unsure = true;
+            } else if (base == "まい" || base == "らしい" || base == "ようだ" || base == "そうだ" || base == "みたいだ") {
+                predicate.unsure = true; // a guess or hearsay ("盗まれたらしい"): never said as fact
             } else if (base == "せる" || base == "させる") {
                 predicate.causative = true;
             }
