@@ -1024,6 +1024,7 @@ struct TClauseDraft {
     bool givenToListener = false;      // てあげましょうか with what is acted on: "for you"
     bool actTried = false;             // 保存に失敗した: the act that failed
     std::string becomes;               // 静かにする: the adjective one keeps to ("be quiet")
+    std::string actUndergone;          // 中止になる: the act done to the subject ("be cancelled")
     std::string standard;              // ほど, と同じくらい: what the subject is as … as
     bool standardTime = false;         // that is a time: "as hot today as yesterday"
     bool notAsMuch = false;            // ほど: said with the negative only, "not as … as"
@@ -1419,6 +1420,14 @@ private:
             objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
         } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
             return ReadActTried(phrase);
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続") &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "なる") {
+            // "試合は中止になった": the match was cancelled, what was done to the subject
+            const std::string act = transfer.English(phrase.words[0], TSlot::Verb);
+            if (!actUndergone.empty() || act.empty() || act.find(' ') != std::string::npos) {
+                return false;
+            }
+            actUndergone = act;
         } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") && info.adjectival &&
                    predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "する") {
             if (object || !becomes.empty()) {
@@ -1663,6 +1672,17 @@ private:
     {
         if (predicate.causative) {
             return SettleCausative();
+        }
+        if (!actUndergone.empty()) {
+            if (!subject || IsPerson(*subject) || object || predicate.rareru || !clause.modalities.Empty() || clause.progressive) {
+                return false;
+            }
+            clause.verb = actUndergone;
+            clause.voice = TVoice::Passive;
+            if (clause.tense == TTense::Present && clause.mood == TMood::Statement) {
+                clause.tense = TTense::Future; // なる is a change still to come: "will be deleted"
+            }
+            return true;
         }
         if (caughtIn) {
             return SettleCaughtIn();

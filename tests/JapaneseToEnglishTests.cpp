@@ -423,6 +423,22 @@ const TSentenceCase ModalityCases[] = {
     {"SinceATime",           "朝からずっと雨が降っている。",         "It has been raining since the morning."},
     {"SpanWithoutKan",       "日本語を三年勉強しました。",           "I studied Japanese for three years."},
     {"ProbablyNeverLets",    "明日は晴れるだろう。",                 "It will probably be sunny tomorrow."},
+    {"HearsayLeft",          "彼は来るらしい。",                     "(none)"},
+    {"LikenessLeft",         "彼は学生みたいだ。",                   "(none)"},
+    {"WouldHaveLeft",        "もう少し安ければ、買うのに。",         "(none)"},
+    {"OfferForTheListener",  "荷物を持ってあげましょうか。",         "Shall I carry the luggage for you?"},
+    {"NotAnywhere",          "昨日はどこにも行かなかった。",         "I did not go anywhere yesterday."},
+    {"NotAnyone",            "誰にも会わなかった。",                 "I did not meet anyone."},
+    {"WhyNande",             "なんで泣いてるの？",                   "Why are you crying?"},
+    {"WhyOrHowLeft",         "何で来ましたか。",                     "(none)"},
+    {"NegativeAskedOfADoer", "彼は昨日来ませんでしたか。",           "Did he not come yesterday?"},
+    {"CancelledByAChange",   "試合は中止になりました。",             "The match was canceled."},
+    {"BeQuiet",              "静かにしてください。",                 "Please be quiet."},
+    {"MakeSoLeft",           "部屋をきれいにしてください。",         "(none)"},
+    {"StateOfAChange",       "疲れているなら、休んだほうがいいです。", "If you are tired, you should rest."},
+    {"NoSearchResults",      "検索結果はありません。",               "There are no search results."},
+    {"PluralGlossAgrees",    "冷蔵庫に卵がない。",                   "There are no eggs in the refrigerator."},
+    {"WhoIsThatPerson",      "あの人、誰だっけ？",                   "Who is that person?"},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).

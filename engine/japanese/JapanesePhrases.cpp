@@ -475,8 +475,10 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     } else if (Is(head, "名詞")) {
         // a bare noun is a heading or a list, not a sentence; an adjectival noun ("好き?") can stand alone,
         // and so can a noun asked about with what it is said of ("それ、本当？", "明日、暇？")
-        const bool bare = tailStart == words.size();
-        if (bare && head.subclass != "形容動詞語幹" && !(clause.endMark == "?" && headAt > 0)) {
+        // a question word asked of what stands before it ("あの人、誰だっけ") is the noun alone
+        const bool asked = Is(head, "名詞", "代名詞") && (head.baseForm == "誰" || head.baseForm == "何" || head.baseForm == "どこ");
+        const bool bare = tailStart == words.size() || asked;
+        if (tailStart == words.size() && head.subclass != "形容動詞語幹" && !(clause.endMark == "?" && headAt > 0)) {
             return std::nullopt;
         }
         predicate.kind = TPredicateKind::Noun;
