@@ -1401,9 +1401,25 @@ private:
             if (particle == "が" && !phrase.words.empty()) {
                 gaWord = phrase.words.back().baseForm;
             }
+            // "料理ができる": can cook, the act the noun names
+            if (particle == "が" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続") &&
+                predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "できる") {
+                const TCoreEntry* act = lexicon.Core(phrase.words[0].baseForm + "+する", "vo");
+                act = act != nullptr ? act : lexicon.Core(phrase.words[0].baseForm, "v");
+                if (act == nullptr || !clause.modalities.Has(TModality::Can)) {
+                    return false;
+                }
+                clause.verb = act->english;
+                return true;
+            }
             if (particle == "が" && gaObject) {
                 object = info;
                 lastNoun = &*object;
+            } else if (particle == "が" && subject && !existence && predicate.kind == TPredicateKind::Verb && !object &&
+                       transitiveVerb && !IsPerson(*subject) && TopicOf(source) && IsPerson(info)) {
+                // "この映画は子供が見てはいけない": the one with が does it, and the topic is what is acted on
+                object = std::exchange(subject, info);
+                lastNoun = &*subject;
             } else if (particle == "が" && existence) {
                 existing = info;
                 lastNoun = &*existing;
@@ -1616,7 +1632,9 @@ private:
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
-            if (core != nullptr && core->Has("lasting")) {
+            if (core != nullptr && core->Has("silent")) {
+                // nothing to write
+            } else if (core != nullptr && core->Has("lasting")) {
                 lasting = true; // ずっと: the aspect says it
             } else if (core != nullptr && core->Has("freq")) {
                 clause.frequency = english;

@@ -439,6 +439,9 @@ const TSentenceCase ModalityCases[] = {
     {"NoSearchResults",      "検索結果はありません。",               "There are no search results."},
     {"PluralGlossAgrees",    "冷蔵庫に卵がない。",                   "There are no eggs in the refrigerator."},
     {"WhoIsThatPerson",      "あの人、誰だっけ？",                   "Who is that person?"},
+    {"CanCook",              "私は料理ができません。",               "I cannot cook."},
+    {"IfAlreadySaid",        "もし時間があれば、手伝ってくれませんか。", "If there is time, could you help me?"},
+    {"NewOne",               "新しいのを買わなければならない。",     "I have to buy a new one."},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).

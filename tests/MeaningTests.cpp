@@ -422,6 +422,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"WhyOrHow", "何で来ましたか。", {"How did you come?", "Why did you come?"}},
     {"NegativeAskedStaysNegative", "彼は昨日来ませんでしたか。",
      {"Didn't he come yesterday?", "Did he not come yesterday?"}},
+    // The one with が after a thing as the topic is who must not act, never what is acted on.
+    {"WhoMustNotWatch", "この映画は子供が見てはいけません。",
+     {"Children must not watch this movie.", "Children must not see this movie.", "The child must not see this movie.",
+      "Children are not allowed to watch this movie."}},
     {"WhichOfTwo", "コーヒーと紅茶とどちらが好きですか。",
      {"Which do you like better, coffee or tea?", "Which do you prefer, coffee or tea?"}},
 };
