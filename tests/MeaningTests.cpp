@@ -531,6 +531,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"Never", "私は一度も海外に行ったことがありません。", {"never"}, {"have gone"}},
     {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},
     {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"did not", "buy"}, {"bought"}},
+    {"GuessIsNoSuggestion", "明日は雪が降るだろうと天気予報が言っていました。", {"probably"}, {"let's"}},
+    {"HadBetterNotInAClause", "危ないから夜は一人で歩かないほうがいいと母が言った。", {"should not"}, {"must"}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere
