@@ -1020,6 +1020,7 @@ struct TClauseDraft {
     bool notMuch = false;              // あまり: "not very", "not much"
     bool likedInGeneral = false;       // the object is meant in general: "I like cats"
     bool whole = false;                // 全部: all of what is acted on
+    bool subjectByGa = false;          // the subject came with が, not as the topic
     bool offeredToListener = false;    // ましょうか of an act done for the listener
     bool givenToListener = false;      // てあげましょうか with what is acted on: "for you"
     bool actTried = false;             // 保存に失敗した: the act that failed
@@ -1423,8 +1424,11 @@ private:
             } else if (particle == "が" && existence) {
                 existing = info;
                 lastNoun = &*existing;
+            } else if (particle == "が" && subject && subjectByGa && !gaObject) {
+                return false; // two nouns with が ("彼女が一番頭がいい"): whose is which is the rules' guess
             } else if (!subject || (!topic && gaObject)) {
                 subject = info;
+                subjectByGa = particle == "が";
                 lastNoun = &*subject;
             } else {
                 object = info;
@@ -1434,6 +1438,9 @@ private:
             object = info;
             lastNoun = &*object;
             objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
+        } else if (particle == "によって" && predicate.rareru && !predicate.causative && !agent && !info.noun.head.empty() &&
+                   info.questionWord.empty()) {
+            agent = info; // "有名な画家によって描かれた": painted by a famous painter
         } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
             return ReadActTried(phrase);
         } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続") &&
@@ -1615,8 +1622,8 @@ private:
     // A phrase without a particle; false where it says something the rules cannot place.
     bool ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
     {
-        if (phrase.words.size() == 1 && phrase.words[0].baseForm == "何で") {
-            return false; // why, or by what means
+        if (phrase.words.size() == 1 && (phrase.words[0].baseForm == "何で" || phrase.words[0].baseForm == "より")) {
+            return false; // why, or by what means; より that MeCab reads as "more" may be "than"
         }
         if (info.countAsked) {
             clause.questionWord = info.questionWord; // "何人", "いくつ": what the count stands for is settled later
@@ -2308,9 +2315,11 @@ private:
         }
         const bool upToNow = clause.tense == TTense::Present && predicate.progressive && clause.modalities.Empty() &&
                              clause.voice == TVoice::Active && clause.questionWord.empty() &&
-                             (clause.mood == TMood::Statement || clause.mood == TMood::Question) && (!clause.negative || spanned);
+                             (clause.mood == TMood::Statement || clause.mood == TMood::Question) &&
+                             (!clause.negative || spanned || sinceTime);
         if (upToNow && (spanned || sinceTime || lasting) && clause.frequency.empty()) {
             clause.perfect = true;
+            clause.progressive = clause.progressive && !clause.negative; // "have not eaten since yesterday"
             for (std::string& time : times) {
                 if (time.starts_with("from ")) {
                     time.replace(0, 4, "since");

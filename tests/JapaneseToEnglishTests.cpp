@@ -442,6 +442,12 @@ const TSentenceCase ModalityCases[] = {
     {"CanCook",              "私は料理ができません。",               "I cannot cook."},
     {"IfAlreadySaid",        "もし時間があれば、手伝ってくれませんか。", "If there is time, could you help me?"},
     {"NewOne",               "新しいのを買わなければならない。",     "I have to buy a new one."},
+    {"NotSinceATime",        "昨日から何も食べていない。",           "I have not eaten anything since yesterday."},
+    {"ByWithNiYotte",        "その絵は有名な画家によって描かれました。", "That picture was drawn by a famous painter."},
+    {"TwoGaNounsLeft",       "クラスの中で彼女が一番頭がいい。",     "(none)"},
+    {"ThanReadAsMoreLeft",   "このパソコンは前のより速い。",         "(none)"},
+    {"BareNounNeedsAComma",  "それってどういう意味？",               "(none)"},
+    {"FreeAsAState",         "明日、空いてる？",                     "Are you free tomorrow?"},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).

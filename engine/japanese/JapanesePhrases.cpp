@@ -427,7 +427,11 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     TJapaneseClause clause;
     std::vector<TMorpheme> words;
     words.reserve(allWords.size());
+    std::size_t afterComma = 0; // how many words stood before the last comma
     for (const TMorpheme& word : allWords) {
+        if (Is(word, "記号", "読点")) {
+            afterComma = words.size();
+        }
         if (Is(word, "記号")) {
             if (word.surface == "？" || word.surface == "?") {
                 clause.endMark = "?";
@@ -478,7 +482,8 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
         // a question word asked of what stands before it ("あの人、誰だっけ") is the noun alone
         const bool asked = Is(head, "名詞", "代名詞") && (head.baseForm == "誰" || head.baseForm == "何" || head.baseForm == "どこ");
         const bool bare = tailStart == words.size() || asked;
-        if (tailStart == words.size() && head.subclass != "形容動詞語幹" && !(clause.endMark == "?" && headAt > 0)) {
+        if (tailStart == words.size() && head.subclass != "形容動詞語幹" &&
+            !(clause.endMark == "?" && headAt > 0 && afterComma == headAt)) {
             return std::nullopt;
         }
         predicate.kind = TPredicateKind::Noun;
