@@ -273,6 +273,11 @@ public:
                 ownersChained = true;
             } else if (ownersChained) {
                 info.unsure = true; // owners three deep: left to the gloss
+            } else if (segments[i].size() == 1 && (segments[i].front().baseForm == "他" || segments[i].front().baseForm == "ほか") &&
+                       info.noun.determiner.empty() && !info.noun.head.empty()) {
+                info.noun.adjectives.insert(info.noun.adjectives.begin(), "other"); // "他の人": other people
+                info.noun.plural = info.noun.plural || info.noun.head == "person";
+                info.proper = info.noun.plural; // people in general, with no article
             } else if (segments[i].size() == 1 && segments[i].front().baseForm == "多く" && info.noun.determiner.empty()) {
                 info.noun.adjectives.insert(info.noun.adjectives.begin(), "many"); // "多くの人": many people
                 info.noun.plural = true;
@@ -1361,7 +1366,7 @@ private:
             return true;
         }
         // "一人で": alone, an adverb the lexicon holds with its particle
-        if (particle == "で" && phrase.embedded.empty() && !phrase.topic) {
+        if ((particle == "で" || particle == "まで") && phrase.embedded.empty() && !phrase.topic) {
             std::string joined;
             for (const TMorpheme& word : phrase.words) {
                 joined += word.surface;
@@ -1437,7 +1442,10 @@ private:
         } else if (particle == "を") {
             object = info;
             lastNoun = &*object;
-            objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
+            // the word alone (お酒, 薬), not a phrase that says more of it ("毎日薬": the verb would drop it)
+            objectWord = phrase.words.size() == 1 || (phrase.words.size() == 2 && Is(phrase.words.front(), "接頭詞"))
+                             ? phrase.words.back().baseForm
+                             : std::string();
         } else if (particle == "によって" && predicate.rareru && !predicate.causative && !agent && !info.noun.head.empty() &&
                    info.questionWord.empty()) {
             agent = info; // "有名な画家によって描かれた": painted by a famous painter
@@ -1730,6 +1738,10 @@ private:
         // みんなに好かれています (is liked by everyone)
         if (clause.voice == TVoice::Passive) {
             clause.progressive = false;
+            // "母に言われた": I was told, not "said"
+            if (clause.verb == "say" && (!subject || IsPerson(*subject))) {
+                clause.verb = "tell";
+            }
         }
         if (agent && clause.voice == TVoice::Passive) {
             // "若い人に愛されている": by people in general, not by one person
@@ -1829,17 +1841,19 @@ private:
         }
         // "お腹が空いた": a state of the speaker that English says with an adjective ("I am hungry"); the
         // past of the change is the state now
-        if (subject && !object && !gaWord.empty() && predicate.kind == TPredicateKind::Verb && !TopicOf(source) &&
-            clause.voice == TVoice::Active && clause.modalities.Empty()) {
+        // (an adjective keeps its time: "頭が痛かった", I had a headache)
+        const bool verbOrAdjective = predicate.kind == TPredicateKind::Verb || (predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr);
+        if (subject && !object && !gaWord.empty() && verbOrAdjective && !TopicOf(source) && clause.voice == TVoice::Active &&
+            clause.modalities.Empty()) {
             if (const TCoreEntry* state = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-state")) {
                 subject = TNounInfo{};
                 subject->noun.pronoun = true;
                 subject->noun.head = clause.mood == TMood::Question ? "you" : "I";
                 clause.impliedSubject = true;
-                clause.verb = "be";
-                complement = state->english;
+                clause.verb = state->Has("verb") ? std::string(state->english) : "be";
+                complement = state->Has("verb") ? std::string() : std::string(state->english);
                 predicateWord = nullptr;
-                if (clause.tense == TTense::Past && !predicate.progressive) {
+                if (clause.tense == TTense::Past && !predicate.progressive && predicate.kind == TPredicateKind::Verb) {
                     clause.tense = TTense::Present;
                 }
                 clause.progressive = false;
@@ -1852,6 +1866,18 @@ private:
             if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-adj")) {
                 (predicate.kind == TPredicateKind::Adjective ? complement : predicateNoun.adjective) = idiom->english;
                 object.reset();
+            }
+        }
+        // "背が高いです" with no topic: tall, said of the speaker (or of whoever the sentence names before)
+        if (subject && !object && !gaObjectFromWord && !gaWord.empty() && predicateWord == nullptr && !TopicOf(source) &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-adj")) {
+                (predicate.kind == TPredicateKind::Adjective ? complement : predicateNoun.adjective) = idiom->english;
+                subject = TNounInfo{};
+                subject->noun.pronoun = true;
+                // asked, or said with ね for the listener to agree ("背が高いですね"), it is the listener's
+                subject->noun.head = clause.mood == TMood::Question || predicate.toTheListener ? "you" : "I";
+                clause.impliedSubject = true;
             }
         }
         // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").

@@ -448,6 +448,10 @@ const TSentenceCase ModalityCases[] = {
     {"ThanReadAsMoreLeft",   "このパソコンは前のより速い。",         "(none)"},
     {"BareNounNeedsAComma",  "それってどういう意味？",               "(none)"},
     {"FreeAsAState",         "明日、空いてる？",                     "Are you free tomorrow?"},
+    {"Headache",             "頭が痛かった。",                       "I had a headache."},
+    {"TallSaidToTheListener", "背が高いですね。",                    "You are tall."},
+    {"ToldByAPerson",        "母に言われました。",                   "I was told by my mother."},
+    {"OtherPeople",          "他の人に聞いてください。",             "Please ask other people."},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).

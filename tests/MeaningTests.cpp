@@ -426,6 +426,11 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"WhoMustNotWatch", "この映画は子供が見てはいけません。",
      {"Children must not watch this movie.", "Children must not see this movie.", "The child must not see this movie.",
       "Children are not allowed to watch this movie."}},
+    // Who is tall, or has a headache: the speaker, the listener asked or told with ね, never "it".
+    {"TallSaidToTheListener", "背が高いですね。", {"You are tall.", "You're tall, aren't you?", "You are tall, aren't you?"}},
+    {"HeadacheIsTheSpeakers", "頭が痛いので、今日は早く帰ります。",
+     {"I have a headache, so I go home early today.", "I have a headache, so I will go home early today.",
+      "I have a headache, so I'll go home early today."}},
     {"WhichOfTwo", "コーヒーと紅茶とどちらが好きですか。",
      {"Which do you like better, coffee or tea?", "Which do you prefer, coffee or tea?"}},
 };

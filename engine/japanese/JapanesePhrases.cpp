@@ -271,6 +271,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.unsure = predicate.unsure || (i > 0 && Is(words[i - 1], "名詞"));
         } else if (Is(word, "助詞") && (base == "かな" || base == "かしら")) {
             predicate.unsure = true;
+        } else if (Is(word, "助詞", "終助詞") && base == "ね" && last) {
+            predicate.toTheListener = true;
         } else if (Is(word, "助詞", "接続助詞") && base == "のに" && last) {
             predicate.unsure = true; // "安ければ買うのに": what would be, were it so; never what will be
         } else if (Is(word, "助詞", "終助詞") && base == "な" && i > 0 && Is(words[i - 1], "動詞")) {

@@ -45,6 +45,7 @@ struct TJapanesePredicate {
     bool benefactive = false; // てくれる, てもらう, てあげる in a statement: done for someone
     bool volitional = false;  // ましょう, よう: let's
     bool forListener = false; // てあげましょうか: the speaker offers to do it for the listener
+    bool toTheListener = false; // ね at the end: said for the listener to agree with
     bool conjecture = false;  // でしょう, だろう: what the speaker thinks likely ("will probably")
     bool explanatory = false; // のです, んだ, a final の: explaining, or asking what is the case
     bool unsure = false;      // an ending whose sense the rules do not model (てみる, かな ...)
