@@ -934,6 +934,47 @@ const TCoreEntry* ActOfNoun(const TJapaneseLexicon& lexicon, const TMorpheme& no
     return nullptr;
 }
 
+// "お待ちください", "ご確認ください": the polite request of the verb the noun names, read as one
+// ("待ちください": please wait; "確認しください": please check). MeCab reads お待ち as a noun.
+// Only a verb the core lexicon holds is read so.
+void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const TMorpheme& next = words[i + 1];
+        if (!Is(words[i], "名詞") || !Is(next, "動詞", "非自立") || (next.baseForm != "くださる" && next.baseForm != "下さる")) {
+            continue;
+        }
+        const bool prefixed = i > 0 && Is(words[i - 1], "接頭詞") && (words[i - 1].surface == "お" || words[i - 1].surface == "ご");
+        // a する-noun whose act the lexicon holds (確認: check); 注意 is "be careful" there but "warn" of
+        // someone, which the dictionary does not tell apart
+        if (words[i].subclass == "サ変接続" && prefixed && lexicon.Core(words[i].baseForm, "v") != nullptr) {
+            TMorpheme suru = next;
+            suru.surface = "し";
+            suru.baseForm = suru.reading = suru.surfaceReading = "する";
+            suru.subclass = "自立";
+            suru.conjugationForm = "連用形";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(suru));
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) - 1);
+            continue;
+        }
+        TMorpheme stem = words[i];
+        if (!stem.surface.starts_with("お") || stem.surface.size() <= std::string_view("お").size()) {
+            continue;
+        }
+        stem.baseForm = stem.surface.substr(std::string_view("お").size());
+        stem.subclass = "一般";
+        if (const TCoreEntry* verb = ActOfNoun(lexicon, stem)) {
+            TMorpheme& word = words[i];
+            word.partOfSpeech = "動詞";
+            word.subclass = "自立";
+            word.surface = stem.baseForm;
+            word.baseForm = std::string(verb->japanese);
+            word.reading.clear();
+            word.conjugationForm = "連用形";
+        }
+    }
+}
+
 // One chunked clause carried into English in stages: the phrases take their roles, the voice is
 // settled, the roles are rearranged where English says things otherwise, the subject is chosen, the words
 // after the verb are written, and the aspect words are settled.
@@ -1564,14 +1605,19 @@ private:
         if (actTried || !phrase.embedded.empty() || !Is(act, "名詞")) {
             return false;
         }
-        const TCoreEntry* verb = ActOfNoun(lexicon, act);
+        // (MeCab reads some loanwords of action, ログイン, as plain nouns; the lexicon knows them as verbs)
+        const TCoreEntry* verb = act.subclass == "一般" && lexicon.Core(act.baseForm, "v") != nullptr ? lexicon.Core(act.baseForm, "v")
+                                                                                                      : ActOfNoun(lexicon, act);
         // a noun of action the lexicon does not hold is an act where it acts on an owner or no one is named
         // ("更新に失敗しました"); beside a doer it is as likely a thing ("彼はテストに失敗した": the test)
         const bool owned = phrase.words.size() >= 3 && Is(phrase.words[phrase.words.size() - 2], "助詞", "連体化");
         const std::string english = verb != nullptr ? std::string(verb->english)
                                     : act.subclass == "サ変接続" && (owned || !subject) ? transfer.English(act, TSlot::Verb)
                                                                                         : std::string();
-        if (english.empty() || english.find(' ') != std::string::npos) {
+        // a verb of several words is an act of its own ("log in"), unless it waits for its object ("wait for")
+        const bool waitsForObject = english.ends_with(" for") || english.ends_with(" to") || english.ends_with(" at") ||
+                                    english.ends_with(" with") || english.ends_with(" on");
+        if (english.empty() || waitsForObject) {
             // "テストに失敗した": what failed is no act, and English fails it ("failed the test")
             TNounInfo failed = transfer.Noun(phrase.words);
             if (english.empty() && !failed.unsure && !failed.noun.head.empty() && failed.questionWord.empty() && !failed.isTime &&
@@ -2446,9 +2492,10 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
         return std::nullopt; // who did it for whom, or an ending the rules do not know
     }
-    // "明日でもいい": a noun that will do, not a permission to be it
+    // "明日でもいい": a noun that will do, not a permission to be it; "ご注意ください": a noun before
+    // ください asks for what it names, not to be it
     if (predicate.kind == TPredicateKind::Noun &&
-        (predicate.modalities.Has(TModality::May) || predicate.modalities.Has(TModality::NeedNot))) {
+        (predicate.modalities.Has(TModality::May) || predicate.modalities.Has(TModality::NeedNot) || predicate.request)) {
         return std::nullopt;
     }
     TEnglishSentence clause = Features(source);
@@ -2632,6 +2679,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MarkSuperlativesBeforeNouns(words);
     JoinIndefinites(words);
     MarkTooAsAJoin(words);
+    ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);
     std::optional<std::string> english;
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);

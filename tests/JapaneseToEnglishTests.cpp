@@ -536,6 +536,10 @@ const TSentenceCase ProgramSenseCases[] = {
     {"FailedToSave",         "ファイルの保存に失敗しました。",       "Failed to save the file."},
     {"FailedToUpdate",       "更新に失敗しました。",                 "Failed to update."},
     {"PasswordIsWrong",      "パスワードが間違っています。",         "The password is wrong."},
+    {"HonorificWait",        "少々お待ちください。",                 "Please wait just a minute."},
+    {"HonorificCheck",       "ご確認ください。",                     "Please check."},
+    {"HonorificOfAnOpenSense", "ご注意ください。",                   "(none)"},
+    {"FailedToLogIn",        "ログインに失敗しました。",             "Failed to log in."},
 };
 
 INSTANTIATE_TEST_SUITE_P(ProgramSense, TranslationTest, testing::ValuesIn(ProgramSenseCases),
