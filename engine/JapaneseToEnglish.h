@@ -31,6 +31,10 @@ public:
     // has a shape the rules do not handle (then the word gloss stands in).
     std::optional<std::string> TranslateSentence(std::string_view sentence) const;
 
+    // The English of one sentence through the shared clause tree alone, or nothing where the tree or the
+    // transfer is not sure of it; TranslateSentence takes it where its own rules decline.
+    std::optional<std::string> TranslateThroughTree(std::string_view sentence) const;
+
     // The dictionary senses of a text that is a single word, up to three, most common first, joined by
     // "; "; std::nullopt when the text is not one known word.
     std::optional<std::string> WordSenses(std::string_view text) const;

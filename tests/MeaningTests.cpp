@@ -428,6 +428,18 @@ TEST_P(JapaneseToEnglishMeaningTest, KeepsTheSenseOrFallsBack)
 INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The clause tree's path on its own, over the same table: it translates where the rules above decline,
+// so every sentence it does translate, not only those the rules leave to it, must keep the sense.
+class JapaneseTreeMeaningTest : public testing::TestWithParam<TMeaningCase> {};
+
+TEST_P(JapaneseTreeMeaningTest, KeepsTheSenseOrFallsBack)
+{
+    ExpectReferenceOrFallback(EngineRules().japaneseToEnglish.TranslateThroughTree(GetParam().source), GetParam().references);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JapaneseTreeMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Sentences the rules leave to the word gloss (when these rows were written), through the whole engine:
 // what the reader gets must keep the feature the sense hangs on. A row names the words that carry it
 // and the words that would turn it round or stand for a dictionary's note instead.
