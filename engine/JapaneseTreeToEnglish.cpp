@@ -58,6 +58,7 @@ constexpr std::string_view HomeVerbEnding = " home";
 // I went to bed), those that stand for "you" as the doer left out, and the conditional that reads "if"
 // only before a present main clause (駅に着いたら、電車は出ていた is "when").
 constexpr std::string_view RelativeTenseFlag = "relative";
+constexpr std::string_view LeadPlacement = "lead";
 constexpr std::string_view GeneralFlag = "general";
 constexpr std::string_view DropFlag = "drop";
 
@@ -79,6 +80,7 @@ struct TNounWord {
 
 struct TConnectiveRow {
     std::string english;
+    bool leads = false; // "When A, B": the clause is dated by the main one, English says a coming act in the present
     std::string flags;
 };
 
@@ -101,7 +103,8 @@ const TConnectiveRow* ConnectiveRow(std::string_view japanese)
         std::vector<std::pair<std::string, TConnectiveRow>> found;
         for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(ConnectiveFile))) {
             if (fields.size() >= 3) {
-                found.push_back({std::string(fields[0]), {std::string(fields[1]), fields.size() >= 4 ? std::string(fields[3]) : ""}});
+                found.push_back({std::string(fields[0]),
+                                 {std::string(fields[1]), fields[2] == LeadPlacement, fields.size() >= 4 ? std::string(fields[3]) : ""}});
             }
         }
         return found;
@@ -156,7 +159,9 @@ private:
         target.gap = source.gap;
         Features(source, target);
         const bool outerCommand = commandClause_;
-        commandClause_ = target.kind == TClauseKind::Command;
+        // a request or a leave asked is about a particular thing: "close the window", "may I open the window"
+        commandClause_ = (target.kind == TClauseKind::Command && !target.suggestion) || target.modalities.Has(TModality::May) ||
+                         target.modalities.Has(TModality::PoliteRequest);
         const TCoreEntry* predicateWord = Predicate(source, target);
         Arguments(source, target, predicateWord);
         for (const std::string& adverb : source.adverbs) {
@@ -262,11 +267,8 @@ private:
             lexicon_.Entry(sense, {}) == nullptr) {
             sense.resize(sense.size() - SuruVerb.size());
         }
-        // 開ける is "open" and the potential of 開く, "can open": the tree cannot tell which
-        const std::string godan = GodanOfPotential(sense);
-        if (!godan.empty() && !source.modalities.Has(TModality::Can) &&
-            (lexicon_.Core(godan, "v") != nullptr || lexicon_.Entry(godan, {}) != nullptr)) {
-            failed_ = true;
+        std::string reading = source.predicateReading;
+        if (!Potential(sense, reading, target)) {
             return nullptr;
         }
         if (!source.direction.empty()) {
@@ -287,7 +289,7 @@ private:
             return nullptr;
         }
         const TCoreEntry* core = lexicon_.Core(sense, "v");
-        target.verb = lexicon_.English(sense, source.predicateReading, TSlot::Verb);
+        target.verb = lexicon_.English(sense, reading, TSlot::Verb);
         if (target.verb.starts_with(VerbAbilityPrefix)) {
             target.verb.erase(0, VerbAbilityPrefix.size());
             target.modalities.Add(TModality::Can);
@@ -300,6 +302,47 @@ private:
             target.modalities.Add(TModality::Can); // 見える: can see
         }
         return core;
+    }
+
+    // 話せる, 買える: a potential the dictionary does not list is its godan verb with "can"; one it lists
+    // with a sense of its own (開ける: open, or can open 開く) leaves the reading open.
+    bool Potential(std::string& sense, std::string& reading, TClause& target)
+    {
+        const std::string godan = GodanOfPotential(sense);
+        const std::string godanReading = GodanOfPotential(reading);
+        if (godan.empty() || target.modalities.Has(TModality::Can) ||
+            (lexicon_.Core(godan, "v") == nullptr && lexicon_.Entry(godan, godanReading) == nullptr)) {
+            return true;
+        }
+        if (!IsUnlistedPotential(sense, reading)) {
+            const bool saysAbility = lexicon_.English(sense, reading, TSlot::Verb).starts_with(VerbAbilityPrefix);
+            failed_ = failed_ || !saysAbility;
+            return saysAbility;
+        }
+        sense = godan;
+        reading = godanReading;
+        target.modalities.Add(TModality::Can);
+        return true;
+    }
+
+    // Whether the verb is a potential (話せる) the dictionary does not list with a sense of its own.
+    bool IsUnlistedPotential(const std::string& sense, const std::string& reading) const
+    {
+        const std::string godan = GodanOfPotential(sense);
+        if (godan.empty() || (lexicon_.Core(godan, "v") == nullptr && lexicon_.Entry(godan, GodanOfPotential(reading)) == nullptr)) {
+            return false;
+        }
+        const TEdictEntry* own = lexicon_.Entry(sense, reading);
+        const bool listed = own != nullptr && (reading.empty() || own->reading == reading || (own->reading.empty() && own->headword == reading));
+        return !listed && lexicon_.Core(sense, "v") == nullptr;
+    }
+
+    // 日本語が話せる, 水が飲みたい: after a potential or たい, が marks what one can do or wants, when it
+    // is a thing; a person with が there is the one who can.
+    bool GaMarksObject(const TClause& source, const TNounPhrase& gaNoun) const
+    {
+        const bool ability = source.modalities.Has(TModality::Can) || IsUnlistedPotential(source.verb, source.predicateReading);
+        return (ability || source.modalities.Has(TModality::Want)) && !HeadWord(gaNoun).Person();
     }
 
     // する with an object: a game is played (サッカーをする), a noun of action is the act itself
@@ -315,6 +358,10 @@ private:
                                  source.object->determiner.empty() && source.object->relatives.empty();
         const TEdictEntry* act = plainObject ? lexicon_.Entry(source.object->head + std::string(SuruVerb), {}) : nullptr;
         target.verb = act != nullptr ? SenseForSlot(*act, TSlot::Verb) : std::string();
+        if (target.verb.empty() && object.Has("own")) {
+            target.verb = "do"; // 宿題をする: do one's homework
+            return nullptr;
+        }
         failed_ = failed_ || target.verb.empty() || target.verb.find(' ') != std::string::npos;
         actIsObject_ = true;
         return nullptr;
@@ -334,7 +381,7 @@ private:
             }
         }
         if (source.object && !std::exchange(actIsObject_, false)) {
-            SetObject(target, Noun(*source.object, TNounRole::Object), TQuestionRole::Object);
+            SetObject(target, Noun(Companion(*source.object, target), TNounRole::Object), TQuestionRole::Object);
         }
         Subjects(subjects, source, target, gaObject);
         if (target.object && predicateWord != nullptr && predicateWord->Has("generic")) {
@@ -378,7 +425,8 @@ private:
             }
             // 母が好きな花: in a relative clause that leaves out the object, が marks the one who likes
             const bool objectLeftOut = target.embedding == TEmbedding::Relative && target.gap == TRelativeGap::Object;
-            if (gaObject && phrase->marker == SubjectParticle && !target.object && !objectLeftOut) {
+            const bool ga = phrase->marker == SubjectParticle;
+            if (ga && !target.object && !objectLeftOut && (gaObject || GaMarksObject(source, phrase->object))) {
                 SetObject(target, Noun(phrase->object, TNounRole::Object), TQuestionRole::Object);
             } else if (!target.subject) {
                 const TNounRole role = source.existential && phrase->marker == SubjectParticle ? TNounRole::Existing
@@ -393,6 +441,18 @@ private:
                 failed_ = true; // 私は頭が痛い: two actors the rules do not rank
             }
         }
+    }
+
+    // 友達と晩ご飯を食べた: と after a person and before a thing is "with" that person, not "and"; the
+    // thing is what is acted on.
+    TNounPhrase Companion(const TNounPhrase& object, TClause& target)
+    {
+        if (object.parts.size() != 2 || object.conjunction != WithParticle || !HeadWord(object.parts[0]).Person() ||
+            HeadWord(object.parts[1]).Person()) {
+            return object;
+        }
+        target.markedPhrases.push_back({"with", Noun(object.parts[0], TNounRole::Object)});
+        return object.parts[1];
     }
 
     static void Generic(TNounPhrase& object)
@@ -432,6 +492,19 @@ private:
     void Marked(const TMarkedPhrase& marked, TClause& target, const TCoreEntry* predicateWord)
     {
         const std::string_view particle = Lookup(ParticleSpellings, marked.marker);
+        if (const TCoreEntry* adverb = particle == NiParticle && IsBare(marked.object)
+                                           ? lexicon_.Core(marked.object.head + std::string(NiParticle), "adv")
+                                           : nullptr) {
+            target.adverbs.emplace_back(adverb->english); // 一緒に: together
+            return;
+        }
+        if (const std::optional<std::string> clock = particle == NiParticle ? ClockTime(marked.object) : std::nullopt) {
+            TNounPhrase time;
+            time.head = "at " + *clock; // 十時に: at ten o'clock
+            time.name = true;
+            target.times.push_back(std::move(time));
+            return;
+        }
         const TNounWord word = HeadWord(marked.object);
         if (word.kind == TNounKind::Time) {
             failed_ = failed_ || particle != NiParticle;
@@ -461,7 +534,16 @@ private:
             return;
         }
         if (particle == NiParticle && predicateWord != nullptr && predicateWord->Has("ni-object") && !target.object) {
-            target.object = std::move(noun); // 友達に会う: meet a friend
+            target.object = Noun(marked.object, TNounRole::Object); // 友達に会う: meet a friend
+            return;
+        }
+        if (predicateWord != nullptr && predicateWord->Has("ni-from") && word.Person()) {
+            target.markedPhrases.push_back({"from", std::move(noun)}); // 先生に借りる: borrow from the teacher
+            return;
+        }
+        if (predicateWord != nullptr && predicateWord->Has("ni-ask") && word.Person() && !target.object) {
+            target.verb = "ask"; // 駅員に聞く: ask the station attendant
+            target.object = std::move(noun);
             return;
         }
         if (predicateWord != nullptr && (predicateWord->Has("ni-from") || predicateWord->Has("ni-ask"))) {
@@ -514,6 +596,23 @@ private:
         target.markedPhrases.push_back({preposition, std::move(noun)});
     }
 
+    // 十時: "ten o'clock", a number with the counter the lexicon writes after it as it is.
+    std::optional<std::string> ClockTime(const TNounPhrase& noun) const
+    {
+        if (!IsBare(noun)) {
+            return std::nullopt;
+        }
+        std::string digits = noun.head;
+        while (!digits.empty() && !JapaneseNumberValue(digits)) {
+            digits.pop_back();
+        }
+        const TCoreEntry* counter = digits.empty() ? nullptr : lexicon_.Core(noun.head.substr(digits.size()), "counter");
+        if (counter == nullptr || counter->english != "o'clock") {
+            return std::nullopt;
+        }
+        return EnglishNumberWords(*JapaneseNumberValue(digits)) + " " + std::string(counter->english);
+    }
+
     void Time(const TNounPhrase& time, TClause& target)
     {
         const TNounWord word = HeadWord(time);
@@ -560,12 +659,19 @@ private:
                               std::any_of(source.markedPhrases.begin(), source.markedPhrases.end(),
                                           [](const TMarkedPhrase& phrase) { return phrase.marker == AlsoParticle; });
         const bool already = std::find(target.adverbs.begin(), target.adverbs.end(), "already") != target.adverbs.end();
+        // ドアが開いている: a thing's state after a change ("is open"), not the change going on
+        const TEdictEntry* verbEntry = source.verb.empty() ? nullptr : lexicon_.Entry(source.verb, source.predicateReading);
+        const bool thingSubject = source.subject && HeadWord(*source.subject).kind == TNounKind::Thing &&
+                                  !HeadWord(*source.subject).Person() && !HeadWord(*source.subject).Has("weather");
+        failed_ = failed_ || (target.progressive && thingSubject && !target.object && (verbEntry == nullptr || !IsTransitive(*verbEntry)) &&
+                              target.voice == TVoice::Active);
         failed_ = failed_ || (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
                   (source.voice == TVoice::Passive && target.object) ||
-                  ((source.modalities.Has(TModality::Can) || source.modalities.Has(TModality::Want)) && saysGa && !gaObject) ||
+                  ((target.modalities.Has(TModality::Can) || target.modalities.Has(TModality::Want)) && saysGa && !gaObject && !target.object) ||
                   (saysAlso && source.negative && !(target.subject && IsPronoun(*target.subject))) ||
                   (already && target.progressive) || ObjectAsTopic(source, target);
-        failed_ = failed_ || source.modalities.Has(TModality::Offer) || WaitsForNothing(target) ||
+        DropDanglingPreposition(target);
+        failed_ = failed_ || source.modalities.Has(TModality::Offer) ||
                   (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty());
         const bool still = std::find(target.adverbs.begin(), target.adverbs.end(), "still") != target.adverbs.end();
         // まだ…ない is "not yet", and a denial asked (食べないんですか) the generator does not word as English does
@@ -582,10 +688,8 @@ private:
         if (target.modalities.Has(TModality::Experience) && target.verb == "go") {
             target.verb = "be"; // 行ったことがある: have been there
         }
-        // after "if", "when" or "before" English says a coming act in the present
         const bool plainStatement = !target.past && !target.progressive && target.modalities.Empty() &&
-                                    target.kind == TClauseKind::Statement && target.voice == TVoice::Active &&
-                                    target.embedding != TEmbedding::Adverbial;
+                                    target.kind == TClauseKind::Statement && target.voice == TVoice::Active;
         target.future = target.future && plainStatement;
     }
 
@@ -618,7 +722,7 @@ private:
     {
         if (!target.existential || !target.negative || !target.modalities.Empty() || !target.subject ||
             !target.subject->possessor.empty() || !target.subject->number.empty() || !target.subject->parts.empty() ||
-            !(target.subject->determiner.empty() || target.subject->determiner == "a")) {
+            !(target.subject->determiner.empty() || target.subject->determiner == "a" || target.subject->determiner == "the")) {
             return;
         }
         target.subject->determiner = "no";
@@ -636,14 +740,18 @@ private:
         target.adverbs.insert(target.adverbs.begin(), "overly"); // the tree's "too" of degree
     }
 
-    // 待つ is "wait for": with nothing waited for, the preposition would stand before the next phrase.
-    static bool WaitsForNothing(const TClause& target)
+    // 待つ is "wait for": with nothing waited for the verb is said alone ("wait here"), else its
+    // preposition would stand before the next phrase.
+    static void DropDanglingPreposition(TClause& target)
     {
         const std::size_t space = target.verb.rfind(' ');
-        if (space == std::string::npos || target.object) {
-            return false;
+        const bool objectLeftOut = (target.embedding == TEmbedding::Relative && target.gap == TRelativeGap::Object) ||
+                                   target.questionRole == TQuestionRole::Object;
+        if (space == std::string::npos || target.object || objectLeftOut ||
+            !Postposition(std::string_view(target.verb).substr(space + 1), TPrepositionUse::Action).has_value()) {
+            return;
         }
-        return Postposition(std::string_view(target.verb).substr(space + 1), TPrepositionUse::Action).has_value();
+        target.verb.resize(space);
     }
 
     bool ObjectAsTopic(const TClause& source, const TClause& target) const
@@ -698,7 +806,7 @@ private:
         const bool asksLeave = target.kind != TClauseKind::Statement && target.modalities.Has(TModality::May);
         const bool toListener = target.embedding == TEmbedding::Main && !asksLeave &&
                                 (target.kind != TClauseKind::Statement || target.modalities.Has(TModality::May) ||
-                                 target.modalities.Has(TModality::PoliteRequest) ||
+                                 target.modalities.Has(TModality::PoliteRequest) || target.modalities.Has(TModality::Should) ||
                                  target.modalities.Has(TModality::MustNot) || target.modalities.Has(TModality::NeedNot));
         const bool thingPredicate = source.nounPredicate && !HeadWord(*source.nounPredicate).Person(); // 無効な日付です: it is
         // 春になる: it becomes spring
@@ -732,6 +840,7 @@ private:
             return target;
         }
         target.connective = row->english;
+        target.future = target.future && !row->leads; // 明日晴れたら: if it is sunny tomorrow
         if (HasFlag(row->flags, RelativeTenseFlag) && !target.past && main.past) {
             target.past = true;
         }
@@ -778,7 +887,7 @@ private:
     // する-noun.
     bool IsActNoun(const std::string& noun) const
     {
-        if (lexicon_.Entry(noun + std::string(SuruVerb), {}) != nullptr) {
+        if (lexicon_.Entry(noun + std::string(SuruVerb), {}) != nullptr || lexicon_.Core(noun, "v") != nullptr) {
             return true; // 買い物, 散歩
         }
         for (const auto& [stem, ending] : GodanStems) {
@@ -797,6 +906,8 @@ private:
         return reported.verb != "be" && !reported.past && !reported.progressive && !reported.future &&
                reported.modalities.Empty() && reported.adjectivePredicate.empty();
     }
+
+    static bool IsCapitalised(std::string_view english) { return !english.empty() && english.front() >= 'A' && english.front() <= 'Z'; }
 
     static bool IsBare(const TNounPhrase& noun)
     {
@@ -984,16 +1095,16 @@ private:
             return;
         }
         const TCoreEntry* core = word.core;
-        const bool capitalised = !word.english.empty() && word.english.front() >= 'A' && word.english.front() <= 'Z';
-        if (capitalised || (word.plural && role == TNounRole::Object)) {
+        if (IsCapitalised(word.english) || (word.plural && role == TNounRole::Object)) {
             return; // Japan, Tokyo: a name the dictionary spells
         }
         if (core != nullptr && core->Has("my")) {
             target.determiner = "my";
         } else if (core != nullptr && core->Has("the")) {
             target.determiner = "the";
-        } else if ((core != nullptr && (core->Has("mass") || core->Has("proper"))) || !source.number.empty()) {
-            return;
+        } else if ((core != nullptr && core->Has("mass") && role != TNounRole::Subject && role != TNounRole::Topic) ||
+                   (core != nullptr && core->Has("proper")) || !source.number.empty()) {
+            return; // coffee, water; the rain that stopped is a particular one
         } else if ((role == TNounRole::Object && !commandClause_) || (role == TNounRole::Agent && !word.Person()) ||
                    role == TNounRole::Existing ||
                    role == TNounRole::Predicate) {
@@ -1020,7 +1131,8 @@ private:
         }
         if (word.kind == TNounKind::Pronoun) {
             target.determiner = PossessiveOf(word.english);
-        } else if (word.kind == TNounKind::Name || (word.core != nullptr && (word.core->Has("person") || word.core->Has("my")))) {
+        } else if (word.kind == TNounKind::Name || IsCapitalised(word.english) ||
+                   (word.core != nullptr && (word.core->Has("person") || word.core->Has("my")))) {
             target.possessor = word.core != nullptr && word.core->Has("my") ? "my " + word.english : word.english;
         } else {
             TNounPhrase owner = Noun(source, TNounRole::Owner);
@@ -1084,8 +1196,8 @@ private:
             failed_ = failed_ || relative.subject.has_value();
             return TRelativeGap::Subject;
         }
-        if (relative.voice == TVoice::Passive && !relative.subject) {
-            return TRelativeGap::Subject;
+        if ((relative.voice == TVoice::Passive && !relative.subject) || (relative.subject && GaMarksObject(relative, *relative.subject))) {
+            return TRelativeGap::Subject; // 日本語が話せない人: the person who cannot speak Japanese
         }
         const TEdictEntry* verb = lexicon_.Entry(relative.verb, relative.predicateReading);
         const TCoreEntry* core = lexicon_.Core(relative.verb, "v");
@@ -1104,7 +1216,7 @@ private:
     const TEnglishNameWriter& names_;
     bool failed_ = false;
     bool actIsObject_ = false;   // する's object was the act itself (料理をする: cook)
-    bool commandClause_ = false; // in a request what is acted on is a particular one: "close the window"
+    bool commandClause_ = false; // in a request what is acted on is a particular one
 };
 
 } // namespace
