@@ -123,6 +123,19 @@ bool HasFlag(std::string_view flags, std::string_view flag)
     return false;
 }
 
+// Whether the entry's first sense is tagged intransitive ("vi"), alone or beside "vt" (開く: to open, of a
+// door or of one who opens it).
+bool MayBeIntransitive(const TEdictEntry& entry)
+{
+    for (const std::string_view gloss : entry.glosses) {
+        if (gloss.starts_with("(v")) {
+            const std::string_view tags = gloss.substr(0, gloss.find(')'));
+            return tags.find(",vi") != std::string_view::npos;
+        }
+    }
+    return true;
+}
+
 std::string WithoutHonorific(std::string_view noun)
 {
     for (const std::string_view honorific : Honorifics) {
@@ -152,9 +165,13 @@ public:
 
 private:
     // One clause in its stages; the clauses inside it are carried over by the same stages in turn.
-    TClause Clause(const TClause& source)
+    TClause Clause(const TClause& said)
     {
         TClause target;
+        TClause source = said;
+        if (source.object) {
+            source.object = Companion(*source.object, target);
+        }
         target.embedding = source.embedding;
         target.gap = source.gap;
         Features(source, target);
@@ -182,6 +199,7 @@ private:
         ShareTopic(source, target);
         const bool saidSubject = target.subject.has_value();
         DefaultSubject(source, target, predicateWord);
+        OwnObject(source, target);
         Settle(source, target, predicateWord);
         for (const TClause& joined : source.adverbialClauses) {
             target.adverbialClauses.push_back(Joined(joined, target, saidSubject));
@@ -349,14 +367,16 @@ private:
     // (料理をする: cook); any other object leaves "do" too vague to be sure of.
     const TCoreEntry* DoWithObject(const TClause& source, TClause& target)
     {
-        const TNounWord object = source.object ? HeadWord(*source.object) : TNounWord();
+        if (!source.object || !IsBare(*source.object)) {
+            failed_ = true; // 何かをする, 友達と…をする: "do" with what it does left to the rest
+            return nullptr;
+        }
+        const TNounWord object = HeadWord(*source.object);
         if (object.Has("play")) {
             target.verb = "play";
             return nullptr;
         }
-        const bool plainObject = source.object && source.object->modifiers.empty() && source.object->possessor.empty() &&
-                                 source.object->determiner.empty() && source.object->relatives.empty();
-        const TEdictEntry* act = plainObject ? lexicon_.Entry(source.object->head + std::string(SuruVerb), {}) : nullptr;
+        const TEdictEntry* act = lexicon_.Entry(source.object->head + std::string(SuruVerb), {});
         target.verb = act != nullptr ? SenseForSlot(*act, TSlot::Verb) : std::string();
         if (target.verb.empty() && object.Has("own")) {
             target.verb = "do"; // 宿題をする: do one's homework
@@ -381,14 +401,14 @@ private:
             }
         }
         if (source.object && !std::exchange(actIsObject_, false)) {
-            SetObject(target, Noun(Companion(*source.object, target), TNounRole::Object), TQuestionRole::Object);
+            SetObject(target, Noun(*source.object, TNounRole::Object), TQuestionRole::Object);
         }
         Subjects(subjects, source, target, gaObject);
         if (target.object && predicateWord != nullptr && predicateWord->Has("generic")) {
             Generic(*target.object); // 犬が好き: I like dogs
         }
         if (source.causee) {
-            target.causee = Noun(*source.causee, TNounRole::Object);
+            target.causee = Noun(*source.causee, TNounRole::Marked); // the one made to act is a particular one
         }
         for (const TMarkedPhrase& marked : source.markedPhrases) {
             if (marked.marker != TopicParticle && marked.marker != SubjectParticle && marked.marker != AlsoParticle) {
@@ -399,6 +419,9 @@ private:
             Time(time, target);
         }
         failed_ = failed_ || source.standard.has_value(); // a comparison: the grading is the old rules' for now
+        // English says where before by what means and with whom: "go to school by bus with a friend"
+        std::stable_partition(target.markedPhrases.begin(), target.markedPhrases.end(),
+                              [](const TMarkedPhrase& phrase) { return phrase.marker != "by" && phrase.marker != "with"; });
         if (source.kind != TClauseKind::WhQuestion && !target.questionWord.empty()) {
             failed_ = true;
         }
@@ -644,6 +667,18 @@ private:
         target.adverbs.push_back(std::move(english));
     }
 
+    // 宿題をする: what the lexicon marks as one's own is the doer's ("do my homework").
+    void OwnObject(const TClause& source, TClause& target) const
+    {
+        if (!source.object || !target.object || !HeadWord(*source.object).Has("own") || !target.subject ||
+            !(target.object->determiner.empty() || target.object->determiner == "a" || target.object->determiner == "the")) {
+            return;
+        }
+        if (const TPronoun* doer = FindPronounByAnyForm(target.subject->head)) {
+            target.object->determiner = std::string(doer->possessive);
+        }
+    }
+
     // Readings the tree holds but English would say with the opposite or another sense are refused here:
     // what is made to happen in a request (させてください is "let me"), a passive that suffers something
     // done to its object, a が after a potential or たい (日本語が話せる: what one can speak, not who), も in a
@@ -663,7 +698,7 @@ private:
         const TEdictEntry* verbEntry = source.verb.empty() ? nullptr : lexicon_.Entry(source.verb, source.predicateReading);
         const bool thingSubject = source.subject && HeadWord(*source.subject).kind == TNounKind::Thing &&
                                   !HeadWord(*source.subject).Person() && !HeadWord(*source.subject).Has("weather");
-        failed_ = failed_ || (target.progressive && thingSubject && !target.object && (verbEntry == nullptr || !IsTransitive(*verbEntry)) &&
+        failed_ = failed_ || (target.progressive && thingSubject && !target.object && (verbEntry == nullptr || MayBeIntransitive(*verbEntry)) &&
                               target.voice == TVoice::Active);
         failed_ = failed_ || (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
                   (source.voice == TVoice::Passive && target.object) ||
@@ -757,6 +792,7 @@ private:
     bool ObjectAsTopic(const TClause& source, const TClause& target) const
     {
         if (source.subjectParticle != TopicParticle || target.object || !source.subject || source.verb.empty() ||
+            source.voice != TVoice::Active ||
             source.verb == Copula || source.existential || !target.subject || IsPronoun(*target.subject)) {
             return false;
         }
@@ -858,13 +894,11 @@ private:
                 target.subject = main.subject;
             }
         } else if (!source.subject && target.subject && target.subject->head == SpeakerHead) {
-            // the doer left out of both is one: the main clause's, or anyone where the connective is general
-            target.subject = main.subject;
-            if (HasFlag(row->flags, GeneralFlag)) {
-                target.subject = TNounPhrase();
-                target.subject->head = "you";
-            }
-            failed_ = failed_ || !target.subject || !IsPronoun(*target.subject);
+            // 駅に着いたとき、彼は…: the main clause names its doer after the first clause, whose own doer
+            // is then open (the speaker, or the one named); only a general connective says: anyone
+            failed_ = failed_ || !HasFlag(row->flags, GeneralFlag);
+            target.subject = TNounPhrase();
+            target.subject->head = "you";
         }
         if (source.embedding == TEmbedding::Coordinate) {
             // the acts share the main clause's subject, which the writer says once
