@@ -207,6 +207,11 @@ private:
         for (const TClause& first : source.sequence) {
             target.sequence.push_back(Joined(first, target, saidSubject));
         }
+        // 学生に本を読ませて、感想を書かせた: the one made to act first is made to act again
+        if (target.voice == TVoice::Causative && !target.causee && !target.sequence.empty() &&
+            target.sequence.back().voice == TVoice::Causative) {
+            target.causee = target.sequence.back().causee;
+        }
         commandClause_ = outerCommand;
         return target;
     }
@@ -720,6 +725,11 @@ private:
             target.object->head = "me"; // 手伝ってください: help me
         }
         NoneThere(target);
+        // 書かれている: the state a passive leaves ("is written"); with no one named it is open whose state
+        if (target.voice == TVoice::Passive && target.progressive) {
+            target.progressive = false;
+            failed_ = failed_ || !source.subject;
+        }
         if (target.modalities.Has(TModality::Experience) && target.verb == "go") {
             target.verb = "be"; // 行ったことがある: have been there
         }
@@ -941,6 +951,13 @@ private:
                reported.modalities.Empty() && reported.adjectivePredicate.empty();
     }
 
+    // EDICT glosses some nouns in the plural (感想: impressions), which take no "a".
+    static bool GlossedPlural(std::string_view english)
+    {
+        return english.size() > 3 && english.ends_with('s') && !english.ends_with("ss") && !english.ends_with("us") &&
+               !english.ends_with("is") && english.find(' ') == std::string_view::npos;
+    }
+
     static bool IsCapitalised(std::string_view english) { return !english.empty() && english.front() >= 'A' && english.front() <= 'Z'; }
 
     static bool IsBare(const TNounPhrase& noun)
@@ -1145,7 +1162,7 @@ private:
             // a person who does not eat meat: a kind; the umbrella I bought: a particular one
             const bool particular = std::any_of(source.relatives.begin(), source.relatives.end(),
                                                 [&](const TClause& relative) { return RelativeGap(relative) != TRelativeGap::Subject; });
-            target.determiner = particular && role != TNounRole::Predicate ? "the" : "a";
+            target.determiner = particular && role != TNounRole::Predicate ? "the" : GlossedPlural(word.english) ? "" : "a";
         } else {
             target.determiner = "the";
         }
