@@ -31,7 +31,6 @@ constexpr std::string_view AlsoParticle = "も";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view NiParticle = "に";
 constexpr std::string_view DeParticle = "で";
-constexpr std::string_view FromParticle = "から";
 constexpr std::string_view UntilParticle = "まで";
 constexpr std::string_view WithParticle = "と";
 
@@ -168,22 +167,36 @@ private:
     TClause Clause(const TClause& said)
     {
         TClause target;
-        TClause source = said;
-        if (source.object) {
-            source.object = Companion(*source.object, target);
-        }
-        target.embedding = source.embedding;
-        target.gap = source.gap;
-        Features(source, target);
+        target.embedding = said.embedding;
+        target.gap = said.gap;
+        Features(said, target);
         const bool outerCommand = commandClause_;
         // a request or a leave asked is about a particular thing: "close the window", "may I open the window"
         commandClause_ = (target.kind == TClauseKind::Command && !target.suggestion) || target.modalities.Has(TModality::May) ||
                          target.modalities.Has(TModality::PoliteRequest);
+        TClause source = said;
+        if (source.object) {
+            source.object = Companion(*source.object, target);
+        }
         const TCoreEntry* predicateWord = Predicate(source, target);
         Arguments(source, target, predicateWord);
         for (const std::string& adverb : source.adverbs) {
             Adverb(adverb, target);
         }
+        ReportedAndPurposes(source, target);
+        ShareTopic(source, target);
+        const bool saidSubject = target.subject.has_value();
+        DefaultSubject(source, target, predicateWord);
+        OwnObject(source, target);
+        Settle(source, target, predicateWord);
+        JoinedClauses(source, target, saidSubject);
+        commandClause_ = outerCommand;
+        return target;
+    }
+
+    // The clauses the verb takes: what is said or thought (と), asked (か), and what is done for (ために).
+    void ReportedAndPurposes(const TClause& source, TClause& target)
+    {
         for (const TClause& complement : source.complements) {
             target.complements.push_back(Complement(complement));
             // 彼はすぐ来ると言った: the topic may be the sayer, and "said" shifts the tense reported
@@ -196,24 +209,22 @@ private:
             failed_ = failed_ || infinitive.subject.has_value() || infinitive.negative || !infinitive.modalities.Empty();
             target.infinitives.push_back(std::move(infinitive));
         }
-        ShareTopic(source, target);
-        const bool saidSubject = target.subject.has_value();
-        DefaultSubject(source, target, predicateWord);
-        OwnObject(source, target);
-        Settle(source, target, predicateWord);
+    }
+
+    // The clauses joined before the main one, by a connective or as acts done first (て).
+    void JoinedClauses(const TClause& source, TClause& target, bool subjectSaid)
+    {
         for (const TClause& joined : source.adverbialClauses) {
-            target.adverbialClauses.push_back(Joined(joined, target, saidSubject));
+            target.adverbialClauses.push_back(Joined(joined, target, subjectSaid));
         }
         for (const TClause& first : source.sequence) {
-            target.sequence.push_back(Joined(first, target, saidSubject));
+            target.sequence.push_back(Joined(first, target, subjectSaid));
         }
         // 学生に本を読ませて、感想を書かせた: the one made to act first is made to act again
         if (target.voice == TVoice::Causative && !target.causee && !target.sequence.empty() &&
             target.sequence.back().voice == TVoice::Causative) {
             target.causee = target.sequence.back().causee;
         }
-        commandClause_ = outerCommand;
-        return target;
     }
 
     // Tense, polarity, aspect, voice and the set of modalities are the tree's own and carry over as
@@ -235,7 +246,7 @@ private:
             target.kind = TClauseKind::Command;
         }
         if (source.voice == TVoice::Causative) {
-            target.causer = "make"; // させる names who is made to act; "let" would be させてあげる, refused upstream
+            target.causer = "make"; // させる; a causative asked for (させてください: let me) is refused in Settle
         }
     }
 
@@ -301,15 +312,13 @@ private:
             target.verb = joined != nullptr ? std::string(joined->english) : std::string();
             return joined;
         }
-        if (source.verb == SuruVerb && !(source.object && IsBare(*source.object) &&
-                                         lexicon_.Core(source.object->head + "+" + source.verb, "vo") != nullptr)) {
-            return DoWithObject(source, target);
-        }
-        if (const TCoreEntry* both = source.object && IsBare(*source.object) ? lexicon_.Core(source.object->head + "+" + source.verb, "vo")
-                                                                             : nullptr) {
+        if (const TCoreEntry* both = ObjectWithVerb(source)) {
             target.verb = std::string(both->english); // たばこを吸う: smoke
             actIsObject_ = true;
             return nullptr;
+        }
+        if (source.verb == SuruVerb) {
+            return DoWithObject(source, target);
         }
         const TCoreEntry* core = lexicon_.Core(sense, "v");
         target.verb = lexicon_.English(sense, reading, TSlot::Verb);
@@ -325,6 +334,12 @@ private:
             target.modalities.Add(TModality::Can); // 見える: can see
         }
         return core;
+    }
+
+    // The core lexicon's line for an object and its verb that English says with the verb alone, or null.
+    const TCoreEntry* ObjectWithVerb(const TClause& source) const
+    {
+        return source.object && IsBare(*source.object) ? lexicon_.Core(source.object->head + "+" + source.verb, "vo") : nullptr;
     }
 
     // 話せる, 買える: a potential the dictionary does not list is its godan verb with "can"; one it lists
@@ -461,9 +476,10 @@ private:
                                        : phrase->marker == SubjectParticle                   ? TNounRole::Subject
                                                                                              : TNounRole::Topic;
                 target.existential = role == TNounRole::Existing;
+                // 誰が: "who" stands as the subject, with no other
                 TNounPhrase subject = Noun(phrase->object, role);
                 if (!TakeQuestionWord(subject, target, TQuestionRole::Subject)) {
-                    target.subject = std::move(subject); // 誰が: "who" stands as the subject
+                    target.subject = std::move(subject);
                 }
             } else {
                 failed_ = true; // 私は頭が痛い: two actors the rules do not rank
@@ -684,39 +700,12 @@ private:
         }
     }
 
-    // Readings the tree holds but English would say with the opposite or another sense are refused here:
-    // what is made to happen in a request (させてください is "let me"), a passive that suffers something
-    // done to its object, a が after a potential or たい (日本語が話せる: what one can speak, not who), も in a
-    // denial (一度も: never), a thing as the topic of a transitive verb with no object (この本は読んだ: the
-    // book is what was read), and もう with ている (a result, "had already left").
+    // The last stage of a clause: readings English would say with another sense are refused, and the
+    // words English says otherwise are settled.
     void Settle(const TClause& source, TClause& target, const TCoreEntry* predicateWord)
     {
-        const bool gaObject = predicateWord != nullptr && predicateWord->Has("ga-object");
-        const bool saysGa = source.subjectParticle == SubjectParticle ||
-                            std::any_of(source.markedPhrases.begin(), source.markedPhrases.end(),
-                                        [](const TMarkedPhrase& phrase) { return phrase.marker == SubjectParticle; });
-        const bool saysAlso = source.subjectParticle == AlsoParticle ||
-                              std::any_of(source.markedPhrases.begin(), source.markedPhrases.end(),
-                                          [](const TMarkedPhrase& phrase) { return phrase.marker == AlsoParticle; });
-        const bool already = std::find(target.adverbs.begin(), target.adverbs.end(), "already") != target.adverbs.end();
-        // ドアが開いている: a thing's state after a change ("is open"), not the change going on
-        const TEdictEntry* verbEntry = source.verb.empty() ? nullptr : lexicon_.Entry(source.verb, source.predicateReading);
-        const bool thingSubject = source.subject && HeadWord(*source.subject).kind == TNounKind::Thing &&
-                                  !HeadWord(*source.subject).Person() && !HeadWord(*source.subject).Has("weather");
-        failed_ = failed_ || (target.progressive && thingSubject && !target.object && (verbEntry == nullptr || MayBeIntransitive(*verbEntry)) &&
-                              target.voice == TVoice::Active);
-        failed_ = failed_ || (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
-                  (source.voice == TVoice::Passive && target.object) ||
-                  ((target.modalities.Has(TModality::Can) || target.modalities.Has(TModality::Want)) && saysGa && !gaObject && !target.object) ||
-                  (saysAlso && source.negative && !(target.subject && IsPronoun(*target.subject))) ||
-                  (already && target.progressive) || ObjectAsTopic(source, target);
+        failed_ = failed_ || OpenReading(source, target, predicateWord);
         DropDanglingPreposition(target);
-        failed_ = failed_ || source.modalities.Has(TModality::Offer) ||
-                  (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty());
-        const bool still = std::find(target.adverbs.begin(), target.adverbs.end(), "still") != target.adverbs.end();
-        // まだ…ない is "not yet", and a denial asked (食べないんですか) the generator does not word as English does
-        failed_ = failed_ || (still && target.negative) ||
-                  (target.negative && (target.kind == TClauseKind::YesNoQuestion || target.kind == TClauseKind::WhQuestion));
         Weather(source, target, predicateWord);
         TooMuch(target);
         const bool asks = target.kind == TClauseKind::Command || target.modalities.Has(TModality::PoliteRequest);
@@ -736,6 +725,39 @@ private:
         const bool plainStatement = !target.past && !target.progressive && target.modalities.Empty() &&
                                     target.kind == TClauseKind::Statement && target.voice == TVoice::Active;
         target.future = target.future && plainStatement;
+    }
+
+    // Readings the tree holds but English would say with the opposite or another sense: what is made to
+    // happen in a request (させてください is "let me"), a passive that suffers something done to its
+    // object, a が after a potential or たい left unplaced, も in a denial (一度も: never), a thing as the
+    // topic of a transitive verb with no object (この本は読んだ: the book is what was read), もう with ている
+    // (a result, "had already left"), a thing's state after a change (ドアが開いている: is open, not
+    // opening), ある with a topic and nowhere said, an offer, まだ…ない ("not yet"), and a denial asked
+    // (食べないんですか), which the generator does not word as English does.
+    bool OpenReading(const TClause& source, const TClause& target, const TCoreEntry* predicateWord) const
+    {
+        const auto says = [&](std::string_view particle) {
+            return source.subjectParticle == particle ||
+                   std::any_of(source.markedPhrases.begin(), source.markedPhrases.end(),
+                               [&](const TMarkedPhrase& phrase) { return phrase.marker == particle; });
+        };
+        const auto hasAdverb = [&](std::string_view adverb) {
+            return std::find(target.adverbs.begin(), target.adverbs.end(), adverb) != target.adverbs.end();
+        };
+        const bool gaObject = predicateWord != nullptr && predicateWord->Has("ga-object");
+        const bool abilityOrWish = target.modalities.Has(TModality::Can) || target.modalities.Has(TModality::Want);
+        const TEdictEntry* verbEntry = source.verb.empty() ? nullptr : lexicon_.Entry(source.verb, source.predicateReading);
+        const TNounWord subject = source.subject ? HeadWord(*source.subject) : TNounWord{TNounKind::Pronoun, {}, nullptr, false};
+        const bool thingSubject = subject.kind == TNounKind::Thing && !subject.Person() && !subject.Has("weather");
+        const bool stateAfterChange = target.progressive && thingSubject && !target.object && target.voice == TVoice::Active &&
+                                      (verbEntry == nullptr || MayBeIntransitive(*verbEntry));
+        const bool asked = target.kind == TClauseKind::YesNoQuestion || target.kind == TClauseKind::WhQuestion;
+        return (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
+               (source.voice == TVoice::Passive && target.object) || (abilityOrWish && says(SubjectParticle) && !gaObject && !target.object) ||
+               (says(AlsoParticle) && source.negative && !(target.subject && IsPronoun(*target.subject))) ||
+               (hasAdverb("already") && target.progressive) || ObjectAsTopic(source, target) || stateAfterChange ||
+               (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty()) ||
+               source.modalities.Has(TModality::Offer) || (hasAdverb("still") && target.negative) || (target.negative && asked);
     }
 
     // 雨が降る: it rains; a weather noun with a verb of falling is the verb itself.
