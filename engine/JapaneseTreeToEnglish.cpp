@@ -882,8 +882,12 @@ private:
                             std::any_of(source.markedPhrases.begin(), source.markedPhrases.end(), [&](const TMarkedPhrase& marked) {
                                 return marked.marker == NiParticle && HeadWord(marked.object).Has("season");
                             });
+        // 寒い: it is cold; 忙しい, 嬉しい say how someone is, whom the sentence does not name
+        const TCoreEntry* adjective = source.adjectivePredicate.empty() ? nullptr : lexicon_.Core(source.adjectivePredicate, "adj");
+        const bool weatherAdjective = adjective != nullptr && adjective->Has("it");
+        failed_ = failed_ || (!target.adjectivePredicate.empty() && !weatherAdjective && !source.nounPredicate);
         const bool impersonal = season || (predicateWord != nullptr && (predicateWord->Has("it") || predicateWord->Has("weather"))) ||
-                                (!target.adjectivePredicate.empty() && !target.nounPredicate) || thingPredicate;
+                                weatherAdjective || thingPredicate;
         // 学生です: who is one the sentence does not say
         failed_ = failed_ || (source.nounPredicate && !thingPredicate);
         if (target.existential || (impersonal && toListener)) {

@@ -73,6 +73,7 @@ const TTransferCase TransferCases[] = {
     {"FirstDoerOpen",       "駅に着いたとき、彼は電話をかけました。",   "-"},
     {"SufferingPassive",    "財布を盗まれました。",                     "-"},
     {"StateAfterChange",    "ドアが開いています。",                     "-"},
+    {"WhoseStateUnsaid",    "今日は忙しいです。",                       "-"},
     {"ReasonBeforeRequest", "よく聞こえなかったので、もう一度言ってください。", "-"},
 };
 
