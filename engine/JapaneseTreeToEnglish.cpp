@@ -19,6 +19,7 @@
 namespace {
 
 constexpr std::string_view ConnectiveFile = "japanese-connectives.tsv";
+constexpr std::string_view AuxiliaryFile = "japanese-tree-auxiliaries.tsv";
 constexpr std::string_view Copula = "だ";
 constexpr std::string_view SuruVerb = "する";
 constexpr std::string_view VerbAbilityPrefix = "be able to ";
@@ -120,6 +121,35 @@ bool HasFlag(std::string_view flags, std::string_view flag)
         }
     }
     return false;
+}
+
+// The auxiliaries the tree carries, each with the words it must not follow.
+const std::vector<std::pair<std::string, std::string>>& CarriedAuxiliaries()
+{
+    static const std::vector<std::pair<std::string, std::string>> rows = [] {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(AuxiliaryFile))) {
+            found.emplace_back(std::string(fields[0]), fields.size() >= 2 ? std::string(fields[1]) : std::string());
+        }
+        return found;
+    }();
+    return rows;
+}
+
+// Whether every auxiliary among the words is one whose sense the tree keeps (らしい is not).
+bool AuxiliariesCarried(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].partOfSpeech != "助動詞") {
+            continue;
+        }
+        const auto& rows = CarriedAuxiliaries();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& entry) { return entry.first == words[i].baseForm; });
+        if (row == rows.end() || (i > 0 && HasFlag(row->second, words[i - 1].baseForm))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Whether the entry's first sense is tagged intransitive ("vi"), alone or beside "vt" (開く: to open, of a
@@ -1187,7 +1217,7 @@ private:
                    role == TNounRole::Predicate) {
             // a person who does not eat meat: a kind; the umbrella I bought: a particular one
             const bool particular = std::any_of(source.relatives.begin(), source.relatives.end(),
-                                                [&](const TClause& relative) { return RelativeGap(relative) != TRelativeGap::Subject; });
+                                                [&](const TClause& relative) { return RelativeGap(relative, word.Person()) != TRelativeGap::Subject; });
             target.determiner = particular && role != TNounRole::Predicate ? "the" : GlossedPlural(word.english) ? "" : "a";
         } else {
             target.determiner = "the";
@@ -1249,8 +1279,12 @@ private:
                 failed_ = true; // 泳ぐの: a clause as a noun
                 continue;
             }
+            // 私が好きな人: the one I like, or the one who likes me, when both are persons
+            const TCoreEntry* liking = relative.adjectivePredicate.empty() ? nullptr : lexicon_.Core(relative.adjectivePredicate, "v");
+            failed_ = failed_ || (liking != nullptr && liking->Has("ga-object") && head.Person() && relative.subject &&
+                                  HeadWord(*relative.subject).Person());
             TClause gapped = relative;
-            gapped.gap = RelativeGap(relative);
+            gapped.gap = RelativeGap(relative, head.Person());
             TClause english = Clause(gapped);
             if (english.gap == TRelativeGap::Subject && head.Person()) {
                 english.connective = "who";
@@ -1264,10 +1298,15 @@ private:
     // clause names neither) does not fit the verb: a passive or a verb that takes no object leaves out
     // its subject (犬にかまれた人, 泣いている子供), or with its subject named, the place (私が生まれた町).
     // A state said of the noun (背が高い人: whose height) is beyond the tree's gaps.
-    TRelativeGap RelativeGap(const TClause& relative)
+    TRelativeGap RelativeGap(const TClause& relative, bool personHead)
     {
         if (relative.gap != TRelativeGap::Object || relative.object) {
             return relative.gap;
+        }
+        const TCoreEntry* liking = relative.adjectivePredicate.empty() ? nullptr : lexicon_.Core(relative.adjectivePredicate, "v");
+        if (liking != nullptr && liking->Has("ga-object")) {
+            // 母が好きな花: the flower my mother likes; 猫が好きな人: the person who likes cats
+            return personHead ? TRelativeGap::Subject : TRelativeGap::Object;
         }
         if (relative.verb.empty() || relative.verb == Copula) {
             failed_ = failed_ || relative.subject.has_value();
@@ -1307,6 +1346,9 @@ std::optional<TClause> TransferJapaneseTree(const TClause& japanese, const TJapa
 std::optional<std::string> TranslateJapaneseTree(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon,
                                                 const TEnglishNameWriter& names)
 {
+    if (!AuxiliariesCarried(words)) {
+        return std::nullopt;
+    }
     const std::optional<TClause> japanese = AnalyseJapanese(words);
     if (!japanese) {
         return std::nullopt;

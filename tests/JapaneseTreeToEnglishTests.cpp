@@ -73,6 +73,10 @@ const TTransferCase TransferCases[] = {
     {"FirstDoerOpen",       "駅に着いたとき、彼は電話をかけました。",   "-"},
     {"SufferingPassive",    "財布を盗まれました。",                     "-"},
     {"StateAfterChange",    "ドアが開いています。",                     "-"},
+    {"HearsayKept",         "彼は来るらしいです。",                     "-"},
+    {"WhoLikesWhom",        "私が好きな人は田中さんです。",             "-"},
+    {"LikedThing",          "これは母が好きな花です。",                 "This is a flower that my mother likes."},
+    {"PersonWhoLikes",      "彼女は猫が好きな人です。",                 "She is a person who likes cats."},
     {"WhoseStateUnsaid",    "今日は忙しいです。",                       "-"},
     {"ReasonBeforeRequest", "よく聞こえなかったので、もう一度言ってください。", "-"},
 };
