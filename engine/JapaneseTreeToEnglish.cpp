@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view ConnectiveFile = "japanese-connectives.tsv";
 constexpr std::string_view AuxiliaryFile = "japanese-tree-auxiliaries.tsv";
+constexpr std::string_view DroppedWordFile = "japanese-tree-dropped.tsv";
 constexpr std::string_view Copula = "だ";
 constexpr std::string_view SuruVerb = "する";
 constexpr std::string_view VerbAbilityPrefix = "be able to ";
@@ -50,6 +51,7 @@ constexpr std::string_view UnmodelledNouns[] = {"一番", "ほう", "方"};
 // think), whatever the reported clause's topic; with a verb of saying that topic may be the sayer.
 constexpr std::string_view VerbsOfThinking[] = {"思う", "考える"};
 constexpr std::string_view Nominaliser = "の";
+constexpr std::size_t KanjiBytes = 3; // a kana or kanji in UTF-8
 // The place that a verb of going home already says (家に帰る: go home).
 constexpr std::string_view HomeWords[] = {"家", "うち"};
 constexpr std::string_view HomeVerbEnding = " home";
@@ -136,10 +138,27 @@ const std::vector<std::pair<std::string, std::string>>& CarriedAuxiliaries()
     return rows;
 }
 
-// Whether every auxiliary among the words is one whose sense the tree keeps (らしい is not).
+// Words after a predicate that the tree would drop (やすい of 滑りやすい).
+const std::vector<std::string>& DroppedWords()
+{
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(DroppedWordFile))) {
+            found.emplace_back(fields[0]);
+        }
+        return found;
+    }();
+    return words;
+}
+
+// Whether every auxiliary among the words is one whose sense the tree keeps (らしい is not), and no
+// word the tree would drop is among them.
 bool AuxiliariesCarried(const std::vector<TMorpheme>& words)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0 && Contains(DroppedWords(), words[i].baseForm) && words[i].subclass != "自立") {
+            return false;
+        }
         if (words[i].partOfSpeech != "助動詞") {
             continue;
         }
@@ -607,6 +626,8 @@ private:
             target.markedPhrases.push_back({"by", Noun(marked.object, TNounRole::Agent)}); // 犬にかまれた: bitten by a dog
             return;
         }
+        // 三年になります: a span gone by since something, not a thing become
+        failed_ = failed_ || (particle == NiParticle && JapaneseNumberValue(marked.object.head.substr(0, KanjiBytes)).has_value());
         if (particle == NiParticle && predicateWord != nullptr && predicateWord->Has("ni-object") && !target.object) {
             target.object = Noun(marked.object, TNounRole::Object); // 友達に会う: meet a friend
             return;
@@ -1071,8 +1092,7 @@ private:
 
     bool StartsWithQuestionWord(std::string_view head) const
     {
-        constexpr std::size_t KanaBytes = 3; // a kana or kanji in UTF-8
-        for (std::size_t length = KanaBytes; length < head.size(); length += KanaBytes) {
+        for (std::size_t length = KanjiBytes; length < head.size(); length += KanjiBytes) {
             if (lexicon_.Core(head.substr(0, length), "qw") != nullptr) {
                 return true;
             }
