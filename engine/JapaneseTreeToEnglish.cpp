@@ -391,8 +391,9 @@ private:
         return source.object && IsBare(*source.object) ? lexicon_.Core(source.object->head + "+" + source.verb, "vo") : nullptr;
     }
 
-    // 話せる, 買える: a potential the dictionary does not list is its godan verb with "can"; one it lists
-    // with a sense of its own (開ける: open, or can open 開く) leaves the reading open.
+    // 話せる, 買える: a potential the dictionary does not list is its godan verb with "can". One it lists
+    // with a sense of its own (開ける: open, or can open 開く) is that sense, but denied (開けません: did not
+    // open, or could not open) the reading is open.
     bool Potential(std::string& sense, std::string& reading, TClause& target)
     {
         const std::string godan = GodanOfPotential(sense);
@@ -403,8 +404,9 @@ private:
         }
         if (!IsUnlistedPotential(sense, reading)) {
             const bool saysAbility = lexicon_.English(sense, reading, TSlot::Verb).starts_with(VerbAbilityPrefix);
-            failed_ = failed_ || !saysAbility;
-            return saysAbility;
+            const bool open = target.negative && target.kind != TClauseKind::Command && !saysAbility;
+            failed_ = failed_ || open;
+            return !open;
         }
         sense = godan;
         reading = godanReading;
