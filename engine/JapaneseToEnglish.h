@@ -15,6 +15,8 @@
 // Japanese to English by transfer: MeCab's words are chunked into phrases at their particles, the
 // phrases take their English roles (subject, object, places, times) from the particles and the
 // predicate, words are chosen for their slots, and the English sentence is generated.
+// Where these rules decline a sentence, it goes through the shared clause tree instead
+// (JapaneseTreeToEnglish.h), which refuses it in turn wherever it is not sure.
 // The English spelling of a Japanese name from its writing and its reading (hiragana, may be empty), or
 // nothing when it has none.
 using TEnglishNameWriter = std::function<std::optional<std::string>(std::string_view name, std::string_view reading)>;
