@@ -52,6 +52,10 @@ constexpr std::string_view UnmodelledNouns[] = {"一番", "ほう", "方"};
 constexpr std::string_view VerbsOfThinking[] = {"思う", "考える"};
 constexpr std::string_view Nominaliser = "の";
 constexpr std::size_t KanjiBytes = 3; // a kana or kanji in UTF-8
+// An i-adjective before a verb ends in く (暗く of 暗い); なる's English, which then takes the adjective.
+constexpr std::string_view AdverbialEnding = "く";
+constexpr std::string_view AdjectiveEnding = "い";
+constexpr std::string_view BecomeVerb = "become";
 // The place that a verb of going home already says (家に帰る: go home).
 constexpr std::string_view HomeWords[] = {"家", "うち"};
 constexpr std::string_view HomeVerbEnding = " home";
@@ -727,9 +731,16 @@ private:
         target.times.push_back(std::move(english));
     }
 
-    // An adverb by the lexicon's adverb slot; a question word among them opens the question.
+    // An adverb by the lexicon's adverb slot; a question word among them opens the question, and an
+    // adjective's く before なる is what one becomes (暗くなる: become dark).
     void Adverb(const std::string& adverb, TClause& target)
     {
+        if (target.verb == BecomeVerb && target.adjectivePredicate.empty() && adverb.ends_with(AdverbialEnding)) {
+            const std::string adjective = adverb.substr(0, adverb.size() - AdverbialEnding.size()) + std::string(AdjectiveEnding);
+            target.adjectivePredicate = lexicon_.English(adjective, {}, TSlot::Adjective);
+            failed_ = failed_ || target.adjectivePredicate.empty();
+            return;
+        }
         if (const TCoreEntry* question = lexicon_.Core(adverb, "qw")) {
             failed_ = failed_ || !target.questionWord.empty();
             target.questionWord = std::string(question->english);

@@ -31,6 +31,7 @@ const TTransferCase TransferCases[] = {
     {"NiOfWhomOneBorrows",  "先生に本を借りました。",                   "I borrowed a book from the teacher."},
     {"PluralSuffix",        "子供たちが庭で遊んでいます。",             "The children are playing in the garden."},
     {"NoneThere",           "お金がありません。",                       "There is no money."},
+    {"BecomeAnAdjective",   "部屋が暗くなりました。",                   "The room became dark."},
     // features and modalities carried over
     {"PotentialWithGa",     "私はピアノが弾けます。",                   "I can play the piano."},
     {"Obligation",          "明日は学校に行かなければなりません。",     "I have to go to school tomorrow."},
