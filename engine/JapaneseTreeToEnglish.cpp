@@ -465,7 +465,6 @@ private:
     // The subject and the object, the phrases with particles and the times, in English roles.
     void Arguments(const TClause& source, TClause& target, const TCoreEntry* predicateWord)
     {
-        const bool gaObject = predicateWord != nullptr && predicateWord->Has("ga-object");
         std::vector<TMarkedPhrase> subjects; // は, が and も phrases in the order said
         if (source.subject) {
             subjects.push_back({source.subjectParticle, *source.subject});
@@ -475,10 +474,10 @@ private:
                 subjects.push_back(marked);
             }
         }
-        if (source.object && !std::exchange(actIsObject_, false)) {
+        if (source.object && !std::exchange(actIsObject_, false) && !ActAsObject(*source.object, target, predicateWord)) {
             SetObject(target, Noun(*source.object, TNounRole::Object), TQuestionRole::Object);
         }
-        Subjects(subjects, source, target, gaObject);
+        Subjects(subjects, source, target, predicateWord);
         if (target.object && predicateWord != nullptr && predicateWord->Has("generic")) {
             Generic(*target.object); // 犬が好き: I like dogs
         }
@@ -505,8 +504,9 @@ private:
 
     // The phrases with は, が and も: times go to the clause's times; of the rest, the one with が is the
     // object of a predicate that takes its object so (猫が好き), and the one left is the subject.
-    void Subjects(const std::vector<TMarkedPhrase>& phrases, const TClause& source, TClause& target, bool gaObject)
+    void Subjects(const std::vector<TMarkedPhrase>& phrases, const TClause& source, TClause& target, const TCoreEntry* predicateWord)
     {
+        const bool gaObject = predicateWord != nullptr && predicateWord->Has("ga-object");
         std::vector<const TMarkedPhrase*> actors;
         for (const TMarkedPhrase& phrase : phrases) {
             const TNounWord word = HeadWord(phrase.object);
@@ -525,7 +525,9 @@ private:
             const bool objectLeftOut = target.embedding == TEmbedding::Relative && target.gap == TRelativeGap::Object;
             const bool ga = phrase->marker == SubjectParticle;
             if (ga && !target.object && !objectLeftOut && (gaObject || GaMarksObject(source, phrase->object))) {
-                SetObject(target, Noun(phrase->object, TNounRole::Object), TQuestionRole::Object);
+                if (!ActAsObject(phrase->object, target, predicateWord)) {
+                    SetObject(target, Noun(phrase->object, TNounRole::Object), TQuestionRole::Object);
+                }
             } else if (!target.subject) {
                 const TNounRole role = source.existential && phrase->marker == SubjectParticle ? TNounRole::Existing
                                        : phrase->marker == SubjectParticle                   ? TNounRole::Subject
@@ -540,6 +542,32 @@ private:
                 failed_ = true; // 私は頭が痛い: two actors the rules do not rank
             }
         }
+    }
+
+    // 料理をするのが好き, 鍵をかけるのを忘れた: an act as the object of a verb the lexicon says takes "to"
+    // (forget to) or of liking is said with "to" (like to cook); true when the object was such an act.
+    bool ActAsObject(const TNounPhrase& object, TClause& target, const TCoreEntry* predicateWord)
+    {
+        const bool nominal = object.head == Nominaliser && object.relatives.size() == 1 && object.parts.empty() &&
+                             object.relatives.front().embedding == TEmbedding::Complement;
+        if (!nominal) {
+            return false;
+        }
+        const bool takesTo = predicateWord != nullptr && (predicateWord->Has("to") ||
+                                                          (predicateWord->Has("ga-object") && predicateWord->Has("generic")));
+        TClause act = object.relatives.front();
+        act.embedding = TEmbedding::Purpose; // written as "to" and its verb phrase, with no subject of its own
+        TClause english = Clause(act);
+        if (english.object && predicateWord != nullptr && predicateWord->Has("generic")) {
+            Generic(*english.object); // like to read books
+        } else if (english.object && english.object->determiner == "a") {
+            english.object->determiner = "the"; // forgot to close the window
+        }
+        failed_ = failed_ || !takesTo || act.subject.has_value() || english.negative || !english.modalities.Empty() ||
+                  english.past || english.kind != TClauseKind::Statement;
+        english.connective.clear();
+        target.infinitives.push_back(std::move(english));
+        return true;
     }
 
     // 友達と晩ご飯を食べた: と after a person and before a thing is "with" that person, not "and"; the
@@ -651,6 +679,11 @@ private:
             failed_ = true; // に names the one asked or given by: the verb's own English decides
             return;
         }
+        if (particle == NiParticle && word.Person() && target.object) {
+            // 友達に手紙を書く: a person after に with something acted on is whom it goes to
+            target.markedPhrases.push_back({"to", Noun(marked.object, TNounRole::Object)});
+            return;
+        }
         Place(particle, motion, word, predicateWord, std::move(noun), target);
     }
 
@@ -668,12 +701,12 @@ private:
             target.markedPhrases.push_back({noun.head, std::move(noun.markedPhrases.back().object)});
             return;
         }
-        const TPrepositionUse use = particle == WithParticle              ? TPrepositionUse::Company
-                                    : particle == NiParticle && motion    ? TPrepositionUse::Motion
+        const bool stative = predicateWord != nullptr && predicateWord->Has("stative");
+        const TPrepositionUse use = particle == WithParticle                             ? TPrepositionUse::Company
+                                    : particle == NiParticle && motion                   ? TPrepositionUse::Motion
                                     : particle == NiParticle              ? TPrepositionUse::Place
                                     : particle == UntilParticle           ? TPrepositionUse::Time
                                                                           : TPrepositionUse::Action;
-        const bool stative = predicateWord != nullptr && predicateWord->Has("stative");
         if (particle == UntilParticle || (particle == NiParticle && !motion && !target.existential && target.verb != "be" && !stative)) {
             failed_ = true; // まで of a place, に of an act that is not being somewhere: the verb decides
             return;

@@ -63,6 +63,10 @@ const TTransferCase TransferCases[] = {
     {"PurposeOfGoing",      "本を買いに本屋へ行きました。",             "I went to the bookstore to buy a book."},
     {"Sequence",            "朝ご飯を食べて、学校に行きました。",       "I ate breakfast and went to school."},
     {"AfterWithOwnObject",  "宿題をしてから、テレビを見ました。",       "After I did my homework, I watched TV."},
+    {"ActLiked",            "彼は歌うのが好きです。",                   "He likes to sing."},
+    {"ActForgotten",        "窓を閉めるのを忘れました。",               "I forgot to close the window."},
+    {"ActBeyondTo",         "彼は泳ぐのが上手です。",                   "-"},
+    {"RecipientPerson",     "彼女は友達に手紙を書きました。",           "She wrote a letter to a friend."},
     // readings left open: the tree path must not pick one
     {"OpenOrCouldOpen",     "ドアを開けませんでした。",                 "-"},
     {"TwoActorsUnranked",   "私は頭が痛いです。",                       "-"},
