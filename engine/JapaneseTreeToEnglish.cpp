@@ -781,7 +781,11 @@ private:
             return;
         }
         std::string english = lexicon_.English(adverb, {}, TSlot::Adverb);
-        failed_ = failed_ || english.empty();
+        // もし: the dictionary's first sense may be an interjection ("excuse me!"), no adverb of the clause
+        const bool words = std::all_of(english.begin(), english.end(), [](char letter) {
+            return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || letter == ' ' || letter == '-';
+        });
+        failed_ = failed_ || english.empty() || !words;
         target.adverbs.push_back(std::move(english));
     }
 
@@ -1275,7 +1279,8 @@ private:
             target.determiner = "my";
         } else if (core != nullptr && core->Has("the")) {
             target.determiner = "the";
-        } else if ((core != nullptr && core->Has("mass") && role != TNounRole::Subject && role != TNounRole::Topic) ||
+        } else if ((core != nullptr && core->Has("mass") && role != TNounRole::Subject && role != TNounRole::Topic &&
+                    source.relatives.empty()) ||
                    (core != nullptr && core->Has("proper")) || !source.number.empty()) {
             return; // coffee, water; the rain that stopped is a particular one
         } else if ((role == TNounRole::Object && !commandClause_) || (role == TNounRole::Agent && !word.Person()) ||
