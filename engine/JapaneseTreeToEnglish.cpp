@@ -67,6 +67,7 @@ constexpr std::string_view RelativeTenseFlag = "relative";
 constexpr std::string_view LeadPlacement = "lead";
 constexpr std::string_view GeneralFlag = "general";
 constexpr std::string_view DropFlag = "drop";
+constexpr std::string_view SameDoerFlag = "same";
 
 // Where a noun phrase stands, which decides its article when its own kind does not.
 enum class TNounRole { Subject, Topic, Existing, Object, Agent, Marked, Predicate, Owner };
@@ -1032,10 +1033,17 @@ private:
             }
         } else if (!source.subject && target.subject && target.subject->head == SpeakerHead) {
             // 駅に着いたとき、彼は…: the main clause names its doer after the first clause, whose own doer
-            // is then open (the speaker, or the one named); only a general connective says: anyone
-            failed_ = failed_ || !HasFlag(row->flags, GeneralFlag);
-            target.subject = TNounPhrase();
-            target.subject->head = "you";
+            // is then open (the speaker, or the one named), unless the connective says: the same one
+            // (ながら, and acts done in turn), or anyone (と of what always follows)
+            const bool same = HasFlag(row->flags, SameDoerFlag) || source.embedding == TEmbedding::Coordinate;
+            failed_ = failed_ || !(same || HasFlag(row->flags, GeneralFlag)) ||
+                      (same && source.embedding != TEmbedding::Coordinate && !(main.subject && IsPronoun(*main.subject)));
+            if (same) {
+                target.subject = main.subject;
+            } else {
+                target.subject = TNounPhrase();
+                target.subject->head = "you";
+            }
         }
         if (source.embedding == TEmbedding::Coordinate) {
             // the acts share the main clause's subject, which the writer says once

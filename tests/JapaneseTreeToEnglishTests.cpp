@@ -62,6 +62,8 @@ const TTransferCase TransferCases[] = {
     {"ThoughtReported",     "彼女は親切だと思います。",                 "I think that she is kind."},
     {"PurposeOfGoing",      "本を買いに本屋へ行きました。",             "I went to the bookstore to buy a book."},
     {"Sequence",            "朝ご飯を食べて、学校に行きました。",       "I ate breakfast and went to school."},
+    {"SequenceDoerAfter",   "駅に着いて、彼は電話しました。",           "He got to the station and called."},
+    {"WhileSameDoer",       "新聞を読みながら、彼は朝ご飯を食べます。", "While he reads the newspaper, he eats breakfast."},
     {"AfterWithOwnObject",  "宿題をしてから、テレビを見ました。",       "After I did my homework, I watched TV."},
     {"ActLiked",            "彼は歌うのが好きです。",                   "He likes to sing."},
     {"ActForgotten",        "窓を閉めるのを忘れました。",               "I forgot to close the window."},
