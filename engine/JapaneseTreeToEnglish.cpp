@@ -854,12 +854,16 @@ private:
         const bool stateAfterChange = target.progressive && thingSubject && !target.object && target.voice == TVoice::Active &&
                                       (verbEntry == nullptr || MayBeIntransitive(*verbEntry));
         const bool asked = target.kind == TClauseKind::YesNoQuestion || target.kind == TClauseKind::WhQuestion;
+        // 彼は病気だった: a person said to be a thing is a state the noun names ("was ill"), not "an illness"
+        const bool personIsThing = subject.Person() && source.subject && source.nounPredicate && target.nounPredicate &&
+                                   !HeadWord(*source.nounPredicate).Person();
         return (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
                (source.voice == TVoice::Passive && target.object) || (abilityOrWish && says(SubjectParticle) && !gaObject && !target.object) ||
                (says(AlsoParticle) && source.negative && !(target.subject && IsPronoun(*target.subject))) ||
                (hasAdverb("already") && target.progressive) || ObjectAsTopic(source, target) || stateAfterChange ||
                (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty()) ||
-               source.modalities.Has(TModality::Offer) || (hasAdverb("still") && target.negative) || (target.negative && asked);
+               source.modalities.Has(TModality::Offer) || (hasAdverb("still") && target.negative) || (target.negative && asked) ||
+               personIsThing;
     }
 
     // 雨が降る: it rains; a weather noun with a verb of falling is the verb itself.

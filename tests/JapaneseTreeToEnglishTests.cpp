@@ -84,6 +84,7 @@ const TTransferCase TransferCases[] = {
     {"EasyToIsKept",        "道が滑りやすいです。",                     "-"},
     {"TimeGoneBy",          "私は日本に来てから、三年になります。",     "-"},
     {"AdverbNoWord",        "もし雨が降ったら、試合は中止です。",       "-"},
+    {"PersonIsNoThing",     "彼は病気だったので、早く寝ました。",       "-"},
     {"WhoLikesWhom",        "私が好きな人は田中さんです。",             "-"},
     {"LikedThing",          "これは母が好きな花です。",                 "This is a flower that my mother likes."},
     {"PersonWhoLikes",      "彼女は猫が好きな人です。",                 "She is a person who likes cats."},
