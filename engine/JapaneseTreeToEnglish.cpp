@@ -271,6 +271,11 @@ private:
         for (const TClause& joined : source.adverbialClauses) {
             target.adverbialClauses.push_back(Joined(joined, target, subjectSaid));
         }
+        // 雨が降らなかったら、公園に行きます: what follows a condition is still to come ("I will go")
+        const bool conditioned = std::any_of(target.adverbialClauses.begin(), target.adverbialClauses.end(),
+                                             [](const TClause& joined) { return joined.connective == "if"; });
+        target.future = target.future || (conditioned && !target.past && !target.progressive && target.modalities.Empty() &&
+                                           target.kind == TClauseKind::Statement && target.voice == TVoice::Active);
         for (const TClause& first : source.sequence) {
             target.sequence.push_back(Joined(first, target, subjectSaid));
         }
@@ -863,7 +868,7 @@ private:
                (hasAdverb("already") && target.progressive) || ObjectAsTopic(source, target) || stateAfterChange ||
                (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty()) ||
                source.modalities.Has(TModality::Offer) || (hasAdverb("still") && target.negative) || (target.negative && asked) ||
-               personIsThing;
+               (asked && (target.modalities.Has(TModality::MustNot) || target.modalities.Has(TModality::NeedNot))) || personIsThing;
     }
 
     // 雨が降る: it rains; a weather noun with a verb of falling is the verb itself.
