@@ -189,6 +189,9 @@ std::optional<TNounPhrase> SimpleNounPhrase(const std::vector<TMorpheme>& words)
         return std::nullopt;
     }
     phrase.head = units->back();
+    if (start + units->size() == words.size() && Is(words.back(), "名詞")) {
+        phrase.reading = words.back().reading; // the head is one word, not a word with its prefix or suffix
+    }
     units->pop_back();
     phrase.modifiers = std::move(*units);
     return phrase;
@@ -369,14 +372,17 @@ bool SetPredicate(TClause& clause, const TJapanesePredicate& predicate, std::siz
     if (predicate.kind == TPredicateKind::Verb) {
         // a する-noun with its verb (勉強する, 勉強できる)
         clause.verb = (words.size() > 1 ? words.front().surface : std::string()) + last.baseForm;
+        clause.predicateReading = words.front().reading;
         clause.predicateClass = WordClassOf(last);
         clause.existential = words.size() == 1 && Contains(ExistenceVerbs, last.baseForm);
     } else if (predicate.kind == TPredicateKind::Adjective) {
         clause.adjectivePredicate = last.baseForm;
+        clause.predicateReading = last.reading;
         clause.predicateClass = WordClassOf(last);
     } else if (words.size() == 1 && Is(last, "名詞", "形容動詞語幹") && predicate.embedded.empty()) {
         clause.verb = Copula;
         clause.adjectivePredicate = last.surface;
+        clause.predicateReading = last.reading;
         clause.predicateClass = NaAdjectiveClass;
     } else {
         clause.verb = Copula;
@@ -400,7 +406,11 @@ bool SetPredicate(TClause& clause, const TJapanesePredicate& predicate, std::siz
 // The features the predicate's ending gives; false for an ending whose sense the tree cannot hold.
 bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::string_view endMark)
 {
-    if (predicate.unsure || predicate.benefactive || (predicate.rareru && predicate.causative)) {
+    // nor what the speaker expects or guesses (はず, でしょう), an offer (てあげましょうか), a need (必要),
+    // "shall I", or a noun asked for (ご注意ください), which the tree would say as something else
+    if (predicate.unsure || predicate.benefactive || (predicate.rareru && predicate.causative) || predicate.expectation ||
+        predicate.conjecture || predicate.forListener || predicate.modalities.Has(TModality::Need) ||
+        predicate.modalities.Has(TModality::Shall) || (predicate.request && predicate.kind == TPredicateKind::Noun)) {
         return false;
     }
     clause.past = predicate.past;
@@ -408,6 +418,7 @@ bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::stri
     clause.progressive = predicate.progressive;
     clause.modalities = predicate.modalities;
     clause.suggestion = predicate.volitional;
+    clause.direction = predicate.direction;
     if (predicate.request) {
         clause.kind = TClauseKind::Command;
         clause.please = true;
