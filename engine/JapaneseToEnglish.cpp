@@ -1018,7 +1018,7 @@ struct TClauseDraft {
             return std::nullopt;
         }
         RearrangeRoles();
-        if (!SettleLasting() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
+        if (openRoles || !SettleLasting() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
         return clause;
@@ -1068,6 +1068,7 @@ struct TClauseDraft {
     bool likedInGeneral = false;       // the object is meant in general: "I like cats"
     bool whole = false;                // 全部: all of what is acted on
     bool subjectByGa = false;          // the subject came with が, not as the topic
+    bool openRoles = false;            // a thing as the topic of a verb both transitive and not
     bool offeredToListener = false;    // ましょうか of an act done for the listener
     bool givenToListener = false;      // てあげましょうか with what is acted on: "for you"
     bool actTried = false;             // 保存に失敗した: the act that failed
@@ -1862,8 +1863,10 @@ private:
     // stolen"), for a godan verb only, whose れる is never ability.
     bool SettleSufferedAct()
     {
+        // a verb that is itself a causative (飲ます: make someone drink, of 飲まされた) is being made to act
+        const bool causativeVerb = clause.verb.starts_with("make ") || clause.verb.find("someone") != std::string::npos;
         if (clause.negative || predicate.progressive || !clause.modalities.Empty() || !transitiveVerb || object->noun.pronoun ||
-            !object->noun.determiner.empty() || IsPerson(*object)) {
+            !object->noun.determiner.empty() || IsPerson(*object) || causativeVerb) {
             return false;
         }
         object->noun.determiner = PossessiveOf("I");
@@ -1942,6 +1945,14 @@ private:
 
         // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで
         // 買いましたか": where did you buy the book); the doer is left out, as Japanese does.
+        // (not of a verb that is intransitive as well: "このドアは自動で開きます", the door opens by itself)
+        const TEdictEntry* verbEntry = predicate.kind == TPredicateKind::Verb
+                                           ? lexicon.Entry(predicate.words.back().baseForm, predicate.words.back().reading)
+                                           : nullptr;
+        if (verbEntry != nullptr && AlsoIntransitive(*verbEntry) && subject && !object && !IsPerson(*subject) && TopicOf(source) &&
+            transitiveVerb && clause.voice == TVoice::Active && predicate.words.size() == 1) {
+            openRoles = true;
+        }
         if (subject && !object && !IsPerson(*subject) && predicate.kind == TPredicateKind::Verb &&
             !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
             object = subject;

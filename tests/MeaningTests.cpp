@@ -431,6 +431,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"HeadacheIsTheSpeakers", "頭が痛いので、今日は早く帰ります。",
      {"I have a headache, so I go home early today.", "I have a headache, so I will go home early today.",
       "I have a headache, so I'll go home early today."}},
+    // A door that opens by itself is not opened by the speaker; being made to drink is not making someone.
+    {"OpensByItself", "このドアは自動で開きます。", {"This door opens automatically.", "The door opens automatically."}},
+    {"MadeToDrink", "先輩にお酒を飲まされた。",
+     {"I was made to drink by my senior.", "My senior made me drink.", "I was made to drink alcohol by my senior."}},
     {"WhichOfTwo", "コーヒーと紅茶とどちらが好きですか。",
      {"Which do you like better, coffee or tea?", "Which do you prefer, coffee or tea?"}},
     // the same senses inside sentences of two clauses and relative clauses, which the clause tree takes
