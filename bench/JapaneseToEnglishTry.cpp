@@ -1,6 +1,7 @@
 // Reads Japanese sentences, one a line, from stdin and prints each one's English (or "-" where the
-// engine falls back to the word gloss); with --words, MeCab's words as well. For checking the engine's
-// output by eye.
+// engine falls back to the word gloss); with --words, MeCab's words as well; with --engine, what the
+// whole engine gives, the fallback included. For checking the engine's output by eye.
+#include "engine/Engine.h"
 #include "engine/JapaneseToEnglish.h"
 #include "service/Options.h"
 
@@ -10,6 +11,15 @@
 int main(int argc, char** argv)
 {
     const bool showWords = argc > 1 && std::string(argv[1]) == "--words";
+    if (argc > 1 && std::string(argv[1]) == "--engine") {
+        const TEngine engine{std::string(DefaultEdictPath), std::string(DefaultMecabDictionaryDir)};
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            const std::string source = line.substr(0, line.find('\t'));
+            std::cout << source << "\t" << engine.Translate(source, TDirection::JapaneseToEnglish) << "\n";
+        }
+        return 0;
+    }
     const TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
     const TJapaneseToEnglish translator(edict, std::string(DefaultMecabDictionaryDir));
     const TJapaneseAnalyser analyser{std::string(DefaultMecabDictionaryDir)};

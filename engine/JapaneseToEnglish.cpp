@@ -31,6 +31,7 @@ struct TNounInfo {
     bool countAsked = false;  // 何人, いくつ: the question asks how many, of a doer or of what is acted on
     bool unsure = false;      // a question word inside the phrase that the rules cannot place
     std::string preposition;  // "on" of "机の上"
+    std::string positionAlone; // the adverb of that position with no noun it is of: "inside" of 中に入る
     bool mass = false;
     bool definite = false;    // always "the"
     bool proper = false;
@@ -452,6 +453,9 @@ private:
             info.countAsked = question->Has("count");
         } else if (const TCoreEntry* position = lexicon_.Core(base, "pos")) {
             info.preposition = position->english;
+            if (const TCoreEntry* alone = lexicon_.Core(base, "pos-alone")) {
+                info.positionAlone = alone->english;
+            }
         } else if (const TCoreEntry* predicate = lexicon_.Core(base, "v"); predicate != nullptr && predicate->Has("ga-object")) {
             info.predicateWord = predicate;
         } else if (const TCoreEntry* noun = lexicon_.Core(base, "n")) {
@@ -689,9 +693,26 @@ std::optional<TEnglishNoun> PersonPronoun(const TEnglishNoun& person)
     return std::nullopt;
 }
 
+// The doer's own things were written for the doer guessed ("my homework"): they become another doer's
+// ("her homework"); false where the word for that doer does not tell whose.
+bool Reown(TEnglishSentence& clause, const TEnglishNoun& doer)
+{
+    const std::string guessed = PossessiveOf(clause.subject.head) + " ";
+    const std::optional<TEnglishNoun> pronoun = doer.pronoun ? std::optional<TEnglishNoun>(doer) : PersonPronoun(doer);
+    for (std::string& complement : clause.complements) {
+        if (complement.starts_with(guessed) && doer.head != clause.subject.head) {
+            if (!pronoun) {
+                return false;
+            }
+            complement.replace(0, guessed.size() - 1, PossessiveOf(pronoun->head));
+        }
+    }
+    return true;
+}
+
 // Two clauses share what one of them names; false where the rules cannot tell whose the main clause is.
-bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, bool personTopic, TEnglishSentence& first,
-                  TEnglishSentence& main)
+bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, bool personTopic, bool mainPerson,
+                  TEnglishSentence& first, TEnglishSentence& main)
 {
     const bool lead = join.place == TConnectivePlace::Lead;
     // a chain of acts (て) has one doer, named once, with が as well as with は
@@ -700,15 +721,12 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
         return (phrase.particle == "は" || (chain && phrase.particle == "が")) && !phrase.topic;
     });
     // "it" of the weather is no one's: 雨が降るかもしれないので、傘を持って行きます (I will take an umbrella)
-    // the guessed doer's own things were written for that guess ("my homework"): another doer leaves it open
-    const auto ownedByTheGuess = [&main] {
-        const std::string guessed = PossessiveOf(main.subject.head) + " ";
-        return std::any_of(main.complements.begin(), main.complements.end(),
-                           [&](const std::string& complement) { return complement.starts_with(guessed); });
-    };
+    // the guessed doer's own things were written for that guess ("my homework"): they become the new
+    // doer's ("her homework"), or the sentence is left open where the word does not tell whose
+    const auto reown = [&main](const TEnglishNoun& doer) { return Reown(main, doer); };
     if (main.impliedSubject && !first.impliedSubject && firstTopic && first.subject.head != "it" &&
         (first.subject.pronoun || (chain && first.verb != "be"))) {
-        if (first.subject.head != main.subject.head && ownedByTheGuess()) {
+        if (!reown(first.subject)) {
             return false;
         }
         main.subject = first.subject;
@@ -718,7 +736,7 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
     // once and then by a pronoun
     if (main.impliedSubject && !first.impliedSubject && firstTopic && personTopic) {
         std::optional<TEnglishNoun> pronoun = PersonPronoun(first.subject);
-        if (!pronoun || ownedByTheGuess()) {
+        if (!pronoun || !reown(*pronoun)) {
             return false;
         }
         if (lead) {
@@ -736,29 +754,67 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
     // the "it" that rains is not the doer of the first clause ("京都に行ったとき、雨が降りました")
     if (!main.impliedSubject && main.subject.pronoun && main.subject.head != "it") {
         first.subject = main.subject;
+    } else if (!main.impliedSubject && join.sameDoer && mainPerson) {
+        // "テレビを見ながら、姉は…": the one who does both, named again by a pronoun where the word tells it
+        std::optional<TEnglishNoun> pronoun = PersonPronoun(main.subject);
+        if (!pronoun) {
+            return false;
+        }
+        first.subject = std::move(*pronoun);
     } else if (main.impliedSubject && main.hasSubject && main.subject.head != "it") {
         first.subject = main.subject;
-    } else if (main.mood == TMood::Request) {
-        first.subject.head = "you"; // the listener asked to act
+    } else if (main.mood == TMood::Request || main.mood == TMood::Suggestion) {
+        // the listener asked to act, or both of them in a suggestion ("部屋を片付けてから、出かけましょう":
+        // after we tidy up)
+        TEnglishNoun doer;
+        doer.head = main.mood == TMood::Suggestion && join.sameDoer ? "we" : "you";
+        doer.pronoun = true;
+        Reown(first, doer);
+        first.subject.head = doer.head;
     } else if (join.general && main.tense == TTense::Present && main.mood == TMood::Statement && first.subject.head == "I") {
         first.subject.head = "you"; // "このボタンを押すと、ドアが開きます": when you press it (anyone does)
     }
     return true;
 }
 
-// The subject Japanese leaves out: "you" in a question or where the speaker tells the listener what they
-// may, must not or need not do; "it" for weather and such; else "I".
+// The subject Japanese leaves out: "you" in a question, a request or where the speaker tells the listener
+// what they may, must not or need not do; "we" in a suggestion; "it" for weather and such; else "I".
 std::string DefaultSubject(const TEnglishSentence& clause)
 {
     const TModalities& modalities = clause.modalities;
+    if (clause.mood == TMood::Suggestion) {
+        return "we"; // "手を洗って、食べよう": let's wash our hands
+    }
     if (modalities.Has(TModality::May)) {
         return clause.mood == TMood::Question ? "I" : "you";
     }
-    if (clause.mood == TMood::Question || modalities.Has(TModality::PoliteRequest) || modalities.Has(TModality::NeedNot) ||
-        modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should)) {
+    if (clause.mood == TMood::Question || clause.mood == TMood::Request || modalities.Has(TModality::PoliteRequest) ||
+        modalities.Has(TModality::NeedNot) || modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should)) {
         return "you";
     }
     return clause.verb == "be" && !clause.existential ? "it" : "I";
+}
+
+// An act the doer of the main clause leaves undone, said after it: "without eating breakfast" (ずに,
+// ないで) or, for what is kept from happening (ないように), "so as not to be late"; nothing where the
+// act is not a plain negative one of that doer.
+std::optional<std::string> UndoneAct(const TEnglishSentence& act, const TEnglishSentence& main, bool without)
+{
+    const bool sameDoer = act.impliedSubject || (main.subject.head == act.subject.head && act.subject.pronoun);
+    if (!act.negative || !sameDoer || act.mood != TMood::Statement || !act.modalities.Empty() || act.progressive ||
+        act.voice != TVoice::Active || !act.questionWord.empty() || act.existential || main.mood == TMood::Question) {
+        return std::nullopt;
+    }
+    TEnglishSentence positive = act;
+    positive.negative = false;
+    positive.hasSubject = false;
+    positive.tense = TTense::Present;
+    const std::string words = WriteClauseWords(positive);
+    if (!without) {
+        return "so as not to " + words;
+    }
+    const std::size_t blank = words.find(' ');
+    return "without " + PresentParticiple(words.substr(0, blank)) + (blank == std::string::npos ? std::string() : words.substr(blank));
 }
 
 // An adjective's comparative ("bigger", "more famous") or, with `most`, its superlative ("biggest").
@@ -1164,6 +1220,14 @@ private:
         if (info.unsure) {
             return false;
         }
+        // a position with no noun it is of is said as an adverb ("中に入る": go inside), or not at all
+        if (!info.preposition.empty() && info.noun.head.empty() && !info.isPlace && info.questionWord.empty()) {
+            if (info.positionAlone.empty()) {
+                return false;
+            }
+            places.push_back(info.positionAlone);
+            return true;
+        }
         if (!info.questionWord.empty() && info.noun.head.empty()) {
             // "何歳から", "何年に": from what age, in what year; a count asks how many only of a doer or what
             // is acted on
@@ -1206,7 +1270,8 @@ private:
                 info.proper = true;
             }
             also = also || particle == "も";
-            if (particle == "が" && gaObject) {
+            // "ダンスも上手です": a thing with も before a word of liking or skill is what is liked, too
+            if ((particle == "が" && gaObject) || (particle == "も" && gaObjectFromWord && !IsPerson(info) && !object)) {
                 object = info;
                 lastNoun = &*object;
             } else if (particle == "が" && existence) {
@@ -1222,7 +1287,8 @@ private:
         } else if (particle == "を") {
             object = info;
             lastNoun = &*object;
-            objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
+            // the object said with the verb is the noun alone: "毎日薬を飲む" keeps its "every day"
+            objectWord = phrase.words.size() == 1 ? phrase.words.back().baseForm : std::string();
         } else if (particle == "に") {
             if (predicate.rareru || predicate.causative) {
                 // the doer of a passive; besides a person, anything that acts on the subject ("犬にかまれた"),
@@ -1509,8 +1575,13 @@ private:
             // what a request or a permission names is a particular thing in front of both speakers
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
                                     clause.modalities.Has(TModality::PoliteRequest);
-            if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
-                object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
+            if (object->own && object->noun.determiner.empty()) {
+                // "宿題をする": do one's homework, named by the pronoun of the doer where the word tells it
+                const std::optional<TEnglishNoun> doer = subject->noun.pronoun ? std::optional<TEnglishNoun>(subject->noun)
+                                                                               : PersonPronoun(subject->noun);
+                if (doer) {
+                    object->noun.determiner = PossessiveOf(doer->head);
+                }
             }
             transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
             clause.complements.push_back(WriteNoun(object->noun, true));
@@ -1523,7 +1594,17 @@ private:
                 }
             }
         }
-        if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
+        // "好きです": what is liked is left out as known, "it" in English
+        if (!object && predicateWord != nullptr && predicateWord->Has("object-it") && relativeHead == nullptr &&
+            clause.questionWord.empty() && predicate.embedded.empty()) {
+            clause.complements.push_back("it");
+        }
+        // "座ってください": sit down; "ここに座る" sits somewhere
+        if (!object && places.empty() && predicateWord != nullptr && predicateWord->Has("down") && relativeHead == nullptr) {
+            clause.verb += " down";
+        }
+        if (!object && (clause.modalities.Has(TModality::PoliteRequest) || clause.mood == TMood::Request) && predicateWord != nullptr &&
+            predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
         }
         if (clause.modalities.Has(TModality::TooMuch)) {
@@ -1840,6 +1921,11 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         copula.conjugationForm = "基本形";
         parts.front().back() = copula;
     }
+    // もし before a condition says only that it is one ("もし明日晴れたら": if it is sunny tomorrow)
+    if (join->place == TConnectivePlace::Lead && join->english.find("if") != std::string_view::npos &&
+        parts.front().size() > 1 && Is(parts.front().front(), "副詞") && parts.front().front().baseForm == "もし") {
+        parts.front().erase(parts.front().begin());
+    }
     std::vector<TMorpheme> rest = join->main;
     joins.push_back(std::move(*join));
     while (joins.back().english == "and" && !ChunkClause(rest)) {
@@ -1852,7 +1938,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         joins.push_back(std::move(*next));
     }
     // "雨が降ったので、家にいて、本を読みました": what follows the connective is itself joined clauses
-    if (joins.size() == 1 && joins.front().english != "and" && !joins.front().afterNoun && !ChunkClause(rest)) {
+    if (joins.size() == 1 && joins.front().english != "and" && !joins.front().afterNoun && !joins.front().after && !ChunkClause(rest)) {
         return TranslateNested(parts.front(), joins.front(), rest);
     }
     parts.push_back(std::move(rest));
@@ -1875,6 +1961,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         clauses.push_back(std::move(*clause));
     }
     TEnglishSentence& main = clauses.back();
+    // "暇なら", "学生なら": whose state the noun names is not said, and "it" would be wrong
+    for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
+        if (joins[i].copula && joins[i].place == TConnectivePlace::Lead && clauses[i].impliedSubject) {
+            return std::nullopt;
+        }
+    }
     if (joins.front().afterNoun) {
         // the time of a state is past: "when I was a student, I climbed" (an experience then is a past act)
         if (main.modalities.Has(TModality::Experience) && !main.negative && main.tense == TTense::Present) {
@@ -1899,30 +1991,52 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
     const TTransfer transfer(lexicon_, names_);
     for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
         TEnglishSentence& first = clauses[i];
-        // acts chained before a request or a suggestion are asked for too ("手を洗って、待ってください"),
-        // which the clause on its own does not say
-        if (first.mood != TMood::Statement ||
-            (joins[i].english == "and" && first.impliedSubject && main.mood != TMood::Statement)) {
+        // acts chained before a request or a suggestion are asked for too ("手を洗って、座ってください": wash
+        // your hands and sit down), which the clause on its own does not say; other moods are left open
+        if (joins[i].english == "and" && first.impliedSubject && first.mood == TMood::Statement &&
+            (main.mood == TMood::Request || main.mood == TMood::Suggestion) && first.tense == TTense::Present &&
+            first.modalities.Empty() && !main.modalities.Has(TModality::PoliteRequest) && first.questionWord.empty()) {
+            TJapaneseClause asked = sources[i];
+            (main.mood == TMood::Request ? asked.predicate.request : asked.predicate.volitional) = true;
+            std::optional<TEnglishSentence> again = TransferClause(asked);
+            if (!again || again->mood != main.mood) {
+                return std::nullopt;
+            }
+            first = std::move(*again);
+        } else if (first.mood != TMood::Statement ||
+                   (joins[i].english == "and" && first.impliedSubject && main.mood != TMood::Statement)) {
             return std::nullopt;
         }
         const bool personTopic = std::any_of(sources[i].phrases.begin(), sources[i].phrases.end(), [&](const TJapanesePhrase& phrase) {
             return phrase.particle == "は" && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
         });
-        if (!ShareSubject(sources[i], joins[i], personTopic, first, clauses[i + 1])) {
+        const bool mainPerson = std::any_of(sources[i + 1].phrases.begin(), sources[i + 1].phrases.end(), [&](const TJapanesePhrase& phrase) {
+            return (phrase.particle == "は" || phrase.particle == "が") && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
+        });
+        if (!ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
         // Japanese tells the first clause's time from now or from the main clause; English from now.
+        // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold)
         if (joins[i].relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty() &&
-            !first.existential && first.verb != "be") {
+            !first.existential && (first.verb != "be" || joins[i].english != "and")) {
             first.tense = TTense::Past;
         }
         if (joins[i].place == TConnectivePlace::Lead && first.tense == TTense::Future) {
             first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
         }
+        // た before 後で or とき marks an act done before the main clause's, not a past one: before an
+        // act yet to come English says it in the present ("ご飯を食べた後で、薬を飲んでください": after
+        // you eat); a state going on (住んでいます) leaves the time open
+        if ((joins[i].relative || joins[i].english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
+            !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
+            joins[i].english != "and") {
+            first.tense = TTense::Present;
+        }
     }
     // the speaker's own act on a condition is yet to come: "駅に着いたら、電話します" (I will call); what a
     // thing does in that case is a rule ("the program stops")
-    if (joins.size() == 1 && joins.front().english == "if" && main.impliedSubject && main.subject.head == "I" &&
+    if (joins.size() == 1 && joins.front().english.ends_with("if") && main.impliedSubject && main.subject.head == "I" &&
         main.mood == TMood::Statement && main.tense == TTense::Present &&
         main.modalities.Empty() && !main.progressive && !main.existential && main.verb != "be" && main.questionWord.empty()) {
         main.tense = TTense::Future;
@@ -1930,6 +2044,13 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
     std::vector<std::string> texts;
     for (const TEnglishSentence& clause : clauses) {
         texts.push_back(WriteClauseWords(clause));
+    }
+    // a chain asked for says "please" or "let's" once: "please wash your hands and sit down"
+    for (std::size_t i = 1; i < clauses.size(); ++i) {
+        const std::string_view asked = clauses[i].mood == TMood::Request ? "please " : clauses[i].mood == TMood::Suggestion ? "let's " : "";
+        if (!asked.empty() && joins[i - 1].english == "and" && clauses[i - 1].mood == clauses[i].mood && texts[i].starts_with(asked)) {
+            texts[i].erase(0, asked.size());
+        }
     }
     // a chain of acts by one doer names the doer once: "I met a friend and went shopping"
     const TEnglishSentence& first = clauses.front();
@@ -1948,11 +2069,20 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         for (std::size_t i = 0; i < texts.size(); ++i) {
             text += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i]; // "A, B and C"
         }
+    } else if (joins.front().after) {
+        // "朝ご飯を食べずに": the act left undone, said after the main clause by the one who acts there
+        const std::optional<std::string> act = UndoneAct(clauses.front(), main, joins.front().negative);
+        if (!act) {
+            return std::nullopt;
+        }
+        text = texts[1] + " " + *act;
     } else {
         const TJapaneseJoin& only = joins.front();
-        text = only.place == TConnectivePlace::Lead ? std::string(only.english) + " " + texts[0] + ", " + texts[1]
-               : only.english == "and"             ? texts[0] + " and " + texts[1]
-                                                   : texts[0] + ", " + std::string(only.english) + " " + texts[1];
+        // ても of an act that took place: "even though it rained"
+        const std::string_view english = only.english == "even if" && main.tense == TTense::Past ? "even though" : only.english;
+        text = only.place == TConnectivePlace::Lead ? std::string(english) + " " + texts[0] + ", " + texts[1]
+               : english == "and"                  ? texts[0] + " and " + texts[1]
+                                                   : texts[0] + ", " + std::string(english) + " " + texts[1];
     }
     if (!inner && text.front() >= 'a' && text.front() <= 'z') {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');

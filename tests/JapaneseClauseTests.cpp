@@ -118,7 +118,7 @@ const TJoinedCase JoinedCases[] = {
     {"ExperienceThen",     "学生のとき、富士山に登ったことがあります。", "When I was a student, I climbed Mount Fuji."},
     {"StateOfAnotherLeft", "彼は子供のとき、東京に住んでいました。", "(none)"},
     {"ChainOfThreeActs",   "朝起きて、シャワーを浴びて、学校に行きました。", "I got up in the morning, took a shower and went to school."},
-    {"ChainEndsInARequest", "手を洗って、座って、待ってください。", "(none)"},
+    {"ChainEndsInARequest", "手を洗って、座って、待ってください。", "Please wash your hands, sit down and wait."},
     {"TwoDoersNamedBoth",  "私は本を読んで、妹はテレビを見ました。", "I read a book and my younger sister watched TV."},
     {"NegativeAskedLeft",  "日本に来る前に、日本語を習いませんでしたか。", "(none)"},
     {"GoingOffLeft",       "雨が降ってるから、早く帰っていきなよ。", "(none)"},
@@ -128,11 +128,38 @@ const TJoinedCase JoinedCases[] = {
     {"PersonTopicSharedBut", "兄は肉を食べるけど、魚は食べない。",  "My brother eats meat, but he does not eat fish."},
     {"PersonTopicLeadsWhile", "弟は音楽を聞きながら、勉強します。", "While he listens to music, my younger brother studies."},
     {"PersonOfUntoldSexLeft", "友達は肉を食べるけど、魚は食べない。", "(none)"},
-    {"OwnThingOfAnotherLeft", "姉はテレビを見ながら、宿題をしています。", "(none)"},
+    {"OwnThingOfTheTopic", "姉はテレビを見ながら、宿題をしています。", "While she watches TV, my sister is doing her homework."},
+    {"OwnThingOfUntoldSexLeft", "友達はテレビを見ながら、宿題をしています。", "(none)"},
     {"RainIsNoDoer",       "去年京都に行ったとき、雨がたくさん降りました。", "When I went to Kyoto last year, it rained a lot."},
     {"WhatAlwaysFollows",  "このボタンを押すと、ドアが開きます。",   "When you push this button, the door opens."},
     {"ChainNamesANounOnce", "兄は駅まで歩いて、電車に乗りました。",  "My brother walked to the station and took a train."},
     {"ActOnAConditionIsToCome", "分からなければ、先生に聞きます。",  "If I do not understand, I will ask the teacher."},
+};
+
+// Connectives of several kinds in other words: a chain asked for, an act left undone (ずに, ないで), a
+// concession (ても, のに), a list of states (し, the copula's で), what is kept from happening (ないように),
+// the time of an act done before one yet to come, and one doer for both acts (ながら, 前に).
+const TJoinedCase ConnectiveCases[] = {
+    {"ChainAskedFor",        "窓を閉めて、電気を消してください。",   "Please close the window and turn off the light."},
+    {"ChainSuggested",       "宿題をしてから、遊びに行こう。",       "After we do our homework, let's go playing."},
+    {"WithoutEating",        "朝ご飯を食べずに、会社に行った。",     "I went to the company without eating breakfast."},
+    {"WithoutUsingNaide",    "辞書を使わないで、この本を読みました。", "I read this book without using a dictionary."},
+    {"NegativeRequestStays", "ここで写真を撮らないでください。",     "Please do not take the picture here."},
+    {"SoAsNotTo",            "風邪をひかないように、コートを着ました。", "I wore a coat so as not to catch a cold."},
+    {"SoThatLeftOpen",       "よく見えるように、前に座りました。",   "(none)"},
+    {"EvenIfToCome",         "雨が降っても、試合に行きます。",       "Even if it rains, I will go to the match."},
+    {"EvenThoughPast",       "雨が降っても、彼は来ました。",         "Even though it rained, he came."},
+    {"AlthoughNoni",         "寒いのに、彼は泳ぎました。",           "Although it was cold, he swam."},
+    {"ListWithShi",          "この部屋は広いし、明るいです。",       "This room is wide and it is light."},
+    {"CopulaTeChain",        "この町は静かで、きれいだ。",           "This town is quiet and it is beautiful."},
+    {"StateOfTheUnsaidLeft", "暇なら、一緒に映画を見ましょう。",     "(none)"},
+    {"MoshiIsTheIf",         "もし明日晴れたら、海に行きます。",     "If it is sunny tomorrow, I will go to the sea."},
+    {"DoneBeforeARequest",   "ご飯を食べた後で、薬を飲んでください。", "After you eat rice, please take medicine."},
+    {"DoneBeforeAHabit",     "夕飯を食べた後で、テレビを見ます。",   "After I eat an evening meal, I watch TV."},
+    {"WhileNamedAfter",      "テレビを見ながら、兄はご飯を食べています。", "While he watches TV, my brother is eating rice."},
+    {"WhileUntoldSexLeft",   "テレビを見ながら、友達はご飯を食べています。", "(none)"},
+    {"CallMeWhenThere",      "駅に着いたとき、電話してください。",   "When you get to the station, please call me."},
+    {"AlsoGoodAt",           "彼女は歌が上手で、ダンスも上手です。", "She is good at a song and is good at a dance too."},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {
@@ -308,6 +335,16 @@ TEST_P(ComparisonTest, GradesOrFallsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ComparisonTest, testing::ValuesIn(ComparisonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using ConnectiveTest = JoinedClausesTest;
+
+TEST_P(ConnectiveTest, JoinsTheClausesOrFallsBack)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().japanese).value_or("(none)"), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConnectiveTest, testing::ValuesIn(ConnectiveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -282,6 +282,9 @@ const TSentenceCase SentenceCases[] = {
     {"CountOfWhatIsActedOn", "二つ買います。",                     "I buy two."},
     {"CountOfNothingLeft",   "二人来ました。",                     "(none)"},
     {"HolidayIsATime",       "夏休みに沖縄へ行きました。",         "I went to Okinawa during the summer vacation."},
+    {"PositionAloneAdverb",  "近くに住んでいます。",               "I live nearby."},
+    {"LikedThingLeftOut",    "妻は嫌いだ。",                       "My wife dislikes it."},
+    {"SitDownWithNoPlace",   "座りました。",                       "I sat down."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {

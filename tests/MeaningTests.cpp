@@ -296,6 +296,28 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // Acts chained before a request are asked for as well, never stated as done.
     {"ChainedRequest", "手を洗って、座ってください。",
      {"Please wash your hands and sit down.", "Wash your hands and sit down, please.", "Please wash your hands and take a seat."}},
+    // An act left undone (ずに, ないで) is never said as done, nor a negative request as an act left undone.
+    {"WithoutEating", "朝ご飯を食べずに、学校に行った。",
+     {"I went to school without eating breakfast.", "I went to school without having breakfast."}},
+    {"WithoutAnUmbrella", "傘を持たないで、出かけました。",
+     {"I went out without an umbrella.", "I went out without taking an umbrella.", "I went out without having an umbrella."}},
+    {"NegativeRequestKept", "ここで写真を撮らないでください。",
+     {"Please do not take pictures here.", "Please do not take the picture here.", "Please don't take pictures here."}},
+    // What is kept from happening keeps its negation.
+    {"SoAsNotToBeLate", "遅れないように、早く家を出ました。",
+     {"I left home early so as not to be late.", "I left home early so that I would not be late.",
+      "I left home early so I wouldn't be late."}},
+    // A concession is not a condition, nor a condition a fact.
+    {"EvenIfItRains", "雨が降っても、散歩に行きます。",
+     {"Even if it rains, I will go for a walk.", "I will go for a walk even if it rains.", "Even if it rains, I will go to the walk."}},
+    {"EvenThoughItRained", "雨が降っても、彼は来ました。", {"Even though it rained, he came.", "He came even though it rained."}},
+    {"AlthoughYoung", "彼は若いのに、とても上手です。",
+     {"Although he is young, he is very good at it.", "Although he is young, he is good at it.", "He is young, but he is very good."}},
+    // Whose the act is: one doer for both acts of ながら, named by the word's own pronoun.
+    {"WhileTheNamedDoes", "テレビを見ながら、姉は宿題をしています。",
+     {"While she watches TV, my sister is doing her homework.", "My sister is doing her homework while watching TV."}},
+    {"ChainSuggestedIsOurs", "宿題をしてから、遊びに行こう。",
+     {"After we do our homework, let's go playing.", "Let's go and play after we do our homework.", "After we do our homework, let's go play."}},
     // Which side of a comparison is more so must not turn round.
     {"ComparisonDirection", "この箱はあの箱より重いです。",
      {"This box is heavier than that box.", "This box is heavier than that one."}},
@@ -464,6 +486,9 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"Never", "私は一度も海外に行ったことがありません。", {"never"}, {"have gone"}},
     {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},
     {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"did not", "buy"}, {"bought"}},
+    // A clause without a doer of its own is done by the topic named before it, never by a guessed "I".
+    {"TopicDoesTheNextAct", "友達はテレビを見ながら、宿題をしています。", {"friend", "doing"}, {"I"}},
+    {"TopicOfAThingCarried", "この店は安いので、いつも学生でいっぱいです。", {"shop"}, {"I"}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere
