@@ -135,6 +135,20 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
     }
 }
 
+// MeCab takes 行っ (行った, 行って) for 行う (hold, carry out) even where it is 行く; 行う acts on something
+// named with を, so without one before it the word is 行く.
+void MendGoReadAsHold(std::vector<TMorpheme>& words)
+{
+    bool objectSeen = false;
+    for (TMorpheme& word : words) {
+        objectSeen = objectSeen || (Is(word, "助詞", "格助詞") && word.baseForm == "を");
+        if (!objectSeen && Is(word, "動詞") && word.baseForm == "行う" && word.surface == "行っ") {
+            word.baseForm = "行く";
+            word.reading = "いく";
+        }
+    }
+}
+
 // The adjective ない after a noun ("時間がない") is ある negated: the verb and its negative, so that the
 // rules read it as "there is no …" rather than as a word of its own.
 void SplitAbsence(std::vector<TMorpheme>& words)
@@ -515,6 +529,23 @@ struct TPredicateEnglish {
     TNounInfo predicateNoun;
 };
 
+// A する-noun glossed as the noun of a state ("lateness", "carelessness") is being in that state: "be
+// late"; nothing for any other gloss.
+std::optional<std::string> StateOfNoun(std::string_view gloss)
+{
+    constexpr std::string_view Ness = "ness";
+    const std::size_t blank = gloss.find(' ');
+    const std::string_view first = gloss.substr(0, blank);
+    if (first.size() <= Ness.size() + 2 || !first.ends_with(Ness)) {
+        return std::nullopt;
+    }
+    std::string adjective(first.substr(0, first.size() - Ness.size()));
+    if (adjective.ends_with('i')) {
+        adjective.back() = 'y'; // "happiness": happy
+    }
+    return "be " + adjective + std::string(blank == std::string_view::npos ? std::string_view() : gloss.substr(blank));
+}
+
 std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                                   const TJapanesePredicate& predicate, TEnglishSentence& clause)
 {
@@ -560,6 +591,11 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         english.transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
         english.predicateWord = lexicon.Core(verb.baseForm, "v");
         clause.verb = english.existence ? "be" : transfer.English(verb, TSlot::Verb);
+        if (const std::optional<std::string> state = predicate.words.size() > 1 && english.predicateWord == nullptr
+                                                         ? StateOfNoun(clause.verb)
+                                                         : std::nullopt) {
+            clause.verb = *state; // "遅刻する": be late
+        }
         if (clause.verb.starts_with(VerbAbilityPrefix)) {
             clause.verb.erase(0, VerbAbilityPrefix.size());
             clause.modalities.Add(TModality::Can);
@@ -861,10 +897,24 @@ std::string GradedAdjective(std::string_view adjective, bool most)
 enum class TRelativeGap { Subject, Object, Place };
 
 std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite);
+                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite,
+                                          bool* guessedDoer = nullptr);
 
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                       const std::vector<TMorpheme>& words, bool infinitive);
+
+// Whether a noun phrase is a noun of another's ("人の名前"), which a relative clause before it may
+// describe instead; a compound the lexicon knows ("女の人") is one noun.
+bool OwnedByAnother(const TJapaneseLexicon& lexicon, const std::vector<TMorpheme>& words)
+{
+    std::string joined;
+    bool linked = false;
+    for (const TMorpheme& word : words) {
+        joined += word.surface;
+        linked = linked || Is(word, "助詞", "連体化");
+    }
+    return linked && lexicon.Core(joined, "n") == nullptr;
+}
 
 // The verb a noun names as an act: a noun of action (買い物: shop) or a verb's stem used as a noun (泳ぎ:
 // swim), as the lexicon knows them; nullptr for any other noun.
@@ -1019,6 +1069,18 @@ private:
             gap = TRelativeGap::Place;
             return !IsPerson(*relativeHead);
         }
+        // "昨日行った店": where one goes is the noun when the clause names no other ("the shop where I went")
+        const bool destinationNamed = std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& phrase) {
+            return phrase.particle == "に" || phrase.particle == "へ";
+        });
+        if (!subject && motion && !IsPerson(*relativeHead) && !destinationNamed) {
+            gap = TRelativeGap::Place;
+            return true;
+        }
+        // "行きたくない場所": a thing wants nothing, so it is not the doer; the role it plays is left open
+        if (!subject && !IsPerson(*relativeHead) && clause.modalities.Has(TModality::Want)) {
+            return false;
+        }
         if (!subject) {
             return FillSubjectGap();
         }
@@ -1144,11 +1206,24 @@ private:
         if (!phrase.embedded.empty() && phrase.embeddedKind != TEmbeddedKind::Relative) {
             // "泳ぐのが好き": I like swimming; "忘れる" takes "to lock"; "借りに行く": go to borrow
             const bool purpose = phrase.embeddedKind == TEmbeddedKind::Purpose;
-            const bool infinitive = purpose || (predicateWord != nullptr && predicateWord->Has("to")) ||
+            // "走ることにしました": the act one decided on
+            const bool decided = particle == "に" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+                                 predicate.words.back().baseForm == "する" &&
+                                 phrase.words.empty();
+            const bool infinitive = purpose || decided || (predicateWord != nullptr && predicateWord->Has("to")) ||
                                     (predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "できる");
             const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive);
             if (!act || (purpose && particle != "に")) {
                 return false;
+            }
+            if (decided) {
+                // ことにしている is a rule one keeps, not a decision
+                if (clause.progressive || clause.mood != TMood::Statement || !clause.modalities.Empty()) {
+                    return false;
+                }
+                clause.verb = "decide";
+                clause.complements.push_back(*act);
+                return true;
             }
             if (purpose) {
                 purposes.push_back(*act);
@@ -1165,9 +1240,15 @@ private:
             info.proper = true;
         }
         if (!phrase.embedded.empty() && phrase.embeddedKind == TEmbeddedKind::Relative) {
+            // "昨日会った人の名前": the clause describes the owner, not the head the rules would give it
+            if (OwnedByAnother(lexicon, phrase.words)) {
+                return false;
+            }
             bool definite = false;
-            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.embedded, info, definite);
-            if (!relative) {
+            bool guessedDoer = false;
+            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.embedded, info, definite, &guessedDoer);
+            // in a question the one who did it is as likely the listener ("昨日見た夢を覚えていますか")
+            if (!relative || (guessedDoer && clause.mood == TMood::Question)) {
                 return false;
             }
             info.noun.after = info.noun.after.empty() ? *relative : info.noun.after + " " + *relative;
@@ -1217,7 +1298,10 @@ private:
             return false;
         }
 
-        if (info.unsure) {
+        // "遅くまで": an adjective's adverb form is no noun the particle could follow
+        if (info.unsure || std::any_of(phrase.words.begin(), phrase.words.end(), [&](const TMorpheme& word) {
+                return Is(word, "形容詞") && word.conjugationForm.starts_with("連用") && !particle.empty();
+            })) {
             return false;
         }
         // a position with no noun it is of is said as an adverb ("中に入る": go inside), or not at all
@@ -1362,6 +1446,10 @@ private:
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
+            // "がっかりする": an adverb that English says as a state is no manner of an act
+            if (english.starts_with("be ") || english.starts_with("to ")) {
+                return false;
+            }
             if (core != nullptr && core->Has("freq")) {
                 clause.frequency = english;
             } else if (core != nullptr && core->Has("degree")) {
@@ -1734,6 +1822,10 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
     if (predicate.kind == TPredicateKind::Noun && !predicate.embedded.empty()) {
         TNounInfo& noun = predicateEnglish->predicateNoun;
         if (predicate.embeddedKind == TEmbeddedKind::Relative) {
+            // "…人の名前です": the clause describes the owner, which the rules do not place
+            if (OwnedByAnother(lexicon, predicate.words)) {
+                return std::nullopt;
+            }
             bool definite = false;
             const std::optional<std::string> relative = RelativeClause(lexicon, transfer, predicate.embedded, noun, definite);
             if (!relative || !noun.noun.after.empty() || noun.predicateWord != nullptr || noun.adjectival) {
@@ -1764,7 +1856,8 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
 // A relative clause's English, to follow the noun it describes ("I bought yesterday", "who is reading a
 // book", "where I was born"); `definite` tells whether it makes the noun a particular one.
 std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite)
+                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite,
+                                          bool* guessedDoer)
 {
     const std::optional<TJapaneseClause> source = ChunkClause(words);
     if (!source || !source->endMark.empty()) {
@@ -1774,6 +1867,9 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
     const std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &head, &gap);
     if (!clause || clause->mood != TMood::Statement) {
         return std::nullopt;
+    }
+    if (guessedDoer != nullptr) {
+        *guessedDoer = gap != TRelativeGap::Subject && clause->impliedSubject;
     }
     // what is done picks one thing out ("the cake my mother made"); what is liked or wanted is one of
     // many ("a book I like")
@@ -1880,6 +1976,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     MendMisreadWords(words);
+    MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
     SplitAbsence(words);
     std::optional<std::string> english;
@@ -2198,6 +2295,16 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
             return std::nullopt;
         }
         inner->subject.head = "you";
+    }
+    // "駅がどこにあるか": where the station is; the thing asked about is a particular one
+    if (question && inner->existential && inner->questionWord == "where" && !inner->subject.pronoun) {
+        inner->existential = false;
+        if (inner->subject.article == TArticle::Indefinite) {
+            inner->subject.article = TArticle::Definite;
+        }
+    }
+    if (!question && (main->verb == "listen to" || main->verb == "listen")) {
+        main->verb = "hear"; // "雨が降ると聞きました": I heard it would rain
     }
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time

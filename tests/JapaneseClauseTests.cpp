@@ -243,6 +243,11 @@ const TJoinedCase RelativeCases[] = {
     {"WhoLikesWhomOpen",    "彼は私が好きな人です。",               "(none)"},
     {"LikedInAPhrase",      "私は彼が好きな歌を歌いました。",       "I sang a song he likes."},
     {"DoerOfWhichClause",   "彼女が上手な歌を歌いました。",         "(none)"},
+    {"WhereOneWent",        "昨日行った店は高かった。",             "The shop where I went yesterday was high."},
+    {"BusThatGoes",         "駅に行くバスはどれですか。",           "Which is the bus that goes to the station?"},
+    {"ThingWantsNothing",   "行きたくない場所はありますか。",       "(none)"},
+    {"OwnerDescribedLeft",  "昨日会った人の名前を忘れました。",     "(none)"},
+    {"CompoundWithNo",      "あそこで本を読んでいる女の人は私の姉です。", "The woman reading a book over there is my sister."},
 };
 
 using RelativeClauseTest = JoinedClausesTest;
@@ -274,6 +279,11 @@ const TJoinedCase ComplementCases[] = {
     {"UnknownDoerLeft",     "どこに行ったか知りません。",           "(none)"},
     {"PersonSaysOfHerself", "母は今日は忙しいと言った。",           "My mother said she was busy today."},
     {"SpeakerOfUntoldSexLeft", "先生は宿題を出したと言いました。",  "(none)"},
+    {"HeardItWould",        "明日雨が降ると聞きました。",           "I heard it would rain tomorrow."},
+    {"WhereAThingIs",       "駅がどこにあるか知りません。",         "I do not know where the station is."},
+    {"TellMeWhereItIs",     "トイレがどこにあるか教えてください。", "Please tell me where the toilet is."},
+    {"DecidedToDo",         "毎日走ることにしました。",             "I decided to run every day."},
+    {"HeDecidedToBecome",   "彼は医者になることにしました。",       "He decided to become a doctor."},
 };
 
 using ComplementTest = JoinedClausesTest;

@@ -285,6 +285,9 @@ const TSentenceCase SentenceCases[] = {
     {"PositionAloneAdverb",  "近くに住んでいます。",               "I live nearby."},
     {"LikedThingLeftOut",    "妻は嫌いだ。",                       "My wife dislikes it."},
     {"SitDownWithNoPlace",   "座りました。",                       "I sat down."},
+    {"StateNounIsBeing",     "遅刻しました。",                     "I was late."},
+    {"StateAdverbLeft",      "みんながっかりした。",               "(none)"},
+    {"HoldIsActedOn",        "会議を行った。",                     "I performed a meeting."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {

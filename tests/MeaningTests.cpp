@@ -318,6 +318,14 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"While she watches TV, my sister is doing her homework.", "My sister is doing her homework while watching TV."}},
     {"ChainSuggestedIsOurs", "宿題をしてから、遊びに行こう。",
      {"After we do our homework, let's go playing.", "Let's go and play after we do our homework.", "After we do our homework, let's go play."}},
+    // Who acts in a relative clause: a place is where one goes, never the one who wants or goes.
+    {"PlaceOneGoesTo", "昨日行ったレストランは高かった。",
+     {"The restaurant I went to yesterday was expensive.", "The restaurant where I went yesterday was high.",
+      "The restaurant where I went yesterday was expensive."}},
+    {"PlaceNotWanted", "行きたくない場所はありますか。",
+     {"Is there a place you do not want to go?", "Is there a place you don't want to go to?"}},
+    // A decision is to do the act, not doing it.
+    {"DecidedToRun", "毎日走ることにしました。", {"I decided to run every day.", "I've decided to run every day."}},
     // Which side of a comparison is more so must not turn round.
     {"ComparisonDirection", "この箱はあの箱より重いです。",
      {"This box is heavier than that box.", "This box is heavier than that one."}},
