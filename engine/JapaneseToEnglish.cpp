@@ -1304,8 +1304,17 @@ private:
             })) {
             return false;
         }
+        // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)
+        if (const TCoreEntry* said = particle == "に" && phrase.words.size() == 1 && predicate.kind == TPredicateKind::Verb &&
+                                             predicate.words.size() == 1
+                                         ? lexicon.Core(phrase.words.front().baseForm + "+" + predicate.words.back().baseForm, "nv")
+                                         : nullptr) {
+            clause.verb = said->english;
+            return true;
+        }
         // a position with no noun it is of is said as an adverb ("中に入る": go inside), or not at all
-        if (!info.preposition.empty() && info.noun.head.empty() && !info.isPlace && info.questionWord.empty()) {
+        if (!info.preposition.empty() && info.noun.head.empty() && info.noun.determiner.empty() && !info.isPlace &&
+            info.questionWord.empty()) {
             if (info.positionAlone.empty()) {
                 return false;
             }

@@ -146,6 +146,8 @@ const TJoinedCase ConnectiveCases[] = {
     {"WithoutUsingNaide",    "辞書を使わないで、この本を読みました。", "I read this book without using a dictionary."},
     {"NegativeRequestStays", "ここで写真を撮らないでください。",     "Please do not take the picture here."},
     {"SoAsNotTo",            "風邪をひかないように、コートを着ました。", "I wore a coat so as not to catch a cold."},
+    {"SoAsNotToGetSick",     "病気にならないように、毎日野菜を食べます。", "I eat vegetables every day so as not to get sick."},
+    {"CancelledSo",          "雨が降ったので、試合が中止になりました。", "It rained, so the match was cancelled."},
     {"SoThatLeftOpen",       "よく見えるように、前に座りました。",   "(none)"},
     {"EvenIfToCome",         "雨が降っても、試合に行きます。",       "Even if it rains, I will go to the match."},
     {"EvenThoughPast",       "雨が降っても、彼は来ました。",         "Even though it rained, he came."},

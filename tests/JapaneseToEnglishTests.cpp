@@ -288,6 +288,7 @@ const TSentenceCase SentenceCases[] = {
     {"StateNounIsBeing",     "遅刻しました。",                     "I was late."},
     {"StateAdverbLeft",      "みんながっかりした。",               "(none)"},
     {"HoldIsActedOn",        "会議を行った。",                     "I performed a meeting."},
+    {"NounWithNiAndVerb",    "少し横になってください。",           "Please lie down a little."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {
