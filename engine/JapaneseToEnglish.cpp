@@ -586,6 +586,14 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             clause.verb = joined->english;
             return english;
         }
+        // ている of a change is the state it leaves: 疲れている, be tired; 閉まっている, be closed
+        if (const TCoreEntry* state = predicate.progressive && predicate.words.size() == 1 ? lexicon.Core(verb.baseForm, "v-state")
+                                                                                          : nullptr) {
+            english.predicateWord = state;
+            clause.verb = state->english;
+            clause.progressive = false;
+            return english;
+        }
         english.existence = predicate.words.size() == 1 && IsExistence(verb);
         const TEdictEntry* entry = lexicon.Entry(verb.baseForm, verb.reading);
         english.transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
@@ -2124,8 +2132,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         }
         // Japanese tells the first clause's time from now or from the main clause; English from now.
         // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold)
-        if (joins[i].relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty() &&
-            !first.existential && (first.verb != "be" || joins[i].english != "and")) {
+        if (joins[i].relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty()) {
             first.tense = TTense::Past;
         }
         if (joins[i].place == TConnectivePlace::Lead && first.tense == TTense::Future) {
@@ -2199,14 +2206,38 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
 std::optional<std::string> TJapaneseToEnglish::TranslateNested(const std::vector<TMorpheme>& first, const TJapaneseJoin& join,
                                                                const std::vector<TMorpheme>& rest) const
 {
-    const std::optional<std::string> after = TranslateJoined(rest, true);
-    const std::optional<TJapaneseClause> source = after ? ChunkClause(first) : std::nullopt;
+    const std::optional<TJapaneseClause> source = ChunkClause(first);
     std::optional<TEnglishSentence> clause = source ? TransferClause(*source) : std::nullopt;
-    // Doers are not shared across the nesting: the first clause must name its own, or be "it", and not as
-    // a topic, which would be the doer of the clauses after it too ("彼は病気だったので、薬を飲んで…").
-    if (!clause || clause->mood != TMood::Statement || (clause->impliedSubject && clause->subject.head != "it") ||
-        std::any_of(source->phrases.begin(), source->phrases.end(),
-                    [](const TJapanesePhrase& phrase) { return phrase.particle == "は" || phrase.topic; })) {
+    if (!clause) {
+        return std::nullopt;
+    }
+    // A topic named by a pronoun is the doer of the clauses after it too ("彼は病気だったので、薬を飲んで、
+    // 寝ました": he took medicine and slept), said again there where they name no doer of their own.
+    std::vector<TMorpheme> shared = rest;
+    const auto topic = std::find_if(source->phrases.begin(), source->phrases.end(),
+                                    [](const TJapanesePhrase& phrase) { return phrase.particle == "は" && !phrase.topic; });
+    const bool restNamesDoer = std::any_of(rest.begin(), rest.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞") && (word.baseForm == "は" || word.baseForm == "が");
+    });
+    const bool pronounTopic = topic != source->phrases.end() && topic->words.size() == 1 && clause->subject.pronoun &&
+                              !clause->impliedSubject && lexicon_.Core(topic->words.front().baseForm, "pron") != nullptr;
+    if (pronounTopic && !restNamesDoer) {
+        shared.insert(shared.begin(), topic->words.front());
+        TMorpheme wa = rest.front();
+        wa.surface = wa.baseForm = "は";
+        wa.partOfSpeech = "助詞";
+        wa.subclass = "係助詞";
+        wa.subclass2.clear();
+        wa.conjugationForm.clear();
+        shared.insert(shared.begin() + 1, wa);
+    }
+    const std::optional<std::string> after = TranslateJoined(shared, true);
+    // Other doers are not shared across the nesting: the first clause must name its own, or be "it", and
+    // not as a topic, which would be the doer of the clauses after it too.
+    const bool otherTopic = std::any_of(source->phrases.begin(), source->phrases.end(), [&](const TJapanesePhrase& phrase) {
+        return (phrase.particle == "は" && !(pronounTopic && !restNamesDoer && &phrase == &*topic)) || phrase.topic;
+    });
+    if (!after || clause->mood != TMood::Statement || (clause->impliedSubject && clause->subject.head != "it") || otherTopic) {
         return std::nullopt;
     }
     if (join.place == TConnectivePlace::Lead && clause->tense == TTense::Future) {

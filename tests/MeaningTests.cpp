@@ -324,6 +324,9 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "The restaurant where I went yesterday was expensive."}},
     {"PlaceNotWanted", "行きたくない場所はありますか。",
      {"Is there a place you do not want to go?", "Is there a place you don't want to go to?"}},
+    // The state a change leaves is not the change going on.
+    {"TiredNow", "疲れています。", {"I am tired.", "I'm tired."}},
+    {"ShopClosed", "店は閉まっていました。", {"The shop was closed.", "The store was closed."}},
     // A decision is to do the act, not doing it.
     {"DecidedToRun", "毎日走ることにしました。", {"I decided to run every day.", "I've decided to run every day."}},
     // Which side of a comparison is more so must not turn round.
