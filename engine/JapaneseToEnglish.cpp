@@ -610,6 +610,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else if (predicate.kind == TPredicateKind::Adjective) {
         const TMorpheme& adjective = predicate.words.back();
+        if (adjective.baseForm == "ない") {
+            return std::nullopt; // "家はもうない": an absence the rules do not say
+        }
         english.predicateWord = lexicon.Core(adjective.baseForm, "v");
         if (english.predicateWord != nullptr) {
             clause.verb = english.predicateWord->english;
@@ -1234,6 +1237,15 @@ private:
                 return true;
             }
             if (purpose) {
+                // "友達に会いに行く": the person with に is whom one goes to meet, which the rules would make
+                // where one goes
+                const TCoreEntry* purposeVerb = lexicon.Core(phrase.embedded.front().baseForm, "v");
+                const bool personBefore = std::any_of(source.phrases.begin(), source.phrases.end(), [&](const TJapanesePhrase& other) {
+                    return other.particle == "に" && &other != &phrase && IsPerson(transfer.Noun(other.words));
+                });
+                if (personBefore && purposeVerb != nullptr && purposeVerb->Has("ni-object")) {
+                    return false;
+                }
                 purposes.push_back(*act);
                 return true;
             }
@@ -1430,7 +1442,8 @@ private:
                 places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
             }
         } else if (particle == "で") {
-            places.push_back(PlacePhrase(info, info.by ? "by" : info.at ? "at" : "in"));
+            // "電車の中で": in the train, not the means "by train"
+            places.push_back(PlacePhrase(info, info.by && info.preposition.empty() ? "by" : info.at ? "at" : "in"));
         } else if (particle == "までに") {
             others.push_back(PlacePhrase(info, "by"));
         } else if (particle == "へ" || particle == "まで") {
@@ -1463,8 +1476,10 @@ private:
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
-            // "がっかりする": an adverb that English says as a state is no manner of an act
-            if (english.starts_with("be ") || english.starts_with("to ")) {
+            // "がっかりする": an adverb that English says as a state is no manner of an act; よく before なる is
+            // getting well, not "often"
+            if (english.starts_with("be ") || english.starts_with("to ") ||
+                (word.surface == "よく" && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "なる")) {
                 return false;
             }
             if (core != nullptr && core->Has("freq")) {
@@ -1586,8 +1601,13 @@ private:
             TNounInfo pronoun;
             pronoun.noun.pronoun = true;
             // "そこは寒いですか": what a place is like is said of "it"
+            // "暗くなりました": what grows dark or cold with no one named is "it"
+            const bool grows = predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "なる" &&
+                               std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& phrase) {
+                                   return phrase.particle.empty() && phrase.words.size() == 1 && Is(phrase.words.front(), "形容詞");
+                               });
             const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
-                                   (placeTopic && clause.verb == "be");
+                                   (placeTopic && clause.verb == "be") || grows;
             // いる is said of someone: "家にいました" is "I was", never "it was"
             const bool someone = existence && predicate.words.back().baseForm == "いる";
             pronoun.noun.head = itSubject ? "it" : someone && DefaultSubject(clause) == "it" ? "I" : DefaultSubject(clause);
@@ -2137,6 +2157,11 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         }
         if (joins[i].place == TConnectivePlace::Lead && first.tense == TTense::Future) {
             first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+        }
+        // たら before what happened is no condition: "薬を飲んだら、よくなりました": when I took the medicine
+        if (joins[i].done && main.tense == TTense::Past && main.mood == TMood::Statement && first.modalities.Empty()) {
+            joins[i].english = "when";
+            first.tense = TTense::Past;
         }
         // た before 後で or とき marks an act done before the main clause's, not a past one: before an
         // act yet to come English says it in the present ("ご飯を食べた後で、薬を飲んでください": after

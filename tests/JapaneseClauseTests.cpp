@@ -152,6 +152,11 @@ const TJoinedCase ConnectiveCases[] = {
     {"TopicOfUntoldSexNotShared", "友達は疲れていたので、家に帰って、寝た。", "(none)"},
     {"StateInAChainIsPast",  "雨が降ったので、家にいて、本を読みました。", "It rained, so I was in the house and read a book."},
     {"StateLeftByAChange",   "昨日行きましたが、店は閉まっていました。", "I went yesterday, but the shop was closed."},
+    {"TaraBeforeWhatHappened", "雨が降ったら、家にいました。",        "When it rained, I was in the house."},
+    {"GrowingDarkIsIt",      "暗くなる前に、家に帰りましょう。",     "Before it becomes dark, let's go home."},
+    {"GetWellLeft",          "薬を飲んだら、よくなりました。",       "(none)"},
+    {"WhomOneGoesToMeetLeft", "東京に住んでいる友達に会いに行きます。", "(none)"},
+    {"NoLongerThereLeft",    "父が若いころ住んでいた家はもうない。", "(none)"},
     {"SoThatLeftOpen",       "よく見えるように、前に座りました。",   "(none)"},
     {"EvenIfToCome",         "雨が降っても、試合に行きます。",       "Even if it rains, I will go to the match."},
     {"EvenThoughPast",       "雨が降っても、彼は来ました。",         "Even though it rained, he came."},
@@ -289,6 +294,7 @@ const TJoinedCase ComplementCases[] = {
     {"WhereAThingIs",       "駅がどこにあるか知りません。",         "I do not know where the station is."},
     {"TellMeWhereItIs",     "トイレがどこにあるか教えてください。", "Please tell me where the toilet is."},
     {"DecidedToDo",         "毎日走ることにしました。",             "I decided to run every day."},
+    {"DoNotRemember",       "彼が何を言ったか覚えていない。",       "I do not remember what he said."},
     {"HeDecidedToBecome",   "彼は医者になることにしました。",       "He decided to become a doctor."},
 };
 

@@ -289,6 +289,8 @@ const TSentenceCase SentenceCases[] = {
     {"StateAdverbLeft",      "みんながっかりした。",               "(none)"},
     {"HoldIsActedOn",        "会議を行った。",                     "I performed a meeting."},
     {"NounWithNiAndVerb",    "少し横になってください。",           "Please lie down a little."},
+    {"InsideIsNoMeans",      "電車の中で寝ました。",               "I slept in the train."},
+    {"ItGrowsCold",          "寒くなりました。",                   "It became cold."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {

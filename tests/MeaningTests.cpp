@@ -327,6 +327,11 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // The state a change leaves is not the change going on.
     {"TiredNow", "疲れています。", {"I am tired.", "I'm tired."}},
     {"ShopClosed", "店は閉まっていました。", {"The shop was closed.", "The store was closed."}},
+    // たら before a past main clause tells what happened first, not a condition.
+    {"WhenItRained", "雨が降ったら、家にいました。",
+     {"When it rained, I was in the house.", "When it rained, I stayed at home.", "When it rained, I was at home."}},
+    {"RememberNotMemorize", "彼が何を言ったか覚えていない。",
+     {"I do not remember what he said.", "I don't remember what he said."}},
     // A decision is to do the act, not doing it.
     {"DecidedToRun", "毎日走ることにしました。", {"I decided to run every day.", "I've decided to run every day."}},
     // Which side of a comparison is more so must not turn round.

@@ -23,6 +23,7 @@ struct TConnective {
     bool copula = false;   // may be the copula's own form after a noun
     bool negative = false; // only after a negative ending
     bool after = false;    // English says the first clause after the main one
+    bool done = false;     // before a past main clause, what happened first
 };
 
 std::vector<TConnective> ReadConnectives()
@@ -38,7 +39,7 @@ std::vector<TConnective> ReadConnectives()
                                flags.find("relative") != std::string_view::npos, flags.find("noun") != std::string_view::npos,
                                flags.find("general") != std::string_view::npos, flags.find("same") != std::string_view::npos,
                                flags.find("copula") != std::string_view::npos, flags.find("negative") != std::string_view::npos,
-                               flags.find("after") != std::string_view::npos});
+                               flags.find("after") != std::string_view::npos, flags.find("done") != std::string_view::npos});
     }
     return connectives;
 }
@@ -111,7 +112,7 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
         if (const std::size_t length = placed || afterNoun ? MatchAt(words, at, connective) : 0; length > 0) {
             return TConnectiveMatch{length,    connective.english, connective.place,  connective.drop || copulaForm,
                                     connective.relative, afterNoun, connective.general, connective.same,
-                                    connective.copula && copulaForm, connective.negative, connective.after};
+                                    connective.copula && copulaForm, connective.negative, connective.after, connective.done};
         }
     }
     return std::nullopt;
@@ -139,6 +140,7 @@ std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& wor
         join.sameDoer = connective->sameDoer;
         join.negative = connective->negative;
         join.after = connective->after;
+        join.done = connective->done;
         if (connective->copula) {
             // "暇なら": the noun is what one is, with the copula's plain form in place of its conditional
             TMorpheme copula = words[at];

@@ -23,6 +23,7 @@ struct TJapaneseJoin {
     bool negative = false;        // the first clause's negative ending is the connective's "without" (食べずに)
     bool after = false;           // English says the first clause after the main one ("so as not to be late")
     bool copula = false;          // the first clause ends in the copula that the connective's word was (暇なら)
+    bool done = false;            // before a past main clause, what happened first: "when" (飲んだら、治った)
 };
 
 // A connective found after a predicate: how many words it takes and what English makes of it.
@@ -38,6 +39,7 @@ struct TConnectiveMatch {
     bool copula = false;    // its word is the copula's form after a noun (暇なら): the first clause ends in だ
     bool negative = false;  // it follows a negative ending, which it turns into "without"
     bool after = false;     // English says the first clause after the main one
+    bool done = false;      // before a past main clause, what happened first
 };
 
 // The connective that stands at the word `at`, right after a predicate, or nothing.
