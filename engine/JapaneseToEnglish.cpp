@@ -294,6 +294,17 @@ public:
 
     const TJapaneseLexicon& Lexicon() const { return lexicon_; }
 
+    // 大きな, 小さな: the な form of an adjective (大きい), which describes its noun as the adjective does
+    bool IsAdjectiveOfForm(const TMorpheme& word) const
+    {
+        constexpr std::string_view Na = "な";
+        if (!word.surface.ends_with(Na)) {
+            return false;
+        }
+        const TEdictEntry* adjective = lexicon_.Entry(word.surface.substr(0, word.surface.size() - Na.size()) + "い", {});
+        return adjective != nullptr && adjective->common;
+    }
+
 private:
     TNounInfo Segment(const std::vector<TMorpheme>& words) const
     {
@@ -305,7 +316,9 @@ private:
         bool spanned = false; // 間 after the counter: how long
         for (std::size_t i = 0; i < words.size(); ++i) {
             const TMorpheme& word = words[i];
-            if (Is(word, "連体詞")) {
+            if (Is(word, "連体詞") && lexicon_.Core(word.baseForm, "det") == nullptr && IsAdjectiveOfForm(word)) {
+                info.noun.adjectives.push_back(English(word, TSlot::Adjective)); // "大きな川": a big river
+            } else if (Is(word, "連体詞")) {
                 const TCoreEntry* core = lexicon_.Core(word.baseForm, "det");
                 info.noun.determiner = core != nullptr ? std::string(core->english) : English(word, TSlot::Adjective);
             } else if (Is(word, "形容詞")) {
@@ -610,8 +623,10 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else if (predicate.kind == TPredicateKind::Adjective) {
         const TMorpheme& adjective = predicate.words.back();
-        if (adjective.baseForm == "ない") {
-            return std::nullopt; // "家はもうない": an absence the rules do not say
+        // "家はもうない": an absence the rules do not say; "…人は少ない": a number English says with "there
+        // are few"
+        if (adjective.baseForm == "ない" || adjective.baseForm == "多い" || adjective.baseForm == "少ない") {
+            return std::nullopt;
         }
         english.predicateWord = lexicon.Core(adjective.baseForm, "v");
         if (english.predicateWord != nullptr) {
@@ -624,6 +639,12 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         english.predicateNoun = transfer.Noun(predicate.words);
         if (english.predicateNoun.unsure) {
             return std::nullopt;
+        }
+        // "彼は病気です": a noun of a state is, as what someone is, an adjective (he is sick)
+        if (const TCoreEntry* state = predicate.words.size() == 1 ? lexicon.Core(predicate.words.front().baseForm, "n-state")
+                                                                  : nullptr) {
+            english.predicateNoun.adjectival = true;
+            english.predicateNoun.adjective = state->english;
         }
         if (english.predicateNoun.predicateWord != nullptr) {
             english.predicateWord = english.predicateNoun.predicateWord;
@@ -1181,6 +1202,16 @@ private:
                 return ReadPhrase(companion) && ReadPhrase(rest);
             }
         }
+        // "毎日薬を飲む": a time before the noun, with nothing between, is the clause's time, not part of it
+        if (phrase.embedded.empty() && phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞") &&
+            Is(phrase.words[1], "名詞") && lexicon.Core(phrase.words.front().baseForm, "time") != nullptr &&
+            lexicon.Core(phrase.words.front().baseForm + phrase.words[1].surface, "n") == nullptr) {
+            TJapanesePhrase time{};
+            time.words.assign(phrase.words.begin(), phrase.words.begin() + 1);
+            TJapanesePhrase rest = phrase;
+            rest.words.erase(rest.words.begin());
+            return ReadPhrase(time) && ReadPhrase(rest);
+        }
         TNounInfo info = transfer.Noun(phrase.words);
         // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
         if ((clause.mood == TMood::Question || clause.mood == TMood::Request) && !phrase.words.empty() &&
@@ -1322,6 +1353,10 @@ private:
         if (info.unsure || std::any_of(phrase.words.begin(), phrase.words.end(), [&](const TMorpheme& word) {
                 return Is(word, "形容詞") && word.conjugationForm.starts_with("連用") && !particle.empty();
             })) {
+            return false;
+        }
+        // "健康のために": what something is for is beyond these roles
+        if (!phrase.words.empty() && phrase.words.back().baseForm == "ため") {
             return false;
         }
         // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)
@@ -2158,6 +2193,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         if (joins[i].place == TConnectivePlace::Lead && first.tense == TTense::Future) {
             first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
         }
+        // "いくら探しても": no matter how much, which "even if" does not say
+        if (joins[i].english == "even if" && !first.questionWord.empty()) {
+            return std::nullopt;
+        }
         // たら before what happened is no condition: "薬を飲んだら、よくなりました": when I took the medicine
         if (joins[i].done && main.tense == TTense::Past && main.mood == TMood::Statement && first.modalities.Empty()) {
             joins[i].english = "when";
@@ -2402,7 +2441,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     const TJapanesePredicate& said = innerWords->predicate;
     const TCoreEntry* saidWord = said.kind == TPredicateKind::Verb ? lexicon_.Core(said.words.back().baseForm, "v") : nullptr;
     const bool act = said.kind == TPredicateKind::Verb && said.words.size() == 1 && !IsExistence(said.words.back()) &&
-                     !(saidWord != nullptr && saidWord->Has("stative"));
+                     !said.progressive && !(saidWord != nullptr && saidWord->Has("stative"));
     if (found->kind != TComplementKind::Question && act && inner->tense == TTense::Present && !inner->progressive &&
         inner->modalities.Empty() && inner->voice == TVoice::Active) {
         inner->tense = TTense::Future;

@@ -157,6 +157,9 @@ const TJoinedCase ConnectiveCases[] = {
     {"GetWellLeft",          "薬を飲んだら、よくなりました。",       "(none)"},
     {"WhomOneGoesToMeetLeft", "東京に住んでいる友達に会いに行きます。", "(none)"},
     {"NoLongerThereLeft",    "父が若いころ住んでいた家はもうない。", "(none)"},
+    {"NoMatterHowLeft",      "いくら探しても、鍵が見つからない。",   "(none)"},
+    {"WhatForLeft",          "健康のために、毎朝歩いています。",     "(none)"},
+    {"FewPeopleLeft",        "この町で生まれた人は少ないです。",     "(none)"},
     {"SoThatLeftOpen",       "よく見えるように、前に座りました。",   "(none)"},
     {"EvenIfToCome",         "雨が降っても、試合に行きます。",       "Even if it rains, I will go to the match."},
     {"EvenThoughPast",       "雨が降っても、彼は来ました。",         "Even though it rained, he came."},
@@ -295,6 +298,7 @@ const TJoinedCase ComplementCases[] = {
     {"TellMeWhereItIs",     "トイレがどこにあるか教えてください。", "Please tell me where the toilet is."},
     {"DecidedToDo",         "毎日走ることにしました。",             "I decided to run every day."},
     {"DoNotRemember",       "彼が何を言ったか覚えていない。",       "I do not remember what he said."},
+    {"SaidAStateHeldThen",  "彼は疲れていると言った。",             "He said he was tired."},
     {"HeDecidedToBecome",   "彼は医者になることにしました。",       "He decided to become a doctor."},
 };
 

@@ -291,6 +291,9 @@ const TSentenceCase SentenceCases[] = {
     {"NounWithNiAndVerb",    "少し横になってください。",           "Please lie down a little."},
     {"InsideIsNoMeans",      "電車の中で寝ました。",               "I slept in the train."},
     {"ItGrowsCold",          "寒くなりました。",                   "It became cold."},
+    {"NaFormOfAnAdjective",  "小さな猫がいます。",                 "There is a small cat."},
+    {"NounOfAStateIsSick",   "母は病気です。",                     "My mother is sick."},
+    {"TimeBeforeTheObject",  "毎日薬を飲みます。",                 "I take medicine every day."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {
