@@ -623,9 +623,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else if (predicate.kind == TPredicateKind::Adjective) {
         const TMorpheme& adjective = predicate.words.back();
-        // "家はもうない": an absence the rules do not say; "…人は少ない": a number English says with "there
-        // are few"
-        if (adjective.baseForm == "ない" || adjective.baseForm == "多い" || adjective.baseForm == "少ない") {
+        // "家はもうない": an absence the rules do not say
+        if (adjective.baseForm == "ない") {
             return std::nullopt;
         }
         english.predicateWord = lexicon.Core(adjective.baseForm, "v");
@@ -1008,7 +1007,13 @@ struct TClauseDraft {
         if (!SettleVoice() || (relativeHead != nullptr && !FillGap())) {
             return std::nullopt;
         }
-        RearrangeRoles();
+        bool counted = false;
+        if (!CountByAdjective(counted)) {
+            return std::nullopt;
+        }
+        if (!counted) {
+            RearrangeRoles();
+        }
         if (!ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
@@ -1128,6 +1133,42 @@ private:
         pronoun.noun.head = IsPerson(*relativeHead) ? "who" : "that";
         pronoun.proper = true; // no article
         subject = pronoun;
+        return true;
+    }
+
+    // "人が多い": many of a thing is said "there are many people", and a topic beside it is where ("この町は
+    // 人が多い": in this town); `counted` tells whether the predicate was one; false where such a predicate
+    // is said of what the rules cannot count (a person's friends, a noun a relative clause describes).
+    bool CountByAdjective(bool& counted)
+    {
+        const TCoreEntry* amount = predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr
+                                       ? lexicon.Core(predicate.words.back().baseForm, "amount")
+                                       : nullptr;
+        if (amount == nullptr) {
+            return true;
+        }
+        counted = true;
+        if (!subject || subject->noun.pronoun || subject->human || clause.mood != TMood::Statement || relativeHead != nullptr) {
+            return false;
+        }
+        TNounInfo many = object ? *object : *subject;
+        if (many.proper || !many.noun.determiner.empty() || !many.noun.number.empty() || many.noun.head.empty() ||
+            !many.noun.after.empty() || many.noun.pronoun) {
+            return false;
+        }
+        if (object) {
+            places.push_back(PlacePhrase(*subject, "in"));
+            object.reset();
+        }
+        // "many people", "a lot of homework": a thing not counted takes the amount's other word
+        const std::string_view words = amount->english;
+        const std::size_t bar = words.find('|');
+        many.noun.determiner = std::string(many.mass ? words.substr(bar + 1) : words.substr(0, bar));
+        many.noun.plural = !many.mass;
+        many.noun.article = TArticle::None;
+        subject = many;
+        clause.existential = true;
+        complement.clear();
         return true;
     }
 

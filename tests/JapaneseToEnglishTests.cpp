@@ -294,6 +294,9 @@ const TSentenceCase SentenceCases[] = {
     {"NaFormOfAnAdjective",  "小さな猫がいます。",                 "There is a small cat."},
     {"NounOfAStateIsSick",   "母は病気です。",                     "My mother is sick."},
     {"TimeBeforeTheObject",  "毎日薬を飲みます。",                 "I take medicine every day."},
+    {"ManyIsThereAre",       "この町は人が多い。",                 "There are many people in this town."},
+    {"ALotOfAMass",          "今日は宿題が多い。",                 "There is a lot of homework today."},
+    {"ManyOfAPersonLeft",    "彼は友達が多い。",                   "(none)"},
 };
 
 class JapaneseToEnglishTest : public testing::Test {

@@ -332,6 +332,8 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"When it rained, I was in the house.", "When it rained, I stayed at home.", "When it rained, I was at home."}},
     {"RememberNotMemorize", "彼が何を言ったか覚えていない。",
      {"I do not remember what he said.", "I don't remember what he said."}},
+    // Many and few keep their sense.
+    {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
     // A decision is to do the act, not doing it.
     {"DecidedToRun", "毎日走ることにしました。", {"I decided to run every day.", "I've decided to run every day."}},
     // Which side of a comparison is more so must not turn round.
