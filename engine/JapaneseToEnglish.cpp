@@ -932,7 +932,7 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
                                           bool* guessedDoer = nullptr);
 
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                      const std::vector<TMorpheme>& words, bool infinitive);
+                                      const std::vector<TMorpheme>& words, bool infinitive, std::string_view doer = {});
 
 // Whether a noun phrase is a noun of another's ("人の名前"), which a relative clause before it may
 // describe instead; a compound the lexicon knows ("女の人") is one noun.
@@ -1295,7 +1295,9 @@ private:
                                  phrase.words.empty();
             const bool infinitive = purpose || decided || (predicateWord != nullptr && predicateWord->Has("to")) ||
                                     (predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "できる");
-            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive);
+            // the act's own things are its doer's: in a request the listener's ("歯を磨くのを忘れないで": your teeth)
+            const std::string_view doer = clause.mood == TMood::Request ? "you" : clause.mood == TMood::Suggestion ? "we" : "";
+            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive, doer);
             if (!act || (purpose && particle != "に")) {
                 return false;
             }
@@ -1684,9 +1686,14 @@ private:
                                });
             const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
                                    (placeTopic && clause.verb == "be") || grows;
+            // "眠い": a feeling is someone's, the speaker's or, asked, the listener's
+            const bool feeling = predicate.kind == TPredicateKind::Adjective &&
+                                 lexicon.Core(predicate.words.back().baseForm, "feel") != nullptr && !placeTopic;
             // いる is said of someone: "家にいました" is "I was", never "it was"
             const bool someone = existence && predicate.words.back().baseForm == "いる";
-            pronoun.noun.head = itSubject ? "it" : someone && DefaultSubject(clause) == "it" ? "I" : DefaultSubject(clause);
+            pronoun.noun.head = itSubject                                     ? "it"
+                                : (someone || feeling) && DefaultSubject(clause) == "it" ? (clause.mood == TMood::Question ? "you" : "I")
+                                                                                 : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
         }
@@ -2003,7 +2010,7 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
 // when it names a doer, a time of its own, a negation or a modality, which these forms do not carry here.
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                      const std::vector<TMorpheme>& words, bool infinitive)
+                                      const std::vector<TMorpheme>& words, bool infinitive, std::string_view doer)
 {
     const std::optional<TJapaneseClause> source = ChunkClause(words);
     if (!source || !source->endMark.empty()) {
@@ -2014,6 +2021,12 @@ std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTr
         clause->negative || clause->progressive || !clause->modalities.Empty() || clause->voice != TVoice::Active ||
         !clause->questionWord.empty() || clause->existential) {
         return std::nullopt;
+    }
+    if (!doer.empty()) {
+        TEnglishNoun named;
+        named.head = doer;
+        named.pronoun = true;
+        Reown(*clause, named);
     }
     clause->hasSubject = false;
     std::string text = WriteClauseWords(*clause);

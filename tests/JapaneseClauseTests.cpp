@@ -173,6 +173,8 @@ const TJoinedCase ConnectiveCases[] = {
     {"WhileNamedAfter",      "テレビを見ながら、兄はご飯を食べています。", "While he watches TV, my brother is eating rice."},
     {"WhileUntoldSexLeft",   "テレビを見ながら、友達はご飯を食べています。", "(none)"},
     {"CallMeWhenThere",      "駅に着いたとき、電話してください。",   "When you get to the station, please call me."},
+    {"SleepyThenSlept",      "眠かったから、早く寝た。",             "I was sleepy, so I slept early."},
+    {"StopByBefore",         "会社に行く前に、コンビニに寄りました。", "Before I went to the company, I stopped by a convenience store."},
     {"AlsoGoodAt",           "彼女は歌が上手で、ダンスも上手です。", "She is good at a song and is good at a dance too."},
 };
 

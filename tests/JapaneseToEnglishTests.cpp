@@ -297,6 +297,9 @@ const TSentenceCase SentenceCases[] = {
     {"ManyIsThereAre",       "この町は人が多い。",                 "There are many people in this town."},
     {"ALotOfAMass",          "今日は宿題が多い。",                 "There is a lot of homework today."},
     {"ManyOfAPersonLeft",    "彼は友達が多い。",                   "(none)"},
+    {"FeelingIsTheSpeakers", "嬉しいです。",                       "I am happy."},
+    {"FeelingAskedIsYours",  "眠いですか。",                       "Are you sleepy?"},
+    {"FeelingOfAThing",      "この映画は悲しい。",                 "This movie is sad."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {

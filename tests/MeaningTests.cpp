@@ -332,6 +332,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"When it rained, I was in the house.", "When it rained, I stayed at home.", "When it rained, I was at home."}},
     {"RememberNotMemorize", "彼が何を言ったか覚えていない。",
      {"I do not remember what he said.", "I don't remember what he said."}},
+    // The act one is asked not to forget is the listener's own.
+    {"ForgetNotYourTeeth", "寝る前に歯を磨くのを忘れないで。",
+     {"Before you sleep, please do not forget to polish your teeth.", "Don't forget to brush your teeth before you go to bed.",
+      "Before you go to bed, please do not forget to brush your teeth."}},
     // Many and few keep their sense.
     {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
     // A decision is to do the act, not doing it.
