@@ -2126,7 +2126,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     return english;
 }
 
-std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words, bool inner) const
+std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words, bool inner, bool toCome) const
 {
     // Cut at the first connective; a chain of acts (…て、…て、…) is cut again at each て after it.
     std::vector<TJapaneseJoin> joins;
@@ -2267,10 +2267,19 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
     }
     // the speaker's own act on a condition is yet to come: "駅に着いたら、電話します" (I will call); what a
     // thing does in that case is a rule ("the program stops")
-    if (joins.size() == 1 && joins.front().english.ends_with("if") && main.impliedSubject && main.subject.head == "I" &&
-        main.mood == TMood::Statement && main.tense == TTense::Present &&
-        main.modalities.Empty() && !main.progressive && !main.existential && main.verb != "be" && main.questionWord.empty()) {
+    const auto speakersAct = [](const TEnglishSentence& clause) {
+        return clause.impliedSubject && clause.subject.head == "I" && clause.mood == TMood::Statement &&
+               clause.tense == TTense::Present && clause.modalities.Empty() && !clause.progressive && !clause.existential &&
+               clause.verb != "be" && clause.questionWord.empty();
+    };
+    if (joins.size() == 1 && joins.front().english.ends_with("if") && speakersAct(main)) {
         main.tense = TTense::Future;
+    }
+    // "仕事が終わったら、友達と会って、飲みに行きます": every act of the chain after the condition
+    for (std::size_t i = 0; toCome && i < clauses.size(); ++i) {
+        if (speakersAct(clauses[i]) && (i + 1 == clauses.size() || joins[i].english == "and")) {
+            clauses[i].tense = TTense::Future;
+        }
     }
     std::vector<std::string> texts;
     for (const TEnglishSentence& clause : clauses) {
@@ -2349,7 +2358,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateNested(const std::vector
         wa.conjugationForm.clear();
         shared.insert(shared.begin() + 1, wa);
     }
-    const std::optional<std::string> after = TranslateJoined(shared, true);
+    const bool condition = join.place == TConnectivePlace::Lead && join.english.ends_with("if");
+    const std::optional<std::string> after = TranslateJoined(shared, true, condition);
     // Other doers are not shared across the nesting: the first clause must name its own, or be "it", and
     // not as a topic, which would be the doer of the clauses after it too.
     const bool otherTopic = std::any_of(source->phrases.begin(), source->phrases.end(), [&](const TJapanesePhrase& phrase) {

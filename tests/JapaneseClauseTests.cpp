@@ -149,6 +149,8 @@ const TJoinedCase ConnectiveCases[] = {
     {"SoAsNotToGetSick",     "病気にならないように、毎日野菜を食べます。", "I eat vegetables every day so as not to get sick."},
     {"CancelledSo",          "雨が降ったので、試合が中止になりました。", "It rained, so the match was cancelled."},
     {"TopicPronounDoesAll",  "彼女は疲れていたので、家に帰って、寝た。", "She was tired, so she went home and slept."},
+    {"ChainAfterAConditionIsToCome", "仕事が終わったら、友達と会って、飲みに行きます。",
+     "If the work ends, I will meet with a friend and will go to drink."},
     {"TopicOfUntoldSexNotShared", "友達は疲れていたので、家に帰って、寝た。", "(none)"},
     {"StateInAChainIsPast",  "雨が降ったので、家にいて、本を読みました。", "It rained, so I was in the house and read a book."},
     {"StateLeftByAChange",   "昨日行きましたが、店は閉まっていました。", "I went yesterday, but the shop was closed."},
