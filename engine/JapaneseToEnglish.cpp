@@ -1403,10 +1403,14 @@ private:
             return false;
         }
         // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)
+        // (one said of the doer alone is no such verb beside another subject: "家に犬がいる" is where a dog is)
+        const bool otherSubject = std::any_of(source.phrases.begin(), source.phrases.end(),
+                                              [](const TJapanesePhrase& other) { return other.particle == "が"; });
         if (const TCoreEntry* said = particle == "に" && phrase.words.size() == 1 && predicate.kind == TPredicateKind::Verb &&
                                              predicate.words.size() == 1
                                          ? lexicon.Core(phrase.words.front().baseForm + "+" + predicate.words.back().baseForm, "nv")
-                                         : nullptr) {
+                                         : nullptr;
+            said != nullptr && !(said->Has("doer") && otherSubject)) {
             clause.verb = said->english;
             return true;
         }
@@ -1686,6 +1690,9 @@ private:
                                });
             const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
                                    (placeTopic && clause.verb == "be") || grows;
+            if (grows && clause.verb == "become") {
+                clause.verb = "get"; // "it got dark"
+            }
             // "眠い": a feeling is someone's, the speaker's or, asked, the listener's
             const bool feeling = predicate.kind == TPredicateKind::Adjective &&
                                  lexicon.Core(predicate.words.back().baseForm, "feel") != nullptr && !placeTopic;
@@ -2302,6 +2309,19 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         if (joins[i - 1].english == "and" && sameDoer && clause.hasSubject && clause.mood == TMood::Statement &&
             clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
             texts[i].erase(0, sharedDoer.size());
+            // "I will be at home and read a book": "will" once for the acts to come
+            if (clauses[i - 1].tense == TTense::Future && clause.tense == TTense::Future && texts[i].starts_with("will ") &&
+                !clause.negative) {
+                texts[i].erase(0, std::string_view("will ").size());
+            }
+        }
+        // "この町は静かで、きれいだ": two things said of one subject, "quiet and beautiful"
+        const std::string be = clause.tense == TTense::Past ? "it was " : "it is ";
+        if (joins[i - 1].english == "and" && clause.impliedSubject && clause.subject.head == "it" && clause.verb == "be" &&
+            clauses[i - 1].verb == "be" && !clauses[i - 1].impliedSubject && !clauses[i - 1].existential && !clause.existential &&
+            clauses[i - 1].tense == clause.tense && clauses[i - 1].negative == clause.negative && !clause.negative &&
+            clause.mood == TMood::Statement && texts[i].starts_with(be)) {
+            texts[i].erase(0, be.size());
         }
     }
     std::string text;

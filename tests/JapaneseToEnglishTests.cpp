@@ -287,10 +287,13 @@ const TSentenceCase SentenceCases[] = {
     {"SitDownWithNoPlace",   "座りました。",                       "I sat down."},
     {"StateNounIsBeing",     "遅刻しました。",                     "I was late."},
     {"StateAdverbLeft",      "みんながっかりした。",               "(none)"},
-    {"HoldIsActedOn",        "会議を行った。",                     "I performed a meeting."},
+    {"HoldIsActedOn",        "会議を行った。",                     "I held a meeting."},
     {"NounWithNiAndVerb",    "少し横になってください。",           "Please lie down a little."},
-    {"InsideIsNoMeans",      "電車の中で寝ました。",               "I slept in the train."},
-    {"ItGrowsCold",          "寒くなりました。",                   "It became cold."},
+    {"InsideIsNoMeans",      "車の中で待ってください。",           "Please wait in the car."},
+    {"ItGrowsCold",          "寒くなりました。",                   "It got cold."},
+    {"StateOfBeingOpen",     "その店は開いていません。",           "That shop is not open."},
+    {"AtHomeIsTheDoers",     "昨日は家にいました。",               "I was at home yesterday."},
+    {"WhatIsAtHome",         "家に犬がいます。",                   "There is a dog in the house."},
     {"NaFormOfAnAdjective",  "小さな猫がいます。",                 "There is a small cat."},
     {"NounOfAStateIsSick",   "母は病気です。",                     "My mother is sick."},
     {"TimeBeforeTheObject",  "毎日薬を飲みます。",                 "I take medicine every day."},
@@ -334,6 +337,8 @@ const TKnownGap KnownGaps[] = {
      "結婚した is the wedding, \"got married\"; \"was married\" is the state, 結婚していた"},
     {"TopicOwnsGaNoun", "象は鼻が長いです。", "Elephants have long trunks.", "The elephant's nose is long.",
      "the textbook は-が sentence: a general statement about elephants, whose 鼻 is a trunk"},
+    {"SkillOfAnAct", "彼女は歌が上手で、ダンスも上手です。", "She is good at singing and dancing.",
+     "She is good at a song and is good at a dance too.", "歌 and ダンス of 上手 are the acts of singing and dancing"},
 };
 
 class KnownGapTest : public JapaneseToEnglishTest, public testing::WithParamInterface<TKnownGap> {};

@@ -309,7 +309,7 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "I left home early so I wouldn't be late."}},
     // A concession is not a condition, nor a condition a fact.
     {"EvenIfItRains", "雨が降っても、散歩に行きます。",
-     {"Even if it rains, I will go for a walk.", "I will go for a walk even if it rains.", "Even if it rains, I will go to the walk."}},
+     {"Even if it rains, I will go for a walk.", "I will go for a walk even if it rains."}},
     {"EvenThoughItRained", "雨が降っても、彼は来ました。", {"Even though it rained, he came.", "He came even though it rained."}},
     {"AlthoughYoung", "彼は若いのに、とても上手です。",
      {"Although he is young, he is very good at it.", "Although he is young, he is good at it.", "He is young, but he is very good."}},
@@ -319,9 +319,9 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ChainSuggestedIsOurs", "宿題をしてから、遊びに行こう。",
      {"After we do our homework, let's go playing.", "Let's go and play after we do our homework.", "After we do our homework, let's go play."}},
     // Who acts in a relative clause: a place is where one goes, never the one who wants or goes.
-    {"PlaceOneGoesTo", "昨日行ったレストランは高かった。",
-     {"The restaurant I went to yesterday was expensive.", "The restaurant where I went yesterday was high.",
-      "The restaurant where I went yesterday was expensive."}},
+    {"PlaceOneGoesTo", "昨日行った公園はきれいでした。",
+     {"The park I went to yesterday was beautiful.", "The park where I went yesterday was beautiful.",
+      "The park I went to yesterday was pretty."}},
     {"PlaceNotWanted", "行きたくない場所はありますか。",
      {"Is there a place you do not want to go?", "Is there a place you don't want to go to?"}},
     // The state a change leaves is not the change going on.
@@ -329,12 +329,12 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ShopClosed", "店は閉まっていました。", {"The shop was closed.", "The store was closed."}},
     // たら before a past main clause tells what happened first, not a condition.
     {"WhenItRained", "雨が降ったら、家にいました。",
-     {"When it rained, I was in the house.", "When it rained, I stayed at home.", "When it rained, I was at home."}},
+     {"When it rained, I stayed at home.", "When it rained, I was at home."}},
     {"RememberNotMemorize", "彼が何を言ったか覚えていない。",
      {"I do not remember what he said.", "I don't remember what he said."}},
     // The act one is asked not to forget is the listener's own.
     {"ForgetNotYourTeeth", "寝る前に歯を磨くのを忘れないで。",
-     {"Before you sleep, please do not forget to polish your teeth.", "Don't forget to brush your teeth before you go to bed.",
+     {"Before you sleep, please do not forget to brush your teeth.", "Don't forget to brush your teeth before you go to bed.",
       "Before you go to bed, please do not forget to brush your teeth."}},
     // Many and few keep their sense.
     {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
