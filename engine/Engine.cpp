@@ -302,9 +302,10 @@ std::string TEngine::ClauseByClause(std::string_view sentence) const
         const std::string clause = last ? pieces[i].text : pieces[i].text + std::string(ClauseEndMark);
         // a clause whose doer is another clause's topic is the rules' only with that doer said: a doer
         // guessed in its place would change who acts
-        std::string piece = pieces[i].sharedTopic.empty()
-                                ? japaneseToEnglish_->TranslateSentence(clause).value_or(japanese_->Gloss(clause))
-                                : japaneseToEnglish_->TranslateSentence(pieces[i].sharedTopic + clause).value_or(japanese_->Gloss(clause));
+        std::string piece = pieces[i].glossOnly             ? japanese_->Gloss(clause)
+                            : pieces[i].sharedTopic.empty() ? japaneseToEnglish_->TranslateSentence(clause).value_or(japanese_->Gloss(clause))
+                                                            : japaneseToEnglish_->TranslateSentence(pieces[i].sharedTopic + clause)
+                                                                  .value_or(japanese_->Gloss(clause));
         if (!last && piece.ends_with('.')) {
             piece.pop_back();
         }

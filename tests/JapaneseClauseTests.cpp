@@ -65,6 +65,8 @@ const TSplitCase PieceCases[] = {
     {"TaraStaysOnTheVerb",  "駅に着いたら、電話してね。",                     "駅に着いたら | 電話してね。"},
     {"TwoJoins",            "雨が降ったので、試合は中止になったが、私は行きました。",
                             "雨が降った | so 試合は中止になった | but 私は行きました。"},
+    {"UndoneActIsANegative", "妹は宿題をしないで、遊んでいる。",     "妹は宿題をしない | and 遊んでいる。"},
+    {"KeptFromStaysWhole",  "遅れないように、早く家を出た。",       "遅れないように | 早く家を出た。"},
 };
 
 using SplitJapaneseClausesTest = SplitAtConnectiveTest;

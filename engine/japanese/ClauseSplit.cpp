@@ -110,7 +110,17 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
         // A conditional ending (たら) is the predicate's own, and a time after a noun (学生のとき) the noun's:
         // cutting them off would leave a broken clause.
         const std::optional<TConnectiveMatch> connective = ConnectiveAt(words, i);
-        // Nor is a clause said after the main one in English ("so as not to"): no opener makes it a piece.
+        // An act left undone (宿題をしないで、) is cut as a negative clause joined by "and"; what is kept from
+        // happening (遅れないように) has no opener and stays whole, for the gloss alone.
+        if (connective && connective->negative) {
+            pending = "and";
+            i += connective->length - 1;
+            cut();
+            continue;
+        }
+        if (connective && connective->after) {
+            pieces.back().glossOnly = true;
+        }
         if (connective && !connective->drop && !connective->afterNoun && !connective->after) {
             if (connective->place == TConnectivePlace::Lead) {
                 std::string& opening = pieces.back().connective;

@@ -17,6 +17,8 @@ struct TJapaneseClausePiece {
     std::string topic;      // the clause's own topic with its は ("姉は"), which the clauses after it share
     bool namesDoer = false; // the clause has a topic or a subject (は, が) of its own
     std::string sharedTopic; // another clause's topic that is this one's doer, unsaid in Japanese
+    bool glossOnly = false;  // its ending joins it to the next clause in a way no clause of its own says
+                             // (遅れないように): the rules would read it as a sentence of another sense
 };
 
 // The clauses of a sentence (its end mark stays with the last one); one piece when nothing cuts it. A
