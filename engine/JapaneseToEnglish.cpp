@@ -865,9 +865,16 @@ std::string DefaultSubject(const TEnglishSentence& clause)
 // An act the doer of the main clause leaves undone, said after it: "without eating breakfast" (ずに,
 // ないで) or, for what is kept from happening (ないように), "so as not to be late"; nothing where the
 // act is not a plain negative one of that doer.
-std::optional<std::string> UndoneAct(const TEnglishSentence& act, const TEnglishSentence& main, bool without)
+std::optional<std::string> UndoneAct(const TEnglishSentence& act, TEnglishSentence& main, bool without)
 {
-    const bool sameDoer = act.impliedSubject || (main.subject.head == act.subject.head && act.subject.pronoun);
+    // a person named as the topic of the act left undone is the main clause's doer, named there
+    // ("妹は宿題をしないで、遊んでいる": my sister is playing without doing her homework)
+    const std::optional<TEnglishNoun> named = act.impliedSubject ? std::nullopt : PersonPronoun(act.subject);
+    if (named && main.subject.pronoun && main.subject.head == named->head) {
+        main.subject = act.subject;
+    }
+    const bool sameDoer = act.impliedSubject || (main.subject.head == act.subject.head &&
+                                                 (act.subject.pronoun || named.has_value()));
     if (!act.negative || !sameDoer || act.mood != TMood::Statement || !act.modalities.Empty() || act.progressive ||
         act.voice != TVoice::Active || !act.questionWord.empty() || act.existential || main.mood == TMood::Question) {
         return std::nullopt;
@@ -2335,7 +2342,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         if (!act) {
             return std::nullopt;
         }
-        text = texts[1] + " " + *act;
+        text = WriteClauseWords(main) + " " + *act;
     } else {
         const TJapaneseJoin& only = joins.front();
         // ても of an act that took place: "even though it rained"

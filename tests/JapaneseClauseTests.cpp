@@ -146,6 +146,8 @@ const TJoinedCase ConnectiveCases[] = {
     {"ChainSuggested",       "宿題をしてから、遊びに行こう。",       "After we do our homework, let's go playing."},
     {"WithoutEating",        "朝ご飯を食べずに、学校に行った。",     "I went to school without eating breakfast."},
     {"WithoutUsingNaide",    "辞書を使わないで、この本を読みました。", "I read this book without using a dictionary."},
+    {"WithoutOfTheNamed",    "妹は宿題をしないで、遊んでいる。",     "My younger sister is playing without doing her homework."},
+    {"WithoutUntoldSexLeft", "友達は傘を持たないで、出かけた。",     "(none)"},
     {"NegativeRequestStays", "食べないでください。",                 "Please do not eat."},
     {"SoAsNotTo",            "風邪をひかないように、コートを着ました。", "I wore a coat so as not to catch a cold."},
     {"SoAsNotToGetSick",     "病気にならないように、毎日野菜を食べます。", "I eat vegetables every day so as not to get sick."},
