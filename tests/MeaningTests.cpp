@@ -512,7 +512,7 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"TopicDoesTheNextAct", "友達はテレビを見ながら、宿題をしています。", {"friend", "doing"}, {"I"}},
     {"TopicOfAThingCarried", "この店は安いので、いつも学生でいっぱいです。", {"shop"}, {"I"}},
     // An act left undone before another is no request not to do it.
-    {"UndoneActIsNoRequest", "妹は宿題をしないで、遊んでいる。", {"not", "playing"}, {"please", "Please"}},
+    {"UndoneActIsNoRequest", "友達は宿題をしないで、遊んでいる。", {"not", "playing"}, {"please", "Please"}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere
