@@ -636,7 +636,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else {
         english.predicateNoun = transfer.Noun(predicate.words);
-        if (english.predicateNoun.unsure) {
+        // "この近くです": a position with no noun of its own is no thing to be
+        if (english.predicateNoun.unsure ||
+            (!english.predicateNoun.preposition.empty() && english.predicateNoun.noun.head.empty())) {
             return std::nullopt;
         }
         // "彼は病気です": a noun of a state is, as what someone is, an adjective (he is sick)
@@ -1473,7 +1475,10 @@ private:
             }
             also = also || particle == "も";
             // "ダンスも上手です": a thing with も before a word of liking or skill is what is liked, too
-            if ((particle == "が" && gaObject) || (particle == "も" && gaObjectFromWord && !IsPerson(info) && !object)) {
+            // "私が行きたい国": a person with が before a verb that acts on nothing is its doer, wanted or not
+            const bool doerOfIntransitive = info.noun.pronoun && !transitiveVerb && !gaObjectFromWord && !niObject;
+            if ((particle == "が" && gaObject && !doerOfIntransitive) ||
+                (particle == "も" && gaObjectFromWord && !IsPerson(info) && !object)) {
                 object = info;
                 lastNoun = &*object;
             } else if (particle == "が" && existence) {

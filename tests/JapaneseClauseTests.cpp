@@ -268,6 +268,8 @@ const TJoinedCase RelativeCases[] = {
     {"ThingWantsNothing",   "行きたくない場所はありますか。",       "(none)"},
     {"OwnerDescribedLeft",  "昨日会った人の名前を忘れました。",     "(none)"},
     {"CompoundWithNo",      "あそこで本を読んでいる女の人は私の姉です。", "The woman reading a book over there is my sister."},
+    {"DoerWhoWantsToGo",    "私が行きたい国はフランスです。",       "The country where I want to go is France."},
+    {"PositionAsWhatItIsLeft", "子供が生まれた病院はこの近くです。", "(none)"},
 };
 
 using RelativeClauseTest = JoinedClausesTest;
