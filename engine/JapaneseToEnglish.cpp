@@ -2137,6 +2137,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         if (!english && !chunked) {
             english = TranslateComplement(words);
         }
+        if (!english && !chunked) {
+            english = TranslateBecoming(words);
+        }
     }
     // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
     if (english && english->ends_with(".") && !EndsWithMark(sentence)) {
@@ -2439,6 +2442,32 @@ std::optional<std::string> TJapaneseToEnglish::TimeSince(const std::vector<TMorp
     const std::string unit = *count == 1 ? std::string(counter->english) : PluralForm(counter->english);
     // 十年になりました says the same as 十年になります: the span has been reached by now
     return "It has been " + EnglishNumberWords(*count) + " " + unit + " since " + WriteClauseWords(*actClause) + ".";
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateBecoming(const std::vector<TMorpheme>& words) const
+{
+    // the act in plain form, よう, に, and なる in the past with nothing after it but ます and た
+    std::size_t at = 0;
+    while (at + 2 < words.size() && !(Is(words[at], "名詞", "非自立") && words[at].baseForm == "よう" &&
+                                      words[at + 1].baseForm == "に" && Is(words[at + 2], "動詞") && words[at + 2].baseForm == "なる")) {
+        ++at;
+    }
+    if (at == 0 || at + 2 >= words.size() || (!Is(words[at - 1], "動詞") && !Is(words[at - 1], "助動詞"))) {
+        return std::nullopt;
+    }
+    const std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::vector<TMorpheme> become(words.begin() + static_cast<std::ptrdiff_t>(at) + 2, words.end());
+    const std::optional<TJapaneseClause> actSource = ChunkClause(act);
+    const std::optional<TJapaneseClause> becomeSource = ChunkClause(become);
+    std::optional<TEnglishSentence> clause = actSource ? TransferClause(*actSource) : std::nullopt;
+    if (!clause || !becomeSource || !becomeSource->phrases.empty() || !becomeSource->predicate.past || becomeSource->predicate.negative ||
+        !becomeSource->predicate.modalities.Empty() || becomeSource->predicate.question || becomeSource->predicate.unsure ||
+        !becomeSource->endMark.empty() || clause->mood != TMood::Statement || clause->tense != TTense::Present ||
+        clause->negative || clause->progressive || !clause->questionWord.empty()) {
+        return std::nullopt;
+    }
+    // "日本語が話せるようになりました": now I can speak Japanese
+    return "Now " + WriteClauseWords(*clause) + ".";
 }
 
 std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const

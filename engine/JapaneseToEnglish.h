@@ -60,6 +60,10 @@ private:
     // English sentence; nothing when either clause is beyond the rules.
     std::optional<std::string> TranslateComplement(const std::vector<TMorpheme>& words) const;
 
+    // "…ようになりました": an act or an ability that holds now and did not before ("Now I can speak
+    // Japanese"); nothing for any other sentence.
+    std::optional<std::string> TranslateBecoming(const std::vector<TMorpheme>& words) const;
+
     TJapaneseAnalyser analyser_;
     TJapaneseLexicon lexicon_;
     TEnglishNameWriter names_;

@@ -336,6 +336,8 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ForgetNotYourTeeth", "寝る前に歯を磨くのを忘れないで。",
      {"Before you sleep, please do not forget to brush your teeth.", "Don't forget to brush your teeth before you go to bed.",
       "Before you go to bed, please do not forget to brush your teeth."}},
+    // What one has come to be able to do is an ability now, never one wished for.
+    {"NowAbleToSwim", "やっと泳げるようになった。", {"Now I can swim at last.", "I can finally swim.", "At last I can swim."}},
     // Many and few keep their sense.
     {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
     // A decision is to do the act, not doing it.
