@@ -307,6 +307,7 @@ const TJoinedCase ComplementCases[] = {
     {"DecidedToDo",         "毎日走ることにしました。",             "I decided to run every day."},
     {"DoNotRemember",       "彼が何を言ったか覚えていない。",       "I do not remember what he said."},
     {"NowAbleTo",           "日本語が少し話せるようになりました。", "Now I can speak Japanese a little."},
+    {"ThinkingIsAState",    "医者になりたいと思っています。",       "I think I want to become a doctor."},
     {"NowDoesWhatHeDidNot", "弟は野菜を食べるようになりました。",   "Now my younger brother eats vegetables."},
     {"WishToBecomeAbleLeft", "日本語が話せるようになりたい。",      "(none)"},
     {"SaidAStateHeldThen",  "彼は疲れていると言った。",             "He said he was tired."},
