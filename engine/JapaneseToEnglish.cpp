@@ -2400,6 +2400,19 @@ std::optional<std::string> TJapaneseToEnglish::TranslateNested(const std::vector
     const bool otherTopic = std::any_of(source->phrases.begin(), source->phrases.end(), [&](const TJapanesePhrase& phrase) {
         return (phrase.particle == "は" && !(pronounTopic && !restNamesDoer && &phrase == &*topic)) || phrase.topic;
     });
+    // before acts asked of the listener ("駅に着いたら、電話して、迎えに来てください") the one left out is
+    // the listener
+    const auto lastComma = std::find_if(rest.rbegin(), rest.rend(), [](const TMorpheme& word) { return Is(word, "記号", "読点"); });
+    const std::optional<TJapaneseClause> lastAct = lastComma == rest.rend() ? std::nullopt : ChunkClause({lastComma.base(), rest.end()});
+    if (clause->impliedSubject && clause->subject.head != "it" && join.place == TConnectivePlace::Lead && lastAct &&
+        lastAct->predicate.request && !lastAct->predicate.modalities.Has(TModality::PoliteRequest)) {
+        TEnglishNoun listener;
+        listener.head = "you";
+        listener.pronoun = true;
+        Reown(*clause, listener);
+        clause->subject = listener;
+        clause->impliedSubject = false;
+    }
     if (!after || clause->mood != TMood::Statement || (clause->impliedSubject && clause->subject.head != "it") || otherTopic) {
         return std::nullopt;
     }
