@@ -893,6 +893,75 @@ std::optional<std::string> UndoneAct(const TEnglishSentence& act, TEnglishSenten
     return "without " + PresentParticiple(words.substr(0, blank)) + (blank == std::string::npos ? std::string() : words.substr(blank));
 }
 
+// Japanese tells the first clause's time from now or from the main clause; English from now. False
+// where the connective's sense is beyond "even if" (いくら探しても: no matter how much).
+bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglishSentence& main)
+{
+    // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold)
+    if (join.relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty()) {
+        first.tense = TTense::Past;
+    }
+    if (join.place == TConnectivePlace::Lead && first.tense == TTense::Future) {
+        first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+    }
+    if (join.english == "even if" && !first.questionWord.empty()) {
+        return false;
+    }
+    // たら before what happened is no condition: "薬を飲んだら、よくなりました": when I took the medicine
+    if (join.done && main.tense == TTense::Past && main.mood == TMood::Statement && first.modalities.Empty()) {
+        join.english = "when";
+        first.tense = TTense::Past;
+    }
+    // た before 後で or とき marks an act done before the main clause's, not a past one: before an act yet
+    // to come English says it in the present ("ご飯を食べた後で、薬を飲んでください": after you eat); a
+    // state going on (住んでいます) leaves the time open
+    if ((join.relative || join.english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
+        !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
+        join.english != "and") {
+        first.tense = TTense::Present;
+    }
+    return true;
+}
+
+// A chain says once what its clauses share: "please" or "let's", the doer, "will", and "is" of two states
+// of one subject ("quiet and beautiful").
+void TidyChainTexts(const std::vector<TEnglishSentence>& clauses, const std::vector<TJapaneseJoin>& joins,
+                    std::vector<std::string>& texts)
+{
+    // a chain asked for says "please" or "let's" once: "please wash your hands and sit down"
+    for (std::size_t i = 1; i < clauses.size(); ++i) {
+        const std::string_view asked = clauses[i].mood == TMood::Request ? "please " : clauses[i].mood == TMood::Suggestion ? "let's " : "";
+        if (!asked.empty() && joins[i - 1].english == "and" && clauses[i - 1].mood == clauses[i].mood && texts[i].starts_with(asked)) {
+            texts[i].erase(0, asked.size());
+        }
+    }
+    // a chain of acts by one doer names the doer once: "I met a friend and went shopping"
+    const TEnglishSentence& first = clauses.front();
+    const std::string sharedDoer = WriteNoun(first.subject, false) + " ";
+    for (std::size_t i = 1; i < clauses.size(); ++i) {
+        const TEnglishSentence& clause = clauses[i];
+        const bool sameDoer = first.subject.pronoun ? clause.subject.pronoun && first.subject.head == clause.subject.head
+                                                    : !clause.subject.pronoun && WriteNoun(clause.subject, false) + " " == sharedDoer;
+        if (joins[i - 1].english == "and" && sameDoer && clause.hasSubject && clause.mood == TMood::Statement &&
+            clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
+            texts[i].erase(0, sharedDoer.size());
+            // "I will be at home and read a book": "will" once for the acts to come
+            if (clauses[i - 1].tense == TTense::Future && clause.tense == TTense::Future && texts[i].starts_with("will ") &&
+                !clause.negative) {
+                texts[i].erase(0, std::string_view("will ").size());
+            }
+        }
+        // "この町は静かで、きれいだ": two things said of one subject, "quiet and beautiful"
+        const std::string be = clause.tense == TTense::Past ? "it was " : "it is ";
+        if (joins[i - 1].english == "and" && clause.impliedSubject && clause.subject.head == "it" && clause.verb == "be" &&
+            clauses[i - 1].verb == "be" && !clauses[i - 1].impliedSubject && !clauses[i - 1].existential && !clause.existential &&
+            clauses[i - 1].tense == clause.tense && clauses[i - 1].negative == clause.negative && !clause.negative &&
+            clause.mood == TMood::Statement && texts[i].starts_with(be)) {
+            texts[i].erase(0, be.size());
+        }
+    }
+}
+
 // An adjective's comparative ("bigger", "more famous") or, with `most`, its superlative ("biggest").
 std::string GradedAdjective(std::string_view adjective, bool most)
 {
@@ -2261,30 +2330,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         if (!ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
-        // Japanese tells the first clause's time from now or from the main clause; English from now.
-        // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold)
-        if (joins[i].relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty()) {
-            first.tense = TTense::Past;
-        }
-        if (joins[i].place == TConnectivePlace::Lead && first.tense == TTense::Future) {
-            first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
-        }
-        // "いくら探しても": no matter how much, which "even if" does not say
-        if (joins[i].english == "even if" && !first.questionWord.empty()) {
+        if (!TellJoinedTime(joins[i], first, main)) {
             return std::nullopt;
-        }
-        // たら before what happened is no condition: "薬を飲んだら、よくなりました": when I took the medicine
-        if (joins[i].done && main.tense == TTense::Past && main.mood == TMood::Statement && first.modalities.Empty()) {
-            joins[i].english = "when";
-            first.tense = TTense::Past;
-        }
-        // た before 後で or とき marks an act done before the main clause's, not a past one: before an
-        // act yet to come English says it in the present ("ご飯を食べた後で、薬を飲んでください": after
-        // you eat); a state going on (住んでいます) leaves the time open
-        if ((joins[i].relative || joins[i].english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
-            !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
-            joins[i].english != "and") {
-            first.tense = TTense::Present;
         }
     }
     // the speaker's own act on a condition is yet to come: "駅に着いたら、電話します" (I will call); what a
@@ -2307,38 +2354,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
     for (const TEnglishSentence& clause : clauses) {
         texts.push_back(WriteClauseWords(clause));
     }
-    // a chain asked for says "please" or "let's" once: "please wash your hands and sit down"
-    for (std::size_t i = 1; i < clauses.size(); ++i) {
-        const std::string_view asked = clauses[i].mood == TMood::Request ? "please " : clauses[i].mood == TMood::Suggestion ? "let's " : "";
-        if (!asked.empty() && joins[i - 1].english == "and" && clauses[i - 1].mood == clauses[i].mood && texts[i].starts_with(asked)) {
-            texts[i].erase(0, asked.size());
-        }
-    }
-    // a chain of acts by one doer names the doer once: "I met a friend and went shopping"
-    const TEnglishSentence& first = clauses.front();
-    const std::string sharedDoer = WriteNoun(first.subject, false) + " ";
-    for (std::size_t i = 1; i < clauses.size(); ++i) {
-        const TEnglishSentence& clause = clauses[i];
-        const bool sameDoer = first.subject.pronoun ? clause.subject.pronoun && first.subject.head == clause.subject.head
-                                                    : !clause.subject.pronoun && WriteNoun(clause.subject, false) + " " == sharedDoer;
-        if (joins[i - 1].english == "and" && sameDoer && clause.hasSubject && clause.mood == TMood::Statement &&
-            clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
-            texts[i].erase(0, sharedDoer.size());
-            // "I will be at home and read a book": "will" once for the acts to come
-            if (clauses[i - 1].tense == TTense::Future && clause.tense == TTense::Future && texts[i].starts_with("will ") &&
-                !clause.negative) {
-                texts[i].erase(0, std::string_view("will ").size());
-            }
-        }
-        // "この町は静かで、きれいだ": two things said of one subject, "quiet and beautiful"
-        const std::string be = clause.tense == TTense::Past ? "it was " : "it is ";
-        if (joins[i - 1].english == "and" && clause.impliedSubject && clause.subject.head == "it" && clause.verb == "be" &&
-            clauses[i - 1].verb == "be" && !clauses[i - 1].impliedSubject && !clauses[i - 1].existential && !clause.existential &&
-            clauses[i - 1].tense == clause.tense && clauses[i - 1].negative == clause.negative && !clause.negative &&
-            clause.mood == TMood::Statement && texts[i].starts_with(be)) {
-            texts[i].erase(0, be.size());
-        }
-    }
+    TidyChainTexts(clauses, joins, texts);
     std::string text;
     if (joins.size() > 1) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
