@@ -877,6 +877,15 @@ std::optional<std::string> UndoneAct(const TEnglishSentence& act, TEnglishSenten
     }
     const bool sameDoer = act.impliedSubject || (main.subject.head == act.subject.head &&
                                                  (act.subject.pronoun || named.has_value()));
+    // "よく見えるように、前に座った": an ability sought, "so that I could see well", in the main clause's time
+    if (!without && !act.negative && sameDoer && act.modalities.Has(TModality::Can) && act.mood == TMood::Statement &&
+        act.voice == TVoice::Active && act.questionWord.empty() && !act.existential && main.mood == TMood::Statement &&
+        main.tense != TTense::Future) {
+        TEnglishSentence able = act;
+        able.subject = main.subject;
+        able.tense = main.tense;
+        return "so that " + WriteClauseWords(able);
+    }
     if (!act.negative || !sameDoer || act.mood != TMood::Statement || !act.modalities.Empty() || act.progressive ||
         act.voice != TVoice::Active || !act.questionWord.empty() || act.existential || main.mood == TMood::Question) {
         return std::nullopt;
@@ -1640,10 +1649,14 @@ private:
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
             // "がっかりする": an adverb that English says as a state is no manner of an act; よく before なる is
-            // getting well, not "often"
-            if (english.starts_with("be ") || english.starts_with("to ") ||
-                (word.surface == "よく" && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "なる")) {
+            // getting well and before an ability doing well, not "often"
+            const bool well = word.surface == "よく" && predicate.kind == TPredicateKind::Verb;
+            if (english.starts_with("be ") || english.starts_with("to ") || (well && predicate.words.back().baseForm == "なる")) {
                 return false;
+            }
+            if (well && clause.modalities.Has(TModality::Can)) {
+                manner.push_back("well"); // "よく聞こえなかった": I could not hear well
+                return true;
             }
             if (core != nullptr && core->Has("freq")) {
                 clause.frequency = english;

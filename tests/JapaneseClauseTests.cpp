@@ -169,6 +169,7 @@ const TJoinedCase ConnectiveCases[] = {
     {"WhatForLeft",          "健康のために、毎朝歩いています。",     "(none)"},
     {"FewPeopleLeft",        "この町で生まれた人は少ないです。",     "(none)"},
     {"SoThatLeftOpen",       "よく見えるように、前に座りました。",   "(none)"},
+    {"SoThatICan",           "日本語が話せるように、毎日練習しています。", "I am practicing every day so that I can speak Japanese."},
     {"EvenIfToCome",         "雨が降っても、散歩に行きます。",       "Even if it rains, I will go for a walk."},
     {"EvenThoughPast",       "雨が降っても、彼は来ました。",         "Even though it rained, he came."},
     {"AlthoughNoni",         "寒いのに、彼は泳ぎました。",           "Although it was cold, he swam."},

@@ -303,6 +303,7 @@ const TSentenceCase SentenceCases[] = {
     {"FeelingIsTheSpeakers", "嬉しいです。",                       "I am happy."},
     {"FeelingAskedIsYours",  "眠いですか。",                       "Are you sleepy?"},
     {"FeelingOfAThing",      "この映画は悲しい。",                 "This movie is sad."},
+    {"AbleToDoWell",         "彼はよく泳げます。",                 "He can swim well."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {

@@ -336,6 +336,8 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ForgetNotYourTeeth", "寝る前に歯を磨くのを忘れないで。",
      {"Before you sleep, please do not forget to brush your teeth.", "Don't forget to brush your teeth before you go to bed.",
       "Before you go to bed, please do not forget to brush your teeth."}},
+    // Doing well is no doing often.
+    {"SwimWell", "彼はよく泳げます。", {"He can swim well.", "He is a good swimmer."}},
     // What one has come to be able to do is an ability now, never one wished for.
     {"NowAbleToSwim", "やっと泳げるようになった。", {"Now I can swim at last.", "I can finally swim.", "At last I can swim."}},
     // Many and few keep their sense.
