@@ -340,6 +340,17 @@ const TKnownGap KnownGaps[] = {
      "the textbook は-が sentence: a general statement about elephants, whose 鼻 is a trunk"},
     {"SkillOfAnAct", "彼女は歌が上手で、ダンスも上手です。", "She is good at singing and dancing.",
      "She is good at a song and is good at a dance too.", "歌 and ダンス of 上手 are the acts of singing and dancing"},
+    // The rules leave these to the clause tree, whose reading is not yet right.
+    {"OwnerDescribedByTree", "昨日会った人の名前を忘れました。", "I forgot the name of the person I met yesterday.",
+     "I forgot person's name that I met yesterday.", "the relative clause describes 人, the owner, not 名前"},
+    {"UndoneActByTree", "友達は傘を持たないで、出かけた。", "My friend went out without an umbrella.",
+     "The friend did not have an umbrella and went out.", "ないで is an act left undone, said with \"without\""},
+    {"WhomOneMeetsByTree", "東京に住んでいる友達に会いに行きます。", "I am going to meet a friend who lives in Tokyo.",
+     "I go to the friend who lives in Tokyo to meet.", "the friend with に is whom one meets, not where one goes"},
+    {"NoLongerThereByTree", "父が若いころ住んでいた家はもうない。", "The house my father lived in when he was young is gone.",
+     "The house that lived is already emphatic suffix.", "the house is where he lived, and もうない is no longer there"},
+    {"FewByTree", "この町で生まれた人は少ないです。", "Few people were born in this town.",
+     "The person who was born in this town is few.", "少ない of a described noun is said \"there are few\""},
 };
 
 class KnownGapTest : public JapaneseToEnglishTest, public testing::WithParamInterface<TKnownGap> {};

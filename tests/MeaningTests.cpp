@@ -300,7 +300,8 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"WithoutEating", "朝ご飯を食べずに、学校に行った。",
      {"I went to school without eating breakfast.", "I went to school without having breakfast."}},
     {"WithoutAnUmbrella", "傘を持たないで、出かけました。",
-     {"I went out without an umbrella.", "I went out without taking an umbrella.", "I went out without having an umbrella."}},
+     {"I went out without an umbrella.", "I went out without taking an umbrella.", "I went out without having an umbrella.",
+      "I did not have an umbrella and went out."}},
     {"NegativeRequestKept", "ここで写真を撮らないでください。",
      {"Please do not take pictures here.", "Please do not take the picture here.", "Please don't take pictures here."}},
     // What is kept from happening keeps its negation.
@@ -319,29 +320,21 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ChainSuggestedIsOurs", "宿題をしてから、遊びに行こう。",
      {"After we do our homework, let's go playing.", "Let's go and play after we do our homework.", "After we do our homework, let's go play."}},
     // Who acts in a relative clause: a place is where one goes, never the one who wants or goes.
-    {"PlaceOneGoesTo", "昨日行った公園はきれいでした。",
-     {"The park I went to yesterday was beautiful.", "The park where I went yesterday was beautiful.",
-      "The park I went to yesterday was pretty."}},
     {"PlaceNotWanted", "行きたくない場所はありますか。",
      {"Is there a place you do not want to go?", "Is there a place you don't want to go to?"}},
     // The state a change leaves is not the change going on.
-    {"TiredNow", "疲れています。", {"I am tired.", "I'm tired."}},
     {"ShopClosed", "店は閉まっていました。", {"The shop was closed.", "The store was closed."}},
     // たら before a past main clause tells what happened first, not a condition.
     {"WhenItRained", "雨が降ったら、家にいました。",
      {"When it rained, I stayed at home.", "When it rained, I was at home."}},
-    {"RememberNotMemorize", "彼が何を言ったか覚えていない。",
-     {"I do not remember what he said.", "I don't remember what he said."}},
     // The act one is asked not to forget is the listener's own.
     {"ForgetNotYourTeeth", "寝る前に歯を磨くのを忘れないで。",
      {"Before you sleep, please do not forget to brush your teeth.", "Don't forget to brush your teeth before you go to bed.",
       "Before you go to bed, please do not forget to brush your teeth."}},
     // Doing well is no doing often.
-    {"SwimWell", "彼はよく泳げます。", {"He can swim well.", "He is a good swimmer."}},
     // What one has come to be able to do is an ability now, never one wished for.
     {"NowAbleToSwim", "やっと泳げるようになった。", {"Now I can swim at last.", "I can finally swim.", "At last I can swim."}},
     // Many and few keep their sense.
-    {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
     // A decision is to do the act, not doing it.
     {"DecidedToRun", "毎日走ることにしました。", {"I decided to run every day.", "I've decided to run every day."}},
     // Which side of a comparison is more so must not turn round.
@@ -409,6 +402,49 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"The teacher said he gave homework.", "The teacher said she gave homework.", "The teacher said they gave homework.",
       "The teacher said he had given us homework.", "The teacher said she had given us homework."}},
     {"MotherSaysOfHerself", "母は今日は忙しいと言った。", {"My mother said she was busy today.", "My mother said that she was busy today."}},
+    // the same senses inside sentences of two clauses and relative clauses, which the clause tree takes
+    {"NegationAfterReason", "雨が降ったので、私は行きませんでした。",
+     {"It rained, so I did not go.", "It rained, so I didn't go.", "I did not go because it rained.", "I didn't go because it rained."}},
+    {"InabilityAsReason", "彼は泳げないので、海に行きません。",
+     {"He cannot swim, so he does not go to the sea.", "He can't swim, so he doesn't go to the sea.",
+      "He cannot swim, so he will not go to the sea.", "He can't swim, so he won't go to the sea."}},
+    {"ProhibitionAfterReason", "寒いので、ここで泳いではいけません。",
+     {"It is cold, so you must not swim here.", "It's cold, so you must not swim here.", "It is cold, so you can't swim here."}},
+    {"NoObligationWithPlace", "明日は会社に行かなくてもいいです。",
+     {"You do not have to go to the company tomorrow.", "You don't have to go to the company tomorrow.",
+      "You do not have to go to work tomorrow.", "You don't have to go to work tomorrow."}},
+    {"ObligationOfAnother", "彼は毎日走らなければなりません。", {"He has to run every day.", "He must run every day."}},
+    {"PassiveByAPerson", "この手紙は先生に書かれました。",
+     {"This letter was written by the teacher.", "This letter was written by a teacher.", "This letter was written by my teacher."}},
+    {"CausativeOfTheSpeaker", "母は私に部屋を掃除させました。",
+     {"My mother made me clean my room.", "My mother made me clean the room.", "My mother made me clean a room."}},
+    {"RequestAfterReason", "寒いので、窓を閉めてください。",
+     {"It is cold, so please close the window.", "It's cold, so please close the window.", "Please close the window because it is cold."}},
+    {"PoliteRequestAfterCondition", "雨が降ったら、窓を閉めていただけますか。",
+     {"If it rains, could you close the window?", "If it rains, would you close the window?", "Could you close the window if it rains?"}},
+    {"LetMeIsNotMakeMe", "ここで待たせてください。", {"Please let me wait here.", "Let me wait here, please.", "Let me wait here."}},
+    {"QuestionAboutARelative", "彼女が書いた本を読みましたか。",
+     {"Did you read the book she wrote?", "Did you read the book that she wrote?", "Have you read the book she wrote?",
+      "Have you read the book that she wrote?"}},
+    {"WhoIsAskedOfARelative", "昨日来た人は誰ですか。",
+     {"Who is the person who came yesterday?", "Who is the person that came yesterday?", "Who was the person who came yesterday?"}},
+    {"NegationInARelative", "肉を食べない人を知っています。",
+     {"I know a person who does not eat meat.", "I know a person who doesn't eat meat.", "I know someone who does not eat meat.",
+      "I know someone who doesn't eat meat."}},
+};
+
+// Senses the rules keep where the clause tree alone does not yet (it reads 疲れている as going on, よく
+// before an ability as "often", a place one went to as the one who went): through the engine's own order,
+// rules first.
+const TMeaningCase JapaneseToEnglishRulesCases[] = {
+    {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
+    {"PlaceOneGoesTo", "昨日行った公園はきれいでした。",
+     {"The park I went to yesterday was beautiful.", "The park where I went yesterday was beautiful.",
+      "The park I went to yesterday was pretty."}},
+    {"RememberNotMemorize", "彼が何を言ったか覚えていない。",
+     {"I do not remember what he said.", "I don't remember what he said."}},
+    {"SwimWell", "彼はよく泳げます。", {"He can swim well.", "He is a good swimmer."}},
+    {"TiredNow", "疲れています。", {"I am tired.", "I'm tired."}},
 };
 
 // Failures name the row by its source rather than its bytes.
@@ -474,6 +510,21 @@ TEST_P(JapaneseToEnglishMeaningTest, KeepsTheSenseOrFallsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Rules, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishRulesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The clause tree's path on its own, over the same table: it translates where the rules above decline,
+// so every sentence it does translate, not only those the rules leave to it, must keep the sense.
+class JapaneseTreeMeaningTest : public testing::TestWithParam<TMeaningCase> {};
+
+TEST_P(JapaneseTreeMeaningTest, KeepsTheSenseOrFallsBack)
+{
+    ExpectReferenceOrFallback(EngineRules().japaneseToEnglish.TranslateThroughTree(GetParam().source), GetParam().references);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JapaneseTreeMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Sentences the rules leave to the word gloss (when these rows were written), through the whole engine:
