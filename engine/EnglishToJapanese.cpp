@@ -5,6 +5,7 @@
 #include "engine/Numbers.h"
 #include "engine/dictionary/PrepositionTransfer.h"
 #include "engine/dictionary/UserDictionary.h"
+#include "engine/english/EnglishCatenatives.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/english/EnglishPronouns.h"
 #include "engine/japanese/JapaneseConjugation.h"
@@ -275,6 +276,7 @@ private:
     bool WriteSequence();
     bool TakeAgent();
     std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
+    std::optional<std::string> CatenativePredicate(const TJapaneseWord& act, const TPredicateForm& form) const;
     void TakeTooMuch();
     std::string QuestionAdverb() const;
     std::string Order(std::string sentence);
@@ -287,6 +289,7 @@ private:
     std::optional<std::string> Offer(std::string joined, std::string_view endMark) const;
     std::optional<int> PersonsAge() const;
     bool SinceOfATime(const TClause& joined) const;
+    bool SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const;
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
     std::optional<std::string> Complement() const;
@@ -298,6 +301,13 @@ private:
     TParts parts_;
     mutable bool relativeFailed_ = false; // a relative clause or a modifier of a noun is beyond the rules
 };
+
+// Whether two subjects are the same person or thing named by one pronoun ("I ... I"), said once in Japanese.
+bool TGenerator::SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const
+{
+    return inner && outer && !inner->name && Lower(inner->head) == Lower(outer->head) &&
+           chooser_.Core(Lower(inner->head), TWordSlot::Pronoun).has_value();
+}
 
 std::optional<std::string> TGenerator::Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const
 {
@@ -372,8 +382,8 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (toListener && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
         }
-        if (joined.subject && clause_.subject && !joined.subject->name && Lower(joined.subject->head) == Lower(clause_.subject->head) &&
-            chooser_.Core(Lower(joined.subject->head), TWordSlot::Pronoun)) {
+        DropOwnPossessives(joined, joined); // "After I finished my homework": 宿題を終えた後で
+        if (SamePronoun(joined.subject, clause_.subject)) {
             joined.subject.reset(); // the same person is said once
         }
         const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, joined, &*connective).Run("");
@@ -560,6 +570,9 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
             }
         }
     }
+    if (phrase.determiner == "no") {
+        relativeFailed_ = true; // "No one came": a denial these rules only write on the object
+    }
     std::string text = Relatives(phrase);
     if (!phrase.possessor.empty()) {
         TNounPhrase owner;
@@ -619,6 +632,11 @@ std::string TGenerator::Relatives(const TNounPhrase& phrase) const
         if (relative.gap == TRelativeGap::Subject) {
             relative.subject = phrase; // the noun does the act, though it is not written in the clause
             relative.subject->relatives.clear();
+        } else if (SamePronoun(relative.subject, clause_.subject)) {
+            relative.subject.reset(); // "I lost the pen that I bought": 買ったペン, the person said once
+        }
+        if (relative.gapPreposition == "with" && CounterOf(Lower(phrase.head)) != nullptr && CounterOf(Lower(phrase.head))->alive) {
+            relative.adverbs.insert(relative.adverbs.begin(), "together"); // "the people I work with": 一緒に働く人たち
         }
         const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, relative, &RelativeLink).Run("");
         if (!written) {
@@ -683,8 +701,10 @@ void TGenerator::Normalise()
     TClause& c = clause_;
     if (c.verb == "be") {
         // "The baby is crying", "Is it raining?": the parser's adjective or noun is a verb in -ing.
-        const bool aliveSubject = c.subject && CounterOf(Lower(c.subject->head)) != nullptr &&
-                                  CounterOf(Lower(c.subject->head))->alive;
+        const TPronoun* person = c.subject ? FindPronounByAnyForm(Lower(c.subject->head)) : nullptr;
+        const TTables::TCounter* counter = c.subject ? CounterOf(Lower(c.subject->head)) : nullptr;
+        const bool aliveSubject = (counter != nullptr && counter->alive) || (person != nullptr && person->subject != "it") ||
+                                  (!c.subject && connective_ != nullptr); // the person of the clause it is joined to
         std::string ing;
         if (!c.adjectivePredicate.empty() && c.adjectivePredicate.ends_with("ing") &&
             !chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective)) {
@@ -747,6 +767,14 @@ void TGenerator::Normalise()
                                                                   !c.complements.front().negative) {
         c.negative = false;
         c.complements.front().negative = true;
+    }
+    // "I have no money", "There is no milk": the act is denied (お金がありません), the noun without a
+    // determiner.
+    for (std::optional<TNounPhrase>* phrase : {&c.object, c.existential ? &c.subject : &c.nounPredicate}) {
+        if (*phrase && (*phrase)->determiner == "no" && !c.negative && c.modalities.Empty()) {
+            (*phrase)->determiner.clear();
+            c.negative = true;
+        }
     }
     // Adverbs said twice in Japanese ("very much": とても) are said once.
     c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
@@ -832,8 +860,9 @@ bool TGenerator::ChooseVerb()
     TParts& p = parts_;
     p.object = c.object;
     p.adverbList = c.adverbs;
+    // "the key that I put on the table": the noun is the object, and "on" no particle of the verb.
+    const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
     if (!p.copula) {
-        const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
         const bool passive = c.voice == TVoice::Passive;
         verb_ = chooser_.Choose(c.verb, p.object || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
         // "got home": a verb of two words, the parser's bare object its second.
@@ -852,6 +881,13 @@ bool TGenerator::ChooseVerb()
                 break;
             }
         }
+        // "The letter arrived": a thing sent has the verb said of things sent (届きました).
+        if (const auto subject = c.subject ? chooser_.Core(Lower(c.subject->head), TWordSlot::Noun) : std::nullopt;
+            subject && HasFlag(*subject, "sent")) {
+            if (auto sent = chooser_.Core(c.verb + ":sent", TWordSlot::Verb)) {
+                verb_ = std::move(sent);
+            }
+        }
         if (!verb_) {
             return false;
         }
@@ -861,7 +897,7 @@ bool TGenerator::ChooseVerb()
     for (const TMarkedPhrase& prepositional : c.markedPhrases) {
         if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object")) {
             p.object = prepositional.object;
-        } else if (auto phrasal = !p.object && !p.copula
+        } else if (auto phrasal = !p.object && !p.copula && !objectGap
                                       ? chooser_.Core(c.verb + " " + prepositional.marker, TWordSlot::VerbWithObject)
                                       : std::nullopt) {
             verb_ = std::move(phrasal); // "turn off the light": the particle read as a preposition
@@ -1246,8 +1282,8 @@ bool TGenerator::WriteCopulaPredicate()
 {
     const TClause& c = clause_;
     TParts& p = parts_;
-    if (!c.complements.empty()) {
-        return false; // "Are you sure you want to ...": not written by these rules
+    if (!c.complements.empty() || !c.catenative.empty()) {
+        return false; // "Are you sure you want to ...", "started to be": not written by these rules
     }
     const TPredicateForm& form = p.form;
     if (p.whereFrom) {
@@ -1353,12 +1389,20 @@ bool TGenerator::WriteVerbPredicate()
         const TNounText noun = Noun(*p.object);
         const TTables::TCounter* counter = CounterOf(Lower(p.object->head));
         if (c.verb == "have" && noun.alive && counter != nullptr && counter->counter == PeopleCounter) {
-            // People one has are there: 姉妹が二人います.
+            // People one has are there, for the one who has them: 私には姉妹が二人います.
             verb = {std::string(LivingExists), std::string(LivingExistsClass), "", ""};
             particle = SubjectParticle;
+            if (p.subject.ends_with(TopicParticle) && p.subjectParticle == TopicParticle) {
+                p.subject.insert(p.subject.size() - TopicParticle.size(), IndirectParticle);
+            }
         } else if (c.verb == "have" && noun.alive) {
             // Animals one has are kept: 猫を飼っています.
             verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
+        } else if (const auto had = chooser_.Core(Lower(p.object->head), TWordSlot::Noun);
+                   c.verb == "have" && had && HasFlag(*had, "had") && c.voice == TVoice::Active) {
+            // Time, money, a fever, a question one has are there: 時間があります, not 時間を持っています.
+            verb = {std::string(ThingExists), std::string(ThingExistsClass), "", ""};
+            particle = SubjectParticle;
         }
         p.objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
         if (const std::optional<std::string_view> none = NoneWord(*p.object); none && Denied(c)) {
@@ -1424,7 +1468,7 @@ bool TGenerator::WriteVerbPredicate()
     if (form.progressive && HasFlag(verb, "motion") && !c.past) {
         form.progressive = false; // "I am going to the store": 行きます, not 行っています
     }
-    if (!form.progressive && !changedVerb && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
+    if (!form.progressive && !changedVerb && c.catenative.empty() && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
         !p.command) {
         form.progressive = true;
     }
@@ -1459,6 +1503,8 @@ bool TGenerator::WriteVerbPredicate()
         }
         written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
                   *likedForm;
+    } else if (!c.catenative.empty()) {
+        written = CatenativePredicate(verb, form);
     } else if (p.tooMuch) {
         // "ate too much": 食べすぎました.
         const std::optional<std::string> stem = TooMuchStem(verb);
@@ -1474,6 +1520,30 @@ bool TGenerator::WriteVerbPredicate()
     }
     p.predicate = *written;
     return true;
+}
+
+// The act and the verb that takes it, with the clause's features on the second: "started to rain",
+// 降り始めました; "enjoy driving", 運転するのを楽しみます; "decided to go", 行くことにしました.
+std::optional<std::string> TGenerator::CatenativePredicate(const TJapaneseWord& act, const TPredicateForm& form) const
+{
+    const TCatenativeVerb* catenative = FindCatenativeVerb(clause_.catenative);
+    if (catenative == nullptr || !IsVerbClass(act.conjugationClass) || clause_.voice != TVoice::Active || parts_.tooMuch) {
+        return std::nullopt;
+    }
+    if (catenative->onStem) {
+        constexpr std::string_view Masu = "ます";
+        const std::optional<std::string> polite = PolitePredicate(act.text, act.conjugationClass, {});
+        if (!polite || !polite->ends_with(Masu)) {
+            return std::nullopt;
+        }
+        return Predicate(polite->substr(0, polite->size() - Masu.size()) + catenative->japanese, catenative->conjugationClass, form);
+    }
+    const std::optional<std::string> plain = PlainPredicate(act.text, act.conjugationClass, {});
+    const std::optional<std::string> taking = Predicate(catenative->japanese, catenative->conjugationClass, form);
+    if (!plain || !taking) {
+        return std::nullopt;
+    }
+    return *plain + catenative->nominaliser + *taking;
 }
 
 // The question word of a "why", "where", "how", "what time" question, right after the subject:

@@ -1,6 +1,7 @@
 #include "engine/english/EnglishAnalysis.h"
 
 #include "engine/Numbers.h"
+#include "engine/english/EnglishCatenatives.h"
 #include "engine/english/EnglishMorphology.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 namespace {
 
 bool IsInfinitiveVerb(std::string_view base);
+bool IsGivingVerb(std::string_view base);
 
 constexpr std::size_t LeftWall = 0;
 constexpr std::size_t NoWord = static_cast<std::size_t>(-1);
@@ -297,8 +299,10 @@ private:
     TNounPhrase NounPhrase(std::size_t head);
     bool TakeCountedNoun(std::size_t noun, TClause& clause);
     void CollectModifiers(std::size_t word, TClause& clause);
+    std::string WithIdiom(std::size_t adverb);
     void ReadComparison(std::size_t adjective, std::size_t verb, TClause& clause);
     bool FollowVerbChain(std::size_t first, TClause& clause);
+    bool TakeCatenative(const std::string& base, bool ing, TClause& clause) const;
 
     std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
 
@@ -514,6 +518,20 @@ void TAnalyser::ReadComparison(std::size_t adjective, std::size_t verb, TClause&
     }
 }
 
+// An adverb with the word before it when the parser joins the two with an idiom link ("_" labels):
+// "to bed", "next door".
+std::string TAnalyser::WithIdiom(std::size_t adverb)
+{
+    std::string text = LowerText(adverb);
+    for (const TParsedLink& idiom : linkage_.links) {
+        if (idiom.right == adverb && idiom.left + 1 == adverb && idiom.label.starts_with("_")) {
+            covered_[idiom.left] = true;
+            text = LowerText(idiom.left) + " " + text;
+        }
+    }
+    return text;
+}
+
 void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
 {
     for (const TParsedLink* link : Right(word, "MV")) {
@@ -525,7 +543,7 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
             const auto objects = Right(target, "J");
             covered_[target] = true;
             if (objects.empty()) {
-                clause.adverbs.push_back(LowerText(target)); // "here", "there", "home"
+                clause.adverbs.push_back(WithIdiom(target)); // "here", "there", "home", "next door"
             } else {
                 const std::size_t object = objects.front()->right;
                 // "started to rain" read as a place "to rain": the infinitive of a verb that takes one.
@@ -545,15 +563,7 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
             // "too" is "also" at the end, but "more than enough" before an adjective: "is too small".
             const bool beforeAWord = target + 1 < linkage_.words.size() && IsLetter(Text(target + 1)) &&
                                      Text(target + 1) != "RIGHT-WALL";
-            std::string adverb = LowerText(target) == "too" && beforeAWord ? "overly" : LowerText(target);
-            // "to bed": an adverb of two words, which the parser joins with an idiom link ("_" labels).
-            for (const TParsedLink& idiom : linkage_.links) {
-                if (idiom.right == target && idiom.left + 1 == target && idiom.label.starts_with("_")) {
-                    covered_[idiom.left] = true;
-                    adverb = LowerText(idiom.left) + " " + adverb;
-                }
-            }
-            clause.adverbs.push_back(adverb);
+            clause.adverbs.push_back(LowerText(target) == "too" && beforeAWord ? "overly" : WithIdiom(target));
         }
     }
     for (const std::string_view type : {"E", "EA", "EB", "EE"}) {
@@ -584,6 +594,17 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
         covered_[link->right] = true;
         clause.negative = true;
     }
+}
+
+// A verb of the catenatives' table before its act in the form the table lets it take; one a clause.
+bool TAnalyser::TakeCatenative(const std::string& base, bool ing, TClause& clause) const
+{
+    const TCatenativeVerb* verb = FindCatenativeVerb(base);
+    if (verb == nullptr || !(ing ? verb->takesIng : verb->takesTo) || !clause.catenative.empty() || !clause.liking.empty()) {
+        return false;
+    }
+    clause.catenative = base;
+    return true;
 }
 
 bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
@@ -636,7 +657,16 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             const std::string base = Base(lower, IsPastSubscript(Subscript(current))); // "wanted to go"
             const TCatenative* catenative = FindRow(Catenatives, &TCatenative::base, base);
             if (catenative == nullptr) {
-                return false;
+                // "started to rain", "forgot to lock": a verb whose object is the act.
+                if (!TakeCatenative(base, false, clause)) {
+                    return false;
+                }
+                next = infinitive.front()->right;
+                for (const TParsedLink* to : Right(current, "TO")) {
+                    covered_[to->right] = true;
+                }
+                current = *next;
+                continue;
             }
             switch (catenative->meaning) {
             case TCatenativeMeaning::Wish:
@@ -663,6 +693,16 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             for (const TParsedLink* to : Right(current, "TO")) {
                 covered_[to->right] = true;
             }
+        } else if (const auto gerund = Right(current, "P", "g"); !gerund.empty() && !IsBeForm(lower)) {
+            // "like reading books", "stopped smoking": the act in -ing is the verb's object.
+            const std::string base = Base(lower, IsPastSubscript(Subscript(current)));
+            const TCatenative* liking = FindRow(Catenatives, &TCatenative::base, base);
+            if (liking != nullptr && liking->meaning == TCatenativeMeaning::Liking && clause.liking.empty()) {
+                clause.liking = base;
+            } else if (!TakeCatenative(base, true, clause)) {
+                return false;
+            }
+            next = gerund.front()->right;
         } else if (const auto passive = Right(current, "P", "v"); !passive.empty() && IsBeForm(lower) && clause.voice == TVoice::Active) {
             next = passive.front()->right; // "was broken": the verb is the participle's
             clause.voice = TVoice::Passive;
@@ -815,9 +855,11 @@ std::optional<TClause> TAnalyser::Run()
             // "reads the newspaper every morning": a time read as a second object.
             clause.object = NounPhrase(objectWords[0]);
             clause.times.push_back(std::move(second));
-        } else {
+        } else if (IsGivingVerb(clause.verb)) {
             clause.indirectObject = NounPhrase(objectWords[0]);
             clause.object = std::move(second);
+        } else {
+            return std::nullopt; // "find the key that I put on the table" read with "the table" as an object of "find"
         }
     } else if (objectWords.size() == 1) {
         const std::size_t word = objectWords[0];
@@ -832,6 +874,10 @@ std::optional<TClause> TAnalyser::Run()
             clause.subject = NounPhrase(word);
         } else if (copula) {
             clause.nounPredicate = NounPhrase(word);
+        } else if (const TCatenativeVerb* catenative = FindCatenativeVerb(clause.verb);
+                   catenative != nullptr && catenative->takesIng && lower.ends_with("ing") && Left(word, "D").empty() &&
+                   Left(word, "A").empty() && isVerb_ && isVerb_(Base(lower, false))) {
+            return std::nullopt; // "started raining" read with a noun "raining": the act is the parser's other reading
         } else if (!TakeCountedNoun(word, clause)) {
             clause.object = NounPhrase(word);
         }
@@ -844,6 +890,15 @@ std::optional<TClause> TAnalyser::Run()
                 covered_[link->right] = true;
                 clause.adverbs.push_back(LowerText(link->right)); // "came home late"
             }
+        }
+        // "put it on the table": where the object is put, a preposition the verb takes as its complement.
+        for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
+            const auto objects = Right(link->right, "J");
+            if (covered_[link->right] || objects.size() != 1) {
+                continue;
+            }
+            covered_[link->right] = true;
+            clause.markedPhrases.push_back({LowerText(link->right), NounPhrase(objects.front()->right)});
         }
     }
     if (copula) {
@@ -938,7 +993,8 @@ void AppendPhrase(std::string& out, const TNounPhrase& phrase)
     }
     constexpr std::array GapNames{"subject", "object", "place"};
     for (const TClause& relative : phrase.relatives) {
-        out += std::string(" {") + GapNames[static_cast<std::size_t>(relative.gap)] + " gap: " + DescribeClause(relative) + "}";
+        const std::string gap = relative.gapPreposition.empty() ? GapNames[static_cast<std::size_t>(relative.gap)] : relative.gapPreposition;
+        out += " {" + gap + " gap: " + DescribeClause(relative) + "}";
     }
 }
 
@@ -958,7 +1014,10 @@ struct TJoinedClause {
 bool IsEndMark(std::string_view text) { return text == "." || text == "?" || text == "!"; }
 
 // Verbs that take the one given to as a first object ("gave me a book").
-bool IsGivingVerb(std::string_view base) { return IsOneOf(base, {"give", "lend", "send", "show", "tell", "teach", "buy", "make"}); }
+bool IsGivingVerb(std::string_view base)
+{
+    return IsOneOf(base, {"give", "lend", "send", "show", "tell", "teach", "buy", "make", "bring", "pass", "ask", "pay", "offer", "write"});
+}
 
 // Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
 bool IsQuestionVerb(std::string_view base) { return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide"}); }
@@ -1044,9 +1103,10 @@ TLinkage PartOf(const TLinkage& linkage, const std::vector<bool>& keep)
 // (the noun links "where" with "Mp", and "where" opens a clause with "Cs").
 struct TRelativeSpan {
     std::size_t noun = NoWord;
-    std::size_t first = NoWord; // the pronoun
+    std::size_t first = NoWord; // the pronoun, or the first word of a clause without one
     std::size_t last = NoWord;
     TRelativeGap gap = TRelativeGap::Object;
+    bool pronoun = true; // false: "the book I bought", whose noun links the clause's subject with "Rn"
 };
 
 // The words after the noun reached from a word by links, without passing a wall: "where" is linked
@@ -1082,7 +1142,10 @@ std::vector<TRelativeSpan> FindRelativeClauses(const TLinkage& linkage)
     for (const TParsedLink& link : linkage.links) {
         TRelativeSpan span{link.left, link.right};
         const std::string pronoun = Lower(linkage.words[link.right].text);
-        if (LinkType(link.label) == "R" && IsOneOf(pronoun, {"that", "who", "which", "whom"})) {
+        if (LinkType(link.label) == "R" && LinkSubtype(link.label).starts_with("n")) {
+            span.pronoun = false; // "the book I bought yesterday": the clause opens with its subject
+            span.first = span.noun + 1;
+        } else if (LinkType(link.label) == "R" && IsOneOf(pronoun, {"that", "who", "which", "whom"})) {
             span.gap = hasLink(span.first, "RS") ? TRelativeGap::Subject : TRelativeGap::Object;
         } else if (LinkType(link.label) == "M" && LinkSubtype(link.label).starts_with("p") && pronoun == "where" &&
                    hasLink(span.first, "C", "s")) {
@@ -1093,7 +1156,7 @@ std::vector<TRelativeSpan> FindRelativeClauses(const TLinkage& linkage)
         if (span.first != span.noun + 1) {
             return {}; // a clause apart from its noun is beyond these rules
         }
-        const std::vector<bool> reached = ReachedFrom(linkage, span.first, span.noun);
+        const std::vector<bool> reached = ReachedFrom(linkage, link.right, span.noun);
         for (std::size_t word = 0; word < reached.size(); ++word) {
             if (reached[word]) {
                 span.last = word;
@@ -1629,6 +1692,9 @@ std::string DescribeClause(const TClause& clause)
             out += std::string(",") + ModalityNames[modality];
         }
     }
+    if (!clause.catenative.empty()) {
+        out += ",after " + clause.catenative;
+    }
     out += "]";
     const std::pair<const std::optional<TNounPhrase>*, const char*> phrases[] = {
         {&clause.causee, "CAUSEE"}, {&clause.indirectObject, "IO"}, {&clause.object, "O"}, {&clause.nounPredicate, "N"}};
@@ -1676,9 +1742,24 @@ std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeS
 {
     std::vector<bool> inner(linkage.words.size(), false);
     inner.front() = inner.back() = true; // the walls
-    const std::size_t first = span.gap == TRelativeGap::Subject ? span.first : span.first + 1;
+    const std::size_t first = span.gap == TRelativeGap::Subject || !span.pronoun ? span.first : span.first + 1;
     for (std::size_t word = first; word <= span.last; ++word) {
         inner[word] = true;
+    }
+    // "the people I work with": the noun is the object of a preposition left at the clause's end, which
+    // Japanese does not say (一緒に働く人たち, 話した人). A preposition that would change what the clause
+    // means without its particle ("the town I came from") is beyond these rules.
+    std::string stranded;
+    for (const TParsedLink& link : linkage.links) {
+        const std::string word = Lower(linkage.words[link.right].text);
+        if (link.left == span.noun && LinkType(link.label) == "B" &&
+            IsOneOf(word, {"with", "to", "in", "at", "on", "about", "for", "from", "by", "of", "into", "under", "near", "after"})) {
+            stranded = word;
+            if (!IsOneOf(stranded, {"with", "to", "in", "at", "on", "about", "for"})) {
+                return std::nullopt;
+            }
+            inner[link.right] = false;
+        }
     }
     TLinkage part = PartOf(linkage, inner);
     for (TParsedLink& link : part.links) {
@@ -1698,12 +1779,13 @@ std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeS
     }
     if (span.gap == TRelativeGap::Subject) {
         clause->subject.reset(); // the noun itself
-    } else if (!clause->subject || (span.gap == TRelativeGap::Object && clause->object)) {
+    } else if (!clause->subject || (span.gap == TRelativeGap::Object && clause->object && stranded.empty())) {
         return std::nullopt;
     }
     clause->embedding = TEmbedding::Relative;
-    clause->gap = span.gap;
-    clause->connective = Lower(linkage.words[span.first].text); // "who", "which", "that", "where"
+    clause->gap = stranded.empty() ? span.gap : TRelativeGap::Place;
+    clause->gapPreposition = stranded;
+    clause->connective = span.pronoun ? Lower(linkage.words[span.first].text) : "that"; // "who", "which", "that", "where"
     return clause;
 }
 

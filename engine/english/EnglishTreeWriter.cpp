@@ -1,6 +1,8 @@
 #include "engine/english/EnglishTreeWriter.h"
 
 #include "engine/english/EnglishAnalysis.h"
+#include "engine/english/EnglishCatenatives.h"
+#include "engine/english/EnglishMorphology.h"
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishPronouns.h"
 
@@ -136,6 +138,15 @@ private:
             }
             sentence.verb = clause.causer;
             sentence.voice = TVoice::Active;
+            sentence.complements = {act};
+        }
+        if (const TCatenativeVerb* catenative = FindCatenativeVerb(clause.catenative)) {
+            // "started to rain", "enjoy driving": the act in the form the verb takes.
+            std::string act = catenative->takesTo ? "to " + clause.verb : PresentParticiple(clause.verb);
+            for (const std::string& complement : sentence.complements) {
+                Append(act, complement);
+            }
+            sentence.verb = catenative->english;
             sentence.complements = {act};
         }
         if (!clause.liking.empty()) {
@@ -280,7 +291,13 @@ private:
             sentence.questionWord = relative.connective.empty() ? "that" : relative.connective;
             break;
         case TRelativeGap::Place:
-            sentence.questionWord = "where";
+            if (!relative.gapPreposition.empty()) {
+                // "the people that I work with": the preposition stays at the clause's end.
+                sentence.questionWord = "that";
+                sentence.complements.push_back(relative.gapPreposition);
+            } else {
+                sentence.questionWord = "where";
+            }
             break;
         }
         return Words(sentence);
