@@ -56,6 +56,7 @@ constexpr std::string_view PastCopula = "だった";
 // The tense column's value for a connective after a て-form (来てから).
 constexpr std::string_view TeFormTense = "te";
 constexpr std::string_view SinceConnective = "since";
+constexpr std::string_view UnlessConnective = "unless";
 // Verbs whose perfect goes on to now: "have lived here since ..." is 住んでいます.
 constexpr std::array LastingVerbs{std::string_view("live"), std::string_view("work"), std::string_view("stay"),
                                   std::string_view("know"), std::string_view("study"), std::string_view("wait"),
@@ -75,6 +76,7 @@ const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
 constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooMuch = "すぎる";
 constexpr std::string_view ActAsNoun = "こと"; // 写真を撮ること
+constexpr std::string_view Intention = "つもり"; // 電話するつもりでした
 constexpr std::string_view TooAdverb = "overly";
 // The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
 constexpr std::string_view AgentPreposition = "by";
@@ -99,10 +101,13 @@ const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
 const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
 const TTables::TConnective QuestionLink{"", "か", "tense", ""};
 const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
+// What one heard, told as news with its subject in が: 彼女が結婚したと聞きました.
+const TTables::TConnective HearsayLink{"", "と", "tense", "だ"};
+
 
 // The verbs that take a clause, and how: a thought, a saying, or a fact known; any of them (and only
 // those) with an embedded question. Others ("hope", "wish") say more than the clause and its particle.
-enum class TComplementUse { Thought, Saying, Fact, Question };
+enum class TComplementUse { Thought, Saying, Hearing, Fact, Question };
 struct TComplementVerb {
     std::string_view verb;
     TComplementUse use;
@@ -111,6 +116,7 @@ constexpr std::array ComplementVerbs{
     TComplementVerb{"think", TComplementUse::Thought},    TComplementVerb{"believe", TComplementUse::Thought},
     TComplementVerb{"guess", TComplementUse::Thought},    TComplementVerb{"suppose", TComplementUse::Thought},
     TComplementVerb{"say", TComplementUse::Saying},       TComplementVerb{"answer", TComplementUse::Saying},
+    TComplementVerb{"hear", TComplementUse::Hearing},
     TComplementVerb{"know", TComplementUse::Fact},        TComplementVerb{"forget", TComplementUse::Fact},
     TComplementVerb{"remember", TComplementUse::Fact},    TComplementVerb{"notice", TComplementUse::Fact},
     TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Question},
@@ -289,7 +295,9 @@ private:
     std::optional<std::string> Offer(std::string joined, std::string_view endMark) const;
     std::optional<int> PersonsAge() const;
     bool SinceOfATime(const TClause& joined) const;
+    bool LooksAhead() const;
     bool SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const;
+    std::optional<TJapaneseWord> SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const;
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
     std::optional<std::string> Complement() const;
@@ -301,6 +309,22 @@ private:
     TParts parts_;
     mutable bool relativeFailed_ = false; // a relative clause or a modifier of a noun is beyond the rules
 };
+
+// The word said of a noun of a kind the core lexicon flags: "arrive:sent" of a thing sent (手紙が届く),
+// "hot:touched" of a thing one touches or drinks (熱いお茶, 暑い日).
+std::optional<TJapaneseWord> TGenerator::SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const
+{
+    const auto entry = noun && !noun->name ? chooser_.Core(Lower(noun->head), TWordSlot::Noun) : std::nullopt;
+    if (!entry) {
+        return std::nullopt;
+    }
+    for (const std::string_view kind : SplitFields(entry->flags, ',')) {
+        if (auto said = kind.empty() ? std::nullopt : chooser_.Core(std::string(word) + ":" + std::string(kind), slot)) {
+            return said;
+        }
+    }
+    return std::nullopt;
+}
 
 // Whether two subjects are the same person or thing named by one pronoun ("I ... I"), said once in Japanese.
 bool TGenerator::SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const
@@ -360,16 +384,31 @@ bool TGenerator::SinceOfATime(const TClause& joined) const
     return joined.past && (lasting || clause_.modalities.Has(TModality::Experience));
 }
 
+// Whether the clause speaks of what is still to come: a request, a future, a wish, a duty.
+bool TGenerator::LooksAhead() const
+{
+    const TModalities& m = clause_.modalities;
+    return clause_.kind == TClauseKind::Command ||
+           (!clause_.past && (clause_.future || m.Has(TModality::Want) || m.Has(TModality::Must) || m.Has(TModality::Should) ||
+                              m.Has(TModality::PoliteRequest) || m.Has(TModality::Can) || m.Has(TModality::May)));
+}
+
 // The clauses joined to this one, each with its connective and a comma: "家に帰ったとき、".
 std::optional<std::string> TGenerator::JoinedClauses() const
 {
     std::string text;
     for (TClause joined : clause_.adverbialClauses) {
-        // "Tell me when you arrive": a time still to come that a request waits for is a condition
-        // (着いたら), and the one asked is not named.
-        const bool awaited = clause_.kind == TClauseKind::Command && joined.connective == "when" && !joined.past &&
-                             joined.kind == TClauseKind::Statement;
-        const std::string_view english = awaited ? std::string_view("if") : std::string_view(joined.connective);
+        // "Tell me when you arrive", "I will call you when I get home": a time still to come that a request
+        // or a future waits for is a condition (着いたら, 帰ったら).
+        const bool awaited = LooksAhead() && joined.connective == "when" && !joined.past && !joined.progressive &&
+                             !joined.perfect && joined.kind == TClauseKind::Statement;
+        // "Unless you hurry": if not (急がなかったら); a denial already there is beyond these rules.
+        const bool unless = joined.connective == UnlessConnective;
+        if (unless && (joined.negative || !joined.modalities.Empty())) {
+            return std::nullopt;
+        }
+        joined.negative = joined.negative || unless;
+        const std::string_view english = awaited || unless ? std::string_view("if") : std::string_view(joined.connective);
         const auto connective = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
                                              [&](const auto& row) { return row.english == english; });
         if (connective == tables_.connectives.end()) {
@@ -401,12 +440,15 @@ std::optional<std::string> TGenerator::Complement() const
 {
     TClause complement = clause_.complements.front();
     const TComplementVerb* verb = FindComplementVerb(clause_.verb);
-    if (verb == nullptr || (complement.kind == TClauseKind::Statement && verb->use == TComplementUse::Question)) {
+    // "told me that he was busy": what one is told is quoted (忙しいと言いました).
+    const bool toldThat = clause_.verb == "tell" && complement.kind == TClauseKind::Statement;
+    if (verb == nullptr || (complement.kind == TClauseKind::Statement && verb->use == TComplementUse::Question && !toldThat)) {
         return std::nullopt;
     }
     const TTables::TConnective* link = complement.kind == TClauseKind::YesNoQuestion ? &WhetherLink
                                        : complement.kind != TClauseKind::Statement     ? &QuestionLink
                                        : verb->use == TComplementUse::Fact             ? &FactLink
+                                       : verb->use == TComplementUse::Hearing          ? &HearsayLink
                                                                                        : &QuoteLink;
     // "She said that she was tired", "He asked me if I was hungry": the same person is said once.
     const auto samePerson = [&](const std::optional<TNounPhrase>& other, bool asObject) {
@@ -426,8 +468,8 @@ std::optional<std::string> TGenerator::Complement() const
     // Only states are moved back; a past act stays past ("said she went there yesterday").
     const auto complementVerb = complement.verb == "be" ? std::nullopt : chooser_.Choose(complement.verb, TWordSlot::Verb);
     const bool state = complement.verb == "be" || complement.progressive || (complementVerb && HasFlag(*complementVerb, "state"));
-    if (clause_.past && complement.past && !complement.perfect && state) {
-        complement.past = false;
+    if (clause_.past && complement.past && !complement.perfect && (state || complement.future)) {
+        complement.past = false; // "said he was going to quit": 辞めると言いました
     }
     return TGenerator(chooser_, tables_, names_, complement, link).Run("");
 }
@@ -593,7 +635,8 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     }
     const auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
     for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : 0); ++i) {
-        text += Modifier(phrase.modifiers[i]);
+        const auto said = SaidOf(phrase.modifiers[i], TWordSlot::Adjective, phrase); // "hot tea": 熱いお茶
+        text += said ? Attributive(said->text, said->conjugationClass) : Modifier(phrase.modifiers[i]);
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
@@ -865,10 +908,13 @@ bool TGenerator::ChooseVerb()
     if (!p.copula) {
         const bool passive = c.voice == TVoice::Passive;
         verb_ = chooser_.Choose(c.verb, p.object || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
-        // "got home": a verb of two words, the parser's bare object its second.
-        if (p.object && p.object->determiner.empty() && p.object->modifiers.empty() && p.object->relatives.empty() &&
-            p.object->markedPhrases.empty() && p.object->parts.empty()) {
-            if (auto compound = chooser_.Core(c.verb + " " + Lower(p.object->head), TWordSlot::Verb)) {
+        // "got home": a verb of two words, the parser's bare object its second; "take a bath", "miss the
+        // train": a verb with its object, said as one in Japanese (風呂に入る, 電車に乗り遅れる).
+        if (p.object && IsOneOf(p.object->determiner, {"", "a", "an", "the"}) && p.object->modifiers.empty() &&
+            p.object->relatives.empty() && p.object->markedPhrases.empty() && p.object->parts.empty() && p.object->number.empty() &&
+            !p.object->plural) {
+            const std::string article = p.object->determiner.empty() ? "" : p.object->determiner + " ";
+            if (auto compound = chooser_.Core(c.verb + " " + article + Lower(p.object->head), TWordSlot::Verb)) {
                 verb_ = std::move(compound);
                 p.object.reset();
             }
@@ -881,12 +927,9 @@ bool TGenerator::ChooseVerb()
                 break;
             }
         }
-        // "The letter arrived": a thing sent has the verb said of things sent (届きました).
-        if (const auto subject = c.subject ? chooser_.Core(Lower(c.subject->head), TWordSlot::Noun) : std::nullopt;
-            subject && HasFlag(*subject, "sent")) {
-            if (auto sent = chooser_.Core(c.verb + ":sent", TWordSlot::Verb)) {
-                verb_ = std::move(sent);
-            }
+        // "The letter arrived": 届きました, the verb said of a thing sent.
+        if (auto said = SaidOf(c.verb, TWordSlot::Verb, c.subject)) {
+            verb_ = std::move(said);
         }
         if (!verb_) {
             return false;
@@ -1162,11 +1205,14 @@ bool TGenerator::WriteSubject()
     TParts& p = parts_;
     // What is said or thought keeps its topic: "彼は正しいと思います".
     const bool quote = connective_ == &QuoteLink;
-    p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote ? SubjectParticle : TopicParticle;
+    // Clauses joined by "and" each keep their topic: 私は店に行って、姉は家にいました.
+    const bool coordinate = c.embedding == TEmbedding::Coordinate;
+    p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote && !coordinate ? SubjectParticle : TopicParticle;
     std::optional<TNounPhrase> subjectPhrase = c.subject;
     if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
                                                                    Lower(subjectPhrase->head) == "i" && verb != nullptr &&
-                                                                   verb->use == TComplementUse::Thought) {
+                                                                   (verb->use == TComplementUse::Thought ||
+                                                                    verb->use == TComplementUse::Hearing)) {
         subjectPhrase.reset(); // "I think ...": …と思います
     }
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
@@ -1298,7 +1344,10 @@ bool TGenerator::WriteCopulaPredicate()
     } else if (const std::optional<int> years = PersonsAge(); years) {
         p.predicate = *Predicate(KanjiNumber(*years) + "歳", "n", form); // "when I was five": 五歳のとき
     } else if (!c.adjectivePredicate.empty()) {
-        const auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
+        auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
+        if (auto said = c.degree == TDegree::Plain ? SaidOf(c.adjectivePredicate, TWordSlot::Adjective, c.subject) : std::nullopt) {
+            adjective = std::move(said); // "The water is hot": 熱い
+        }
         if (!adjective) {
             return false;
         }
@@ -1389,12 +1438,9 @@ bool TGenerator::WriteVerbPredicate()
         const TNounText noun = Noun(*p.object);
         const TTables::TCounter* counter = CounterOf(Lower(p.object->head));
         if (c.verb == "have" && noun.alive && counter != nullptr && counter->counter == PeopleCounter) {
-            // People one has are there, for the one who has them: 私には姉妹が二人います.
+            // People one has are there: 姉妹が二人います.
             verb = {std::string(LivingExists), std::string(LivingExistsClass), "", ""};
             particle = SubjectParticle;
-            if (p.subject.ends_with(TopicParticle) && p.subjectParticle == TopicParticle) {
-                p.subject.insert(p.subject.size() - TopicParticle.size(), IndirectParticle);
-            }
         } else if (c.verb == "have" && noun.alive) {
             // Animals one has are kept: 猫を飼っています.
             verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
@@ -1403,6 +1449,9 @@ bool TGenerator::WriteVerbPredicate()
             // Time, money, a fever, a question one has are there: 時間があります, not 時間を持っています.
             verb = {std::string(ThingExists), std::string(ThingExistsClass), "", ""};
             particle = SubjectParticle;
+        }
+        if (c.verb == "go" && p.object->head.ends_with("ing") && p.object->determiner.empty() && p.object->modifiers.empty()) {
+            particle = IndirectParticle; // "went shopping": 買い物に行きました
         }
         p.objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
         if (const std::optional<std::string_view> none = NoneWord(*p.object); none && Denied(c)) {
@@ -1449,11 +1498,12 @@ bool TGenerator::WriteVerbPredicate()
             if (!IsOneOf(c.verb, {"ask", "tell"}) || !chooser_.Core(head, TWordSlot::Pronoun)) {
                 return false;
             }
-            const bool speakerTold = c.verb == "tell" && (head == "me" || head == "us");
+            const bool speakerTold = c.verb == "tell" && (head == "me" || head == "us") &&
+                                     c.complements.front().kind != TClauseKind::Statement;
             asked = speakerTold ? "" : Noun(*p.object).text + std::string(IndirectParticle);
         }
         p.objectText = asked + *complement;
-        if (c.verb == "tell") {
+        if (c.verb == "tell" && c.complements.front().kind != TClauseKind::Statement) {
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me where": どこか教えて
         }
         if (c.complements.front().kind == TClauseKind::YesNoQuestion && c.verb == "know") {
@@ -1505,6 +1555,14 @@ bool TGenerator::WriteVerbPredicate()
                   *likedForm;
     } else if (!c.catenative.empty()) {
         written = CatenativePredicate(verb, form);
+    } else if (c.future && c.past) {
+        // "I was going to call you": what one meant to do, 電話するつもりでした.
+        const std::optional<std::string> act = PlainPredicate(verb.text, verb.conjugationClass, {});
+        const std::optional<std::string> meant = Predicate(Intention, "n", form);
+        if (!act || !meant || !form.modalities.Empty() || c.voice != TVoice::Active || p.tooMuch) {
+            return false;
+        }
+        written = *act + *meant;
     } else if (p.tooMuch) {
         // "ate too much": 食べすぎました.
         const std::optional<std::string> stem = TooMuchStem(verb);

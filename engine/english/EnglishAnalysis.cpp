@@ -1407,7 +1407,16 @@ std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVer
         outer[span->opener] = false;
         opener = Lower(linkage.words[span->opener].text);
     }
-    std::optional<TClause> complement = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    TLinkage part = PartOf(linkage, inner);
+    // "She said she would come": under a past verb, "would" is the "will" of what was said.
+    if (IsPastSubscript(linkage.words[span->verb].subscript)) {
+        for (TParsedWord& word : part.words) {
+            if (Lower(word.text) == "would") {
+                word.text = "will";
+            }
+        }
+    }
+    std::optional<TClause> complement = AnalyseLinkage(part, isVerb);
     if (!complement || complement->kind != TClauseKind::Statement) {
         return std::nullopt;
     }
@@ -1610,10 +1619,52 @@ void TakeTimeOfJoined(const TClause& joined, TClause& main)
     }
 }
 
+// Two clauses, each with its subject, joined by "and" ("I went to the store and my sister stayed home"):
+// the parser links the conjunction from the left wall ("Xx") and opens the second clause from it, as
+// from a wall of its own.
+std::size_t FindClauseJoint(const TLinkage& linkage)
+{
+    for (const TParsedLink& link : linkage.links) {
+        if (link.left == LeftWall && LinkType(link.label) == "X" && LinkSubtype(link.label).starts_with("x") &&
+            Lower(linkage.words[link.right].text) == "and" && link.right > 2) {
+            return link.right;
+        }
+    }
+    return NoWord;
+}
+
+// The first clause is joined to the second, which is the main clause: 私は店に行って、姉は家にいました.
+std::optional<TClause> AnalyseClauseCoordination(const TLinkage& linkage, std::size_t conjunction, const TVerbCheck& isVerb)
+{
+    std::vector<bool> first(linkage.words.size(), false);
+    std::vector<bool> second(linkage.words.size(), false);
+    first.front() = first.back() = second.back() = true; // the walls
+    second[conjunction] = true; // the second clause's wall
+    for (std::size_t word = 1; word < conjunction; ++word) {
+        first[word] = linkage.words[word].text != "," || word + 1 != conjunction;
+    }
+    for (std::size_t word = conjunction + 1; word + 1 < linkage.words.size(); ++word) {
+        second[word] = true;
+    }
+    std::optional<TClause> firstClause = AnalyseLinkage(PartOf(linkage, first), isVerb);
+    std::optional<TClause> mainClause = AnalyseLinkage(PartOf(linkage, second), isVerb);
+    if (!firstClause || !mainClause || firstClause->kind != TClauseKind::Statement || mainClause->kind != TClauseKind::Statement ||
+        !firstClause->subject || !mainClause->subject) {
+        return std::nullopt;
+    }
+    firstClause->embedding = TEmbedding::Coordinate;
+    firstClause->connective = "and";
+    mainClause->adverbialClauses.insert(mainClause->adverbialClauses.begin(), std::move(*firstClause));
+    return mainClause;
+}
+
 } // namespace
 
 std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
+    if (const std::size_t conjunction = FindClauseJoint(linkage); conjunction != NoWord) {
+        return AnalyseClauseCoordination(linkage, conjunction, isVerb);
+    }
     if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(linkage)) {
         return AnalyseVerbCoordination(linkage, *coordination, isVerb);
     }
