@@ -615,6 +615,15 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     if (phrase.determiner == "no") {
         relativeFailed_ = true; // "No one came": a denial these rules only write on the object
     }
+    // "one" that stands for a noun said before: "this one" これ, "the red one" 赤いの, "another one" 別のもの.
+    const bool standIn = lower == "one" && !phrase.name && phrase.number.empty() && phrase.parts.empty() &&
+                         (!phrase.determiner.empty() || !phrase.modifiers.empty());
+    if (standIn && phrase.modifiers.empty() && IsOneOf(phrase.determiner, {"this", "that"}) && phrase.relatives.empty()) {
+        if (const auto pointed = chooser_.Core(phrase.determiner, TWordSlot::Pronoun)) {
+            result.text = pointed->text;
+            return result;
+        }
+    }
     std::string text = Relatives(phrase);
     if (!phrase.possessor.empty()) {
         TNounPhrase owner;
@@ -643,7 +652,9 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     const auto head = ownCompound ? std::optional(ownCompound->word)
                       : pluralWord ? pluralWord
                                    : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
-    text += head ? head->text : NameText(phrase.head);
+    text += standIn ? std::string(phrase.modifiers.empty() && phrase.relatives.empty() ? "もの" : "の")
+            : head  ? head->text
+                    : NameText(phrase.head);
     const bool counted = !number.empty();
     const bool article = phrase.determiner.empty() || phrase.determiner == "the" || phrase.determiner == "a" ||
                          phrase.determiner == "an";
@@ -927,9 +938,11 @@ bool TGenerator::ChooseVerb()
                 break;
             }
         }
-        // "The letter arrived": 届きました, the verb said of a thing sent.
+        // "The letter arrived": 届きました, the verb said of a thing sent; "plays the piano": 弾きます.
         if (auto said = SaidOf(c.verb, TWordSlot::Verb, c.subject)) {
             verb_ = std::move(said);
+        } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, p.object)) {
+            verb_ = std::move(done);
         }
         if (!verb_) {
             return false;
@@ -1406,7 +1419,9 @@ bool TGenerator::WriteCopulaPredicate()
         p.front.pop_back();
     } else if (!p.places.empty() || c.existential) {
         // Where something is: ある, or いる for the living.
-        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject;
+        // A joined clause without a subject shares the person of the clause it is joined to: ロンドンにいる間に.
+        const bool sharedPerson = !c.subject && connective_ != nullptr && c.embedding != TEmbedding::Relative;
+        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject || sharedPerson;
         p.predicate = *Predicate(alive ? LivingExists : ThingExists, alive ? LivingExistsClass : ThingExistsClass, form);
     } else {
         return false;

@@ -631,6 +631,15 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             if (!IsOneOf(base, {"make", "let"}) || causee.empty()) {
                 return false;
             }
+            if (base == "let" && Text(causee.front()->right).starts_with("'s")) {
+                // "..., let's go": the parser splits "let's" after a clause; a suggestion, not a permission.
+                covered_[causee.front()->right] = true;
+                clause.kind = TClauseKind::Command;
+                clause.suggestion = true;
+                clause.past = false;
+                current = causing.front()->right;
+                continue;
+            }
             clause.voice = TVoice::Causative;
             clause.causer = base;
             clause.causee = NounPhrase(causee.front()->right);
@@ -1045,7 +1054,16 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
             if (comma == nullptr || comma->left + 1 != link.right || comma->left < 3) {
                 return std::nullopt;
             }
-            return TJoinedClause{link.right, 1, comma->left - 1, comma->left};
+            if (Lower(linkage.words[link.right].text) == "so") {
+                return TJoinedClause{link.right, 1, comma->left - 1, comma->left};
+            }
+            // "My son doesn't eat vegetables, although they are good for him": the clause after the
+            // connective is the joined one, running to the end of the sentence.
+            TJoinedClause after{link.right, link.right + 1, linkage.words.size() - 2, comma->left};
+            if (IsEndMark(linkage.words[after.last].text)) {
+                --after.last;
+            }
+            return after.last > after.first ? std::optional(after) : std::nullopt;
         }
     }
     for (const TParsedLink& link : linkage.links) {
