@@ -131,6 +131,22 @@ struct TNoneWord {
 };
 constexpr std::array NoneWords{TNoneWord{"anything", "何"}, TNoneWord{"anyone", "誰"}, TNoneWord{"anybody", "誰"}};
 
+// The words that deny by themselves ("I saw nobody"), read as the denied act with "anyone" (誰も見ません).
+struct TDenyingWord {
+    std::string_view english;
+    std::string_view any;
+};
+constexpr std::array DenyingWords{TDenyingWord{"nothing", "anything"}, TDenyingWord{"nobody", "anyone"},
+                                  TDenyingWord{"no one", "anyone"}, TDenyingWord{"none", "anything"}};
+
+// The "any" word of a noun phrase that denies by itself, "no one" included; nothing for any other.
+std::optional<std::string_view> DenyingWord(const TNounPhrase& phrase)
+{
+    const std::string head = phrase.determiner == "no" && phrase.head == "one" ? "no one" : phrase.head;
+    const auto found = std::find_if(DenyingWords.begin(), DenyingWords.end(), [&](const TDenyingWord& row) { return row.english == head; });
+    return found == DenyingWords.end() || phrase.name ? std::nullopt : std::optional(found->any);
+}
+
 std::optional<std::string_view> NoneWord(const TNounPhrase& phrase)
 {
     if (!phrase.parts.empty() || !phrase.relatives.empty() || !phrase.markedPhrases.empty() || !phrase.modifiers.empty()) {
@@ -612,8 +628,8 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
             }
         }
     }
-    if (phrase.determiner == "no") {
-        relativeFailed_ = true; // "No one came": a denial these rules only write on the object
+    if (phrase.determiner == "no" || DenyingWord(phrase)) {
+        relativeFailed_ = true; // "No one came", "Nothing happened": a denial these rules only write on the object
     }
     // "one" that stands for a noun said before: "this one" これ, "the red one" 赤いの, "another one" 別のもの.
     const bool standIn = lower == "one" && !phrase.name && phrase.number.empty() && phrase.parts.empty() &&
@@ -823,9 +839,16 @@ void TGenerator::Normalise()
         c.complements.front().negative = true;
     }
     // "I have no money", "There is no milk": the act is denied (お金がありません), the noun without a
-    // determiner.
+    // determiner; "I saw nobody" is "I did not see anyone" (誰も見ませんでした).
     for (std::optional<TNounPhrase>* phrase : {&c.object, c.existential ? &c.subject : &c.nounPredicate}) {
-        if (*phrase && (*phrase)->determiner == "no" && !c.negative && c.modalities.Empty()) {
+        if (!*phrase || c.negative || !c.modalities.Empty()) {
+            continue;
+        }
+        if (const std::optional<std::string_view> any = DenyingWord(**phrase); any && phrase == &c.object) {
+            (*phrase)->head = std::string(*any);
+            (*phrase)->determiner.clear();
+            c.negative = true;
+        } else if ((*phrase)->determiner == "no" && !any) {
             (*phrase)->determiner.clear();
             c.negative = true;
         }

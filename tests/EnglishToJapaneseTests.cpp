@@ -233,6 +233,26 @@ const TAnalysisCase AnalysisCases[] = {
      "Statement S[he] V[go out,past] FIRST[Statement V[open,past] O[the door]]"},
     {"PassiveByPhrase",       "The window was broken by the boy.",
      "Statement S[the window] V[break,past,passive] PP[by the boy]"},
+    // A relative clause without a pronoun, and one on the object of a preposition left at its end.
+    {"ContactRelative",       "The book I bought yesterday is very interesting.",
+     "Statement S[the book {object gap: Statement S[i] V[buy,past] T[yesterday]}] V[be] A[interesting] ADV[very]"},
+    {"RelativeOnAPreposition", "The people I work with are very kind.",
+     "Statement S[the person+pl {with gap: Statement S[i] V[work]}] V[be] A[kind] ADV[very]"},
+    // Where the relative's object was put stays in the relative, not a second object of "find".
+    {"PlaceInsideARelative",  "I can't find the key that I put on the table.",
+     "Statement S[i] V[find,not,can] O[the key {object gap: Statement S[i] V[put,past] PP[on the table]}]"},
+    // A verb whose object is an act: the act is the clause's verb.
+    {"StartedToRain",         "It started to rain.",                "Statement S[it] V[rain,past,after start]"},
+    {"StoppedInIng",          "He stopped smoking last year.",      "Statement S[he] V[smoke,past,after stop] T[last year]"},
+    {"ForgetToDo",            "Don't forget to lock the door.",     "Command V[lock,not,after forget] O[the door]"},
+    // Two clauses with two subjects joined by "and"; a clause after ", although" is the joined one.
+    {"ClausesOfTwoSubjects",  "I went to bed and he watched TV.",
+     "Statement S[he] V[watch,past] O[TV+name] C[and: Statement S[i] V[go,past] ADV[to bed]]"},
+    {"AlthoughAfterTheMain",  "My son doesn't eat vegetables, although they are good for him.",
+     "Statement S[my son] V[eat,not] O[vegetable+pl] C[although: Statement S[they] V[be] A[good] PP[for him]]"},
+    // "would" of what was said is its "will".
+    {"ReportedWould",         "She said she would come to the party.",
+     "Statement S[she] V[say,past] THAT[Statement S[she] V[come,will] PP[to the party]]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -308,6 +328,12 @@ const TRoundTripCase RoundTripCases[] = {
     {"CausativeMake",        "My mother made me clean my room.",                   "My mother made me clean my room."},
     {"CausativeLet",         "He let me use his car.",                             "He let me use his car."},
     {"ReportWithoutSubject2","Cannot find the printer.",                           "Cannot find the printer."},
+    {"ContactRelative",      "The movie we saw last night was boring.",            "The movie that we saw last night was boring."},
+    {"PrepositionStranded",  "He is the man I talked to yesterday.",               "He is the man that I talked to yesterday."},
+    {"ActInIng",             "She stopped talking.",                               "She stopped talking."},
+    {"ActAfterTo",           "It began to snow.",                                  "It began to snow."},
+    {"ClausesOfTwoSubjects", "She cooked dinner and I washed the dishes.",         "She cooked dinner, and I washed the dishes."},
+    {"ConcessionAfter",      "We went out, although it was raining.",              "Although it was raining, we went out."},
 };
 
 class RoundTripTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TRoundTripCase> {};
@@ -567,6 +593,42 @@ const TTranslationCase TranslationCases[] = {
     {"SinceAnAge",            "She has lived in Osaka since she was five.", "五歳のときから、彼女は大阪に住んでいます。"},
     {"SinceAnExperience",     "Have you ever eaten natto since you came to Japan?", "日本に来てから、あなたは納豆を食べたことがありますか。"},
     {"SinceAChild",           "I have lived here since I was a child.", "子供のときから、私はここに住んでいます。"},
+    // Relative clauses without a pronoun, on a preposition's object, and with the person said once.
+    {"ContactRelative",       "The book I bought yesterday is very interesting.", "昨日私が買った本はとても面白いです。"},
+    {"RelativeWithWith",      "The people I work with are very kind.",  "私が一緒に働いている人たちはとても親切です。"},
+    {"PlaceInARelative",      "I can't find the key that I put on the table.", "私はテーブルの上に置いた鍵を見つけられません。"},
+    {"NextDoor",              "The man who lives next door is a doctor.", "隣に住んでいる男の人は医者です。"},
+    // A verb whose object is an act: on the act's stem, or after the act and の.
+    {"StartedToRain",         "It started to rain.",                    "雨が降り始めました。"},
+    {"FinishedReading",       "I finished reading the report.",         "私は報告書を読み終わりました。"},
+    {"LikeInIng",             "I like reading books.",                  "私は本を読むのが好きです。"},
+    {"StoppedInIng",          "I stopped eating meat.",                 "私は肉を食べるのをやめました。"},
+    {"ForgotToBring",         "I forgot to bring my umbrella.",         "私は傘を持ってくるのを忘れました。"},
+    {"WentSwimming",          "We went swimming.",                      "私たちは泳ぎに行きました。"},
+    {"WentShopping",          "We went shopping yesterday.",            "私たちは昨日買い物に行きました。"},
+    // What one has that is there rather than held; a thing sent arrives as 届く.
+    {"HaveTime",              "I don't have time.",                     "私は時間がありません。"},
+    {"HaveAFever",            "She has a fever.",                       "彼女は熱があります。"},
+    {"LetterArrived",         "The letter arrived yesterday.",          "昨日手紙が届きました。"},
+    {"DrivingIsAnAct",        "Driving at night is dangerous.",         "夜の運転は危ないです。"},
+    {"StayHome",              "I stayed home because it was raining.",  "雨が降っていたので、私は家にいました。"},
+    // A time still to come before a future is a condition; "unless" is "if not".
+    {"WhenBeforeAFuture",     "I will call you when I get home.",       "帰ったら、私はあなたに電話します。"},
+    {"Unless",                "Unless you hurry, you will miss the train.", "急がなかったら、あなたは電車に乗り遅れます。"},
+    // What was said or meant, in the tense the speaker said it.
+    {"ReportedWould",         "She said she would come to the party.",  "彼女はパーティーに来ると言いました。"},
+    {"WasGoingTo",            "I was going to call you.",               "私はあなたに電話するつもりでした。"},
+    {"HeardThat",             "I heard that she got married.",          "彼女が結婚したと聞きました。"},
+    {"ToldThat",              "He told me that he was busy.",           "彼は私に忙しいと言いました。"},
+    // Clauses of two subjects, each with its topic; a concession after the main clause goes before it.
+    {"ClausesOfTwoSubjects",  "She cooked dinner, and I washed the dishes.", "彼女は晩ご飯を作って、私は皿を洗いました。"},
+    {"LetUsAfterACondition",  "If you are free this weekend, let's go to the beach.", "今週末暇だったら、海辺に行きましょう。"},
+    {"PersonSharedInAClause", "While I was in London, I visited many museums.", "ロンドンにいる間に、私はたくさんの博物館を訪ねました。"},
+    {"WaitingInAClause",      "I read a book while I was waiting for the bus.", "バスを待っている間に、私は本を読みました。"},
+    // Words said of a kind of thing: hot water is 熱い, a piano is played with 弾く.
+    {"HotWater",              "The water is hot.",                      "水は熱いです。"},
+    {"PlayThePiano",          "She plays the piano.",                   "彼女はピアノを弾きます。"},
+    {"OneStandsForANoun",     "I lost my umbrella, so I bought a new one.", "傘をなくしたので、私は新しいのを買いました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -138,6 +138,28 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私の部屋はあなたの部屋ほど大きくありません。", "私の部屋はあなたのほど大きくありません。", "私の部屋はあなたのほど大きくないです。",
       "私の部屋はあなたの部屋ほど大きくないです。"}},
     {"Comparative", "The train is faster than the bus.", {"電車はバスより速いです。", "電車はバスよりも速いです。"}},
+    // A noun that denies by itself denies the act; "no" before a noun as well.
+    {"NothingEaten", "I ate nothing.", {"私は何も食べませんでした。", "何も食べませんでした。"}},
+    {"NobodySeen", "I saw nobody.", {"私は誰も見ませんでした。", "誰も見ませんでした。", "私は誰にも会いませんでした。"}},
+    {"NoOneSeen", "I saw no one.", {"私は誰も見ませんでした。", "誰も見ませんでした。", "私は誰にも会いませんでした。"}},
+    {"NoMoney", "I have no money.", {"私はお金がありません。", "お金がありません。", "私はお金を持っていません。"}},
+    {"NothingHappened", "Nothing happened.", {"何も起こりませんでした。", "何も起きませんでした。"}},
+    // What was meant is not what was done; what will be is not what was.
+    {"WasGoingToIsNotDone", "I was going to call you.", {"私はあなたに電話するつもりでした。", "あなたに電話するつもりでした。"}},
+    {"ReportedGoingTo", "He said that he was going to quit his job.",
+     {"彼は仕事を辞めると言いました。", "彼は仕事を辞めるつもりだと言いました。"}},
+    // "unless" is "if not"; a concession keeps which clause gives way.
+    {"UnlessIsIfNot", "Unless you hurry, you will miss the train.",
+     {"急がなかったら、あなたは電車に乗り遅れます。", "急がないと、電車に乗り遅れます。", "急がなければ、電車に乗り遅れます。"}},
+    {"ConcessionAfterTheMain", "We went out, although it was raining.",
+     {"雨が降っていたけれど、私たちは出かけました。", "雨が降っていたけれど、出かけました。", "雨が降っていたのに、出かけました。"}},
+    // "stop to" is a purpose, "stop -ing" an end; a denied act after "forget" stays denied.
+    {"StoppedEating", "I stopped eating meat.", {"私は肉を食べるのをやめました。", "肉を食べるのをやめました。"}},
+    {"DidNotForget", "I didn't forget to call her.", {"私は彼女に電話するのを忘れませんでした。", "彼女に電話するのを忘れませんでした。"}},
+    {"DidNotStart", "He didn't start to cry.", {"彼は泣き始めませんでした。"}},
+    // "let's" after a joined clause is a suggestion, not a permission asked for.
+    {"LetUsAfterACondition", "If you are free this weekend, let's go to the beach.",
+     {"今週末暇だったら、海辺に行きましょう。", "今週末暇なら、海に行きましょう。", "今週末暇だったら、海に行きましょう。"}},
     {"ProhibitionThenPermission", "You must not go, but you may stay.",
      {"あなたは行ってはいけませんが、泊まってもいいです。", "行ってはいけませんが、いてもいいです。", "行ってはいけませんが、残ってもいいです。",
       "あなたは行ってはいけませんが、いてもいいです。"}},
