@@ -101,6 +101,8 @@ const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
 const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
 const TTables::TConnective QuestionLink{"", "か", "tense", ""};
 const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
+// What a comparison measures against, before より (which the comparison writes): 思った.
+const TTables::TConnective ComparedLink{"", "", "tense", ""};
 // What one heard, told as news with its subject in が: 彼女が結婚したと聞きました.
 const TTables::TConnective HearsayLink{"", "と", "tense", "だ"};
 
@@ -317,6 +319,7 @@ private:
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
     std::optional<std::string> Complement() const;
+    std::optional<std::string> StandardClause() const;
     std::string Finish(std::string body, std::string_view endMark, bool question) const;
 
     TClause clause_; // a copy: Normalise rewrites it
@@ -414,6 +417,9 @@ std::optional<std::string> TGenerator::JoinedClauses() const
 {
     std::string text;
     for (TClause joined : clause_.adverbialClauses) {
+        if (joined.embedding == TEmbedding::Comparison) {
+            continue; // "than I thought": written with the adjective
+        }
         // "Tell me when you arrive", "I will call you when I get home": a time still to come that a request
         // or a future waits for is a condition (着いたら, 帰ったら).
         const bool awaited = LooksAhead() && joined.connective == "when" && !joined.past && !joined.progressive &&
@@ -448,6 +454,22 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         text += *written + std::string(ClauseComma);
     }
     return text;
+}
+
+// The clause a comparison measures against, in the plain style before より: "than I thought", 思った
+// (the speaker's own thought, without 私が); empty when it cannot be written, nothing when there is none.
+std::optional<std::string> TGenerator::StandardClause() const
+{
+    for (TClause standard : clause_.adverbialClauses) {
+        if (standard.embedding != TEmbedding::Comparison) {
+            continue;
+        }
+        if (standard.subject && Lower(standard.subject->head) == "i") {
+            standard.subject.reset();
+        }
+        return TGenerator(chooser_, tables_, names_, standard, &ComparedLink).Run("").value_or("");
+    }
+    return std::nullopt;
 }
 
 // The clause that completes the verb, in the plain style with its particle: "彼は正しいと",
@@ -1388,14 +1410,17 @@ bool TGenerator::WriteCopulaPredicate()
             return false;
         }
         if (c.degree != TDegree::Plain) {
-            if (!c.standard || p.tooTo || (c.degree == TDegree::More && c.negative)) {
+            const std::optional<std::string> standardClause = StandardClause();
+            if ((!c.standard && !standardClause) || p.tooTo || (c.degree == TDegree::More && c.negative) ||
+                (standardClause && (standardClause->empty() || c.degree != TDegree::More))) {
                 return false; // "not taller than": beyond these rules
             }
-            // "taller than Ken": ケンより高い; "as big as yours": あなたのと同じくらい大きい, ほど when denied.
-            const TNounText standard = Noun(*c.standard);
-            p.adverbs.insert(p.adverbs.begin(), standard.text + std::string(c.degree == TDegree::More ? ThanParticle
-                                                                         : c.negative          ? NotAsMuchParticle
-                                                                                               : AsMuchParticle));
+            // "taller than Ken": ケンより高い; "as big as yours": あなたのと同じくらい大きい, ほど when denied;
+            // "easier than I thought": 思ったより簡単.
+            const std::string standard = standardClause ? *standardClause : Noun(*c.standard).text;
+            p.adverbs.insert(p.adverbs.begin(), standard + std::string(c.degree == TDegree::More ? ThanParticle
+                                                                     : c.negative          ? NotAsMuchParticle
+                                                                                           : AsMuchParticle));
         }
         if (p.tooMuch) {
             const std::optional<std::string> stem = TooMuchStem(*adjective);

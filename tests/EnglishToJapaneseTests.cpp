@@ -334,6 +334,7 @@ const TRoundTripCase RoundTripCases[] = {
     {"ActAfterTo",           "It began to snow.",                                  "It began to snow."},
     {"ClausesOfTwoSubjects", "She cooked dinner and I washed the dishes.",         "She cooked dinner, and I washed the dishes."},
     {"ConcessionAfter",      "We went out, although it was raining.",              "Although it was raining, we went out."},
+    {"ThanAClause",          "The test was easier than I thought.",                "The test was easier than I thought."},
 };
 
 class RoundTripTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TRoundTripCase> {};
@@ -389,10 +390,10 @@ TEST(EnglishTreeWriterTest, RefusesWhatItCannotWrite)
 
 TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
 {
-    // A comparison with a clause.
-    const std::optional<TLinkage> linkage = parser->Parse("The test was easier than I thought.");
+    // A comparison with a clause whose verb is left out ("than I am"); "than I thought" is read (ThanIThought).
+    const std::optional<TLinkage> linkage = parser->Parse("He is taller than I am.");
     EXPECT_FALSE(linkage && AnalyseLinkage(*linkage));
-    EXPECT_EQ(translator->TranslateSentence("The test was easier than I thought."), std::nullopt);
+    EXPECT_EQ(translator->TranslateSentence("He is taller than I am."), std::nullopt);
     // A passive without its doer: a state as often as an act ("The door is closed").
     EXPECT_EQ(translator->TranslateSentence("My bicycle was stolen."), std::nullopt);
     // "but" before a question: not two statements; a denied first act (なくて or ないで).
@@ -629,6 +630,9 @@ const TTranslationCase TranslationCases[] = {
     {"HotWater",              "The water is hot.",                      "水は熱いです。"},
     {"PlayThePiano",          "She plays the piano.",                   "彼女はピアノを弾きます。"},
     {"OneStandsForANoun",     "I lost my umbrella, so I bought a new one.", "傘をなくしたので、私は新しいのを買いました。"},
+    // A clause as what a comparison measures against, the speaker's own thought without 私が.
+    {"ThanIThought",          "The test was easier than I thought.",   "試験は思ったより簡単でした。"},
+    {"ThanIExpected",         "The movie was longer than I expected.", "映画は予想したより長かったです。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

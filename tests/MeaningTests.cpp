@@ -138,6 +138,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私の部屋はあなたの部屋ほど大きくありません。", "私の部屋はあなたのほど大きくありません。", "私の部屋はあなたのほど大きくないです。",
       "私の部屋はあなたの部屋ほど大きくないです。"}},
     {"Comparative", "The train is faster than the bus.", {"電車はバスより速いです。", "電車はバスよりも速いです。"}},
+    {"NotMoreThanIThought", "The test was not easier than I thought.",
+     {"試験は思ったより簡単ではありませんでした。", "試験は思ったほど簡単ではありませんでした。"}},
     // A noun that denies by itself denies the act; "no" before a noun as well.
     {"NothingEaten", "I ate nothing.", {"私は何も食べませんでした。", "何も食べませんでした。"}},
     {"NobodySeen", "I saw nobody.", {"私は誰も見ませんでした。", "誰も見ませんでした。", "私は誰にも会いませんでした。"}},

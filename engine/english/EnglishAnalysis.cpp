@@ -13,6 +13,7 @@ namespace {
 
 bool IsInfinitiveVerb(std::string_view base);
 bool IsGivingVerb(std::string_view base);
+bool IsEndMark(std::string_view text);
 
 constexpr std::size_t LeftWall = 0;
 constexpr std::size_t NoWord = static_cast<std::size_t>(-1);
@@ -507,6 +508,13 @@ void TAnalyser::ReadComparison(std::size_t adjective, std::size_t verb, TClause&
                 continue;
             }
             const auto objects = Right(link->right, "O");
+            const bool standardClause = std::any_of(clause.adverbialClauses.begin(), clause.adverbialClauses.end(),
+                                                    [](const TClause& joined) { return joined.embedding == TEmbedding::Comparison; });
+            if (objects.empty() && standardClause) {
+                covered_[link->right] = true; // "than I thought": the standard is the clause attached
+                clause.degree = degree;
+                continue;
+            }
             if (objects.size() != 1) {
                 oddReading_ = true;
                 return;
@@ -802,7 +810,10 @@ std::optional<TClause> TAnalyser::Run()
         if (word != mainVerb && !onThePredicate) {
             return std::nullopt; // it belongs to a verb inside a clause of its own
         }
-        (embedded.embedding == TEmbedding::Complement ? clause.complements : clause.infinitives).push_back(std::move(embedded));
+        (embedded.embedding == TEmbedding::Complement   ? clause.complements
+         : embedded.embedding == TEmbedding::Comparison ? clause.adverbialClauses
+                                                         : clause.infinitives)
+            .push_back(std::move(embedded));
     }
 
     if (questionWord) {
@@ -1378,13 +1389,46 @@ std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
 
 std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached);
 
+// "easier than I thought": "than" after the adjective ("MVt") opens a clause ("Zc" to its verb) that
+// runs to the end of the sentence, the standard the adjective is measured against. It is read on its
+// own and attached to the adjective.
+std::optional<TClause> AnalyseWithComparison(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+{
+    const auto than = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
+        return LinkType(link.label) == "MV" && LinkSubtype(link.label).starts_with("t") && Lower(linkage.words[link.right].text) == "than" &&
+               std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& clause) {
+                   return clause.left == link.right && LinkType(clause.label) == "Z";
+               });
+    });
+    if (than == linkage.links.end()) {
+        return AnalyseWithComplement(linkage, isVerb, std::move(attached));
+    }
+    std::vector<bool> inner(linkage.words.size(), false);
+    std::vector<bool> outer(linkage.words.size(), true);
+    inner.front() = inner.back() = true; // the walls
+    for (std::size_t word = than->right + 1; word + 1 < linkage.words.size(); ++word) {
+        if (!IsEndMark(linkage.words[word].text)) {
+            inner[word] = true;
+            outer[word] = false;
+        }
+    }
+    std::optional<TClause> standard = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    if (!standard || standard->kind != TClauseKind::Statement || !KeepAttached(outer, attached)) {
+        return std::nullopt;
+    }
+    standard->embedding = TEmbedding::Comparison;
+    standard->connective = "than";
+    attached.emplace_back(KeptIndex(outer, than->left), std::move(*standard));
+    return AnalyseWithComplement(PartOf(linkage, outer), isVerb, std::move(attached));
+}
+
 // The clauses inside the sentence that complete or serve its verb, each read on its own and attached to
 // the word it belongs to; then the relative clauses, then the clause itself.
 std::optional<TClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
 {
     const std::optional<TInfinitiveSpan> span = FindInfinitive(linkage);
     if (!span) {
-        return AnalyseWithComplement(linkage, isVerb, std::move(attached));
+        return AnalyseWithComparison(linkage, isVerb, std::move(attached));
     }
     std::vector<bool> inner(linkage.words.size(), false);
     std::vector<bool> outer(linkage.words.size(), true);

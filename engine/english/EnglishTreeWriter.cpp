@@ -51,6 +51,9 @@ public:
         std::string text;
         std::string opener; // of the main clause
         for (const TClause& joined : clause.adverbialClauses) {
+            if (joined.embedding == TEmbedding::Comparison) {
+                continue; // "than I thought": with the adjective
+            }
             const bool opensMain = IsOneOf(joined.connective, MainClauseConnectives);
             std::string words = opensMain ? std::string() : joined.connective;
             Append(words, Words(Build(joined)));
@@ -237,7 +240,12 @@ private:
         if (clause.adjectivePredicate.empty()) {
             return text;
         }
-        const std::string standard = clause.standard ? Phrase(*clause.standard, true) : std::string();
+        std::string standard = clause.standard ? Phrase(*clause.standard, true) : std::string();
+        for (const TClause& joined : clause.adverbialClauses) {
+            if (joined.embedding == TEmbedding::Comparison) {
+                standard = Words(Build(joined)); // "easier than I thought"
+            }
+        }
         switch (clause.degree) {
         case TDegree::Plain:
             Append(text, clause.adjectivePredicate);
