@@ -103,13 +103,15 @@ const TTables::TConnective QuestionLink{"", "か", "tense", ""};
 const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
 // What a comparison measures against, before より (which the comparison writes): 思った.
 const TTables::TConnective ComparedLink{"", "", "tense", ""};
+// What one wonders about, a question to oneself: 彼女はなぜ早く帰ったのかなと思います.
+const TTables::TConnective WonderLink{"", "のかなと", "tense", "な"};
 // What one heard, told as news with its subject in が: 彼女が結婚したと聞きました.
 const TTables::TConnective HearsayLink{"", "と", "tense", "だ"};
 
 
 // The verbs that take a clause, and how: a thought, a saying, or a fact known; any of them (and only
 // those) with an embedded question. Others ("hope", "wish") say more than the clause and its particle.
-enum class TComplementUse { Thought, Saying, Hearing, Fact, Question };
+enum class TComplementUse { Thought, Saying, Hearing, Fact, Question, Wonder };
 struct TComplementVerb {
     std::string_view verb;
     TComplementUse use;
@@ -121,7 +123,7 @@ constexpr std::array ComplementVerbs{
     TComplementVerb{"hear", TComplementUse::Hearing},
     TComplementVerb{"know", TComplementUse::Fact},        TComplementVerb{"forget", TComplementUse::Fact},
     TComplementVerb{"remember", TComplementUse::Fact},    TComplementVerb{"notice", TComplementUse::Fact},
-    TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Question},
+    TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Wonder},
     TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Question},
     TComplementVerb{"check", TComplementUse::Question},   TComplementVerb{"tell", TComplementUse::Question},
 };
@@ -263,6 +265,7 @@ private:
         std::vector<TMarkedPhrase> markedPhrases; // those not taken as the object
         std::vector<std::string> adverbList;               // those not taken into the verb
         std::vector<std::string> front;                    // time words: they follow the topic, or open the sentence
+        std::vector<std::string> frontAdverbs;             // those of the front that are adverbs: no topic (もう暗い)
         std::string places;
         std::string timePredicate; // "My birthday is in May": 五月です
         std::string origin;        // "I'm from Canada": カナダ出身です
@@ -483,7 +486,11 @@ std::optional<std::string> TGenerator::Complement() const
     if (verb == nullptr || (complement.kind == TClauseKind::Statement && verb->use == TComplementUse::Question && !toldThat)) {
         return std::nullopt;
     }
-    const TTables::TConnective* link = complement.kind == TClauseKind::YesNoQuestion ? &WhetherLink
+    if (verb != nullptr && verb->use == TComplementUse::Wonder && complement.kind == TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    const TTables::TConnective* link = verb != nullptr && verb->use == TComplementUse::Wonder ? &WonderLink
+                                       : complement.kind == TClauseKind::YesNoQuestion ? &WhetherLink
                                        : complement.kind != TClauseKind::Statement     ? &QuestionLink
                                        : verb->use == TComplementUse::Fact             ? &FactLink
                                        : verb->use == TComplementUse::Hearing          ? &HearsayLink
@@ -650,6 +657,12 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
             }
         }
     }
+    if (lower == "what" && !phrase.name) {
+        // "what he said": the thing said, 彼が言ったこと; a bare "what" as a noun is a reading to pass over.
+        result.text = Relatives(phrase) + std::string(ActAsNoun);
+        relativeFailed_ = relativeFailed_ || phrase.relatives.empty() || !phrase.determiner.empty();
+        return result;
+    }
     if (phrase.determiner == "no" || DenyingWord(phrase)) {
         relativeFailed_ = true; // "No one came", "Nothing happened": a denial these rules only write on the object
     }
@@ -687,9 +700,15 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
-    const auto head = ownCompound ? std::optional(ownCompound->word)
-                      : pluralWord ? pluralWord
-                                   : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
+    auto head = ownCompound ? std::optional(ownCompound->word)
+                : pluralWord ? pluralWord
+                             : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
+    // "movies" read as the plural of "movy": another singular that makes the same plural.
+    for (const std::string& other : !head && phrase.plural && !phrase.name ? BaseFormCandidates(PluralForm(lower)) : std::vector<std::string>{}) {
+        if (PluralForm(other) == PluralForm(lower) && (head = chooser_.Choose(other, TWordSlot::Noun))) {
+            break;
+        }
+    }
     text += standIn ? std::string(phrase.modifiers.empty() && phrase.relatives.empty() ? "もの" : "の")
             : head  ? head->text
                     : NameText(phrase.head);
@@ -859,6 +878,14 @@ void TGenerator::Normalise()
                                                                   !c.complements.front().negative) {
         c.negative = false;
         c.complements.front().negative = true;
+    }
+    // "a lot of work": the work, and how much of it (仕事がたくさんあります).
+    if (c.object && c.object->head == "lot" && (c.object->determiner == "a" || (c.object->plural && c.object->determiner.empty())) &&
+        c.object->markedPhrases.size() == 1 && c.object->markedPhrases.front().marker == "of" && c.object->relatives.empty() &&
+        c.object->modifiers.empty()) {
+        TNounPhrase counted = c.object->markedPhrases.front().object;
+        c.object = std::move(counted);
+        c.adverbs.push_back("a lot");
     }
     // "I have no money", "There is no milk": the act is denied (お金がありません), the noun without a
     // determiner; "I saw nobody" is "I did not see anyone" (誰も見ませんでした).
@@ -1195,6 +1222,7 @@ bool TGenerator::PlaceAdverbs()
         }
         if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
             p.front.push_back(word->text); // "usually", "always": with the times
+            p.frontAdverbs.push_back(word->text);
             continue;
         }
         if (adverb == "from" && p.copula) {
@@ -1270,7 +1298,8 @@ bool TGenerator::WriteSubject()
     if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
                                                                    Lower(subjectPhrase->head) == "i" && verb != nullptr &&
                                                                    (verb->use == TComplementUse::Thought ||
-                                                                    verb->use == TComplementUse::Hearing)) {
+                                                                    verb->use == TComplementUse::Hearing ||
+                                                                    verb->use == TComplementUse::Wonder)) {
         subjectPhrase.reset(); // "I think ...": …と思います
     }
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
@@ -1328,7 +1357,8 @@ bool TGenerator::WriteSubject()
                       chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
         p.sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
     }
-    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr) {
+    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr &&
+        std::find(p.frontAdverbs.begin(), p.frontAdverbs.end(), p.front.back()) == p.frontAdverbs.end()) {
         p.front.back() += TopicParticle; // "今日は寒いです"
     }
     return true;
@@ -1353,6 +1383,11 @@ void TGenerator::ChooseForm()
         const bool stillSo = p.forDuration || c.negative || since;
         p.form.past = !stillSo;
         p.form.progressive = p.form.progressive || stillSo;
+        // "had already left when we arrived": the state reached by then, 出ていました.
+        if (c.past && !c.modalities.Has(TModality::Experience)) {
+            p.form.past = true;
+            p.form.progressive = true;
+        }
     }
     if (p.command && verb_ && HasFlag(*verb_, "said")) {
         p.command = false; // "Thank you": 感謝します
@@ -1568,6 +1603,9 @@ bool TGenerator::WriteVerbPredicate()
         p.objectText = asked + *complement;
         if (c.verb == "tell" && c.complements.front().kind != TClauseKind::Statement) {
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me where": どこか教えて
+        }
+        if (FindComplementVerb(c.verb)->use == TComplementUse::Wonder) {
+            verb = chooser_.Core("think", TWordSlot::Verb).value_or(verb); // のかなと思います
         }
         if (c.complements.front().kind == TClauseKind::YesNoQuestion && c.verb == "know") {
             verb = chooser_.Core("understand", TWordSlot::Verb).value_or(verb); // かどうか分かりません

@@ -633,6 +633,16 @@ const TTranslationCase TranslationCases[] = {
     // A clause as what a comparison measures against, the speaker's own thought without 私が.
     {"ThanIThought",          "The test was easier than I thought.",   "試験は思ったより簡単でした。"},
     {"ThanIExpected",         "The movie was longer than I expected.", "映画は予想したより長かったです。"},
+    // "what" that opens a clause is the thing the clause speaks of (こと); wondering is a question to oneself.
+    {"WhatHeSaid",            "I don't remember what he said.",        "私は彼が言ったことを覚えていません。"},
+    {"WonderWhy",             "I wonder why she left early.",          "彼女がなぜ早く出たのかなと思います。"},
+    // How much of a thing, said with the predicate; a vehicle taken is ridden (乗る).
+    {"ALotOfWork",            "I can't go out because I have a lot of work.", "仕事がたくさんあるので、私は出かけられません。"},
+    {"TookATaxi",             "It was raining, so I took a taxi.",     "雨が降っていたので、私はタクシーに乗りました。"},
+    // An adverb of time before a bare adjective takes no topic; a past perfect is the state reached.
+    {"AlreadyDark",           "When I woke up, it was already dark.",  "私が起きたとき、もう暗かったです。"},
+    {"HadAlreadyStarted",     "When I got to the office, the meeting had already started.",
+     "私が事務所に着いたとき、もう会議が始まっていました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

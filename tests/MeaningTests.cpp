@@ -159,6 +159,13 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"StoppedEating", "I stopped eating meat.", {"私は肉を食べるのをやめました。", "肉を食べるのをやめました。"}},
     {"DidNotForget", "I didn't forget to call her.", {"私は彼女に電話するのを忘れませんでした。", "彼女に電話するのを忘れませんでした。"}},
     {"DidNotStart", "He didn't start to cry.", {"彼は泣き始めませんでした。"}},
+    // "had left when we arrived": gone before, not leaving as we came.
+    {"HadLeftBefore", "The train had left when we arrived at the station.",
+     {"私たちが駅に着いたとき、電車が出ていました。", "私たちが駅に着いたとき、電車はもう出ていました。",
+      "駅に着いたとき、電車はもう出ていました。"}},
+    // "what he said" is the thing said, not a question of what.
+    {"WhatHeSaid", "I don't remember what he said.",
+     {"私は彼が言ったことを覚えていません。", "彼が言ったことを覚えていません。", "彼が何を言ったか覚えていません。"}},
     // "let's" after a joined clause is a suggestion, not a permission asked for.
     {"LetUsAfterACondition", "If you are free this weekend, let's go to the beach.",
      {"今週末暇だったら、海辺に行きましょう。", "今週末暇なら、海に行きましょう。", "今週末暇だったら、海に行きましょう。"}},
