@@ -77,6 +77,10 @@ constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooMuch = "すぎる";
 constexpr std::string_view ActAsNoun = "こと"; // 写真を撮ること
 constexpr std::string_view Intention = "つもり"; // 電話するつもりでした
+// A state reached: the adjective's adverbial form and なる (暗くなる, 静かになる).
+constexpr std::string_view BecomeVerb = "become";
+constexpr std::string_view Become = "なる";
+constexpr std::string_view BecomeClass = "v5r";
 constexpr std::string_view TooAdverb = "overly";
 // The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
 constexpr std::string_view AgentPreposition = "by";
@@ -879,6 +883,19 @@ void TGenerator::Normalise()
         c.negative = false;
         c.complements.front().negative = true;
     }
+    // "runs every morning" read with the time as an object: 毎朝走ります.
+    if (c.object && IsOneOf(c.object->determiner, {"every", "last", "next"}) && TimeEntry(*c.object) != nullptr &&
+        c.object->relatives.empty()) {
+        c.times.push_back(std::move(*c.object));
+        c.object.reset();
+    }
+    // "gets dark", "became famous": the state reached, 暗くなる, 有名になる.
+    if (IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && !c.object && c.adverbs.size() == 1 &&
+        !chooser_.Core(c.verb + " " + c.adverbs.front(), TWordSlot::Verb) && chooser_.Choose(c.adverbs.front(), TWordSlot::Adjective)) {
+        c.adjectivePredicate = c.adverbs.front();
+        c.adverbs.clear();
+        c.verb = BecomeVerb;
+    }
     // "a lot of work": the work, and how much of it (仕事がたくさんあります).
     if (c.object && c.object->head == "lot" && (c.object->determiner == "a" || (c.object->plural && c.object->determiner.empty())) &&
         c.object->markedPhrases.size() == 1 && c.object->markedPhrases.front().marker == "of" && c.object->relatives.empty() &&
@@ -1023,6 +1040,13 @@ bool TGenerator::ChooseVerb()
         verb_ = chooser_.Core("be", TWordSlot::Verb);
     }
     for (const TMarkedPhrase& prepositional : c.markedPhrases) {
+        const TNounPhrase& place = prepositional.object;
+        const bool bare = place.determiner.empty() && place.modifiers.empty() && place.relatives.empty() && place.parts.empty();
+        if (auto idiom = bare && !p.copula ? chooser_.Core(c.verb + " " + prepositional.marker + " " + Lower(place.head), TWordSlot::Verb)
+                                           : std::nullopt) {
+            verb_ = std::move(idiom); // "stay at home": 家にいる, the phrase said with the verb
+            continue;
+        }
         if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object")) {
             p.object = prepositional.object;
         } else if (auto phrasal = !p.object && !p.copula && !objectGap
@@ -1520,6 +1544,18 @@ bool TGenerator::WriteVerbPredicate()
     TPredicateForm& form = p.form;
     TJapaneseWord verb = *verb_;
     std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
+    if (c.verb == BecomeVerb && !c.adjectivePredicate.empty()) {
+        const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
+        const std::optional<std::string> reached =
+            !adjective ? std::nullopt
+            : adjective->conjugationClass == "n" ? std::optional(adjective->text + std::string(IndirectParticle))
+                                                 : Adverbial(adjective->text, adjective->conjugationClass);
+        if (!reached) {
+            return false;
+        }
+        p.adverbs.push_back(*reached);
+        verb = {std::string(Become), std::string(BecomeClass), "", ""};
+    }
     if (c.voice == TVoice::Passive) {
         const std::optional<TJapaneseWord> passive = VoicedVerb(verb, TVoice::Passive);
         if (!passive) {
@@ -1743,7 +1779,8 @@ std::string TGenerator::Order(std::string sentence)
         p.places.clear();
         times.clear();
     }
-    if (p.sceneTime && !times.empty() && connective_ == nullptr) {
+    const bool timeWords = p.front.size() > p.frontAdverbs.size(); // "When it snows, trains are often late": よく is no topic
+    if (p.sceneTime && timeWords && connective_ == nullptr) {
         // "The weather was bad yesterday": 昨日は天気が悪かったです.
         sentence += times + std::string(TopicParticle) + p.sceneSubject;
     } else if (p.subjectParticle == TopicParticle || p.subjectParticle == AlsoParticle) {

@@ -607,6 +607,10 @@ const TTranslationCase TranslationCases[] = {
     {"ForgotToBring",         "I forgot to bring my umbrella.",         "私は傘を持ってくるのを忘れました。"},
     {"WentSwimming",          "We went swimming.",                      "私たちは泳ぎに行きました。"},
     {"WentShopping",          "We went shopping yesterday.",            "私たちは昨日買い物に行きました。"},
+    // A state reached is なる; a verb with its whole phrase or its kind of subject said as one.
+    {"GetsDark",              "Let's go home before it gets dark.",    "暗くなる前に、帰りましょう。"},
+    {"StayAtHomeUntilItStops", "I will stay at home until the rain stops.", "雨が止むまで、私は家にいます。"},
+    {"EveryMorningIsATime",   "He runs every morning.",                "彼は毎朝走ります。"},
     // What one has that is there rather than held; a thing sent arrives as 届く.
     {"HaveTime",              "I don't have time.",                     "私は時間がありません。"},
     {"HaveAFever",            "She has a fever.",                       "彼女は熱があります。"},
