@@ -57,6 +57,8 @@ constexpr std::string_view PastCopula = "だった";
 constexpr std::string_view TeFormTense = "te";
 constexpr std::string_view SinceConnective = "since";
 constexpr std::string_view UnlessConnective = "unless";
+constexpr std::string_view WhileDoingConnective = "while doing"; // the row of one person's two acts at once
+constexpr std::string_view StemTense = "stem"; // the tense column's value for a connective after the stem (しながら)
 // Verbs whose perfect goes on to now: "have lived here since ..." is 住んでいます.
 constexpr std::array LastingVerbs{std::string_view("live"), std::string_view("work"), std::string_view("stay"),
                                   std::string_view("know"), std::string_view("study"), std::string_view("wait"),
@@ -367,6 +369,13 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     if (connective_->tense == TeFormTense) {
         return TeFormPredicate(word, conjugationClass, form);
     }
+    if (connective_->tense == StemTense) {
+        // The stem before ます: 勉強し(ながら), 聞き(ながら); only a verb has one.
+        constexpr std::string_view Masu = "ます";
+        const std::optional<std::string> polite =
+            IsVerbClass(conjugationClass) ? PolitePredicate(word, conjugationClass, {}) : std::nullopt;
+        return polite && polite->ends_with(Masu) ? std::optional(polite->substr(0, polite->size() - Masu.size())) : std::nullopt;
+    }
     if (connective_->tense != "tense") {
         form.past = connective_->tense == "past";
     }
@@ -451,10 +460,17 @@ std::optional<std::string> TGenerator::JoinedClauses() const
             joined.subject.reset();
         }
         DropOwnPossessives(joined, joined); // "After I finished my homework": 宿題を終えた後で
-        if (SamePronoun(joined.subject, clause_.subject)) {
+        const bool samePerson = SamePronoun(joined.subject, clause_.subject);
+        if (samePerson) {
             joined.subject.reset(); // the same person is said once
         }
-        const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, joined, &*connective).Run("");
+        // "I listen to music while I study": one person doing two things at once, 勉強しながら.
+        const bool atOnce = samePerson && english == "while" && joined.verb != "be" && !joined.progressive && !joined.perfect &&
+                            joined.modalities.Empty() && !joined.negative && joined.kind == TClauseKind::Statement;
+        const auto alongside = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
+                                            [](const auto& row) { return row.english == WhileDoingConnective; });
+        const TTables::TConnective* link = atOnce && alongside != tables_.connectives.end() ? &*alongside : &*connective;
+        const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, joined, link).Run("");
         if (!written) {
             return std::nullopt;
         }

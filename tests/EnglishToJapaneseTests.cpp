@@ -630,6 +630,7 @@ const TTranslationCase TranslationCases[] = {
     {"LetUsAfterACondition",  "If you are free this weekend, let's go to the beach.", "今週末暇だったら、海辺に行きましょう。"},
     {"PersonSharedInAClause", "While I was in London, I visited many museums.", "ロンドンにいる間に、私はたくさんの博物館を訪ねました。"},
     {"WaitingInAClause",      "I read a book while I was waiting for the bus.", "バスを待っている間に、私は本を読みました。"},
+    {"TwoActsAtOnce",         "She sings while she cooks.",            "料理しながら、彼女は歌います。"},
     // Words said of a kind of thing: hot water is 熱い, a piano is played with 弾く.
     {"HotWater",              "The water is hot.",                      "水は熱いです。"},
     {"PlayThePiano",          "She plays the piano.",                   "彼女はピアノを弾きます。"},
