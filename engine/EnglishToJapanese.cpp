@@ -532,7 +532,8 @@ std::optional<std::string> TGenerator::Complement() const
     // Japanese keeps the tense of what was said or thought: "said she was tired" is 疲れていると言った.
     // Only states are moved back; a past act stays past ("said she went there yesterday").
     const auto complementVerb = complement.verb == "be" ? std::nullopt : chooser_.Choose(complement.verb, TWordSlot::Verb);
-    const bool state = complement.verb == "be" || complement.progressive || (complementVerb && HasFlag(*complementVerb, "state"));
+    const bool state = complement.verb == "be" || complement.progressive ||
+                       (complementVerb && (HasFlag(*complementVerb, "state") || !IsVerbClass(complementVerb->conjugationClass)));
     if (clause_.past && complement.past && !complement.perfect && (state || complement.future)) {
         complement.past = false; // "said he was going to quit": 辞めると言いました
     }
@@ -714,13 +715,18 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
                 Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の");
     }
     const auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
-    for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : 0); ++i) {
+    // "high school", "video game": a noun of two words in the core lexicon (高校).
+    const auto twoWords = !ownCompound && !phrase.modifiers.empty() && !phrase.name
+                              ? chooser_.Core(phrase.modifiers.back() + " " + lower, TWordSlot::Noun)
+                              : std::nullopt;
+    for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : twoWords ? 1 : 0); ++i) {
         const auto said = SaidOf(phrase.modifiers[i], TWordSlot::Adjective, phrase); // "hot tea": 熱いお茶
         text += said ? Attributive(said->text, said->conjugationClass) : Modifier(phrase.modifiers[i]);
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
     auto head = ownCompound ? std::optional(ownCompound->word)
+                : twoWords   ? twoWords
                 : pluralWord ? pluralWord
                              : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
     // "movies" read as the plural of "movy": another singular that makes the same plural.
@@ -1247,6 +1253,9 @@ bool TGenerator::PlaceAdverbs()
             p.also = true;
             continue;
         }
+        if (adverb == "just" && p.command) {
+            continue; // "just call me": a softener, not ちょうど
+        }
         TNounPhrase asNoun;
         asNoun.head = adverb;
         if (const auto time = TimeWord(asNoun)) {
@@ -1256,6 +1265,9 @@ bool TGenerator::PlaceAdverbs()
         if (adverb == "here" || adverb == "there" || adverb == "home") {
             // Places without a preposition: ここで for an action, ここに for where one is or goes.
             const TPrepositionUse use = UseOf({"at", {}});
+            if (adverb == "home" && use == TPrepositionUse::Action) {
+                return false; // "took a taxi home": home is where the act goes, not where it is done
+            }
             p.places += AdverbText(adverb) +
                         Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
             continue;
@@ -1285,8 +1297,8 @@ bool TGenerator::PlacePrepositionals()
     for (const TMarkedPhrase& prepositional : p.markedPhrases) {
         const TNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
-        if (number && phrase.determiner.empty() && (prepositional.marker == "at" || prepositional.marker == "until")) {
-            // "at seven": a clock time.
+        if (number && phrase.determiner.empty() && IsOneOf(prepositional.marker, {"at", "until", "by"})) {
+            // "at seven", "by six": a clock time.
             p.front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
                               Postposition(prepositional.marker, TPrepositionUse::Time).value_or(""));
             continue;
@@ -1297,6 +1309,10 @@ bool TGenerator::PlacePrepositionals()
             p.front.push_back(time->japanese +
                               (time->particle.empty() ? "" : Postposition(prepositional.marker, TPrepositionUse::Time).value_or("")));
             continue;
+        }
+        if (prepositional.marker == "on" && phrase.determiner.empty() && phrase.possessor.empty() && !phrase.plural && !phrase.name &&
+            phrase.number.empty() && phrase.parts.empty() && chooser_.Core(Lower(phrase.head), TWordSlot::Pronoun) == std::nullopt) {
+            return false; // "on time", "on foot", "on purpose": an idiom, not a surface something is on
         }
         const TNounText noun = Noun(phrase);
         if (p.copula && prepositional.marker == "from" && p.markedPhrases.size() == 1) {

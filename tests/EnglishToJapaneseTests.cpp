@@ -631,6 +631,8 @@ const TTranslationCase TranslationCases[] = {
     {"PersonSharedInAClause", "While I was in London, I visited many museums.", "ロンドンにいる間に、私はたくさんの博物館を訪ねました。"},
     {"WaitingInAClause",      "I read a book while I was waiting for the bus.", "バスを待っている間に、私は本を読みました。"},
     {"TwoActsAtOnce",         "She sings while she cooks.",            "料理しながら、彼女は歌います。"},
+    {"NounOfTwoWords",        "When I was in high school, I played the guitar.", "高校にいたとき、私はギターを弾きました。"},
+    {"WhatYouMean",           "I don't understand what you mean.",     "私はあなたが意味することが分かりません。"},
     // Words said of a kind of thing: hot water is 熱い, a piano is played with 弾く.
     {"HotWater",              "The water is hot.",                      "水は熱いです。"},
     {"PlayThePiano",          "She plays the piano.",                   "彼女はピアノを弾きます。"},

@@ -166,6 +166,14 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "what he said" is the thing said, not a question of what.
     {"WhatHeSaid", "I don't remember what he said.",
      {"私は彼が言ったことを覚えていません。", "彼が言ったことを覚えていません。", "彼が何を言ったか覚えていません。"}},
+    // What follows "so" is the result, never the cause; "not sure if" asks whether, it sets no condition.
+    {"SoGivesTheResult", "It was late, so we took a taxi.",
+     {"遅かったので、私たちはタクシーに乗りました。", "遅かったので、タクシーに乗りました。", "遅かったから、タクシーに乗りました。"}},
+    {"NotSureIfIsWhether", "I'm not sure if he will come.",
+     {"彼が来るかどうか分かりません。", "彼が来るかどうか確かではありません。", "彼が来るかどうかわかりません。"}},
+    // "by six" is a limit in time, not a place beside something.
+    {"ByAClockTime", "Please finish it by six.",
+     {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},
     // "let's" after a joined clause is a suggestion, not a permission asked for.
     {"LetUsAfterACondition", "If you are free this weekend, let's go to the beach.",
      {"今週末暇だったら、海辺に行きましょう。", "今週末暇なら、海に行きましょう。", "今週末暇だったら、海に行きましょう。"}},

@@ -1044,7 +1044,10 @@ bool IsGivingVerb(std::string_view base)
 }
 
 // Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
-bool IsQuestionVerb(std::string_view base) { return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide"}); }
+bool IsQuestionVerb(std::string_view base)
+{
+    return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide", "sure", "certain"}); // "not sure if"
+}
 
 std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
 {
@@ -1764,6 +1767,10 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
     }
     if (joined->comma != NoWord) {
         outer[joined->comma] = false;
+    }
+    // "It was late, so we took a taxi": what follows "so" is what came of the cause, never the cause.
+    if (connective == "so" && joined->first > joined->connective) {
+        return std::nullopt;
     }
     std::optional<TClause> joinedClause = AnalyseLinkage(PartOf(linkage, inner), isVerb);
     std::optional<TClause> mainClause = AnalyseLinkage(PartOf(linkage, outer), isVerb);
