@@ -667,13 +667,14 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         return contents;
     }
     if (!phrase.name) {
+        // "everyone who came": the relative before the pronoun or time word too (来たみんな).
         if (const auto pronoun = chooser_.Core(lower, TWordSlot::Pronoun)) {
-            result.text = pronoun->text;
+            result.text = Relatives(phrase) + pronoun->text;
             return result;
         }
         if (phrase.number.empty()) {
             if (const auto time = TimeWord(phrase)) {
-                result.text = *time;
+                result.text = Relatives(phrase) + *time;
                 return result;
             }
         }
@@ -1055,8 +1056,8 @@ bool TGenerator::ChooseVerb()
         } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, p.object)) {
             verb_ = std::move(done);
         }
-        if (!verb_) {
-            return false;
+        if (!verb_ || (IsOneOf(c.verb, {"ask", "wonder"}) && p.object && Lower(p.object->head) == "what")) {
+            return false; // "asked her what she wanted": a question (何が欲しいか), not the thing wanted
         }
     } else {
         verb_ = chooser_.Core("be", TWordSlot::Verb);
@@ -1553,6 +1554,11 @@ bool TGenerator::WriteCopulaPredicate()
         } else {
             p.predicate = *Predicate(Noun(*p.nounPredicate, true).text, "n", form);
         }
+    } else if (c.markedPhrases.size() == 1 && c.markedPhrases.front().marker == "about" && !c.existential) {
+        // "The book is about history": what it tells of, 歴史についてです (not where it is).
+        const auto about = Postposition("about", TPrepositionUse::Action);
+        p.predicate = *Predicate(Noun(c.markedPhrases.front().object).text + about.value_or(""), "n", form);
+        p.places.clear();
     } else if (p.places.empty() && !c.existential && !p.timePredicate.empty()) {
         p.predicate = *Predicate(p.timePredicate, "n", form);
         p.front.pop_back();

@@ -633,6 +633,10 @@ const TTranslationCase TranslationCases[] = {
     {"TwoActsAtOnce",         "She sings while she cooks.",            "料理しながら、彼女は歌います。"},
     {"NounOfTwoWords",        "When I was in high school, I played the guitar.", "高校にいたとき、私はギターを弾きました。"},
     {"WhatYouMean",           "I don't understand what you mean.",     "私はあなたが意味することが分かりません。"},
+    {"RelativeOnAPronoun",    "Everyone who came to the party enjoyed it.", "パーティーに来たみんなはそれを楽しみました。"},
+    {"AboutAsPredicate",      "The book which I am reading is about history.", "私が読んでいる本は歴史についてです。"},
+    {"LookFor",               "I'm looking for the key that I lost yesterday.", "私は昨日なくした鍵を探しています。"},
+    {"BrokeALeg",             "He broke his leg when he was skiing.",  "スキーしていたとき、彼は足を折りました。"},
     // Words said of a kind of thing: hot water is 熱い, a piano is played with 弾く.
     {"HotWater",              "The water is hot.",                      "水は熱いです。"},
     {"PlayThePiano",          "She plays the piano.",                   "彼女はピアノを弾きます。"},

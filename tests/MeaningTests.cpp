@@ -171,6 +171,13 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"遅かったので、私たちはタクシーに乗りました。", "遅かったので、タクシーに乗りました。", "遅かったから、タクシーに乗りました。"}},
     {"NotSureIfIsWhether", "I'm not sure if he will come.",
      {"彼が来るかどうか分かりません。", "彼が来るかどうか確かではありません。", "彼が来るかどうかわかりません。"}},
+    // "the day when we met" is the day, not the time of forgetting; a relative on "everyone" stays said.
+    {"DayWhenWeMet", "I can't forget the day when we met.",
+     {"私たちが会った日を忘れられません。", "私は私たちが会った日を忘れられません。", "二人が出会った日を忘れられません。"}},
+    {"EveryoneWhoCame", "Everyone who came to the party enjoyed it.",
+     {"パーティーに来たみんなはそれを楽しみました。", "パーティーに来た人はみんな楽しみました。", "パーティーに来たみんなは楽しみました。"}},
+    {"AskedWhatSheWanted", "I asked her what she wanted.",
+     {"私は彼女に何が欲しいか聞きました。", "彼女に何が欲しいか聞きました。", "私は彼女に何が欲しいか尋ねました。"}},
     // "by six" is a limit in time, not a place beside something.
     {"ByAClockTime", "Please finish it by six.",
      {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},

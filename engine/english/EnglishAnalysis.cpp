@@ -1772,6 +1772,13 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
     if (connective == "so" && joined->first > joined->connective) {
         return std::nullopt;
     }
+    // "the day when we met": a relative clause on the time before it, not a time of the main clause.
+    const std::size_t before = joined->connective - 1;
+    if (joined->comma == NoWord && connective == "when" && before > 0 &&
+        IsOneOf(Lower(linkage.words[before].text), {"day", "time", "moment", "year", "night", "morning", "evening", "week",
+                                                    "month", "summer", "winter", "afternoon", "days", "times", "years"})) {
+        return std::nullopt;
+    }
     std::optional<TClause> joinedClause = AnalyseLinkage(PartOf(linkage, inner), isVerb);
     std::optional<TClause> mainClause = AnalyseLinkage(PartOf(linkage, outer), isVerb);
     if (!joinedClause || !mainClause || joinedClause->kind != TClauseKind::Statement) {
