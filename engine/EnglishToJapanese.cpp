@@ -57,6 +57,7 @@ constexpr std::string_view PastCopula = "だった";
 constexpr std::string_view TeFormTense = "te";
 constexpr std::string_view SinceConnective = "since";
 constexpr std::string_view UnlessConnective = "unless";
+constexpr std::string_view IfStateConnective = "if state"; // the row of "if" before a state: なら
 constexpr std::string_view WhileDoingConnective = "while doing"; // the row of one person's two acts at once
 constexpr std::string_view StemTense = "stem"; // the tense column's value for a connective after the stem (しながら)
 // Verbs whose perfect goes on to now: "have lived here since ..." is 住んでいます.
@@ -446,7 +447,12 @@ std::optional<std::string> TGenerator::JoinedClauses() const
             return std::nullopt;
         }
         joined.negative = joined.negative || unless;
-        const std::string_view english = awaited || unless ? std::string_view("if") : std::string_view(joined.connective);
+        // "If it is cheap", "if you are busy": a state supposed is なら (安いなら, 忙しいなら); an act, たら.
+        const bool supposedState = joined.connective == "if" && joined.verb == "be" && !joined.past && !joined.existential &&
+                                   joined.modalities.Empty();
+        const std::string_view english = supposedState ? IfStateConnective
+                                         : awaited || unless ? std::string_view("if")
+                                                             : std::string_view(joined.connective);
         const auto connective = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
                                              [&](const auto& row) { return row.english == english; });
         if (connective == tables_.connectives.end()) {
@@ -460,7 +466,12 @@ std::optional<std::string> TGenerator::JoinedClauses() const
             joined.subject.reset();
         }
         DropOwnPossessives(joined, joined); // "After I finished my homework": 宿題を終えた後で
-        const bool samePerson = SamePronoun(joined.subject, clause_.subject);
+        // "My father reads the newspaper while he eats": one person doing both, said once.
+        const bool heOfTheSubject = joined.connective == "while" && joined.subject && clause_.subject && !clause_.subject->plural &&
+                                    IsOneOf(Lower(joined.subject->head), {"he", "she"}) &&
+                                    chooser_.Core(Lower(clause_.subject->head), TWordSlot::Pronoun) == std::nullopt &&
+                                    CounterOf(Lower(clause_.subject->head)) != nullptr && CounterOf(Lower(clause_.subject->head))->alive;
+        const bool samePerson = SamePronoun(joined.subject, clause_.subject) || heOfTheSubject;
         if (samePerson) {
             joined.subject.reset(); // the same person is said once
         }
@@ -852,7 +863,8 @@ void TGenerator::Normalise()
             ing = c.nounPredicate->head;
         }
         // "was born": a verb of two words in the core lexicon (生まれる), not a state the copula links.
-        if (!c.adjectivePredicate.empty() && c.degree == TDegree::Plain &&
+        const bool dummyIt = c.subject && !c.subject->name && Lower(c.subject->head) == "it"; // "It is late": 遅い
+        if (!c.adjectivePredicate.empty() && c.degree == TDegree::Plain && !dummyIt &&
             chooser_.Core(std::string(BeWord) + c.adjectivePredicate, TWordSlot::Verb)) {
             c.verb = std::string(BeWord) + c.adjectivePredicate;
             c.adjectivePredicate.clear();

@@ -618,6 +618,11 @@ const TTranslationCase TranslationCases[] = {
     {"DrivingIsAnAct",        "Driving at night is dangerous.",         "夜の運転は危ないです。"},
     {"StayHome",              "I stayed home because it was raining.",  "雨が降っていたので、私は家にいました。"},
     // A time still to come before a future is a condition; "unless" is "if not".
+    // To be late for a time is 遅れる; 遅かった would say the train was slow ("It is late" stays 遅い).
+    {"LateIsAVerb",           "The train was late.",                    "電車が遅れました。"},
+    {"LateForSchool",         "I was late for school.",                 "私は学校に遅れました。"},
+    // "if" before a state is なら, before an act たら.
+    {"IfOfAState",            "If it is cheap, I will buy it.",         "安いなら、私はそれを買います。"},
     {"WhenBeforeAFuture",     "I will call you when I get home.",       "帰ったら、私はあなたに電話します。"},
     {"Unless",                "Unless you hurry, you will miss the train.", "急がなかったら、あなたは電車に乗り遅れます。"},
     // What was said or meant, in the tense the speaker said it.
@@ -627,7 +632,7 @@ const TTranslationCase TranslationCases[] = {
     {"ToldThat",              "He told me that he was busy.",           "彼は私に忙しいと言いました。"},
     // Clauses of two subjects, each with its topic; a concession after the main clause goes before it.
     {"ClausesOfTwoSubjects",  "She cooked dinner, and I washed the dishes.", "彼女は晩ご飯を作って、私は皿を洗いました。"},
-    {"LetUsAfterACondition",  "If you are free this weekend, let's go to the beach.", "今週末暇だったら、海辺に行きましょう。"},
+    {"LetUsAfterACondition",  "If you are free this weekend, let's go to the beach.", "今週末暇なら、海辺に行きましょう。"},
     {"PersonSharedInAClause", "While I was in London, I visited many museums.", "ロンドンにいる間に、私はたくさんの博物館を訪ねました。"},
     {"WaitingInAClause",      "I read a book while I was waiting for the bus.", "バスを待っている間に、私は本を読みました。"},
     {"TwoActsAtOnce",         "She sings while she cooks.",            "料理しながら、彼女は歌います。"},
@@ -668,8 +673,6 @@ INSTANTIATE_TEST_SUITE_P(Table, TranslationTest, testing::ValuesIn(TranslationCa
 
 // Sentences the rules do not translate right yet.
 const TKnownGap KnownGaps[] = {
-    {"LateIsAVerb", "The train was late.", "電車が遅れました。", "電車は遅かったです。",
-     "to be late for a time is 遅れる; 遅かった says the train was slow"},
     {"AMinuteIsAMoment", "Wait a minute, please.", "ちょっと待ってください。", "一分待ってください。",
      "wait a minute is the idiom ちょっと待って, not a length of one minute"},
 };

@@ -183,7 +183,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},
     // "let's" after a joined clause is a suggestion, not a permission asked for.
     {"LetUsAfterACondition", "If you are free this weekend, let's go to the beach.",
-     {"今週末暇だったら、海辺に行きましょう。", "今週末暇なら、海に行きましょう。", "今週末暇だったら、海に行きましょう。"}},
+     {"今週末暇だったら、海辺に行きましょう。", "今週末暇なら、海に行きましょう。", "今週末暇だったら、海に行きましょう。",
+      "今週末暇なら、海辺に行きましょう。"}},
     {"ProhibitionThenPermission", "You must not go, but you may stay.",
      {"あなたは行ってはいけませんが、泊まってもいいです。", "行ってはいけませんが、いてもいいです。", "行ってはいけませんが、残ってもいいです。",
       "あなたは行ってはいけませんが、いてもいいです。"}},
