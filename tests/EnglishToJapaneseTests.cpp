@@ -334,6 +334,7 @@ const TRoundTripCase RoundTripCases[] = {
     {"ActAfterTo",           "It began to snow.",                                  "It began to snow."},
     {"ClausesOfTwoSubjects", "She cooked dinner and I washed the dishes.",         "She cooked dinner, and I washed the dishes."},
     {"ConcessionAfter",      "We went out, although it was raining.",              "Although it was raining, we went out."},
+    {"SoAsAWall",            "I am sleepy, so I am going to go to bed.",           "I am sleepy, so I will go to bed."},
     {"ThanAClause",          "The test was easier than I thought.",                "The test was easier than I thought."},
 };
 
@@ -623,6 +624,9 @@ const TTranslationCase TranslationCases[] = {
     {"LateForSchool",         "I was late for school.",                 "私は学校に遅れました。"},
     // "if" before a state is なら, before an act たら.
     {"IfOfAState",            "If it is cheap, I will buy it.",         "安いなら、私はそれを買います。"},
+    // "so" that opens the second clause as a wall of its own, before a statement or a request.
+    {"SoBeforeAFuture",       "I'm sleepy, so I'm gonna go to bed.",    "眠いので、私は寝ます。"},
+    {"SoBeforeARequest",      "It might snow tonight, so take a warm coat.", "今夜雪が降るかもしれないので、暖かい上着を取ってください。"},
     {"WhenBeforeAFuture",     "I will call you when I get home.",       "帰ったら、私はあなたに電話します。"},
     {"Unless",                "Unless you hurry, you will miss the train.", "急がなかったら、あなたは電車に乗り遅れます。"},
     // What was said or meant, in the tense the speaker said it.

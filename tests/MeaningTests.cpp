@@ -178,6 +178,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"パーティーに来たみんなはそれを楽しみました。", "パーティーに来た人はみんな楽しみました。", "パーティーに来たみんなは楽しみました。"}},
     {"AskedWhatSheWanted", "I asked her what she wanted.",
      {"私は彼女に何が欲しいか聞きました。", "彼女に何が欲しいか聞きました。", "私は彼女に何が欲しいか尋ねました。"}},
+    // "something to eat" is a thing to eat, not a purpose of getting something.
+    {"SomethingToEat", "I'm starving, so let's get something to eat.",
+     {"お腹がぺこぺこなので、何か食べましょう。", "おなかがすいたので、何か食べるものを買いましょう。", "お腹が空いたので、何か食べましょう。"}},
     // "by six" is a limit in time, not a place beside something.
     {"ByAClockTime", "Please finish it by six.",
      {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},

@@ -1357,6 +1357,10 @@ std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
             continue;
         }
         TInfinitiveSpan span{link.left, link.right};
+        // "something to eat", "nothing to do": the infinitive describes the word before it, no purpose.
+        if (IsOneOf(Lower(linkage.words[link.right - 1].text), {"something", "anything", "nothing", "someone", "anyone", "time"})) {
+            return std::nullopt;
+        }
         // "want to eat": what is wanted, not what for. Any base the form may come from counts ("wanted"
         // spells a past of "wante" as well).
         const std::string head = Lower(linkage.words[span.head].text);
@@ -1688,14 +1692,16 @@ void TakeTimeOfJoined(const TClause& joined, TClause& main)
     }
 }
 
-// Two clauses, each with its subject, joined by "and" ("I went to the store and my sister stayed home"):
-// the parser links the conjunction from the left wall ("Xx") and opens the second clause from it, as
-// from a wall of its own.
+// Two clauses, each with its subject, joined by "and" ("I went to the store and my sister stayed home")
+// or "so" ("I'm sleepy, so I'm going to bed"): the parser links the conjunction from the left wall ("Xx",
+// "Xs") and opens the second clause from it, as from a wall of its own.
 std::size_t FindClauseJoint(const TLinkage& linkage)
 {
     for (const TParsedLink& link : linkage.links) {
-        if (link.left == LeftWall && LinkType(link.label) == "X" && LinkSubtype(link.label).starts_with("x") &&
-            Lower(linkage.words[link.right].text) == "and" && link.right > 2) {
+        const std::string word = Lower(linkage.words[link.right].text);
+        const std::string_view subtype = LinkSubtype(link.label);
+        if (link.left == LeftWall && LinkType(link.label) == "X" && link.right > 2 &&
+            ((subtype.starts_with("x") && word == "and") || (subtype.starts_with("s") && word == "so"))) {
             return link.right;
         }
     }
@@ -1715,14 +1721,18 @@ std::optional<TClause> AnalyseClauseCoordination(const TLinkage& linkage, std::s
     for (std::size_t word = conjunction + 1; word + 1 < linkage.words.size(); ++word) {
         second[word] = true;
     }
+    // "It might snow tonight, so take a coat": after "so" a request as well; after "and" a statement.
+    const std::string connective = Lower(linkage.words[conjunction].text);
     std::optional<TClause> firstClause = AnalyseLinkage(PartOf(linkage, first), isVerb);
     std::optional<TClause> mainClause = AnalyseLinkage(PartOf(linkage, second), isVerb);
-    if (!firstClause || !mainClause || firstClause->kind != TClauseKind::Statement || mainClause->kind != TClauseKind::Statement ||
-        !firstClause->subject || !mainClause->subject) {
+    const bool request = connective == "so" && mainClause && mainClause->kind == TClauseKind::Command;
+    if (!firstClause || !mainClause || firstClause->kind != TClauseKind::Statement ||
+        !(mainClause->kind == TClauseKind::Statement || request) || !firstClause->subject || !(mainClause->subject || request)) {
         return std::nullopt;
     }
-    firstClause->embedding = TEmbedding::Coordinate;
-    firstClause->connective = "and";
+    // "so" joins a cause to what came of it (眠いので、寝ます), "and" two acts or states (行って、).
+    firstClause->embedding = connective == "so" ? TEmbedding::Adverbial : TEmbedding::Coordinate;
+    firstClause->connective = connective;
     mainClause->adverbialClauses.insert(mainClause->adverbialClauses.begin(), std::move(*firstClause));
     return mainClause;
 }
