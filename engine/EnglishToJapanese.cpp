@@ -1068,7 +1068,7 @@ bool TGenerator::ChooseVerb()
         } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, p.object)) {
             verb_ = std::move(done);
         }
-        if (!verb_ || (IsOneOf(c.verb, {"ask", "wonder"}) && p.object && Lower(p.object->head) == "what")) {
+        if (!verb_ || (IsOneOf(c.verb, {"ask", "wonder", "know"}) && p.object && Lower(p.object->head) == "what")) {
             return false; // "asked her what she wanted": a question (何が欲しいか), not the thing wanted
         }
     } else {

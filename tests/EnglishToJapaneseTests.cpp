@@ -335,6 +335,7 @@ const TRoundTripCase RoundTripCases[] = {
     {"ClausesOfTwoSubjects", "She cooked dinner and I washed the dishes.",         "She cooked dinner, and I washed the dishes."},
     {"ConcessionAfter",      "We went out, although it was raining.",              "Although it was raining, we went out."},
     {"SoAsAWall",            "I am sleepy, so I am going to go to bed.",           "I am sleepy, so I will go to bed."},
+    {"EmbeddedWhatTime",     "Do you know what time it is?",                       "Do you know what time it is?"},
     {"ThanAClause",          "The test was easier than I thought.",                "The test was easier than I thought."},
 };
 
@@ -642,6 +643,10 @@ const TTranslationCase TranslationCases[] = {
     {"TwoActsAtOnce",         "She sings while she cooks.",            "料理しながら、彼女は歌います。"},
     {"NounOfTwoWords",        "When I was in high school, I played the guitar.", "高校にいたとき、私はギターを弾きました。"},
     {"WhatYouMean",           "I don't understand what you mean.",     "私はあなたが意味することが分かりません。"},
+    // "what" and "who" that open a question under "know" or "ask" stand for the part their clause leaves out.
+    {"KnowWhatTime",          "Do you know what time the shop opens?", "あなたは店が何時に開くか知っていますか。"},
+    {"KnowWhatHeWants",       "I don't know what he wants.",           "私は彼が何が欲しいか知りません。"},
+    {"KnowWhoHeIs",           "Do you know who he is?",                "あなたは彼が誰か知っていますか。"},
     {"RelativeOnAPronoun",    "Everyone who came to the party enjoyed it.", "パーティーに来たみんなはそれを楽しみました。"},
     {"AboutAsPredicate",      "The book which I am reading is about history.", "私が読んでいる本は歴史についてです。"},
     {"LookFor",               "I'm looking for the key that I lost yesterday.", "私は昨日なくした鍵を探しています。"},

@@ -181,6 +181,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "something to eat" is a thing to eat, not a purpose of getting something.
     {"SomethingToEat", "I'm starving, so let's get something to eat.",
      {"お腹がぺこぺこなので、何か食べましょう。", "おなかがすいたので、何か食べるものを買いましょう。", "お腹が空いたので、何か食べましょう。"}},
+    // Not knowing what someone wants is a question, not a fact denied.
+    {"KnowWhatHeWants", "I don't know what he wants.",
+     {"私は彼が何が欲しいか知りません。", "彼が何を欲しいのか分かりません。", "彼が何を望んでいるか知りません。"}},
     // "by six" is a limit in time, not a place beside something.
     {"ByAClockTime", "Please finish it by six.",
      {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},

@@ -1274,6 +1274,7 @@ struct TComplementSpan {
     std::size_t opener = NoWord; // "that", the question word, or nothing
     std::size_t first = NoWord;  // the clause's own words
     std::size_t last = NoWord;
+    std::size_t openerNoun = NoWord; // "time" of "what time it is"
 };
 
 // The question words an embedded question may open with: adverbs of its clause, or a yes-no question.
@@ -1292,6 +1293,14 @@ std::optional<TComplementSpan> FindComplement(const TLinkage& linkage)
         } else if (type == "QI" && std::find(EmbeddedQuestionWords.begin(), EmbeddedQuestionWords.end(), opener) !=
                                           EmbeddedQuestionWords.end()) {
             span.opener = link.right;
+        } else if ((type == "QI" || type == "QN") && IsOneOf(opener, {"what", "who"})) {
+            // "know what he wants", "know what time it is": the question word stands for a part of its clause.
+            span.opener = link.right;
+            for (const TParsedLink& noun : linkage.links) {
+                if (noun.left == link.right && LinkType(noun.label) == "D" && noun.right == link.right + 1) {
+                    span.openerNoun = noun.right; // "what time"
+                }
+            }
         } else if (type == "MV" && LinkSubtype(link.label).starts_with("s") && IsOneOf(opener, {"if", "whether"}) &&
                    IsQuestionVerb(VerbBase(Lower(linkage.words[link.left].text), true, {}))) {
             span.opener = link.right;
@@ -1299,10 +1308,10 @@ std::optional<TComplementSpan> FindComplement(const TLinkage& linkage)
             continue;
         }
         if (span.opener != NoWord) {
-            span.first = span.opener + 1;
+            span.first = (span.openerNoun != NoWord ? span.openerNoun : span.opener) + 1;
         }
         // "tell me where ...", "asked him if ...": one pronoun, the verb's object, may stand between.
-        const std::size_t between = span.first - span.verb - 1 - (span.opener != NoWord ? 1 : 0);
+        const std::size_t between = span.first - span.verb - 1 - (span.opener != NoWord ? 1 : 0) - (span.openerNoun != NoWord ? 1 : 0);
         const bool pronounBetween = between == 1 && IsOneOf(Lower(linkage.words[span.verb + 1].text), {"me", "us", "him", "her", "them"}) &&
                                     std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& object) {
                                         return object.left == span.verb && object.right == span.verb + 1 && LinkType(object.label) == "O";
@@ -1480,6 +1489,10 @@ std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVer
         outer[span->opener] = false;
         opener = Lower(linkage.words[span->opener].text);
     }
+    if (span->openerNoun != NoWord) {
+        outer[span->openerNoun] = false;
+        opener += " " + Lower(linkage.words[span->openerNoun].text);
+    }
     TLinkage part = PartOf(linkage, inner);
     // "She said she would come": under a past verb, "would" is the "will" of what was said.
     if (IsPastSubscript(linkage.words[span->verb].subscript)) {
@@ -1503,6 +1516,13 @@ std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVer
         const bool bareCopula = complement->verb == "be" && !complement->nounPredicate && complement->adjectivePredicate.empty() &&
                                 complement->markedPhrases.empty() && complement->adverbs.empty() && !complement->existential;
         complement->questionRole = bareCopula ? TQuestionRole::Predicate : TQuestionRole::Adverb;
+        // "what he wants": the part the clause leaves out; a clause with its object already is beyond these rules.
+        if (!bareCopula && (opener.starts_with("what") || opener == "who")) {
+            if (complement->object || complement->verb == "be" || !complement->subject || opener == "who") {
+                return std::nullopt;
+            }
+            complement->questionRole = TQuestionRole::Object;
+        }
     }
     if (!KeepAttached(outer, attached)) {
         return std::nullopt;
