@@ -737,8 +737,13 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
+    // "taxis" read as a singular that ends in -is: the plural of a word the core lexicon knows.
+    const auto coreSingular = !phrase.plural && !phrase.name && lower.ends_with("s") && !chooser_.Core(lower, TWordSlot::Noun)
+                                  ? chooser_.Core(lower.substr(0, lower.size() - 1), TWordSlot::Noun)
+                                  : std::nullopt;
     auto head = ownCompound ? std::optional(ownCompound->word)
                 : twoWords   ? twoWords
+                : coreSingular ? coreSingular
                 : pluralWord ? pluralWord
                              : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
     // "movies" read as the plural of "movy": another singular that makes the same plural.
@@ -1344,7 +1349,9 @@ bool TGenerator::PlacePrepositionals()
                         (!length.empty() && unitText.ends_with(length) ? "" : length);
             continue;
         }
-        const auto postposition = Postposition(prepositional.marker, UseOf(prepositional));
+        // "walked to the station": as far as it, 駅まで.
+        const bool asFarAs = prepositional.marker == "to" && verb_ && HasFlag(*verb_, "to-until");
+        const auto postposition = Postposition(asFarAs ? "until" : prepositional.marker, asFarAs ? TPrepositionUse::Time : UseOf(prepositional));
         if (!postposition || (prepositional.marker == "for" && !noun.count.empty())) {
             return false; // "for two friends": 二人の友達のために is beyond these rules
         }
@@ -1735,11 +1742,12 @@ bool TGenerator::WriteVerbPredicate()
         }
         const auto liked = chooser_.Core(c.liking, TWordSlot::Verb);
         const auto likedForm = liked ? Predicate(liked->text, liked->conjugationClass, form) : std::nullopt;
-        if (!likedForm || !IsVerbClass(verb.conjugationClass)) {
+        // The act in its plain form: 読む, and 料理する of a verb written as its noun.
+        const auto act = IsVerbClass(verb.conjugationClass) ? PlainPredicate(verb.text, verb.conjugationClass, {}) : std::nullopt;
+        if (!likedForm || !act) {
             return false;
         }
-        written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
-                  *likedForm;
+        written = *act + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) + *likedForm;
     } else if (!c.catenative.empty()) {
         written = CatenativePredicate(verb, form);
     } else if (c.future && c.past) {
@@ -2017,6 +2025,7 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
                                   chooser_->Core(Lower(clause->subject->head), TWordSlot::Pronoun);
             TClause written = *clause;
             if (dropSubject || repeated) {
+                DropOwnPossessives(written, written); // "but I finished my homework": 宿題を終えました
                 written.subject.reset();
             }
             if (std::optional<std::string> japanese = Generate(written, endMark)) {
