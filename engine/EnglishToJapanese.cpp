@@ -1999,7 +1999,8 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
         }
         const std::string_view rest = sentence.substr(cut + ButJoint.size());
         const auto second = TranslateClause(rest.substr(0, rest.size() - endMark.size()), endMark, false, &first->first);
-        if (!second || second->first.kind != TClauseKind::Statement) {
+        // "I know you are busy, but please help me": a request may follow too (手伝ってください).
+        if (!second || (second->first.kind != TClauseKind::Statement && second->first.kind != TClauseKind::Command)) {
             return std::nullopt;
         }
         return first->second + std::string(ButJapanese) + second->second;

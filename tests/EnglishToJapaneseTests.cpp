@@ -651,6 +651,9 @@ const TTranslationCase TranslationCases[] = {
     {"NoTaxis",               "We walked to the station because there were no taxis.", "タクシーがなかったので、私たちは駅まで歩きました。"},
     {"AllDay",                "It rained all day, so we stayed inside.", "一日中雨が降ったので、私たちは中にいました。"},
     {"ButWithTheOwnerSaidOnce", "I was tired, but I finished my homework.", "私は疲れていましたが、宿題を終えました。"},
+    // Three clauses: a joined clause before two acts of one subject is said once; "but" before a request.
+    {"JoinedBeforeTwoActs",   "When I got home, I ate dinner and went to bed.", "帰ったとき、私は晩ご飯を食べて、寝ました。"},
+    {"ButBeforeARequest",     "It is raining, but let's go out.",       "雨が降っていますが、出かけましょう。"},
     {"RelativeOnAPronoun",    "Everyone who came to the party enjoyed it.", "パーティーに来たみんなはそれを楽しみました。"},
     {"AboutAsPredicate",      "The book which I am reading is about history.", "私が読んでいる本は歴史についてです。"},
     {"LookFor",               "I'm looking for the key that I lost yesterday.", "私は昨日なくした鍵を探しています。"},

@@ -1648,6 +1648,12 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
     clauses.pop_back();
     for (TClause& first : clauses) {
         first.subject.reset(); // said once, with the last
+        // "When I got home, I ate and went to bed": a clause joined before the subject belongs to all the
+        // verbs, and is said once, with the last.
+        std::erase_if(first.adverbialClauses, [&](const TClause& joined) {
+            return std::any_of(result.adverbialClauses.begin(), result.adverbialClauses.end(),
+                               [&](const TClause& shared) { return DescribeClause(shared) == DescribeClause(joined); });
+        });
         first.embedding = TEmbedding::Coordinate;
         first.connective = "and";
         result.sequence.push_back(std::move(first));
