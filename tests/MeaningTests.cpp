@@ -184,6 +184,17 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // Not knowing what someone wants is a question, not a fact denied.
     {"KnowWhatHeWants", "I don't know what he wants.",
      {"私は彼が何が欲しいか知りません。", "彼が何を欲しいのか分かりません。", "彼が何を望んでいるか知りません。"}},
+    // A denial stays on the verb it belongs to: the act's taker, a relative, a condition, a future.
+    {"DidNotStopSmoking", "I didn't stop smoking.", {"私はたばこを吸うのをやめませんでした。", "たばこをやめませんでした。"}},
+    {"DoNotStartYet", "Don't start eating yet.", {"まだ食べ始めないでください。", "まだ食べないでください。"}},
+    {"RelativeDenied", "The book I didn't read was boring.",
+     {"私が読まなかった本はつまらなかったです。", "読まなかった本はつまらなかったです。"}},
+    {"ConditionDenied", "If it doesn't rain, we will go.",
+     {"雨が降らなかったら、私たちは行きます。", "雨が降らなければ、行きます。", "雨が降らなかったら、行きます。"}},
+    {"FutureDeniedAfterWhen", "I won't call you when I get home.",
+     {"帰ったら、私はあなたに電話しません。", "家に帰っても、電話しません。"}},
+    {"WasNotGoingTo", "I wasn't going to tell you.",
+     {"私はあなたに言うつもりではありませんでした。", "あなたに言うつもりはありませんでした。"}},
     // "by six" is a limit in time, not a place beside something.
     {"ByAClockTime", "Please finish it by six.",
      {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},
