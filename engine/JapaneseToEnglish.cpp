@@ -2239,7 +2239,8 @@ private:
     {
         // "フランス語は話せない", "夏は冬より好きです": a thing as the topic of what is liked or can be done
         // is its object, and the doer is left out
-        if (gaObject && subject && !object && !IsPerson(*subject) && TopicOf(source) && relativeHead == nullptr &&
+        // (with も as well: "ピアノも弾けます", I can play the piano too)
+        if (gaObject && subject && !object && !IsPerson(*subject) && (TopicOf(source) || !subjectByGa) && relativeHead == nullptr &&
             !existence && !(predicateWord != nullptr && predicateWord->Has("it")) && !subject->isPlace) {
             object = subject;
             subject.reset();
@@ -2416,7 +2417,8 @@ private:
                 clause.verb = "get"; // "it got dark"
             }
             // what is expected ("来るはずです") is said of someone the speaker names, not of a guess
-            if (predicate.expectation && !itSubject && DefaultSubject(clause) != "it") {
+            // (a state of the weather may be expected of "it"; what grows better is someone's: "すぐ良くなるはず")
+            if (predicate.expectation && (grows || (!itSubject && DefaultSubject(clause) != "it"))) {
                 return false;
             }
             // "眠い", "暇です": a feeling or a state is someone's, the speaker's or, asked, the listener's

@@ -536,6 +536,12 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"HeadacheIsTheSpeakers", "頭が痛いので、今日は早く帰ります。",
      {"I have a headache, so I go home early today.", "I have a headache, so I will go home early today.",
       "I have a headache, so I'll go home early today."}},
+    // What can be done too is the object, never the one who can; what is expected of no one named is left.
+    {"CanPlayToo", "彼女は歌が上手で、ピアノも弾けます。",
+     {"She is good at singing and can play the piano too.", "She is good at a song and can play the piano too.",
+      "She sings well and can also play the piano."}},
+    {"WillGetBetter", "この薬を飲めば、すぐ良くなるはずです。",
+     {"If you take this medicine, you should get better soon.", "If you take this medicine, you will get better soon."}},
     // A door that opens by itself is not opened by the speaker; being made to drink is not making someone.
     {"OpensByItself", "このドアは自動で開きます。", {"This door opens automatically.", "The door opens automatically."}},
     {"MadeToDrink", "先輩にお酒を飲まされた。",
