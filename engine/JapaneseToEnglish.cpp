@@ -1838,6 +1838,9 @@ private:
             agent = info; // "有名な画家によって描かれた": painted by a famous painter
         } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
             return ReadActTried(phrase);
+        } else if (particle == "に" && info.predicateWord != nullptr && predicate.kind == TPredicateKind::Verb &&
+                   predicate.words.back().baseForm == "なる") {
+            return false; // "日本語が上手になりたい": getting good at it, which these roles do not say
         } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続") &&
                    predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "なる") {
             // "試合は中止になった": the match was cancelled, what was done to the subject
@@ -2139,6 +2142,10 @@ private:
         }
         // ている after the passive is the state the act left: 接続されていません (is not connected),
         // みんなに好かれています (is liked by everyone)
+        // a verb English says with get or be ("get angry") has no passive: "怒られた" is being scolded
+        if (clause.voice == TVoice::Passive && (clause.verb.starts_with("get ") || clause.verb.starts_with("be "))) {
+            return false;
+        }
         if (clause.voice == TVoice::Passive) {
             clause.progressive = false;
             // "母に言われた": I was told, not "said"

@@ -215,6 +215,12 @@ bool HoldsAnIdiom(const std::vector<TMorpheme>& words, const TJapaneseLexicon& l
                 return true;
             }
         }
+        // "上手になる": getting good at something, a word of skill or liking with に before なる
+        const TCoreEntry* skill = lexicon.Core(word.baseForm, "v");
+        if (i + 2 < words.size() && skill != nullptr && skill->Has("ga-object") && words[i + 1].baseForm == "に" &&
+            words[i + 2].baseForm == "なる") {
+            return true;
+        }
         if (i + 2 < words.size() && words[i + 1].baseForm == "が") {
             const std::string pair = word.baseForm + "+" + words[i + 2].baseForm;
             if (lexicon.Core(pair, "ga-adj") != nullptr || lexicon.Core(pair, "ga-state") != nullptr) {

@@ -487,6 +487,8 @@ const TSentenceCase ModalityCases[] = {
     {"TallSaidToTheListener", "背が高いですね。",                    "You are tall."},
     {"ToldByAPerson",        "母に言われました。",                   "I was told by my mother."},
     {"OtherPeople",          "他の人に聞いてください。",             "Please ask other people."},
+    {"BeCareful",            "道が暗いので、気をつけてください。",   "The road is dark, so please be careful."},
+    {"GettingGoodAtLeft",    "日本語が上手になりたいので、毎日勉強しています。", "(none)"},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).
