@@ -397,7 +397,12 @@ std::optional<std::string> TGenerator::TeFormPredicate(std::string_view word, st
 {
     form.past = true;
     std::optional<std::string> plain = PlainPredicate(word, conjugationClass, form);
-    if (!plain || form.negative || plain->ends_with("かった")) {
+    constexpr std::string_view AdjectivePast = "かった";
+    if (plain && !form.negative && plain->ends_with(AdjectivePast) && clause_.embedding == TEmbedding::Coordinate) {
+        // "The room was small and the bed was hard": くて is "and" itself (小さくて、).
+        return plain->substr(0, plain->size() - AdjectivePast.size()) + "くて";
+    }
+    if (!plain || form.negative || plain->ends_with(AdjectivePast)) {
         return std::nullopt;
     }
     if (plain->ends_with(PastCopula)) {
