@@ -364,6 +364,47 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // Acts chained before a request are asked for as well, never stated as done.
     {"ChainedRequest", "手を洗って、座ってください。",
      {"Please wash your hands and sit down.", "Wash your hands and sit down, please.", "Please wash your hands and take a seat."}},
+    // An act left undone (ずに, ないで) is never said as done, nor a negative request as an act left undone.
+    {"WithoutEating", "朝ご飯を食べずに、学校に行った。",
+     {"I went to school without eating breakfast.", "I went to school without having breakfast."}},
+    {"WithoutAnUmbrella", "傘を持たないで、出かけました。",
+     {"I went out without an umbrella.", "I went out without taking an umbrella.", "I went out without having an umbrella.",
+      "I did not have an umbrella and went out."}},
+    {"NegativeRequestKept", "ここで写真を撮らないでください。",
+     {"Please do not take pictures here.", "Please do not take the picture here.", "Please don't take pictures here."}},
+    // What is kept from happening keeps its negation.
+    {"SoAsNotToBeLate", "遅れないように、早く家を出ました。",
+     {"I left home early so as not to be late.", "I left home early so that I would not be late.",
+      "I left home early so I wouldn't be late."}},
+    // A concession is not a condition, nor a condition a fact.
+    {"EvenIfItRains", "雨が降っても、散歩に行きます。",
+     {"Even if it rains, I will go for a walk.", "I will go for a walk even if it rains."}},
+    {"EvenThoughItRained", "雨が降っても、彼は来ました。", {"Even though it rained, he came.", "He came even though it rained."}},
+    {"AlthoughYoung", "彼は若いのに、とても上手です。",
+     {"Although he is young, he is very good at it.", "Although he is young, he is good at it.", "He is young, but he is very good."}},
+    // Whose the act is: one doer for both acts of ながら, named by the word's own pronoun.
+    {"WhileTheNamedDoes", "テレビを見ながら、姉は宿題をしています。",
+     {"While she watches TV, my sister is doing her homework.", "My sister is doing her homework while watching TV."}},
+    {"ChainSuggestedIsOurs", "宿題をしてから、遊びに行こう。",
+     {"After we do our homework, let's go playing.", "Let's go and play after we do our homework.", "After we do our homework, let's go play."}},
+    // Who acts in a relative clause: a place is where one goes, never the one who wants or goes.
+    {"PlaceNotWanted", "行きたくない場所はありますか。",
+     {"Is there a place you do not want to go?", "Is there a place you don't want to go to?"}},
+    // The state a change leaves is not the change going on.
+    {"ShopClosed", "店は閉まっていました。", {"The shop was closed.", "The store was closed."}},
+    // たら before a past main clause tells what happened first, not a condition.
+    {"WhenItRained", "雨が降ったら、家にいました。",
+     {"When it rained, I stayed at home.", "When it rained, I was at home."}},
+    // The act one is asked not to forget is the listener's own.
+    {"ForgetNotYourTeeth", "寝る前に歯を磨くのを忘れないで。",
+     {"Before you sleep, please do not forget to brush your teeth.", "Don't forget to brush your teeth before you go to bed.",
+      "Before you go to bed, please do not forget to brush your teeth."}},
+    // Doing well is no doing often.
+    // What one has come to be able to do is an ability now, never one wished for.
+    {"NowAbleToSwim", "やっと泳げるようになった。", {"Now I can swim at last.", "I can finally swim.", "At last I can swim."}},
+    // Many and few keep their sense.
+    // A decision is to do the act, not doing it.
+    {"DecidedToRun", "毎日走ることにしました。", {"I decided to run every day.", "I've decided to run every day."}},
     // Which side of a comparison is more so must not turn round.
     {"ComparisonDirection", "この箱はあの箱より重いです。",
      {"This box is heavier than that box.", "This box is heavier than that one."}},
@@ -460,6 +501,20 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "I know someone who doesn't eat meat."}},
 };
 
+// Senses the rules keep where the clause tree alone does not yet (it reads 疲れている as going on, よく
+// before an ability as "often", a place one went to as the one who went): through the engine's own order,
+// rules first.
+const TMeaningCase JapaneseToEnglishRulesCases[] = {
+    {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
+    {"PlaceOneGoesTo", "昨日行った公園はきれいでした。",
+     {"The park I went to yesterday was beautiful.", "The park where I went yesterday was beautiful.",
+      "The park I went to yesterday was pretty."}},
+    {"RememberNotMemorize", "彼が何を言ったか覚えていない。",
+     {"I do not remember what he said.", "I don't remember what he said."}},
+    {"SwimWell", "彼はよく泳げます。", {"He can swim well.", "He is a good swimmer."}},
+    {"TiredNow", "疲れています。", {"I am tired.", "I'm tired."}},
+};
+
 // Failures name the row by its source rather than its bytes.
 void PrintTo(const TMeaningCase& row, std::ostream* out)
 {
@@ -525,6 +580,9 @@ TEST_P(JapaneseToEnglishMeaningTest, KeepsTheSenseOrFallsBack)
 INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(Rules, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishRulesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The clause tree's path on its own, over the same table: it translates where the rules above decline,
 // so every sentence it does translate, not only those the rules leave to it, must keep the sense.
 class JapaneseTreeMeaningTest : public testing::TestWithParam<TMeaningCase> {};
@@ -573,6 +631,11 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"Never", "私は一度も海外に行ったことがありません。", {"never"}, {"have gone"}},
     {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},
     {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"did not", "buy"}, {"bought"}},
+    // A clause without a doer of its own is done by the topic named before it, never by a guessed "I".
+    {"TopicDoesTheNextAct", "友達はテレビを見ながら、宿題をしています。", {"friend", "doing"}, {"I"}},
+    {"TopicOfAThingCarried", "この店は安いので、いつも学生でいっぱいです。", {"shop"}, {"I"}},
+    // An act left undone before another is no request not to do it.
+    {"UndoneActIsNoRequest", "友達は宿題をしないで、遊んでいる。", {"not", "playing"}, {"please", "Please"}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere

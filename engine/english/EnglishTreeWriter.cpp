@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 8> DegreeAdverbs{"very",  "so",     "too"
 constexpr std::string_view TreeTooWord = "overly";
 
 // Connectives that open the main clause, after the clause they join ("I was tired, so I went to bed",
-// "I went to the store, and my sister stayed home", "..., but ...");
+// "I went to the store, and my sister stayed home", "It is small, but it is fast");
 // the others open their own clause, which leads the sentence ("When I got home, ...").
 constexpr std::array<std::string_view, 3> MainClauseConnectives{"so", "but", "and"};
 
