@@ -3245,7 +3245,22 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         const bool mainPerson = std::any_of(sources[i + 1].phrases.begin(), sources[i + 1].phrases.end(), [&](const TJapanesePhrase& phrase) {
             return (phrase.particle == "は" || phrase.particle == "が") && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
         });
-        if (!ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
+        // 彼は遅れるかもしれないから、先に食べます; 彼に電話したけど、出なかった: a main clause that leaves
+        // its doer out after a reason about a person, or after an act that reached one, may be the speaker's
+        // choice or the other one's act, which the words do not tell
+        // (the doer of a passive, 母に言われた, is no one reached); an act still to come is the speaker's choice
+        // where a state or what happened is the topic's (彼は仕事が終わったので、もう帰りました)
+        const TEnglishSentence& next = clauses[i + 1];
+        const bool reachedPerson = first.voice == TVoice::Active &&
+                                   std::any_of(sources[i].phrases.begin(), sources[i].phrases.end(), [&](const TJapanesePhrase& phrase) {
+            return (phrase.particle == "に" || phrase.particle == "と") && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
+        });
+        const bool actToCome = sources[i + 1].predicate.kind == TPredicateKind::Verb && next.tense != TTense::Past && !next.perfect &&
+                               next.modalities.Empty() && !next.progressive && next.voice == TVoice::Active && !next.existential;
+        const bool openDoer = next.impliedSubject && next.mood == TMood::Statement && joins[i].english != "and" &&
+                              joins[i].place != TConnectivePlace::Lead &&
+                              ((personTopic && joins[i].english == "so" && actToCome) || reachedPerson);
+        if (openDoer || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
         if (!TellJoinedTime(joins[i], first, main)) {

@@ -917,13 +917,19 @@ private:
         // 彼は病気だった: a person said to be a thing is a state the noun names ("was ill"), not "an illness"
         const bool personIsThing = subject.Person() && source.subject && source.nounPredicate && target.nounPredicate &&
                                    !HeadWord(*source.nounPredicate).Person();
+        // 母に怒られる, 雨に降られる: the passive of a verb English says with get or be, or of one that takes no
+        // object, is one that suffers the act ("get scolded"), which English says with another verb
+        const bool sufferingPassive = source.voice == TVoice::Passive &&
+                                      (target.verb.starts_with("get ") || target.verb.starts_with("be ") ||
+                                       (verbEntry != nullptr && !IsTransitive(*verbEntry)));
         return (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
                (source.voice == TVoice::Passive && target.object) || (abilityOrWish && says(SubjectParticle) && !gaObject && !target.object) ||
                (says(AlsoParticle) && source.negative && !(target.subject && IsPronoun(*target.subject))) ||
                (hasAdverb("already") && target.progressive) || ObjectAsTopic(source, target) || stateAfterChange ||
                (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty()) ||
                source.modalities.Has(TModality::Offer) || (hasAdverb("still") && target.negative) || (target.negative && asked) ||
-               (asked && (target.modalities.Has(TModality::MustNot) || target.modalities.Has(TModality::NeedNot))) || personIsThing;
+               (asked && (target.modalities.Has(TModality::MustNot) || target.modalities.Has(TModality::NeedNot))) || personIsThing ||
+               sufferingPassive;
     }
 
     // 雨が降る: it rains; a weather noun with a verb of falling is the verb itself.
@@ -1016,8 +1022,16 @@ private:
                 }
                 TNounPhrase topic = Noun(*first.subject, TNounRole::Topic);
                 // この問題は難しすぎて、分かりません: a thing as the topic need not be who acts next
+                // 彼は忙しいかもしれないので、明日電話します: after a reason, a condition or a time, an act still
+                // to come may be the speaker's own choice, and only a connective of one doer (ながら, 前に) passes
+                // the topic on to it; a state or what happened is the topic's (彼は仕事が終わったので、もう帰りました)
+                const TConnectiveRow* row = ConnectiveRow(first.connective);
+                const bool oneDoer = row != nullptr && HasFlag(row->flags, SameDoerFlag);
+                const bool actToCome = source.verb != Copula && source.adjectivePredicate.empty() && !source.existential &&
+                                       !target.past && !target.perfect && target.modalities.Empty() && !target.progressive &&
+                                       target.voice == TVoice::Active;
                 failed_ = failed_ || !HeadWord(*first.subject).Person() ||
-                          (joined == &source.adverbialClauses && !IsPronoun(topic));
+                          (joined == &source.adverbialClauses && (!IsPronoun(topic) || (!oneDoer && actToCome)));
                 target.subject = std::move(topic);
             }
         }
@@ -1093,7 +1107,11 @@ private:
             // tired, you may rest); a reason given before a request is the speaker's, which is left open
             const bool listener = main.subject->head == "you";
             const bool condition = row->english == "if" || row->english == "when";
-            failed_ = failed_ || (listener && !condition);
+            // 彼に電話したけど、出なかった: the one the first act reached may be who acts next
+            // (the doer of a passive, 母に言われた, is no one reached)
+            const bool oneDoer = HasFlag(row->flags, SameDoerFlag) || source.embedding == TEmbedding::Coordinate;
+            failed_ = failed_ || (listener && !condition) ||
+                      (!oneDoer && source.voice == TVoice::Active && NamesOtherPerson(source));
             if (main.subject->head != "it") {
                 target.subject = main.subject;
             }
@@ -1116,6 +1134,21 @@ private:
             failed_ = failed_ || !target.subject || !main.subject || main.subject->head != target.subject->head;
         }
         return target;
+    }
+
+    // Whether the clause names a person besides its subject: one it acts on, speaks to or goes with.
+    bool NamesOtherPerson(const TClause& source) const
+    {
+        // a name is a person's only with a title (田中さんに); 京都に is a place
+        const auto person = [&](const TNounPhrase& noun) {
+            const TNounWord word = HeadWord(noun);
+            return word.kind == TNounKind::Pronoun || word.Has("person") || word.Has("my") ||
+                   (word.kind == TNounKind::Name && WithoutHonorific(noun.head) != noun.head);
+        };
+        return (source.object && person(*source.object)) ||
+               std::any_of(source.markedPhrases.begin(), source.markedPhrases.end(), [&](const TMarkedPhrase& marked) {
+                   return (marked.marker == NiParticle || marked.marker == WithParticle) && person(marked.object);
+               });
     }
 
     TClause Complement(const TClause& source)

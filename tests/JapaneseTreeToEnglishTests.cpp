@@ -92,6 +92,16 @@ const TTransferCase TransferCases[] = {
     {"PersonWhoLikes",      "彼女は猫が好きな人です。",                 "She is a person who likes cats."},
     {"WhoseStateUnsaid",    "今日は忙しいです。",                       "-"},
     {"ReasonBeforeRequest", "よく聞こえなかったので、もう一度言ってください。", "-"},
+    // a doer across two clauses: a topic passes on only by a connective of one doer; after an act that
+    // reached a person, the next act may be that person's
+    {"TopicBeforeOwnChoice", "彼女は忙しいかもしれないので、来週会いに行きます。", "-"},
+    {"TopicThroughWhile",   "彼は本を読みながら、音楽を聞きます。",     "While he reads a book, he listens to music."},
+    {"TopicThroughBefore",  "彼は家に帰る前に、買い物をしました。",     "Before he went home, he went shopping."},
+    {"ReachedOneMayAct",    "先生に質問したけど、分からなかった。",     "-"},
+    {"PlaceIsNoOneReached", "京都に行ったとき、お寺を見ました。",       "When I went to Kyoto, I saw a temple."},
+    // the passive of a verb English says with get, or of one with no object, is one who suffers it
+    {"SufferingOfGetAngry", "先生に怒られたから、泣いた。",             "-"},
+    {"SufferingOfRain",     "雨に降られて、濡れました。",               "-"},
 };
 
 class JapaneseTreeToEnglishTest : public testing::TestWithParam<TTransferCase> {};

@@ -581,6 +581,15 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"NegationInARelative", "肉を食べない人を知っています。",
      {"I know a person who does not eat meat.", "I know a person who doesn't eat meat.", "I know someone who does not eat meat.",
       "I know someone who doesn't eat meat."}},
+    // whose act a main clause with no doer of its own tells, after a clause about someone else
+    {"SpeakersChoiceAfterAReason", "彼は遅れるかもしれないから、先に食べます。",
+     {"He might be late, so I will eat first.", "He may be late, so I will eat first.", "He might be late, so I'll eat first."}},
+    {"OtherOneAnswers", "田中さんに聞いたけど、知らなかった。",
+     {"I asked Tanaka, but he did not know.", "I asked Tanaka, but she did not know.", "I asked Tanaka, but he didn't know.",
+      "I asked Tanaka, but she didn't know."}},
+    {"ScoldedNotGotAngry", "父に怒られたので、部屋に戻りました。",
+     {"I got scolded by my father, so I went back to my room.", "My father got angry at me, so I went back to my room.",
+      "I was scolded by my father, so I went back to my room."}},
 };
 
 // Senses the rules keep where the clause tree alone does not yet (it reads 疲れている as going on, よく
