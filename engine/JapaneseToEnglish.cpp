@@ -1519,6 +1519,9 @@ private:
             rest.words.erase(rest.words.begin());
             return ReadPhrase(time) && ReadPhrase(rest);
         }
+        if (phrase.words.empty() && phrase.embedded.empty()) {
+            return false; // すぐに: the particle of an adverb, with no noun for it to mark
+        }
         TNounInfo info = transfer.Noun(phrase.words);
         // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
         if ((clause.mood == TMood::Question || clause.mood == TMood::Request) && !phrase.words.empty() &&

@@ -842,6 +842,9 @@ private:
             return;
         }
         std::string english = lexicon_.English(adverb, {}, TSlot::Adverb);
+        if (english.empty() && adverb.ends_with(NiParticle)) {
+            english = lexicon_.English(adverb.substr(0, adverb.size() - NiParticle.size()), {}, TSlot::Adverb); // すぐに: すぐ
+        }
         // もし: the dictionary's first sense may be an interjection ("excuse me!"), no adverb of the clause
         const bool words = std::all_of(english.begin(), english.end(), [](char letter) {
             return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || letter == ' ' || letter == '-';

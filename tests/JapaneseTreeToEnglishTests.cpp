@@ -102,6 +102,8 @@ const TTransferCase TransferCases[] = {
     // the passive of a verb English says with get, or of one with no object, is one who suffers it
     {"SufferingOfGetAngry", "先生に怒られたから、泣いた。",             "-"},
     {"SufferingOfRain",     "雨に降られて、濡れました。",               "-"},
+    // an adverb with に (すぐに, 本当に) is the adverb, not a place
+    {"AdverbWithNi",        "彼女は本当に親切です。",                   "She is really kind."},
 };
 
 class JapaneseTreeToEnglishTest : public testing::TestWithParam<TTransferCase> {};

@@ -77,6 +77,7 @@ constexpr std::string_view TimeClass = "time";
 // A final particle that changes the sense of a plain verb: 走るな is "don't run".
 constexpr std::string_view ProhibitiveParticle = "な";
 constexpr std::string_view AlsoParticle = "も";
+constexpr std::string_view AdverbialParticle = "に";
 
 template <typename TTable>
 std::string_view Lookup(const TTable& table, std::string_view key)
@@ -513,6 +514,15 @@ void TakeCausee(TClause& clause)
     }
 }
 
+// すぐに, 本当に: the chunker closes an adverb as a phrase of its own, and its に as a phrase with no words;
+// the adverb with に is an adverb still, kept as said.
+bool IsAdverbsNi(const TJapanesePhrase& before, const TJapanesePhrase& phrase)
+{
+    const bool adverbs = !before.words.empty() && before.particle.empty() && before.embedded.empty() &&
+                         std::all_of(before.words.begin(), before.words.end(), [](const TMorpheme& word) { return Is(word, "副詞"); });
+    return adverbs && phrase.words.empty() && phrase.embedded.empty() && phrase.particle == AdverbialParticle && !phrase.topic;
+}
+
 std::optional<TClause> ClauseOfChunk(const TJapaneseClause& chunk, std::size_t depth)
 {
     TClause clause;
@@ -520,7 +530,12 @@ std::optional<TClause> ClauseOfChunk(const TJapaneseClause& chunk, std::size_t d
         return std::nullopt;
     }
     std::optional<TNounPhrase>* lastArgument = nullptr;
-    for (const TJapanesePhrase& phrase : chunk.phrases) {
+    for (std::size_t i = 0; i < chunk.phrases.size(); ++i) {
+        const TJapanesePhrase& phrase = chunk.phrases[i];
+        if (i > 0 && IsAdverbsNi(chunk.phrases[i - 1], phrase) && !clause.adverbs.empty()) {
+            clause.adverbs.back() += phrase.particle;
+            continue;
+        }
         if (!PlacePhrase(clause, phrase, depth, lastArgument)) {
             return std::nullopt;
         }
