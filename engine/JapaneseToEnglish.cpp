@@ -1519,7 +1519,7 @@ private:
             rest.words.erase(rest.words.begin());
             return ReadPhrase(time) && ReadPhrase(rest);
         }
-        if (phrase.words.empty() && phrase.embedded.empty()) {
+        if (phrase.words.empty() && phrase.embedded.empty() && phrase.particle == "に") {
             return false; // すぐに: the particle of an adverb, with no noun for it to mark
         }
         TNounInfo info = transfer.Noun(phrase.words);
