@@ -1,6 +1,8 @@
 #include "engine/JapaneseToEnglish.h"
 
 #include "engine/JapaneseTreeToEnglish.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishMorphology.h"
@@ -603,6 +605,24 @@ bool IsBeyondTheRules(const TMorpheme& word)
            std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
 }
 
+// Whether a word the rules do not carry is among the words (engine/data/japanese-unmodelled.tsv): left
+// out, it would turn the sense of the sentence ("only he came" read as "he did not come").
+bool HasUnmodelledWord(const std::vector<TMorpheme>& words)
+{
+    static const std::vector<std::vector<std::string_view>> rows = DataRows(EngineDataFile("japanese-unmodelled.tsv"));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const std::vector<std::string_view>& row) {
+            return row.size() >= 2 && words[i].baseForm == row[0] && words[i].partOfSpeech == row[1] &&
+                   words[i].subclass != "自立" &&
+                   (row.size() < 3 || row[2].empty() || (i > 0 && words[i - 1].baseForm == row[2]));
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Someone who can act: a personal pronoun, a family word, a person the lexicon knows, or a name.
 bool IsPerson(const TNounInfo& info)
 {
@@ -1165,6 +1185,16 @@ private:
         if (info.unsure) {
             return false;
         }
+        // "誰にも読まれなかった": no one read it; "子供でもわかる": even a child knows. The も after the
+        // particle says "any" or "even", which the rules would drop.
+        if (phrase.also && (!info.questionWord.empty() || IsPerson(info))) {
+            return false;
+        }
+        // "誰に書いたか": whom one wrote to; the question word would lose the particle that places it
+        if (info.questionWord == "who" && particle != "が" && particle != "は" && particle != "を" &&
+            !(particle == "に" && niObject)) {
+            return false;
+        }
         if (!info.questionWord.empty() && info.noun.head.empty()) {
             // "何歳から", "何年に": from what age, in what year; a count asks how many only of a doer or what
             // is acted on
@@ -1258,8 +1288,8 @@ private:
                 others.push_back(PlacePhrase(info, "from"));
             } else if (!info.preposition.empty()) {
                 places.push_back(PlacePhrase(info, ""));
-            } else if (motion || info.human) {
-                others.push_back(PlacePhrase(info, "to"));
+            } else if (motion || IsPerson(info)) {
+                others.push_back(PlacePhrase(info, "to")); // "友達に書いた": wrote to a friend, never in one
             } else {
                 places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
             }
@@ -1647,6 +1677,12 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         return std::nullopt;
     }
     TEnglishSentence clause = Features(source);
+    // "泳いではいけませんか", "食べなくてもいいですか": the one who asks is asking leave for themself, which
+    // the question would word of the listener as "must not you"
+    if (clause.mood == TMood::Question &&
+        (clause.modalities.Has(TModality::MustNot) || clause.modalities.Has(TModality::NeedNot))) {
+        return std::nullopt;
+    }
     std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
     if (!predicateEnglish) {
         return std::nullopt;
@@ -1803,14 +1839,15 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MendAdjectivesReadAsAdverbs(words);
     SplitAbsence(words);
     std::optional<std::string> english;
-    const std::optional<TJapaneseClause> chunked = ChunkClause(words);
+    const bool unmodelled = HasUnmodelledWord(words);
+    const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
     if (chunked) {
         if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked)) {
             english = WriteClause(*clause, chunked->endMark == "!");
         }
     }
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
-    if (!english && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
+    if (!english && !unmodelled && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
         english = TranslateJoined(words);
         if (!english && !chunked) {
             english = TranslateComplement(words);
