@@ -596,6 +596,14 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
     return english;
 }
 
+// Whether the verb is the potential of a verb that acts on something (飲める of 飲む).
+bool PotentialOfTransitive(const TJapaneseLexicon& lexicon, const TMorpheme& verb)
+{
+    const std::string godan = GodanOfPotential(verb.baseForm);
+    const TEdictEntry* entry = godan.empty() ? nullptr : lexicon.Entry(godan, GodanOfPotential(verb.reading));
+    return entry != nullptr && IsTransitive(*entry);
+}
+
 // Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
 // the time of a state (学生のとき, 子供のころ).
 bool IsBeyondTheRules(const TMorpheme& word)
@@ -925,6 +933,8 @@ struct TClauseDraft {
     std::optional<TNounInfo> asked;  // 聞く with a person after に: the one asked
     bool notEvenOnce = false;        // 一度も
     std::vector<std::string> others; // to, with, from phrases
+    std::optional<TNounInfo> goesTo;  // the person after に whom the act goes to ("友達に書いた": to a friend)
+    std::size_t goesToAt = 0;         // where among the others its "to" phrase stands
     std::vector<std::string> places;
     std::vector<std::string> manner;
     std::vector<std::string> times;
@@ -1174,6 +1184,10 @@ private:
             future = future || info.definite;
             return true;
         }
+        // "少しも…ない": not at all, never "not a little"
+        if (phrase.also && !phrase.words.empty() && Is(phrase.words.back(), "副詞")) {
+            return false;
+        }
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
         }
@@ -1190,6 +1204,7 @@ private:
         if (phrase.also && (!info.questionWord.empty() || IsPerson(info))) {
             return false;
         }
+        also = also || phrase.also; // "東京にも行った": went to Tokyo too
         // "誰に書いたか": whom one wrote to; the question word would lose the particle that places it
         if (info.questionWord == "who" && particle != "が" && particle != "は" && particle != "を" &&
             !(particle == "に" && niObject)) {
@@ -1290,6 +1305,10 @@ private:
                 places.push_back(PlacePhrase(info, ""));
             } else if (motion || IsPerson(info)) {
                 others.push_back(PlacePhrase(info, "to")); // "友達に書いた": wrote to a friend, never in one
+                if (IsPerson(info) && !goesTo) {
+                    goesTo = info;
+                    goesToAt = others.size() - 1;
+                }
             } else {
                 places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
             }
@@ -1297,6 +1316,8 @@ private:
             places.push_back(PlacePhrase(info, info.by ? "by" : info.at ? "at" : "in"));
         } else if (particle == "までに") {
             others.push_back(PlacePhrase(info, "by"));
+        } else if (particle == "まで" && IsPerson(info)) {
+            return false; // "妹まで泣いた": even my sister cried, not to her
         } else if (particle == "へ" || particle == "まで") {
             others.push_back(PlacePhrase(info, "to"));
         } else if (particle == "から") {
@@ -1327,6 +1348,9 @@ private:
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
+            if (clause.negative && english.starts_with("never")) {
+                return false; // "二度と来ない": never again, which the negative would deny twice
+            }
             if (core != nullptr && core->Has("freq")) {
                 clause.frequency = english;
             } else if (core != nullptr && core->Has("degree")) {
@@ -1367,6 +1391,11 @@ private:
     bool SettleVoice()
     {
         if (!DecideVoice(predicate, subject, object, agent, transitiveVerb, clause)) {
+            return false;
+        }
+        // "この水は飲めません": a thing that cannot be drunk, not a thing unable to drink; who could is not said
+        if (subject && !object && !IsPerson(*subject) && !transitiveVerb && clause.modalities.Has(TModality::Can) &&
+            PotentialOfTransitive(lexicon, predicate.words.back())) {
             return false;
         }
         // ている after the passive is the state the act left: 接続されていません (is not connected),
@@ -1522,6 +1551,11 @@ private:
                                          : nullptr) {
             clause.verb = said->english; // "たばこを吸う": smoke
             object.reset();
+            // "祖母に電話をかける": call my grandmother, the one after に is what the English verb acts on
+            if (said->Has("ni-object") && goesTo) {
+                others.erase(others.begin() + static_cast<std::ptrdiff_t>(goesToAt));
+                object = goesTo;
+            }
         }
         if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
             predicate.words.size() == 1) {
@@ -1576,7 +1610,7 @@ private:
             clause.complements.insert(clause.complements.end(), group->begin(), group->end());
         }
         if (also) {
-            clause.complements.push_back("too");
+            clause.complements.push_back(clause.negative ? "either" : "too"); // 彼も来なかった: he did not come either
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
         return true;
@@ -1635,6 +1669,15 @@ private:
         // "北海道に行ったことがある": having been somewhere, not "gone" there
         if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
             clause.verb = "be";
+        }
+        // "いつも来ない": never comes, which "does not always come" turns round
+        if (clause.frequency == "always" && clause.negative) {
+            return false;
+        }
+        // "もう来ない": not any more, never "do not already"
+        if (clause.frequency == "already" && clause.negative) {
+            clause.frequency.clear();
+            clause.complements.push_back("anymore");
         }
         // "一度も": not even once, which "never" says; with anything else the rules are not sure of it
         if (notEvenOnce && !(clause.negative && clause.modalities.Has(TModality::Experience))) {

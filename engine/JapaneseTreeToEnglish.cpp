@@ -838,7 +838,7 @@ private:
     // happen in a request (させてください is "let me"), a passive that suffers something done to its
     // object, a が after a potential or たい left unplaced, も in a denial (一度も: never), a thing as the
     // topic of a transitive verb with no object (この本は読んだ: the book is what was read), もう with ている
-    // (a result, "had already left"), a thing's state after a change (ドアが開いている: is open, not
+    // (a result, "had already left") or in a denial (もう来ない: not any more), a thing's state after a change (ドアが開いている: is open, not
     // opening), ある with a topic and nowhere said, an offer, まだ…ない ("not yet"), and a denial asked
     // (食べないんですか), which the generator does not word as English does.
     bool OpenReading(const TClause& source, const TClause& target, const TCoreEntry* predicateWord) const
@@ -865,7 +865,10 @@ private:
         return (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
                (source.voice == TVoice::Passive && target.object) || (abilityOrWish && says(SubjectParticle) && !gaObject && !target.object) ||
                (says(AlsoParticle) && source.negative && !(target.subject && IsPronoun(*target.subject))) ||
-               (hasAdverb("already") && target.progressive) || ObjectAsTopic(source, target) || stateAfterChange ||
+               (hasAdverb("already") && (target.progressive || target.negative)) ||
+               (target.negative && (hasAdverb("always") || std::any_of(target.adverbs.begin(), target.adverbs.end(), [](const std::string& adverb) {
+                                        return adverb.starts_with("never"); // いつも来ない: never comes; 二度と: never again
+                                    }))) || ObjectAsTopic(source, target) || stateAfterChange ||
                (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty()) ||
                source.modalities.Has(TModality::Offer) || (hasAdverb("still") && target.negative) || (target.negative && asked) ||
                (asked && (target.modalities.Has(TModality::MustNot) || target.modalities.Has(TModality::NeedNot))) || personIsThing;
@@ -944,7 +947,10 @@ private:
             return false;
         }
         const TEdictEntry* entry = lexicon_.Entry(source.verb, source.predicateReading);
-        return entry == nullptr || IsTransitive(*entry);
+        // この水は飲めない: the potential of a verb that acts on something (飲む) has the thing as its topic too
+        const std::string godan = GodanOfPotential(source.verb);
+        const TEdictEntry* acting = godan.empty() ? nullptr : lexicon_.Entry(godan, GodanOfPotential(source.predicateReading));
+        return entry == nullptr || IsTransitive(*entry) || (acting != nullptr && IsTransitive(*acting));
     }
 
     // 彼女は歌いながら料理をしています: the topic of a clause joined before the main one is the main
