@@ -864,7 +864,7 @@ private:
                                    !HeadWord(*source.nounPredicate).Person();
         return (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
                (source.voice == TVoice::Passive && target.object) || (abilityOrWish && says(SubjectParticle) && !gaObject && !target.object) ||
-               (says(AlsoParticle) && source.negative && !(target.subject && IsPronoun(*target.subject))) ||
+               (says(AlsoParticle) && source.negative) || // 彼も来なかった: not either, which "did not also" turns
                (hasAdverb("already") && (target.progressive || target.negative)) ||
                (target.negative && (hasAdverb("always") || std::any_of(target.adverbs.begin(), target.adverbs.end(), [](const std::string& adverb) {
                                         return adverb.starts_with("never"); // いつも来ない: never comes; 二度と: never again

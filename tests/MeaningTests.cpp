@@ -390,6 +390,53 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"NegationInARelative", "肉を食べない人を知っています。",
      {"I know a person who does not eat meat.", "I know a person who doesn't eat meat.", "I know someone who does not eat meat.",
       "I know someone who doesn't eat meat."}},
+    // Focus particles: しか with a negative is "only", さえ and でも "even", まで of a person "even", も in a
+    // denial "either" and も after に "too".
+    {"OnlyShika", "彼しか来ませんでした。", {"Only he came.", "No one but him came.", "Nobody but him came."}},
+    {"OnlyShikaOfWhatIsActedOn", "水しか飲みませんでした。", {"I drank only water.", "I only drank water.", "I drank nothing but water."}},
+    {"NotEvenSae", "彼さえ来ませんでした。", {"Not even he came.", "Even he did not come.", "Even he didn't come."}},
+    {"EvenDemo", "子供でもわかります。", {"Even a child understands.", "Even a child can understand.", "Even children understand."}},
+    {"EvenMade", "妹まで泣きました。", {"Even my sister cried.", "Even my younger sister cried.", "Even my little sister cried."}},
+    {"AlsoInADenial", "彼も来ませんでした。", {"He did not come either.", "He didn't come either.", "He also did not come.", "He also didn't come."}},
+    {"AlsoAfterNi", "東京にも行きました。", {"I went to Tokyo too.", "I went to Tokyo, too.", "I also went to Tokyo."}},
+    // A stem with やすい or にくい: easy or hard to do, never the act done.
+    {"HardToDo", "この本は読みにくいです。", {"This book is hard to read.", "This book is difficult to read."}},
+    {"EasyToDo", "この漢字は書きやすいです。", {"This kanji is easy to write.", "This character is easy to write."}},
+    // Hearsay, seeming and a guess are never said as fact.
+    {"HearsayRashii", "彼は来るらしいです。",
+     {"I hear he is coming.", "I hear that he is coming.", "He seems to be coming.", "Apparently he is coming.", "It seems he will come."}},
+    {"SeemingRashiiOfANoun", "彼は病気らしい。", {"He seems to be ill.", "He seems to be sick.", "I hear he is ill.", "I hear he is sick."}},
+    {"SeemingMitai", "彼は学生みたいだ。", {"He seems to be a student.", "He looks like a student.", "He is like a student."}},
+    {"LikenessYou", "まるで夢のようです。", {"It is just like a dream.", "It's just like a dream.", "It is like a dream.", "It's like a dream."}},
+    {"GuessDeshou", "彼は来るでしょう。", {"He will probably come.", "He'll probably come.", "He will come, I think."}},
+    {"NotThatWake", "嫌いなわけではありません。",
+     {"It is not that I dislike it.", "It's not that I dislike it.", "It is not that I don't like it.", "It's not that I don't like it."}},
+    // A question word with にも and a negative: not anyone, not anywhere; whom an act goes to keeps its to.
+    {"NoOneNiMo", "その手紙は誰にも読まれませんでした。",
+     {"No one read that letter.", "Nobody read that letter.", "That letter was not read by anyone.", "That letter wasn't read by anyone."}},
+    {"NotAnywhereNiMo", "どこにも行きませんでした。", {"I did not go anywhere.", "I didn't go anywhere.", "I went nowhere."}},
+    {"NotAnyoneTold", "誰にも言わないでください。", {"Please do not tell anyone.", "Please don't tell anyone."}},
+    {"WhomAsked", "誰に手紙を書きましたか。",
+     {"Who did you write a letter to?", "To whom did you write a letter?", "Who did you write the letter to?"}},
+    // A prohibition or its absence asked is the asker's own leave.
+    {"ProhibitionAsked", "ここで泳いではいけませんか。", {"Can't I swim here?", "May I not swim here?", "Is swimming not allowed here?"}},
+    {"NoObligationAsked", "食べなくてもいいですか。", {"Is it all right if I don't eat?", "Don't I have to eat?", "Do I not have to eat?"}},
+    // The one after に whom something is written, shown, said or given to.
+    {"RecipientOfWriting", "友達に手紙を書きました。",
+     {"I wrote a letter to a friend.", "I wrote a letter to my friend.", "I wrote a letter to the friend.", "I wrote a friend a letter."}},
+    {"RecipientOfShowing", "友達に写真を見せました。",
+     {"I showed a picture to a friend.", "I showed a picture to my friend.", "I showed a picture to the friend.",
+      "I showed a photo to a friend.", "I showed a friend a picture."}},
+    {"RecipientOfTelling", "先生に話しました。", {"I told the teacher.", "I spoke to the teacher.", "I talked to the teacher."}},
+    {"CalledSomeone", "祖母に電話をかけました。", {"I called my grandmother.", "I phoned my grandmother.", "I rang my grandmother."}},
+    // Adverbs that a negative turns: not any more, never, not at all.
+    {"NotAnyMore", "もう来ません。", {"I will not come anymore.", "I won't come anymore.", "I do not come anymore.", "I don't come anymore."}},
+    {"NeverComes", "彼はいつも来ない。", {"He never comes.", "He always fails to come."}},
+    {"NeverAgain", "二度と来ません。", {"I will never come again.", "I'll never come again."}},
+    {"NotAtAll", "少しもわかりません。", {"I do not understand at all.", "I don't understand at all.", "I don't understand it at all."}},
+    // The potential with a thing as its topic: the thing cannot be acted on, it does not act.
+    {"PotentialOfAThing", "この水は飲めません。",
+     {"You cannot drink this water.", "You can't drink this water.", "This water is not drinkable.", "This water is not safe to drink."}},
 };
 
 // Failures name the row by its source rather than its bytes.
