@@ -620,7 +620,9 @@ bool HasUnmodelledWord(const std::vector<TMorpheme>& words)
     static const std::vector<std::vector<std::string_view>> rows = DataRows(EngineDataFile("japanese-unmodelled.tsv"));
     for (std::size_t i = 0; i < words.size(); ++i) {
         const bool found = std::any_of(rows.begin(), rows.end(), [&](const std::vector<std::string_view>& row) {
-            return row.size() >= 2 && words[i].baseForm == row[0] && words[i].partOfSpeech == row[1] &&
+            const std::string_view kind = row.size() >= 2 ? row[1] : std::string_view{};
+            const bool ofKind = kind == words[i].partOfSpeech || kind == words[i].partOfSpeech + "," + words[i].subclass;
+            return row.size() >= 2 && words[i].baseForm == row[0] && ofKind &&
                    words[i].subclass != "自立" &&
                    (row.size() < 3 || row[2].empty() || (i > 0 && words[i - 1].baseForm == row[2]));
         });
@@ -1179,6 +1181,9 @@ private:
                 }
             }
         }
+        if (info.isTime && (particle == "も" || phrase.also)) {
+            return false; // "今日も雨です": today too, which a time written as it is would drop
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
@@ -1223,6 +1228,9 @@ private:
                 countAsked = true;
             }
             return true;
+        }
+        if (particle == "も" && also) {
+            return false; // "私も彼も来なかった": neither of them came, two doers the rules would part
         }
         if (particle == "が" || particle == "は" || particle == "も") {
             const bool topic = particle != "が";
@@ -1283,6 +1291,9 @@ private:
                 subject = info; // "私には姉妹がいます": I have sisters
             } else if (const TCoreEntry* adverb = phrase.words.size() == 1 ? lexicon.Core(phrase.words[0].surface + "に", "adv")
                                                                           : nullptr) {
+                if (adverb->Has("affirm") && clause.negative) {
+                    return false; // "絶対に行かない": will never go, not "do not go definitely"
+                }
                 manner.push_back(std::string(adverb->english)); // "一緒に": together
             } else if (info.clock) {
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
@@ -1303,6 +1314,8 @@ private:
                 others.push_back(PlacePhrase(info, "from"));
             } else if (!info.preposition.empty()) {
                 places.push_back(PlacePhrase(info, ""));
+            } else if (phrase.topic && IsPerson(info) && !motion) {
+                return false; // "私には分からない": the one to whom it is so, not whom an act goes to
             } else if (motion || IsPerson(info)) {
                 others.push_back(PlacePhrase(info, "to")); // "友達に書いた": wrote to a friend, never in one
                 if (IsPerson(info) && !goesTo) {
@@ -1348,6 +1361,9 @@ private:
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
+            if (core != nullptr && (core->Has("denial") ? !clause.negative : core->Has("affirm") && clause.negative)) {
+                return false; // "全く知らない": at all, said only in a denial; "ほとんど寝なかった": hardly, not "not mostly"
+            }
             if (clause.negative && english.starts_with("never")) {
                 return false; // "二度と来ない": never again, which the negative would deny twice
             }
@@ -1445,6 +1461,11 @@ private:
             if (subject && subject->human) {
                 clause.verb = "have";
                 object = existing;
+                // "彼には兄がいない": whose brother is the one who has, not "my"; one of them, a brother
+                if (object->human && object->noun.determiner == "my") {
+                    object->noun.determiner.clear();
+                    transfer.ApplyArticle(*object, TArticle::Indefinite);
+                }
             } else {
                 if (subject) {
                     places.push_back(WriteNoun(subject->noun, true));

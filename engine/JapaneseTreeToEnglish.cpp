@@ -629,6 +629,7 @@ private:
                                            ? lexicon_.Core(marked.object.head + std::string(NiParticle), "adv")
                                            : nullptr) {
             target.adverbs.emplace_back(adverb->english); // 一緒に: together
+            failed_ = failed_ || (adverb->Has("affirm") && target.negative); // 絶対に行かない: will never go
             return;
         }
         if (const std::optional<std::string> clock = particle == NiParticle ? ClockTime(marked.object) : std::nullopt) {
@@ -784,6 +785,12 @@ private:
             failed_ = failed_ || !target.questionWord.empty();
             target.questionWord = std::string(question->english);
             target.questionRole = TQuestionRole::Adverb;
+            return;
+        }
+        // 全く知らない: "at all" only in a denial; あまり, ほとんど, 絶対に: an English that a denial turns
+        if (const TCoreEntry* core = lexicon_.Core(adverb, "adv");
+            core != nullptr && (core->Has("denial") ? !target.negative : core->Has("affirm") && target.negative)) {
+            failed_ = true;
             return;
         }
         std::string english = lexicon_.English(adverb, {}, TSlot::Adverb);

@@ -437,6 +437,21 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // The potential with a thing as its topic: the thing cannot be acted on, it does not act.
     {"PotentialOfAThing", "この水は飲めません。",
      {"You cannot drink this water.", "You can't drink this water.", "This water is not drinkable.", "This water is not safe to drink."}},
+    {"NeitherOfTwo", "私も彼も来なかった。", {"Neither he nor I came.", "Neither of us came.", "Neither I nor he came."}},
+    {"TimeToo", "今日も雨です。", {"It is rainy today too.", "It's raining today too.", "It is raining again today.", "It's rainy today too."}},
+    {"CasualNegativeRequest", "座らないで。", {"Don't sit.", "Do not sit.", "Please don't sit.", "Please do not sit."}},
+    {"LooksSou", "彼は元気そうです。", {"He looks well.", "He looks fine.", "He seems well.", "He looks healthy."}},
+    {"ThinkSo", "そう思います。", {"I think so."}},
+    {"NotAtAllMattaku", "彼は全く知らない。", {"He does not know at all.", "He doesn't know at all.", "He has no idea."}},
+    {"NotVeryMuch", "あまり食べなかった。",
+     {"I did not eat very much.", "I didn't eat very much.", "I did not eat much.", "I didn't eat much."}},
+    {"Hardly", "ほとんど寝なかった。", {"I hardly slept.", "I barely slept.", "I slept very little."}},
+    {"NeverAtAll", "絶対に行かない。", {"I will never go.", "I'll never go.", "I will definitely not go.", "I definitely won't go."}},
+    {"HasNoBrother", "彼には兄がいない。",
+     {"He does not have an older brother.", "He doesn't have an older brother.", "He has no older brother.",
+      "He does not have a brother.", "He doesn't have a brother.", "He has no brother."}},
+    {"BeyondMe", "私には分からない。", {"I don't understand.", "I do not understand.", "I don't know.", "I do not know."}},
+    {"Lied", "彼は私に嘘をついた。", {"He lied to me.", "He told me a lie.", "He told a lie to me."}},
 };
 
 // Failures name the row by its source rather than its bytes.

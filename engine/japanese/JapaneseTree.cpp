@@ -641,12 +641,16 @@ bool HasAlsoAfterParticle(const std::vector<TMorpheme>& words)
     return false;
 }
 
-// "走るな": な after a plain verb forbids the act, which the chunker takes for a softening particle.
+// "走るな": な after a plain verb forbids the act, which the chunker takes for a softening particle; so
+// does で after ない ("座らないで": don't sit), which it would read as a plain denial.
 bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
 {
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (Is(words[i], "助詞", "終助詞") && words[i].baseForm == ProhibitiveParticle && Is(words[i - 1], "動詞") &&
             words[i - 1].conjugationForm == "基本形") {
+            return true;
+        }
+        if (Is(words[i], "助詞", "終助詞") && words[i].baseForm == "で" && Is(words[i - 1], "助動詞") && words[i - 1].baseForm == "ない") {
             return true;
         }
     }
