@@ -117,9 +117,20 @@ bool NamesAPerson(std::string_view noun)
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
 // MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
-// いただける.
+// いただける. It also reads 行っ before た or て as 行う (perform) even where nothing is performed: with
+// no を in the sentence it is 行く (一度も行ったことがない: have never been).
 void MendMisreadWords(std::vector<TMorpheme>& words)
 {
+    const bool anyObject = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞", "格助詞") && word.baseForm == "を";
+    });
+    for (TMorpheme& word : words) {
+        if (!anyObject && word.surface == "行っ" && word.baseForm == "行う") {
+            word.baseForm = "行く";
+            word.reading = "いく";
+            word.surfaceReading = "いっ";
+        }
+    }
     for (std::size_t i = 1; i + 3 < words.size(); ++i) {
         const bool afterTe = Is(words[i - 1], "助詞", "接続助詞") && (words[i - 1].baseForm == "て" || words[i - 1].baseForm == "で");
         if (afterTe && words[i].surface == "い" && words[i].baseForm == "いる" && words[i + 1].surface == "た" &&
@@ -1222,7 +1233,9 @@ private:
                 return false;
             }
             clause.questionWord = info.questionWord;
-            clause.questionWordIsSubject = particle == "が" || (particle == "は" && !copula);
+            // 何が好き, 何が食べたい: what one likes or wants to eat, not what likes
+            clause.questionWordIsSubject = (particle == "が" && !gaObjectFromWord && !(gaObject && transitiveVerb)) ||
+                                           (particle == "は" && !copula);
             if (info.countAsked) {
                 countParticle = particle;
                 countAsked = true;
@@ -1906,7 +1919,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     const bool unmodelled = HasUnmodelledWord(words);
     const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
     if (chunked) {
-        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked)) {
+        // "どこに行ったの" said without a mark asks, as its question word shows; a statement would say "where I went"
+        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked);
+            clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
             english = WriteClause(*clause, chunked->endMark == "!");
         }
     }

@@ -452,6 +452,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "He does not have a brother.", "He doesn't have a brother.", "He has no brother."}},
     {"BeyondMe", "私には分からない。", {"I don't understand.", "I do not understand.", "I don't know.", "I do not know."}},
     {"Lied", "彼は私に嘘をついた。", {"He lied to me.", "He told me a lie.", "He told a lie to me."}},
+    {"NeverBeenThere", "一度も行ったことがありません。", {"I have never been there.", "I've never been there.", "I have never been.", "I have never gone there."}},
+    {"CasualQuestionWithNo", "昨日どこに行ったの。", {"Where did you go yesterday?"}},
+    {"WhatIsLiked", "何が好きですか。", {"What do you like?"}},
+    {"WhatIsWanted", "何が食べたいですか。", {"What do you want to eat?", "What would you like to eat?"}},
 };
 
 // Failures name the row by its source rather than its bytes.
