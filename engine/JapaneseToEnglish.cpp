@@ -548,7 +548,7 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request &&
+            } else if (godanKnown && (predicate.negative || clause.mood == TMood::Question) && clause.mood != TMood::Request &&
                        !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
                 // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)
                 return std::nullopt;
@@ -675,7 +675,8 @@ bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounI
                  TEnglishSentence& clause)
 {
     if (predicate.causative) {
-        return agent.has_value() && !predicate.rareru;
+        // "運転させなかった": did not let, and "会わせてください": let me; "make" says neither
+        return agent.has_value() && !predicate.rareru && !predicate.negative && !predicate.request;
     }
     if (!predicate.rareru) {
         return true;
@@ -1217,7 +1218,7 @@ private:
         }
         // "誰にも読まれなかった": no one read it; "子供でもわかる": even a child knows. The も after the
         // particle says "any" or "even", which the rules would drop.
-        if (phrase.also && (!info.questionWord.empty() || IsPerson(info))) {
+        if (phrase.also && (!info.questionWord.empty() || IsPerson(info) || particle == "で")) {
             return false;
         }
         also = also || phrase.also; // "東京にも行った": went to Tokyo too
@@ -1761,7 +1762,8 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         return std::nullopt;
     }
     std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
-    if (!predicateEnglish) {
+    // 泣かす: "make someone cry", a gloss that holds a place of its own for whom it is done to
+    if (!predicateEnglish || clause.verb.find("someone") != std::string::npos || clause.verb.find("something") != std::string::npos) {
         return std::nullopt;
     }
     if (predicate.kind == TPredicateKind::Noun && !predicate.embedded.empty()) {

@@ -403,7 +403,7 @@ private:
 
     // 話せる, 買える: a potential the dictionary does not list is its godan verb with "can". One it lists
     // with a sense of its own (開ける: open, or can open 開く) is that sense, but denied (開けません: did not
-    // open, or could not open) the reading is open.
+    // open, or could not open) or asked (休めますか: do you rest, or can you take the day off) the reading is open.
     bool Potential(std::string& sense, std::string& reading, TClause& target)
     {
         const std::string godan = GodanOfPotential(sense);
@@ -414,7 +414,8 @@ private:
         }
         if (!IsUnlistedPotential(sense, reading)) {
             const bool saysAbility = lexicon_.English(sense, reading, TSlot::Verb).starts_with(VerbAbilityPrefix);
-            const bool open = target.negative && target.kind != TClauseKind::Command && !saysAbility;
+            const bool asked = target.kind == TClauseKind::YesNoQuestion || target.kind == TClauseKind::WhQuestion;
+            const bool open = (target.negative || asked) && target.kind != TClauseKind::Command && !saysAbility;
             failed_ = failed_ || open;
             return !open;
         }
@@ -869,7 +870,11 @@ private:
         // 彼は病気だった: a person said to be a thing is a state the noun names ("was ill"), not "an illness"
         const bool personIsThing = subject.Person() && source.subject && source.nounPredicate && target.nounPredicate &&
                                    !HeadWord(*source.nounPredicate).Person();
-        return (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
+        // 泣かす: "make someone cry", a gloss that holds a place of its own for whom it is done to
+        const bool glossWithAPlace = target.verb.find("someone") != std::string::npos || target.verb.find("something") != std::string::npos;
+        return (source.voice == TVoice::Causative &&
+                (target.kind != TClauseKind::Statement || !target.modalities.Empty() || target.negative)) || // させなかった: did not let
+               glossWithAPlace ||
                (source.voice == TVoice::Passive && target.object) || (abilityOrWish && says(SubjectParticle) && !gaObject && !target.object) ||
                (says(AlsoParticle) && source.negative) || // 彼も来なかった: not either, which "did not also" turns
                (hasAdverb("already") && (target.progressive || target.negative)) ||

@@ -456,6 +456,18 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"CasualQuestionWithNo", "昨日どこに行ったの。", {"Where did you go yesterday?"}},
     {"WhatIsLiked", "何が好きですか。", {"What do you like?"}},
     {"WhatIsWanted", "何が食べたいですか。", {"What do you want to eat?", "What would you like to eat?"}},
+    {"MadeToCry", "私は彼に泣かされた。", {"He made me cry.", "I was made to cry by him."}},
+    {"CausativeDenied", "彼女は息子に車を運転させなかった。",
+     {"She did not let her son drive the car.", "She didn't let her son drive the car.", "She did not let her son drive."}},
+    {"CausativeRequest", "彼に会わせてください。", {"Please let me meet him.", "Let me meet him, please.", "Let me see him, please.", "Please let me see him."}},
+    {"WishNoni", "雨が降ればいいのに。", {"I wish it would rain.", "I hope it rains.", "If only it would rain."}},
+    {"RegretYokatta", "言わなければよかった。",
+     {"I wish I had not said it.", "I wish I hadn't said it.", "I should not have said it.", "I shouldn't have said it."}},
+    {"EvenADog", "犬でも分かる。", {"Even a dog understands.", "Even a dog can understand.", "Even a dog knows."}},
+    {"AbilityAskedOfAListedVerb", "明日は休めますか。",
+     {"Can you take tomorrow off?", "Can I take tomorrow off?", "Can you rest tomorrow?", "Can I rest tomorrow?"}},
+    {"AThingNotAParticle", "大事なことを忘れた。",
+     {"I forgot an important thing.", "I forgot something important.", "I have forgotten something important."}},
 };
 
 // Failures name the row by its source rather than its bytes.

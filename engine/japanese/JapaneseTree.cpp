@@ -657,10 +657,22 @@ bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
     return false;
 }
 
+// "言わなければよかった", "降ればいい": いい or よい after ば is a wish or a regret, not a condition and
+// its outcome.
+bool HasWishAfterCondition(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i], "形容詞") && (words[i].baseForm == "いい" || words[i].baseForm == "よい") && words[i - 1].baseForm == "ば") {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth)
 {
     if (depth > MaxDepth || words.empty() || HasPossessiveBeforeCopula(words) || HasProhibitiveParticle(words) ||
-        HasAlsoAfterParticle(words)) {
+        HasAlsoAfterParticle(words) || HasWishAfterCondition(words)) {
         return std::nullopt;
     }
     // one clause, relatives inside it included, as the chunker reads it; else clauses joined or reported
