@@ -548,7 +548,7 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && (predicate.negative || clause.mood == TMood::Question) && clause.mood != TMood::Request &&
+            } else if (godanKnown && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) && clause.mood != TMood::Request &&
                        !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
                 // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)
                 return std::nullopt;

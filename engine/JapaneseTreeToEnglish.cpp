@@ -415,7 +415,7 @@ private:
         if (!IsUnlistedPotential(sense, reading)) {
             const bool saysAbility = lexicon_.English(sense, reading, TSlot::Verb).starts_with(VerbAbilityPrefix);
             const bool asked = target.kind == TClauseKind::YesNoQuestion || target.kind == TClauseKind::WhQuestion;
-            const bool open = (target.negative || asked) && target.kind != TClauseKind::Command && !saysAbility;
+            const bool open = (target.negative || (asked && target.modalities.Empty())) && target.kind != TClauseKind::Command && !saysAbility;
             failed_ = failed_ || open;
             return !open;
         }
