@@ -1761,6 +1761,10 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         (clause.modalities.Has(TModality::MustNot) || clause.modalities.Has(TModality::NeedNot))) {
         return std::nullopt;
     }
+    // "言わないでくれますか": asked not to, which "could not you say" would turn into asking to
+    if (clause.modalities.Has(TModality::PoliteRequest) && clause.negative) {
+        return std::nullopt;
+    }
     std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
     // 泣かす: "make someone cry", a gloss that holds a place of its own for whom it is done to
     if (!predicateEnglish || clause.verb.find("someone") != std::string::npos || clause.verb.find("something") != std::string::npos) {

@@ -468,6 +468,8 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"Can you take tomorrow off?", "Can I take tomorrow off?", "Can you rest tomorrow?", "Can I rest tomorrow?"}},
     {"AThingNotAParticle", "大事なことを忘れた。",
      {"I forgot an important thing.", "I forgot something important.", "I have forgotten something important."}},
+    {"AskedNotTo", "彼に言わないでくれますか。", {"Could you not tell him?", "Would you not tell him?", "Could you please not tell him?"}},
+    {"OfferNotRequest", "手伝ってあげようか。", {"Shall I help you?", "Do you want me to help you?", "Should I help you?"}},
 };
 
 // Failures name the row by its source rather than its bytes.

@@ -232,6 +232,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
     // "てくれませんか", "ていただけますか": a question about being given the act is a request, and a
     // negative there is politeness, not negation; the same verbs in a statement say it was done for someone.
     bool given = false;
+    bool givenAway = false;
     bool givenNegative = false;
     bool absorbNegative = false;
     for (std::size_t i = start; i < words.size(); ++i) {
@@ -245,6 +246,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             i += ending->length - 1;
         } else if (IsGivingVerb(words, i)) {
             given = true;
+            givenAway = base == "あげる"; // done for someone else: asked, it offers ("手伝ってあげようか")
             if (base == "くださる" || base == "下さる") {
                 predicate.request = true;
             }
@@ -308,7 +310,9 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
     }
     if (given) {
         // "貸してくれない？": asked in casual speech with a rising end, being given the act is a request too.
-        if (predicate.question || (risingEnd && !predicate.past)) {
+        if (givenAway && (predicate.question || risingEnd || predicate.volitional)) {
+            predicate.unsure = true; // an offer, never "could you"
+        } else if (predicate.question || (risingEnd && !predicate.past)) {
             predicate.modalities.Add(TModality::PoliteRequest);
             predicate.question = false;
             predicate.request = false;
