@@ -13,6 +13,7 @@
 #include "engine/dictionary/NameScripts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <optional>
 #include <utility>
@@ -21,6 +22,11 @@ namespace {
 
 constexpr std::string_view VerbAbilityPrefix = "be able to ";
 constexpr std::string_view SpanMark = "間"; // after a counter: a span of time
+// The mark given to 一番 and 最も before an adjective and its noun ("一番高い山") by
+// MarkSuperlativesBeforeNouns: the noun phrase's superlative, "the highest mountain".
+constexpr std::string_view SuperlativeMark = "最上";
+
+std::string GradedAdjective(std::string_view adjective, bool most);
 
 // What a noun phrase turned out to be, with its English.
 struct TNounInfo {
@@ -34,6 +40,7 @@ struct TNounInfo {
     bool countAsked = false;  // 何人, いくつ: the question asks how many, of a doer or of what is acted on
     bool unsure = false;      // a question word inside the phrase that the rules cannot place
     std::string preposition;  // "on" of "机の上"
+    std::string positionAlone; // the adverb of that position with no noun it is of: "inside" of 中に入る
     bool mass = false;
     bool definite = false;    // always "the"
     bool proper = false;
@@ -42,11 +49,13 @@ struct TNounInfo {
     bool own = false;         // the doer's own as an object ("homework": your homework)
     bool clock = false;       // "six o'clock"
     bool quantityOnly = false; // a number and counter with no noun: "五人"
+    bool spanCounter = false;  // that counter is one of time: "三年" with a verb is how long
     bool at = false;
     bool by = false;
     bool weather = false;     // rain, snow: "it rains"
     bool play = false;        // a game: "する" reads "play"
     bool season = false;      // spring, winter: what "it" becomes
+    bool ailment = false;     // a fever, a headache: what someone has
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
     std::string adjective;
@@ -148,6 +157,68 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
     }
 }
 
+// "重すぎて運べない": て after すぎる always ends a clause (too heavy, and so …), written with a comma or
+// not; the comma that the joining of clauses looks for is put in where the writer left it out.
+void MarkTooAsAJoin(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        const bool too = words[i - 1].baseForm == "すぎる" || words[i - 1].baseForm == "過ぎる";
+        if (too && Is(words[i], "助詞", "接続助詞") && words[i].baseForm == "て" && !Is(words[i + 1], "記号")) {
+            TMorpheme comma;
+            comma.surface = comma.baseForm = "、";
+            comma.partOfSpeech = "記号";
+            comma.subclass = "読点";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(comma));
+        }
+    }
+}
+
+// A question word with か inside the sentence ("何か食べる", "誰か来た") names something or someone not
+// known: one word, as the lexicon holds it (何か: something). At the end, か asks the question.
+void JoinIndefinites(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const bool asked = Is(words[i], "名詞", "代名詞") && (words[i].baseForm == "何" || words[i].baseForm == "誰" || words[i].baseForm == "どこ");
+        if (asked && Is(words[i + 1], "助詞") && words[i + 1].surface == "か" && !Is(words[i + 2], "記号") &&
+            !Is(words[i + 2], "名詞") && !Is(words[i + 2], "助詞", "終助詞")) {
+            words[i].surface += words[i + 1].surface;
+            words[i].baseForm += words[i + 1].surface;
+            words[i].reading.clear();
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+}
+
+// 一番 and 最も before an adjective that describes a noun ("一番高い山", "最も有名な人") make that noun
+// phrase's superlative; marked so, they stay inside the phrase rather than grade the predicate.
+void MarkSuperlativesBeforeNouns(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const bool most = (Is(words[i], "名詞") && words[i].baseForm == "一番") || (Is(words[i], "副詞") && words[i].baseForm == "最も");
+        const bool adjective = Is(words[i + 1], "形容詞", "自立") && words[i + 1].conjugationForm == "基本形";
+        const bool adjectival = Is(words[i + 1], "名詞", "形容動詞語幹") && words[i + 2].surface == "な" && i + 3 < words.size() &&
+                                Is(words[i + 3], "名詞");
+        if (most && ((adjective && Is(words[i + 2], "名詞")) || adjectival)) {
+            words[i].partOfSpeech = "接頭詞";
+            words[i].subclass = SuperlativeMark;
+        }
+    }
+}
+
+// MeCab takes 行っ (行った, 行って) for 行う (hold, carry out) even where it is 行く; 行う acts on something
+// named with を, so without one before it the word is 行く.
+void MendGoReadAsHold(std::vector<TMorpheme>& words)
+{
+    bool objectSeen = false;
+    for (TMorpheme& word : words) {
+        objectSeen = objectSeen || (Is(word, "助詞", "格助詞") && word.baseForm == "を");
+        if (!objectSeen && Is(word, "動詞") && word.baseForm == "行う" && word.surface == "行っ") {
+            word.baseForm = "行く";
+            word.reading = "いく";
+        }
+    }
+}
+
 // The adjective ない after a noun ("時間がない") is ある negated: the verb and its negative, so that the
 // rules read it as "there is no …" rather than as a word of its own.
 void SplitAbsence(std::vector<TMorpheme>& words)
@@ -158,7 +229,7 @@ void SplitAbsence(std::vector<TMorpheme>& words)
         const TMorpheme& noun = words[i - 2];
         if (!Is(words[i], "形容詞", "自立") || words[i].baseForm != "ない" || !Is(particle, "助詞") ||
             (particle.baseForm != "が" && particle.baseForm != "は" && particle.baseForm != "も") || !Is(noun, "名詞") ||
-            noun.baseForm == "こと") {
+            noun.baseForm == "こと" || noun.baseForm == "必要") {
             continue;
         }
         TMorpheme negative = words[i];
@@ -231,6 +302,14 @@ public:
                 ownersChained = true;
             } else if (ownersChained) {
                 info.unsure = true; // owners three deep: left to the gloss
+            } else if (segments[i].size() == 1 && (segments[i].front().baseForm == "他" || segments[i].front().baseForm == "ほか") &&
+                       info.noun.determiner.empty() && !info.noun.head.empty()) {
+                info.noun.adjectives.insert(info.noun.adjectives.begin(), "other"); // "他の人": other people
+                info.noun.plural = info.noun.plural || info.noun.head == "person";
+                info.proper = info.noun.plural; // people in general, with no article
+            } else if (segments[i].size() == 1 && segments[i].front().baseForm == "多く" && info.noun.determiner.empty()) {
+                info.noun.adjectives.insert(info.noun.adjectives.begin(), "many"); // "多くの人": many people
+                info.noun.plural = true;
             } else if (owner.noun.pronoun) {
                 info.noun.determiner = OwnerDeterminer(owner.noun);
             } else if (owner.questionWord == "who") {
@@ -293,6 +372,17 @@ public:
 
     const TJapaneseLexicon& Lexicon() const { return lexicon_; }
 
+    // 大きな, 小さな: the な form of an adjective (大きい), which describes its noun as the adjective does
+    bool IsAdjectiveOfForm(const TMorpheme& word) const
+    {
+        constexpr std::string_view Na = "な";
+        if (!word.surface.ends_with(Na)) {
+            return false;
+        }
+        const TEdictEntry* adjective = lexicon_.Entry(word.surface.substr(0, word.surface.size() - Na.size()) + "い", {});
+        return adjective != nullptr && adjective->common;
+    }
+
 private:
     TNounInfo Segment(const std::vector<TMorpheme>& words) const
     {
@@ -302,15 +392,27 @@ private:
         std::vector<const TMorpheme*> nouns;
         bool plural = false;
         bool spanned = false; // 間 after the counter: how long
+        bool most = false;    // 一番 before the adjective
         for (std::size_t i = 0; i < words.size(); ++i) {
             const TMorpheme& word = words[i];
-            if (Is(word, "連体詞")) {
+            const auto graded = [&](std::string adjective) {
+                if (std::exchange(most, false)) {
+                    info.noun.determiner = "the";
+                    return GradedAdjective(adjective, true);
+                }
+                return adjective;
+            };
+            if (Is(word, "接頭詞", SuperlativeMark)) {
+                most = true;
+            } else if (Is(word, "連体詞") && lexicon_.Core(word.baseForm, "det") == nullptr && IsAdjectiveOfForm(word)) {
+                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective))); // "大きな川": a big river
+            } else if (Is(word, "連体詞")) {
                 const TCoreEntry* core = lexicon_.Core(word.baseForm, "det");
                 info.noun.determiner = core != nullptr ? std::string(core->english) : English(word, TSlot::Adjective);
             } else if (Is(word, "形容詞")) {
-                info.noun.adjectives.push_back(English(word, TSlot::Adjective));
+                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
-                info.noun.adjectives.push_back(English(word, TSlot::Adjective));
+                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
                 ++i;
             } else if (Is(word, "名詞", "数") ||
                        (word.baseForm == "何" && i + 1 < words.size() && Is(words[i + 1], "名詞", "接尾") &&
@@ -396,6 +498,7 @@ private:
                 info.noun.head = counter != nullptr ? std::string(counter->english) : number;
                 info.noun.number = counter != nullptr ? number : std::string();
                 info.quantityOnly = counter != nullptr;
+                info.spanCounter = counter != nullptr && counter->Has("span");
                 info.proper = counter == nullptr;
             } else {
                 info.noun.number = number;
@@ -466,6 +569,9 @@ private:
             info.countAsked = question->Has("count");
         } else if (const TCoreEntry* position = lexicon_.Core(base, "pos")) {
             info.preposition = position->english;
+            if (const TCoreEntry* alone = lexicon_.Core(base, "pos-alone")) {
+                info.positionAlone = alone->english;
+            }
         } else if (const TCoreEntry* predicate = lexicon_.Core(base, "v"); predicate != nullptr && predicate->Has("ga-object")) {
             info.predicateWord = predicate;
         } else if (const TCoreEntry* noun = lexicon_.Core(base, "n")) {
@@ -478,6 +584,7 @@ private:
             info.weather = noun->Has("weather");
             info.play = noun->Has("play");
             info.season = noun->Has("season");
+            info.ailment = noun->Has("ailment");
             info.human = noun->Has("my");
             info.person = noun->Has("person") || noun->Has("my");
             info.own = noun->Has("own");
@@ -495,8 +602,25 @@ private:
             info.noun.head = info.adjective;
         } else {
             info.noun.head = English(word, TSlot::Noun);
-            // a word no dictionary knows is most likely a name: it passes through without an article
-            info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface);
+            // a gloss with its own article ("the world") is a noun that always takes it
+            if (info.noun.head.starts_with("the ") && info.noun.head.size() > 4) {
+                info.noun.head.erase(0, 4);
+                info.definite = true;
+            }
+            // a word glossed in the plural ("search results", "eggs") is many, and the verb agrees
+            const std::size_t blank = info.noun.head.rfind(' ');
+            const std::string_view last = std::string_view(info.noun.head).substr(blank == std::string::npos ? 0 : blank + 1);
+            const auto endsWith = [&](std::string_view ending) { return last.ends_with(ending); };
+            if (last.size() > 3 && endsWith("s") && !endsWith("ss") && !endsWith("us") && !endsWith("is") && !endsWith("ws") &&
+                !endsWith("as") && !endsWith("os")) {
+                info.noun.head.pop_back();
+                info.noun.plural = true;
+            }
+            // a word no dictionary knows is most likely a name: it passes through without an article; so
+            // does a word English writes with a capital, a language or a nation ("French")
+            info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface) ||
+                          (!info.noun.head.empty() && info.noun.head.front() >= 'A' && info.noun.head.front() <= 'Z' &&
+                           info.noun.head.find(' ') == std::string::npos);
             info.person = (Is(word, "名詞", "固有名詞") && word.subclass2 == "人名") || NamesAPerson(word.baseForm);
             // A name left in Japanese writing is written in English letters.
             if (info.noun.head == NarrowFullWidth(word.surface) && names_ &&
@@ -524,6 +648,23 @@ struct TPredicateEnglish {
     bool transitiveVerb = false;
     TNounInfo predicateNoun;
 };
+
+// A する-noun glossed as the noun of a state ("lateness", "carelessness") is being in that state: "be
+// late"; nothing for any other gloss.
+std::optional<std::string> StateOfNoun(std::string_view gloss)
+{
+    constexpr std::string_view Ness = "ness";
+    const std::size_t blank = gloss.find(' ');
+    const std::string_view first = gloss.substr(0, blank);
+    if (first.size() <= Ness.size() + 2 || !first.ends_with(Ness)) {
+        return std::nullopt;
+    }
+    std::string adjective(first.substr(0, first.size() - Ness.size()));
+    if (adjective.ends_with('i')) {
+        adjective.back() = 'y'; // "happiness": happy
+    }
+    return "be " + adjective + std::string(blank == std::string_view::npos ? std::string_view() : gloss.substr(blank));
+}
 
 std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                                   const TJapanesePredicate& predicate, TEnglishSentence& clause)
@@ -565,17 +706,34 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             clause.verb = joined->english;
             return english;
         }
+        // ている of a change is the state it leaves: 疲れている, be tired; 閉まっている, be closed
+        if (const TCoreEntry* state = predicate.progressive && predicate.words.size() == 1 ? lexicon.Core(verb.baseForm, "v-state")
+                                                                                          : nullptr) {
+            english.predicateWord = state;
+            clause.verb = state->english;
+            clause.progressive = false;
+            return english;
+        }
         english.existence = predicate.words.size() == 1 && IsExistence(verb);
         const TEdictEntry* entry = lexicon.Entry(verb.baseForm, verb.reading);
         english.transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
         english.predicateWord = lexicon.Core(verb.baseForm, "v");
         clause.verb = english.existence ? "be" : transfer.English(verb, TSlot::Verb);
+        if (const std::optional<std::string> state = predicate.words.size() > 1 && english.predicateWord == nullptr
+                                                         ? StateOfNoun(clause.verb)
+                                                         : std::nullopt) {
+            clause.verb = *state; // "遅刻する": be late
+        }
         if (clause.verb.starts_with(VerbAbilityPrefix)) {
             clause.verb.erase(0, VerbAbilityPrefix.size());
             clause.modalities.Add(TModality::Can);
         }
     } else if (predicate.kind == TPredicateKind::Adjective) {
         const TMorpheme& adjective = predicate.words.back();
+        // "家はもうない": an absence the rules do not say
+        if (adjective.baseForm == "ない") {
+            return std::nullopt;
+        }
         english.predicateWord = lexicon.Core(adjective.baseForm, "v");
         if (english.predicateWord != nullptr) {
             clause.verb = english.predicateWord->english;
@@ -585,8 +743,16 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else {
         english.predicateNoun = transfer.Noun(predicate.words);
-        if (english.predicateNoun.unsure) {
+        // "この近くです": a position with no noun of its own is no thing to be
+        if (english.predicateNoun.unsure ||
+            (!english.predicateNoun.preposition.empty() && english.predicateNoun.noun.head.empty())) {
             return std::nullopt;
+        }
+        // "彼は病気です": a noun of a state is, as what someone is, an adjective (he is sick)
+        if (const TCoreEntry* state = predicate.words.size() == 1 ? lexicon.Core(predicate.words.front().baseForm, "n-state")
+                                                                  : nullptr) {
+            english.predicateNoun.adjectival = true;
+            english.predicateNoun.adjective = state->english;
         }
         if (english.predicateNoun.predicateWord != nullptr) {
             english.predicateWord = english.predicateNoun.predicateWord;
@@ -616,10 +782,10 @@ bool PotentialOfTransitive(const TJapaneseLexicon& lexicon, const TMorpheme& ver
 }
 
 // Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
-// the time of a state (学生のとき, 子供のころ).
+// the time of a state (学生のとき, 子供のころ), and a likeness (学生みたい, 雨のよう), never a fact.
 bool IsBeyondTheRules(const TMorpheme& word)
 {
-    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間"};
+    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間", "みたい", "よう", "様"};
     return word.partOfSpeech == "名詞" && word.subclass != "接尾" &&
            std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
 }
@@ -657,7 +823,8 @@ TEnglishSentence Features(const TJapaneseClause& source)
     TEnglishSentence clause;
     clause.tense = predicate.past ? TTense::Past : TTense::Present;
     clause.negative = predicate.negative;
-    clause.progressive = predicate.progressive;
+    // "待っていてください", "待っててもらえますか": asked to wait, not to be waiting
+    clause.progressive = predicate.progressive && !predicate.request && !predicate.modalities.Has(TModality::PoliteRequest);
     clause.modalities = predicate.modalities;
     const bool asked = predicate.question || source.endMark == "?";
     clause.mood = predicate.volitional                                            ? TMood::Suggestion
@@ -675,8 +842,7 @@ bool DecideVoice(const TJapanesePredicate& predicate, const std::optional<TNounI
                  TEnglishSentence& clause)
 {
     if (predicate.causative) {
-        // "運転させなかった": did not let, and "会わせてください": let me; "make" says neither
-        return agent.has_value() && !predicate.rareru && !predicate.negative && !predicate.request;
+        return agent.has_value() && !predicate.rareru;
     }
     if (!predicate.rareru) {
         return true;
@@ -732,9 +898,26 @@ std::optional<TEnglishNoun> PersonPronoun(const TEnglishNoun& person)
     return std::nullopt;
 }
 
+// The doer's own things were written for the doer guessed ("my homework"): they become another doer's
+// ("her homework"); false where the word for that doer does not tell whose.
+bool Reown(TEnglishSentence& clause, const TEnglishNoun& doer)
+{
+    const std::string guessed = PossessiveOf(clause.subject.head) + " ";
+    const std::optional<TEnglishNoun> pronoun = doer.pronoun ? std::optional<TEnglishNoun>(doer) : PersonPronoun(doer);
+    for (std::string& complement : clause.complements) {
+        if (complement.starts_with(guessed) && doer.head != clause.subject.head) {
+            if (!pronoun) {
+                return false;
+            }
+            complement.replace(0, guessed.size() - 1, PossessiveOf(pronoun->head));
+        }
+    }
+    return true;
+}
+
 // Two clauses share what one of them names; false where the rules cannot tell whose the main clause is.
-bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, bool personTopic, TEnglishSentence& first,
-                  TEnglishSentence& main)
+bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, bool personTopic, bool mainPerson,
+                  TEnglishSentence& first, TEnglishSentence& main)
 {
     const bool lead = join.place == TConnectivePlace::Lead;
     // a chain of acts (て) has one doer, named once, with が as well as with は
@@ -743,15 +926,12 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
         return (phrase.particle == "は" || (chain && phrase.particle == "が")) && !phrase.topic;
     });
     // "it" of the weather is no one's: 雨が降るかもしれないので、傘を持って行きます (I will take an umbrella)
-    // the guessed doer's own things were written for that guess ("my homework"): another doer leaves it open
-    const auto ownedByTheGuess = [&main] {
-        const std::string guessed = PossessiveOf(main.subject.head) + " ";
-        return std::any_of(main.complements.begin(), main.complements.end(),
-                           [&](const std::string& complement) { return complement.starts_with(guessed); });
-    };
+    // the guessed doer's own things were written for that guess ("my homework"): they become the new
+    // doer's ("her homework"), or the sentence is left open where the word does not tell whose
+    const auto reown = [&main](const TEnglishNoun& doer) { return Reown(main, doer); };
     if (main.impliedSubject && !first.impliedSubject && firstTopic && first.subject.head != "it" &&
         (first.subject.pronoun || (chain && first.verb != "be"))) {
-        if (first.subject.head != main.subject.head && ownedByTheGuess()) {
+        if (!reown(first.subject)) {
             return false;
         }
         main.subject = first.subject;
@@ -761,7 +941,7 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
     // once and then by a pronoun
     if (main.impliedSubject && !first.impliedSubject && firstTopic && personTopic) {
         std::optional<TEnglishNoun> pronoun = PersonPronoun(first.subject);
-        if (!pronoun || ownedByTheGuess()) {
+        if (!pronoun || !reown(*pronoun)) {
             return false;
         }
         if (lead) {
@@ -779,29 +959,157 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
     // the "it" that rains is not the doer of the first clause ("京都に行ったとき、雨が降りました")
     if (!main.impliedSubject && main.subject.pronoun && main.subject.head != "it") {
         first.subject = main.subject;
+    } else if (!main.impliedSubject && join.sameDoer && mainPerson) {
+        // "テレビを見ながら、姉は…": the one who does both, named again by a pronoun where the word tells it
+        std::optional<TEnglishNoun> pronoun = PersonPronoun(main.subject);
+        if (!pronoun) {
+            return false;
+        }
+        first.subject = std::move(*pronoun);
     } else if (main.impliedSubject && main.hasSubject && main.subject.head != "it") {
         first.subject = main.subject;
-    } else if (main.mood == TMood::Request) {
-        first.subject.head = "you"; // the listener asked to act
+    } else if (main.mood == TMood::Request || main.mood == TMood::Suggestion) {
+        // the listener asked to act, or both of them in a suggestion ("部屋を片付けてから、出かけましょう":
+        // after we tidy up)
+        TEnglishNoun doer;
+        doer.head = main.mood == TMood::Suggestion && join.sameDoer ? "we" : "you";
+        doer.pronoun = true;
+        Reown(first, doer);
+        first.subject.head = doer.head;
     } else if (join.general && main.tense == TTense::Present && main.mood == TMood::Statement && first.subject.head == "I") {
         first.subject.head = "you"; // "このボタンを押すと、ドアが開きます": when you press it (anyone does)
     }
     return true;
 }
 
-// The subject Japanese leaves out: "you" in a question or where the speaker tells the listener what they
-// may, must not or need not do; "it" for weather and such; else "I".
+// The subject Japanese leaves out: "you" in a question, a request or where the speaker tells the listener
+// what they may, must not or need not do; "we" in a suggestion; "it" for weather and such; else "I".
 std::string DefaultSubject(const TEnglishSentence& clause)
 {
     const TModalities& modalities = clause.modalities;
+    if (clause.mood == TMood::Suggestion) {
+        return "we"; // "手を洗って、食べよう": let's wash our hands
+    }
     if (modalities.Has(TModality::May)) {
         return clause.mood == TMood::Question ? "I" : "you";
     }
-    if (clause.mood == TMood::Question || modalities.Has(TModality::PoliteRequest) || modalities.Has(TModality::NeedNot) ||
-        modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should)) {
+    // "医者に行ったほうがいいですか": the speaker asks what they should do
+    if (modalities.Has(TModality::Should) && clause.mood == TMood::Question) {
+        return "I";
+    }
+    if (clause.mood == TMood::Question || clause.mood == TMood::Request || modalities.Has(TModality::PoliteRequest) ||
+        modalities.Has(TModality::NeedNot) || modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should) ||
+        (modalities.Has(TModality::Need) && clause.negative)) {
         return "you";
     }
     return clause.verb == "be" && !clause.existential ? "it" : "I";
+}
+
+// An act the doer of the main clause leaves undone, said after it: "without eating breakfast" (ずに,
+// ないで) or, for what is kept from happening (ないように), "so as not to be late"; nothing where the
+// act is not a plain negative one of that doer.
+std::optional<std::string> UndoneAct(const TEnglishSentence& act, TEnglishSentence& main, bool without)
+{
+    // a person named as the topic of the act left undone is the main clause's doer, named there
+    // ("妹は宿題をしないで、遊んでいる": my sister is playing without doing her homework)
+    const std::optional<TEnglishNoun> named = act.impliedSubject ? std::nullopt : PersonPronoun(act.subject);
+    if (named && main.subject.pronoun && main.subject.head == named->head) {
+        main.subject = act.subject;
+    }
+    const bool sameDoer = act.impliedSubject || (main.subject.head == act.subject.head &&
+                                                 (act.subject.pronoun || named.has_value()));
+    // "よく見えるように、前に座った": an ability sought, "so that I could see well", in the main clause's time
+    if (!without && !act.negative && sameDoer && act.modalities.Has(TModality::Can) && act.mood == TMood::Statement &&
+        act.voice == TVoice::Active && act.questionWord.empty() && !act.existential && main.mood == TMood::Statement &&
+        main.tense != TTense::Future) {
+        TEnglishSentence able = act;
+        able.subject = main.subject;
+        able.tense = main.tense;
+        return "so that " + WriteClauseWords(able);
+    }
+    if (!act.negative || !sameDoer || act.mood != TMood::Statement || !act.modalities.Empty() || act.progressive ||
+        act.voice != TVoice::Active || !act.questionWord.empty() || act.existential || main.mood == TMood::Question) {
+        return std::nullopt;
+    }
+    TEnglishSentence positive = act;
+    positive.negative = false;
+    positive.hasSubject = false;
+    positive.tense = TTense::Present;
+    const std::string words = WriteClauseWords(positive);
+    if (!without) {
+        return "so as not to " + words;
+    }
+    const std::size_t blank = words.find(' ');
+    return "without " + PresentParticiple(words.substr(0, blank)) + (blank == std::string::npos ? std::string() : words.substr(blank));
+}
+
+// Japanese tells the first clause's time from now or from the main clause; English from now. False
+// where the connective's sense is beyond "even if" (いくら探しても: no matter how much).
+bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglishSentence& main)
+{
+    // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold)
+    if (join.relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty()) {
+        first.tense = TTense::Past;
+    }
+    if (join.place == TConnectivePlace::Lead && first.tense == TTense::Future) {
+        first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+    }
+    if (join.english == "even if" && !first.questionWord.empty()) {
+        return false;
+    }
+    // たら before what happened is no condition: "薬を飲んだら、よくなりました": when I took the medicine
+    if (join.done && main.tense == TTense::Past && main.mood == TMood::Statement && first.modalities.Empty()) {
+        join.english = "when";
+        first.tense = TTense::Past;
+    }
+    // た before 後で or とき marks an act done before the main clause's, not a past one: before an act yet
+    // to come English says it in the present ("ご飯を食べた後で、薬を飲んでください": after you eat); a
+    // state going on (住んでいます) leaves the time open
+    if ((join.relative || join.english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
+        !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
+        join.english != "and") {
+        first.tense = TTense::Present;
+    }
+    return true;
+}
+
+// A chain says once what its clauses share: "please" or "let's", the doer, "will", and "is" of two states
+// of one subject ("quiet and beautiful").
+void TidyChainTexts(const std::vector<TEnglishSentence>& clauses, const std::vector<TJapaneseJoin>& joins,
+                    std::vector<std::string>& texts)
+{
+    // a chain asked for says "please" or "let's" once: "please wash your hands and sit down"
+    for (std::size_t i = 1; i < clauses.size(); ++i) {
+        const std::string_view asked = clauses[i].mood == TMood::Request ? "please " : clauses[i].mood == TMood::Suggestion ? "let's " : "";
+        if (!asked.empty() && joins[i - 1].english == "and" && clauses[i - 1].mood == clauses[i].mood && texts[i].starts_with(asked)) {
+            texts[i].erase(0, asked.size());
+        }
+    }
+    // a chain of acts by one doer names the doer once: "I met a friend and went shopping"
+    const TEnglishSentence& first = clauses.front();
+    const std::string sharedDoer = WriteNoun(first.subject, false) + " ";
+    for (std::size_t i = 1; i < clauses.size(); ++i) {
+        const TEnglishSentence& clause = clauses[i];
+        const bool sameDoer = first.subject.pronoun ? clause.subject.pronoun && first.subject.head == clause.subject.head
+                                                    : !clause.subject.pronoun && WriteNoun(clause.subject, false) + " " == sharedDoer;
+        if (joins[i - 1].english == "and" && sameDoer && clause.hasSubject && clause.mood == TMood::Statement &&
+            clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
+            texts[i].erase(0, sharedDoer.size());
+            // "I will be at home and read a book": "will" once for the acts to come
+            if (clauses[i - 1].tense == TTense::Future && clause.tense == TTense::Future && texts[i].starts_with("will ") &&
+                !clause.negative) {
+                texts[i].erase(0, std::string_view("will ").size());
+            }
+        }
+        // "この町は静かで、きれいだ": two things said of one subject, "quiet and beautiful"
+        const std::string be = clause.tense == TTense::Past ? "it was " : "it is ";
+        if (joins[i - 1].english == "and" && clause.impliedSubject && clause.subject.head == "it" && clause.verb == "be" &&
+            clauses[i - 1].verb == "be" && !clauses[i - 1].impliedSubject && !clauses[i - 1].existential && !clause.existential &&
+            clauses[i - 1].tense == clause.tense && clauses[i - 1].negative == clause.negative && !clause.negative &&
+            clause.mood == TMood::Statement && texts[i].starts_with(be)) {
+            texts[i].erase(0, be.size());
+        }
+    }
 }
 
 // An adjective's comparative ("bigger", "more famous") or, with `most`, its superlative ("biggest").
@@ -848,10 +1156,24 @@ std::string GradedAdjective(std::string_view adjective, bool most)
 enum class TRelativeGap { Subject, Object, Place };
 
 std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite);
+                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite,
+                                          bool* guessedDoer = nullptr);
 
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                      const std::vector<TMorpheme>& words, bool infinitive);
+                                      const std::vector<TMorpheme>& words, bool infinitive, std::string_view doer = {});
+
+// Whether a noun phrase is a noun of another's ("人の名前"), which a relative clause before it may
+// describe instead; a compound the lexicon knows ("女の人") is one noun.
+bool OwnedByAnother(const TJapaneseLexicon& lexicon, const std::vector<TMorpheme>& words)
+{
+    std::string joined;
+    bool linked = false;
+    for (const TMorpheme& word : words) {
+        joined += word.surface;
+        linked = linked || Is(word, "助詞", "連体化");
+    }
+    return linked && lexicon.Core(joined, "n") == nullptr;
+}
 
 // The verb a noun names as an act: a noun of action (買い物: shop) or a verb's stem used as a noun (泳ぎ:
 // swim), as the lexicon knows them; nullptr for any other noun.
@@ -870,6 +1192,47 @@ const TCoreEntry* ActOfNoun(const TJapaneseLexicon& lexicon, const TMorpheme& no
         }
     }
     return nullptr;
+}
+
+// "お待ちください", "ご確認ください": the polite request of the verb the noun names, read as one
+// ("待ちください": please wait; "確認しください": please check). MeCab reads お待ち as a noun.
+// Only a verb the core lexicon holds is read so.
+void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const TMorpheme& next = words[i + 1];
+        if (!Is(words[i], "名詞") || !Is(next, "動詞", "非自立") || (next.baseForm != "くださる" && next.baseForm != "下さる")) {
+            continue;
+        }
+        const bool prefixed = i > 0 && Is(words[i - 1], "接頭詞") && (words[i - 1].surface == "お" || words[i - 1].surface == "ご");
+        // a する-noun whose act the lexicon holds (確認: check); 注意 is "be careful" there but "warn" of
+        // someone, which the dictionary does not tell apart
+        if (words[i].subclass == "サ変接続" && prefixed && lexicon.Core(words[i].baseForm, "v") != nullptr) {
+            TMorpheme suru = next;
+            suru.surface = "し";
+            suru.baseForm = suru.reading = suru.surfaceReading = "する";
+            suru.subclass = "自立";
+            suru.conjugationForm = "連用形";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(suru));
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) - 1);
+            continue;
+        }
+        TMorpheme stem = words[i];
+        if (!stem.surface.starts_with("お") || stem.surface.size() <= std::string_view("お").size()) {
+            continue;
+        }
+        stem.baseForm = stem.surface.substr(std::string_view("お").size());
+        stem.subclass = "一般";
+        if (const TCoreEntry* verb = ActOfNoun(lexicon, stem)) {
+            TMorpheme& word = words[i];
+            word.partOfSpeech = "動詞";
+            word.subclass = "自立";
+            word.surface = stem.baseForm;
+            word.baseForm = std::string(verb->japanese);
+            word.reading.clear();
+            word.conjugationForm = "連用形";
+        }
+    }
 }
 
 // One chunked clause carried into English in stages: the phrases take their roles, the voice is
@@ -913,8 +1276,14 @@ struct TClauseDraft {
         if (!SettleVoice() || (relativeHead != nullptr && !FillGap())) {
             return std::nullopt;
         }
-        RearrangeRoles();
-        if (!ChooseSubject() || !WriteComplements() || !SettleAspect()) {
+        bool counted = false;
+        if (!CountByAdjective(counted)) {
+            return std::nullopt;
+        }
+        if (!counted) {
+            RearrangeRoles();
+        }
+        if (openRoles || !SettleLasting() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
         return clause;
@@ -946,6 +1315,10 @@ struct TClauseDraft {
     std::optional<TNounInfo> existing;
     std::optional<TNounInfo> asked;  // 聞く with a person after に: the one asked
     bool notEvenOnce = false;        // 一度も
+    bool lasting = false;            // ずっと: all along
+    bool noOne = false;              // 誰も…ない: the negative is in "nobody"
+    bool spanned = false;            // how long it went on: "for three years"
+    bool sinceTime = false;          // a time it went on from: "朝から"
     std::vector<std::string> others; // to, with, from phrases
     std::optional<TNounInfo> goesTo;  // the person after に whom the act goes to ("友達に書いた": to a friend)
     std::size_t goesToAt = 0;         // where among the others its "to" phrase stands
@@ -954,8 +1327,26 @@ struct TClauseDraft {
     std::vector<std::string> times;
     std::vector<std::string> purposes; // "to borrow a book"
     std::string than;                  // より: what the subject is compared with
+    std::optional<TNounInfo> thanNoun; // the noun of it, before its article
     bool comparative = false;          // のほう: the one of two that is more so
     bool superlative = false;          // 一番
+    bool muchMore = false;             // ずっと before a comparison: "much bigger"
+    bool notMuch = false;              // あまり: "not very", "not much"
+    bool likedInGeneral = false;       // the object is meant in general: "I like cats"
+    bool whole = false;                // 全部: all of what is acted on
+    bool subjectByGa = false;          // the subject came with が, not as the topic
+    bool openRoles = false;            // a thing as the topic of a verb both transitive and not
+    bool offeredToListener = false;    // ましょうか of an act done for the listener
+    bool givenToListener = false;      // てあげましょうか with what is acted on: "for you"
+    bool actTried = false;             // 保存に失敗した: the act that failed
+    std::string becomes;               // 静かにする: the adjective one keeps to ("be quiet")
+    std::string actUndergone;          // 中止になる: the act done to the subject ("be cancelled")
+    std::string standard;              // ほど, と同じくらい: what the subject is as … as
+    bool standardTime = false;         // that is a time: "as hot today as yesterday"
+    bool notAsMuch = false;            // ほど: said with the negative only, "not as … as"
+    std::string choices;               // "AとBとどちら": "coffee or tea"
+    bool choicesAfter = false;         // written after the comparison
+    std::string gaWord;                // the が noun's base form, for the idioms of a topic (背が高い: tall)
     bool thanTime = false;             // what is compared with is a time: "colder today than yesterday"
     bool ownerMoved = false;           // the topic became the owner of the が noun ("my back is high")
     std::string degree;
@@ -963,6 +1354,8 @@ struct TClauseDraft {
     bool future = false;
     TNounInfo* lastNoun = nullptr;
     std::optional<TNounInfo> agent; // the doer of a passive, or who is made to act
+    std::optional<TNounInfo> caughtIn; // rain or snow that one was caught in (雨に降られた)
+    std::string causer = "make";    // of a causative: "make", or "let" where leave is asked
     std::string objectWord;         // the を noun's base form, for the verbs that say their object
 
     bool countAsked = false;        // "何人": how many, of the doer or of what is acted on
@@ -979,6 +1372,10 @@ private:
     // in for the doer.
     bool FillGap()
     {
+        // "先生に褒められた学生": the student who was praised; the noun is the passive's subject
+        if (clause.voice == TVoice::Passive && clause.mood == TMood::Statement && !predicate.causative) {
+            return !subject && FillSubjectGap();
+        }
         if (clause.mood != TMood::Statement || clause.voice != TVoice::Active || predicate.causative) {
             return false;
         }
@@ -1008,6 +1405,18 @@ private:
             gap = TRelativeGap::Place;
             return !IsPerson(*relativeHead);
         }
+        // "昨日行った店": where one goes is the noun when the clause names no other ("the shop where I went")
+        const bool destinationNamed = std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& phrase) {
+            return phrase.particle == "に" || phrase.particle == "へ";
+        });
+        if (!subject && motion && !IsPerson(*relativeHead) && !destinationNamed) {
+            gap = TRelativeGap::Place;
+            return true;
+        }
+        // "行きたくない場所": a thing wants nothing, so it is not the doer; the role it plays is left open
+        if (!subject && !IsPerson(*relativeHead) && clause.modalities.Has(TModality::Want)) {
+            return false;
+        }
         if (!subject) {
             return FillSubjectGap();
         }
@@ -1023,6 +1432,42 @@ private:
         pronoun.noun.head = IsPerson(*relativeHead) ? "who" : "that";
         pronoun.proper = true; // no article
         subject = pronoun;
+        return true;
+    }
+
+    // "人が多い": many of a thing is said "there are many people", and a topic beside it is where ("この町は
+    // 人が多い": in this town); `counted` tells whether the predicate was one; false where such a predicate
+    // is said of what the rules cannot count (a person's friends, a noun a relative clause describes).
+    bool CountByAdjective(bool& counted)
+    {
+        const TCoreEntry* amount = predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr
+                                       ? lexicon.Core(predicate.words.back().baseForm, "amount")
+                                       : nullptr;
+        if (amount == nullptr) {
+            return true;
+        }
+        counted = true;
+        if (!subject || subject->noun.pronoun || subject->human || clause.mood != TMood::Statement || relativeHead != nullptr) {
+            return false;
+        }
+        TNounInfo many = object ? *object : *subject;
+        if (many.proper || !many.noun.determiner.empty() || !many.noun.number.empty() || many.noun.head.empty() ||
+            !many.noun.after.empty() || many.noun.pronoun) {
+            return false;
+        }
+        if (object) {
+            places.push_back(PlacePhrase(*subject, "in"));
+            object.reset();
+        }
+        // "many people", "a lot of homework": a thing not counted takes the amount's other word
+        const std::string_view words = amount->english;
+        const std::size_t bar = words.find('|');
+        many.noun.determiner = std::string(many.mass ? words.substr(bar + 1) : words.substr(0, bar));
+        many.noun.plural = !many.mass;
+        many.noun.article = TArticle::None;
+        subject = many;
+        clause.existential = true;
+        complement.clear();
         return true;
     }
 
@@ -1071,8 +1516,9 @@ private:
             return "by " + info.noun.head; // a means: "by bus"
         }
         if (info.isPlace) {
-            // "here" stands alone where it is the place itself, and takes "from"/"to" otherwise
-            return preposition == "in" || preposition == "at" || preposition.empty()
+            // "here" stands alone where it is the place itself or where one goes ("come here", "go
+            // abroad"), and takes "from" otherwise
+            return preposition == "in" || preposition == "at" || preposition == "to" || preposition.empty()
                        ? info.placeText
                        : std::string(preposition) + " " + info.placeText;
         }
@@ -1096,6 +1542,25 @@ private:
             if (IsPerson(transfer.Noun(companion.words)) && !IsPerson(transfer.Noun(rest.words))) {
                 return ReadPhrase(companion) && ReadPhrase(rest);
             }
+        }
+        // "コーヒーと紅茶とどちらが": which of those named
+        // (or "犬と猫、どっちが", the second と left out before the comma)
+        if (const TCoreEntry* choice = phrase.words.size() >= 3 ? lexicon.Core(phrase.words.back().baseForm, "qw") : nullptr;
+            choice != nullptr && choice->Has("choice")) {
+            const bool andBefore = Is(phrase.words[phrase.words.size() - 2], "助詞", "並立助詞");
+            TJapanesePhrase asked = phrase;
+            asked.words.erase(asked.words.begin(), asked.words.end() - 1);
+            return ReadChoices({phrase.words.begin(), phrase.words.end() - (andBefore ? 2 : 1)}) && ReadPhrase(asked);
+        }
+        // "毎日薬を飲む": a time before the noun, with nothing between, is the clause's time, not part of it
+        if (phrase.embedded.empty() && phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞") &&
+            Is(phrase.words[1], "名詞") && lexicon.Core(phrase.words.front().baseForm, "time") != nullptr &&
+            lexicon.Core(phrase.words.front().baseForm + phrase.words[1].surface, "n") == nullptr) {
+            TJapanesePhrase time{};
+            time.words.assign(phrase.words.begin(), phrase.words.begin() + 1);
+            TJapanesePhrase rest = phrase;
+            rest.words.erase(rest.words.begin());
+            return ReadPhrase(time) && ReadPhrase(rest);
         }
         TNounInfo info = transfer.Noun(phrase.words);
         // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
@@ -1133,13 +1598,37 @@ private:
         if (!phrase.embedded.empty() && phrase.embeddedKind != TEmbeddedKind::Relative) {
             // "泳ぐのが好き": I like swimming; "忘れる" takes "to lock"; "借りに行く": go to borrow
             const bool purpose = phrase.embeddedKind == TEmbeddedKind::Purpose;
-            const bool infinitive = purpose || (predicateWord != nullptr && predicateWord->Has("to")) ||
+            // "走ることにしました": the act one decided on
+            const bool decided = particle == "に" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+                                 predicate.words.back().baseForm == "する" &&
+                                 phrase.words.empty();
+            const bool infinitive = purpose || decided || (predicateWord != nullptr && predicateWord->Has("to")) ||
                                     (predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "できる");
-            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive);
+            // the act's own things are its doer's: in a request the listener's ("歯を磨くのを忘れないで": your teeth)
+            const std::string_view doer = clause.mood == TMood::Request ? "you" : clause.mood == TMood::Suggestion ? "we" : "";
+            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive, doer);
             if (!act || (purpose && particle != "に")) {
                 return false;
             }
+            if (decided) {
+                // ことにしている is a rule one keeps, not a decision
+                if (clause.progressive || clause.mood != TMood::Statement || !clause.modalities.Empty()) {
+                    return false;
+                }
+                clause.verb = "decide";
+                clause.complements.push_back(*act);
+                return true;
+            }
             if (purpose) {
+                // "友達に会いに行く": the person with に is whom one goes to meet, which the rules would make
+                // where one goes
+                const TCoreEntry* purposeVerb = lexicon.Core(phrase.embedded.front().baseForm, "v");
+                const bool personBefore = std::any_of(source.phrases.begin(), source.phrases.end(), [&](const TJapanesePhrase& other) {
+                    return other.particle == "に" && &other != &phrase && IsPerson(transfer.Noun(other.words));
+                });
+                if (personBefore && purposeVerb != nullptr && purposeVerb->Has("ni-object")) {
+                    return false;
+                }
                 purposes.push_back(*act);
                 return true;
             }
@@ -1154,18 +1643,35 @@ private:
             info.proper = true;
         }
         if (!phrase.embedded.empty() && phrase.embeddedKind == TEmbeddedKind::Relative) {
+            // "昨日会った人の名前": the clause describes the owner, not the head the rules would give it
+            if (OwnedByAnother(lexicon, phrase.words)) {
+                return false;
+            }
             bool definite = false;
-            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.embedded, info, definite);
-            if (!relative) {
+            bool guessedDoer = false;
+            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.embedded, info, definite, &guessedDoer);
+            // in a question the one who did it is as likely the listener ("昨日見た夢を覚えていますか")
+            if (!relative || (guessedDoer && clause.mood == TMood::Question)) {
                 return false;
             }
             info.noun.after = info.noun.after.empty() ? *relative : info.noun.after + " " + *relative;
             info.definite = info.definite || definite;
         }
+        if (particle == "ほど" || particle == AsMuchAsParticle) {
+            if (!standard.empty() || (info.noun.head.empty() && !info.isTime) || info.unsure || !info.questionWord.empty()) {
+                return false;
+            }
+            transfer.ApplyArticle(info, TArticle::Definite);
+            standard = info.isTime ? info.timeText : WriteNoun(info.noun, true);
+            standardTime = info.isTime;
+            notAsMuch = particle == "ほど";
+            return true;
+        }
         if (particle == "より") {
             if (!than.empty() || (info.noun.head.empty() && !info.isTime)) {
                 return false;
             }
+            thanNoun = info;
             transfer.ApplyArticle(info, TArticle::Definite);
             than = info.isTime ? info.timeText : WriteNoun(info.noun, true);
             thanTime = info.isTime;
@@ -1189,6 +1695,7 @@ private:
                     }
                     times.push_back(std::string(english) + " " + std::string(time));
                     future = future || (info.isTime && info.definite);
+                    sinceTime = sinceTime || bound == "から";
                     return true;
                 }
             }
@@ -1199,6 +1706,7 @@ private:
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
+            spanned = spanned || info.span;
             return true;
         }
         // "少しも…ない": not at all, never "not a little"
@@ -1208,13 +1716,50 @@ private:
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
         }
+        // "なんで泣いてるの": why; 何で is as often "by what means", which the rules leave open
+        if (particle == "で" && phrase.words.size() == 1 && (phrase.words[0].baseForm == "何" || phrase.words[0].baseForm == "なん") &&
+            !phrase.topic) {
+            if (phrase.words[0].surface != "なん" || !clause.questionWord.empty()) {
+                return false;
+            }
+            clause.questionWord = "why";
+            return true;
+        }
+        if (particle == "も" && !info.questionWord.empty() && info.noun.head.empty() && phrase.words.size() == 1) {
+            return ReadNoneAtAll(info);
+        }
         // "誰も…ない", "一度も…ない" (nobody, never) and "N のとき" are beyond the rules
         if (particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) {
             return false;
         }
 
-        if (info.unsure) {
+        // "遅くまで": an adjective's adverb form is no noun the particle could follow
+        if (info.unsure || std::any_of(phrase.words.begin(), phrase.words.end(), [&](const TMorpheme& word) {
+                return Is(word, "形容詞") && word.conjugationForm.starts_with("連用") && !particle.empty();
+            })) {
             return false;
+        }
+        // "どこにも行かなかった": not anywhere; "誰にも会わなかった": not anyone. With も after the
+        // particle the question word asks nothing; without a negative the rules leave it open.
+        if (!info.questionWord.empty() && info.noun.head.empty() && phrase.topic) {
+            const bool none = predicate.negative && predicate.kind == TPredicateKind::Verb && clause.mood == TMood::Statement &&
+                              clause.modalities.Empty() && (particle == "に" || particle == "へ");
+            // "誰にも読まれなかった": no one read it, the doer of a passive, not "to anyone"
+            if (!none || predicate.rareru || (info.questionWord != "where" && info.questionWord != "who") ||
+                phrase.words.front().surface == "何") {
+                return false;
+            }
+            if (info.questionWord == "where") {
+                places.push_back("anywhere");
+            } else if (niObject && !object) {
+                TNounInfo anyone;
+                anyone.noun.head = "anyone";
+                anyone.proper = true;
+                object = anyone;
+            } else {
+                others.push_back("to anyone");
+            }
+            return true;
         }
         // "誰にも読まれなかった": no one read it; "子供でもわかる": even a child knows. The も after the
         // particle says "any" or "even", which the rules would drop.
@@ -1226,6 +1771,31 @@ private:
         if (info.questionWord == "who" && particle != "が" && particle != "は" && particle != "を" &&
             !(particle == "に" && niObject)) {
             return false;
+        }
+        // "健康のために": what something is for is beyond these roles
+        if (!phrase.words.empty() && phrase.words.back().baseForm == "ため") {
+            return false;
+        }
+        // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)
+        // (one said of the doer alone is no such verb beside another subject: "家に犬がいる" is where a dog is)
+        const bool otherSubject = std::any_of(source.phrases.begin(), source.phrases.end(),
+                                              [](const TJapanesePhrase& other) { return other.particle == "が"; });
+        if (const TCoreEntry* said = particle == "に" && phrase.words.size() == 1 && predicate.kind == TPredicateKind::Verb &&
+                                             predicate.words.size() == 1
+                                         ? lexicon.Core(phrase.words.front().baseForm + "+" + predicate.words.back().baseForm, "nv")
+                                         : nullptr;
+            said != nullptr && !(said->Has("doer") && otherSubject)) {
+            clause.verb = said->english;
+            return true;
+        }
+        // a position with no noun it is of is said as an adverb ("中に入る": go inside), or not at all
+        if (!info.preposition.empty() && info.noun.head.empty() && info.noun.determiner.empty() && !info.isPlace &&
+            info.questionWord.empty()) {
+            if (info.positionAlone.empty()) {
+                return false;
+            }
+            places.push_back(info.positionAlone);
+            return true;
         }
         if (!info.questionWord.empty() && info.noun.head.empty()) {
             // "何歳から", "何年に": from what age, in what year; a count asks how many only of a doer or what
@@ -1245,6 +1815,17 @@ private:
         }
         if (particle == "も" && also) {
             return false; // "私も彼も来なかった": neither of them came, two doers the rules would part
+        }
+        // "一人で": alone, an adverb the lexicon holds with its particle
+        if ((particle == "で" || particle == "まで") && phrase.embedded.empty() && !phrase.topic) {
+            std::string joined;
+            for (const TMorpheme& word : phrase.words) {
+                joined += word.surface;
+            }
+            if (const TCoreEntry* adverb = lexicon.Core(joined + particle, "adv")) {
+                manner.push_back(std::string(adverb->english));
+                return true;
+            }
         }
         if (particle == "が" || particle == "は" || particle == "も") {
             const bool topic = particle != "が";
@@ -1274,14 +1855,40 @@ private:
                 info.proper = true;
             }
             also = also || particle == "も";
-            if (particle == "が" && gaObject) {
+            if (particle == "が" && !phrase.words.empty()) {
+                gaWord = phrase.words.back().baseForm;
+            }
+            // "料理ができる": can cook, the act the noun names
+            if (particle == "が" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続") &&
+                predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "できる") {
+                const TCoreEntry* act = lexicon.Core(phrase.words[0].baseForm + "+する", "vo");
+                act = act != nullptr ? act : lexicon.Core(phrase.words[0].baseForm, "v");
+                if (act == nullptr || !clause.modalities.Has(TModality::Can)) {
+                    return false;
+                }
+                clause.verb = act->english;
+                return true;
+            }
+            // "ダンスも上手です": a thing with も before a word of liking or skill is what is liked, too
+            // "私が行きたい国": a person with が before a verb that acts on nothing is its doer, wanted or not
+            const bool doerOfIntransitive = info.noun.pronoun && !transitiveVerb && !gaObjectFromWord && !niObject;
+            if ((particle == "が" && gaObject && !doerOfIntransitive) ||
+                (particle == "も" && gaObjectFromWord && !IsPerson(info) && !object)) {
                 object = info;
                 lastNoun = &*object;
+            } else if (particle == "が" && subject && !existence && predicate.kind == TPredicateKind::Verb && !object &&
+                       transitiveVerb && !IsPerson(*subject) && TopicOf(source) && IsPerson(info)) {
+                // "この映画は子供が見てはいけない": the one with が does it, and the topic is what is acted on
+                object = std::exchange(subject, info);
+                lastNoun = &*subject;
             } else if (particle == "が" && existence) {
                 existing = info;
                 lastNoun = &*existing;
+            } else if (particle == "が" && subject && subjectByGa && !gaObject) {
+                return false; // two nouns with が ("彼女が一番頭がいい"): whose is which is the rules' guess
             } else if (!subject || (!topic && gaObject)) {
                 subject = info;
+                subjectByGa = particle == "が";
                 lastNoun = &*subject;
             } else {
                 object = info;
@@ -1290,9 +1897,39 @@ private:
         } else if (particle == "を") {
             object = info;
             lastNoun = &*object;
-            objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
+            // the word alone (お酒, 薬), not a phrase that says more of it ("毎日薬": the verb would drop it)
+            objectWord = phrase.words.size() == 1 || (phrase.words.size() == 2 && Is(phrase.words.front(), "接頭詞"))
+                             ? phrase.words.back().baseForm
+                             : std::string();
+        } else if (particle == "によって" && predicate.rareru && !predicate.causative && !agent && !info.noun.head.empty() &&
+                   info.questionWord.empty()) {
+            agent = info; // "有名な画家によって描かれた": painted by a famous painter
+        } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
+            return ReadActTried(phrase);
+        } else if (particle == "に" && info.predicateWord != nullptr && predicate.kind == TPredicateKind::Verb &&
+                   predicate.words.back().baseForm == "なる") {
+            return false; // "日本語が上手になりたい": getting good at it, which these roles do not say
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続") &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "なる") {
+            // "試合は中止になった": the match was cancelled, what was done to the subject
+            const std::string act = transfer.English(phrase.words[0], TSlot::Verb);
+            if (!actUndergone.empty() || act.empty() || act.find(' ') != std::string::npos) {
+                return false;
+            }
+            actUndergone = act;
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") && info.adjectival &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "する") {
+            if (object || !becomes.empty()) {
+                return false; // "部屋をきれいにする": making something so, not being so
+            }
+            becomes = info.adjective; // "静かにしてください": be quiet
+            clause.verb = "be " + becomes;
         } else if (particle == "に") {
-            if (predicate.rareru || predicate.causative) {
+            if (predicate.rareru && !predicate.causative && info.weather && !caughtIn) {
+                caughtIn = info;
+            } else if (predicate.causative && !predicate.rareru && !IsPerson(info) && (info.isPlace || motion)) {
+                others.push_back(PlacePhrase(info, "to")); // "トイレに行かせてください": let me go to the toilet
+            } else if (predicate.rareru || predicate.causative) {
                 // the doer of a passive; besides a person, anything that acts on the subject ("犬にかまれた"),
                 // where the verb is godan (れる is never ability) and acts on something
                 const bool doer = IsPerson(info) || (predicate.reru && !predicate.causative && transitiveVerb && !info.isPlace &&
@@ -1313,7 +1950,7 @@ private:
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
             } else if (info.season && !niObject) {
                 times.push_back("in " + info.noun.head); // "夏に": in summer
-            } else if (niObject) {
+            } else if (niObject && !info.isPlace) {
                 object = info;
                 lastNoun = &*object;
             } else if (const TCoreEntry* act = motion && phrase.words.size() == 1 && Is(phrase.words[0], "名詞")
@@ -1340,7 +1977,8 @@ private:
                 places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
             }
         } else if (particle == "で") {
-            places.push_back(PlacePhrase(info, info.by ? "by" : info.at ? "at" : "in"));
+            // "電車の中で": in the train, not the means "by train"
+            places.push_back(PlacePhrase(info, info.by && info.preposition.empty() ? "by" : info.at ? "at" : "in"));
         } else if (particle == "までに") {
             others.push_back(PlacePhrase(info, "by"));
         } else if (particle == "まで" && IsPerson(info)) {
@@ -1358,17 +1996,126 @@ private:
         return true;
     }
 
+    // The ones named to choose from ("コーヒーと紅茶": coffee or tea), as the question's choice, which
+    // the comparison of the predicate asks about ("which is bigger", "which do you like better").
+    bool ReadChoices(const std::vector<TMorpheme>& words)
+    {
+        std::vector<std::string> named;
+        std::vector<TMorpheme> one;
+        for (std::size_t i = 0; i <= words.size(); ++i) {
+            if (i < words.size() && !(Is(words[i], "助詞", "並立助詞") && words[i].baseForm == "と")) {
+                one.push_back(words[i]);
+                continue;
+            }
+            TNounInfo info = transfer.Noun(one);
+            if (one.empty() || info.unsure || info.noun.head.empty() || !info.questionWord.empty() || info.isTime) {
+                return false;
+            }
+            const bool general = predicateWord != nullptr && predicateWord->Has("generic") && !info.mass && !info.proper &&
+                                 info.noun.determiner.empty();
+            info.noun.plural = info.noun.plural || general;
+            transfer.ApplyArticle(info, general ? TArticle::None : TArticle::Definite);
+            named.push_back(WriteNoun(info.noun, true));
+            one.clear();
+        }
+        if (named.size() != 2 || !choices.empty()) {
+            return false;
+        }
+        choices = named[0] + " or " + named[1];
+        comparative = true;
+        return true;
+    }
+
+    // "ファイルの保存に失敗しました": the act tried, said "to save the file", whose owner (の) is what it
+    // acts on; a noun the lexicon knows as no act is left open
+    bool ReadActTried(const TJapanesePhrase& phrase)
+    {
+        const TMorpheme& act = phrase.words.back();
+        if (actTried || !phrase.embedded.empty() || !Is(act, "名詞")) {
+            return false;
+        }
+        // (MeCab reads some loanwords of action, ログイン, as plain nouns; the lexicon knows them as verbs)
+        const TCoreEntry* verb = act.subclass == "一般" && lexicon.Core(act.baseForm, "v") != nullptr ? lexicon.Core(act.baseForm, "v")
+                                                                                                      : ActOfNoun(lexicon, act);
+        // a noun of action the lexicon does not hold is an act where it acts on an owner or no one is named
+        // ("更新に失敗しました"); beside a doer it is as likely a thing ("彼はテストに失敗した": the test)
+        const bool owned = phrase.words.size() >= 3 && Is(phrase.words[phrase.words.size() - 2], "助詞", "連体化");
+        const std::string english = verb != nullptr ? std::string(verb->english)
+                                    : act.subclass == "サ変接続" && (owned || !subject) ? transfer.English(act, TSlot::Verb)
+                                                                                        : std::string();
+        // a verb of several words is an act of its own ("log in"), unless it waits for its object ("wait for")
+        const bool waitsForObject = english.ends_with(" for") || english.ends_with(" to") || english.ends_with(" at") ||
+                                    english.ends_with(" with") || english.ends_with(" on");
+        if (english.empty() || waitsForObject) {
+            // "テストに失敗した": what failed is no act, and English fails it ("failed the test")
+            TNounInfo failed = transfer.Noun(phrase.words);
+            if (english.empty() && !failed.unsure && !failed.noun.head.empty() && failed.questionWord.empty() && !failed.isTime &&
+                !object) {
+                failed.definite = true; // the test one took
+                object = failed;
+                lastNoun = &*object;
+                return true;
+            }
+            return false;
+        }
+        std::string text = "to " + english;
+        const std::size_t size = phrase.words.size();
+        if (size >= 3 && Is(phrase.words[size - 2], "助詞", "連体化")) {
+            TNounInfo owner = transfer.Noun({phrase.words.begin(), phrase.words.end() - 2});
+            if (owner.unsure || owner.noun.head.empty() || !owner.questionWord.empty() || owner.isTime) {
+                return false;
+            }
+            transfer.ApplyArticle(owner, TArticle::Definite);
+            text += " " + WriteNoun(owner.noun, true);
+        } else if (size != 1) {
+            return false;
+        }
+        purposes.push_back(text);
+        actTried = true;
+        return true;
+    }
+
+    // "何も食べなかった": nothing at all is acted on ("did not eat anything"); "誰も来なかった": no one did
+    // it ("nobody came"). Only with a negative verb; any other reading is left open.
+    bool ReadNoneAtAll(const TNounInfo& info)
+    {
+        if (!predicate.negative || predicate.kind != TPredicateKind::Verb || !clause.modalities.Empty() ||
+            clause.mood != TMood::Statement || predicate.rareru || predicate.causative) {
+            return false;
+        }
+        TNounInfo none;
+        none.proper = true;
+        if (info.questionWord == "what" && transitiveVerb && !object && !existence) {
+            none.noun.head = "anything";
+            object = none;
+            lastNoun = &*object;
+            return true;
+        }
+        if (info.questionWord == "who" && !subject && !existence && !predicate.progressive) {
+            none.noun.head = "nobody";
+            subject = none;
+            lastNoun = &*subject;
+            noOne = true;
+            return true;
+        }
+        return false;
+    }
+
     // A phrase with no particle: an adverb, a question word, a count, a place word, a casual object.
     // A phrase without a particle; false where it says something the rules cannot place.
     bool ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
     {
+        if (phrase.words.size() == 1 && (phrase.words[0].baseForm == "何で" || phrase.words[0].baseForm == "より")) {
+            return false; // why, or by what means; より that MeCab reads as "more" may be "than"
+        }
         if (info.countAsked) {
             clause.questionWord = info.questionWord; // "何人", "いくつ": what the count stands for is settled later
             countParticle.clear();
             countAsked = true;
         } else if (phrase.words.size() == 1 && !info.questionWord.empty()) {
             clause.questionWord = info.questionWord; // なぜ, どう
-        } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞"))) {
+        } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞") ||
+                                                (Is(phrase.words[0], "名詞") && lexicon.Core(phrase.words[0].baseForm, "adv") != nullptr))) {
             const TMorpheme& word = phrase.words[0];
             const TCoreEntry* core = lexicon.Core(word.baseForm, "adv");
             if (core == nullptr && Is(word, "形容詞")) {
@@ -1381,13 +2128,35 @@ private:
             if (clause.negative && english.starts_with("never")) {
                 return false; // "二度と来ない": never again, which the negative would deny twice
             }
-            if (core != nullptr && core->Has("freq")) {
+            // "がっかりする": an adverb that English says as a state is no manner of an act; よく before なる is
+            // getting well and before an ability doing well, not "often"
+            const bool well = word.surface == "よく" && predicate.kind == TPredicateKind::Verb;
+            if (english.starts_with("be ") || english.starts_with("to ") || (well && predicate.words.back().baseForm == "なる")) {
+                return false;
+            }
+            if (well && clause.modalities.Has(TModality::Can)) {
+                manner.push_back("well"); // "よく聞こえなかった": I could not hear well
+                return true;
+            }
+            if (word.baseForm == "もし" && Is(word, "副詞")) {
+                // もし of a condition: "if" says it already
+            } else if (core != nullptr && core->Has("lasting")) {
+                lasting = true; // ずっと: the aspect says it
+            } else if (core != nullptr && core->Has("freq")) {
                 clause.frequency = english;
+            } else if (core != nullptr && core->Has("whole")) {
+                whole = true; // settled with the object
+
+            } else if (core != nullptr && core->Has("not-much")) {
+                notMuch = true; // あまり…ない: said with the negative only, settled with it
             } else if (core != nullptr && core->Has("degree")) {
                 degree = english;
             } else {
                 manner.push_back(english);
             }
+        } else if (info.quantityOnly && info.spanCounter && predicate.kind == TPredicateKind::Verb && !existence) {
+            times.push_back("for " + WriteNoun(info.noun, true)); // "日本語を三年勉強した": for three years
+            spanned = true;
         } else if (info.quantityOnly && lastNoun != nullptr && lastNoun->noun.number.empty()) {
             lastNoun->noun.number = info.noun.number; // "猫が二匹": two cats
         } else if (info.quantityOnly && info.noun.head.empty()) {
@@ -1412,6 +2181,11 @@ private:
             object = info; // casual speech leaves out を: "宿題やった？"
             lastNoun = &*object;
             objectWord = phrase.words.back().baseForm;
+        } else if (!info.noun.head.empty() && &phrase == &source.phrases.front() && !subject && !transitiveVerb &&
+                   !existence && !gaObjectFromWord && info.preposition.empty() && predicate.words.back().baseForm != "する") {
+            subject = info; // casual speech leaves out は or が: "このケーキ、おいしいね", "誰か来た？"
+            lastNoun = &*subject;
+            gaWord = phrase.words.back().baseForm;
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }
@@ -1420,7 +2194,35 @@ private:
 
     bool SettleVoice()
     {
-        if (!DecideVoice(predicate, subject, object, agent, transitiveVerb, clause)) {
+        if (predicate.causative) {
+            return SettleCausative();
+        }
+        if (!actUndergone.empty()) {
+            if (!subject || IsPerson(*subject) || object || predicate.rareru || !clause.modalities.Empty() || clause.progressive) {
+                return false;
+            }
+            clause.verb = actUndergone;
+            clause.voice = TVoice::Passive;
+            if (clause.tense == TTense::Present && clause.mood == TMood::Statement) {
+                clause.tense = TTense::Future; // なる is a change still to come: "will be deleted"
+            }
+            return true;
+        }
+        if (caughtIn) {
+            return SettleCaughtIn();
+        }
+        // what was done to the speaker's own: with its doer, or in the past of a godan verb (never ability);
+        // a pronoun of respect for someone else's act ("先生が本を書かれた") is not the speaker
+        const bool speaker = !subject || (subject->noun.pronoun && subject->noun.head == "I");
+        if (predicate.rareru && object && speaker && clause.mood == TMood::Statement && relativeHead == nullptr &&
+            ((agent && IsPerson(*agent)) || (predicate.reru && predicate.past))) {
+            return SettleSufferedAct();
+        }
+        // in a relative clause the noun described stands in for a subject left out: "昨日盗まれた自転車"
+        // (the bicycle that was stolen) is a thing, and the passive
+        const std::optional<TNounInfo> described =
+            !subject && relativeHead != nullptr && predicate.rareru ? std::optional<TNounInfo>(*relativeHead) : std::nullopt;
+        if (!DecideVoice(predicate, subject ? subject : described, object, agent, transitiveVerb, clause)) {
             return false;
         }
         // "この水は飲めません": a thing that cannot be drunk, not a thing unable to drink; who could is not said
@@ -1430,18 +2232,158 @@ private:
         }
         // ている after the passive is the state the act left: 接続されていません (is not connected),
         // みんなに好かれています (is liked by everyone)
+        // a verb English says with get or be ("get angry") has no passive: "怒られた" is being scolded
+        if (clause.voice == TVoice::Passive && (clause.verb.starts_with("get ") || clause.verb.starts_with("be "))) {
+            return false;
+        }
         if (clause.voice == TVoice::Passive) {
             clause.progressive = false;
+            // "母に言われた": I was told, not "said"
+            if (clause.verb == "say" && (!subject || IsPerson(*subject))) {
+                clause.verb = "tell";
+            }
         }
         if (agent && clause.voice == TVoice::Passive) {
-            transfer.ApplyArticle(*agent, TArticle::Definite);
+            // "若い人に愛されている": by people in general, not by one person
+            TEnglishNoun& doer = agent->noun;
+            if (doer.head == "person" && doer.determiner.empty() && doer.number.empty() && doer.after.empty() && !agent->definite) {
+                doer.plural = true;
+                doer.article = TArticle::None;
+            } else {
+                // a person who did it is one both know ("by the teacher"); an animal or a thing, one of many
+                transfer.ApplyArticle(*agent, IsPerson(*agent) ? TArticle::Definite : TArticle::Indefinite);
+            }
             others.push_back("by " + WriteNoun(agent->noun, true));
         }
         return true;
     }
 
+    // せる/させる: who is made to act is named with に, or with を when the verb acts on nothing else
+    // ("子供たちを公園で遊ばせた"). Asked for ("説明させてください", "休ませていただけますか"), it is
+    // leave for the speaker: "let me explain". With られる the subject is the one made to act, and に names
+    // who made them ("先輩にお酒を飲まされた": I was made to drink by my senior).
+    bool SettleCausative()
+    {
+        if (!agent && object && IsPerson(*object) && !transitiveVerb && !predicate.rareru) {
+            agent = std::exchange(object, std::nullopt);
+        }
+        const bool asked = clause.mood == TMood::Request || clause.modalities.Has(TModality::PoliteRequest);
+        if (asked) {
+            if (predicate.rareru || (agent && !(agent->noun.pronoun && agent->noun.head == "I"))) {
+                return false;
+            }
+            agent = TNounInfo{};
+            agent->noun.head = "I";
+            agent->noun.pronoun = true;
+            causer = "let";
+            return true;
+        }
+        if (predicate.rareru) {
+            if (clause.negative || (subject && !IsPerson(*subject)) || (agent && !IsPerson(*agent))) {
+                return false;
+            }
+            clause.voice = TVoice::Passive;
+            if (agent) {
+                transfer.ApplyArticle(*agent, TArticle::Definite);
+                others.push_back("by " + WriteNoun(agent->noun, true));
+            }
+            return true;
+        }
+        // "運転させなかった": did not let, which "did not make" would not say
+        if (!agent || clause.negative) {
+            return false;
+        }
+        transfer.ApplyArticle(*agent, TArticle::Definite);
+        return true;
+    }
+
+    // "雨に降られた": caught in the rain on the way, which English says with "get caught in"
+    bool SettleCaughtIn()
+    {
+        if (!predicate.reru || agent || object || clause.negative || clause.mood != TMood::Statement ||
+            predicateWord == nullptr || !predicateWord->Has("weather") || !clause.modalities.Empty()) {
+            return false;
+        }
+        clause.verb = "get caught in";
+        caughtIn->noun.article = TArticle::Definite; // the rain of that day, mass as it is
+        others.push_back(WriteNoun(caughtIn->noun, true));
+        return true;
+    }
+
+    // The passive of an act done to what is one's own ("弟にケーキを食べられた", "財布を盗まれた"): the
+    // one who suffered it owns what was acted on. With a doer, English tells it as that doer's act ("my
+    // brother ate my cake"); without one, what was acted on is the passive's subject ("my wallet was
+    // stolen"), for a godan verb only, whose れる is never ability.
+    bool SettleSufferedAct()
+    {
+        // a verb that is itself a causative (飲ます: make someone drink, of 飲まされた) is being made to act
+        const bool causativeVerb = clause.verb.starts_with("make ") || clause.verb.find("someone") != std::string::npos;
+        if (clause.negative || predicate.progressive || !clause.modalities.Empty() || !transitiveVerb || object->noun.pronoun ||
+            !object->noun.determiner.empty() || IsPerson(*object) || causativeVerb) {
+            return false;
+        }
+        object->noun.determiner = PossessiveOf("I");
+        if (agent) {
+            transfer.ApplyArticle(*agent, TArticle::Definite);
+            subject = std::exchange(agent, std::nullopt);
+            return true;
+        }
+        subject = std::exchange(object, std::nullopt);
+        clause.voice = TVoice::Passive;
+        return true;
+    }
+
     void RearrangeRoles()
     {
+        // "フランス語は話せない", "夏は冬より好きです": a thing as the topic of what is liked or can be done
+        // is its object, and the doer is left out
+        // (with も as well: "ピアノも弾けます", I can play the piano too)
+        if (gaObject && subject && !object && !IsPerson(*subject) && (TopicOf(source) || !subjectByGa) && relativeHead == nullptr &&
+            !existence && !(predicateWord != nullptr && predicateWord->Has("it")) && !subject->isPlace) {
+            object = subject;
+            subject.reset();
+        }
+        // "お腹が空いた": a state of the speaker that English says with an adjective ("I am hungry"); the
+        // past of the change is the state now
+        // (an adjective keeps its time: "頭が痛かった", I had a headache)
+        const bool verbOrAdjective = predicate.kind == TPredicateKind::Verb || (predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr);
+        if (subject && !object && !gaWord.empty() && verbOrAdjective && !TopicOf(source) && clause.voice == TVoice::Active &&
+            clause.modalities.Empty()) {
+            if (const TCoreEntry* state = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-state")) {
+                subject = TNounInfo{};
+                subject->noun.pronoun = true;
+                subject->noun.head = clause.mood == TMood::Question ? "you" : "I";
+                clause.impliedSubject = true;
+                clause.verb = state->Has("verb") ? std::string(state->english) : "be";
+                complement = state->Has("verb") ? std::string() : std::string(state->english);
+                predicateWord = nullptr;
+                if (clause.tense == TTense::Past && !predicate.progressive && predicate.kind == TPredicateKind::Verb) {
+                    clause.tense = TTense::Present;
+                }
+                clause.progressive = false;
+                return;
+            }
+        }
+        // "私は背が高い": one English adjective says it of the topic ("I am tall")
+        if (subject && object && !gaObjectFromWord && !gaWord.empty() && predicateWord == nullptr && TopicOf(source) &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-adj")) {
+                (predicate.kind == TPredicateKind::Adjective ? complement : predicateNoun.adjective) = idiom->english;
+                object.reset();
+            }
+        }
+        // "背が高いです" with no topic: tall, said of the speaker (or of whoever the sentence names before)
+        if (subject && !object && !gaObjectFromWord && !gaWord.empty() && predicateWord == nullptr && !TopicOf(source) &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-adj")) {
+                (predicate.kind == TPredicateKind::Adjective ? complement : predicateNoun.adjective) = idiom->english;
+                subject = TNounInfo{};
+                subject->noun.pronoun = true;
+                // asked, or said with ね for the listener to agree ("背が高いですね"), it is the listener's
+                subject->noun.head = clause.mood == TMood::Question || predicate.toTheListener ? "you" : "I";
+                clause.impliedSubject = true;
+            }
+        }
         // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").
         if (subject && object && !gaObjectFromWord && predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr &&
             TopicOf(source)) {
@@ -1457,6 +2399,14 @@ private:
 
         // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで
         // 買いましたか": where did you buy the book); the doer is left out, as Japanese does.
+        // (not of a verb that is intransitive as well: "このドアは自動で開きます", the door opens by itself)
+        const TEdictEntry* verbEntry = predicate.kind == TPredicateKind::Verb
+                                           ? lexicon.Entry(predicate.words.back().baseForm, predicate.words.back().reading)
+                                           : nullptr;
+        if (verbEntry != nullptr && AlsoIntransitive(*verbEntry) && subject && !object && !IsPerson(*subject) && TopicOf(source) &&
+            transitiveVerb && clause.voice == TVoice::Active && predicate.words.size() == 1) {
+            openRoles = true;
+        }
         if (subject && !object && !IsPerson(*subject) && predicate.kind == TPredicateKind::Verb &&
             !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
             object = subject;
@@ -1470,9 +2420,19 @@ private:
             subject.reset();
         }
 
+        // "この店は人気がある": one English adjective says it of the topic ("is popular")
+        if (existence && existing && subject && !gaWord.empty() && clause.modalities.Empty()) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+ある", "ga-adj")) {
+                clause.verb = "be";
+                complement = idiom->english;
+                existing.reset();
+                existence = false;
+                return;
+            }
+        }
         // Existence: "there is" for a thing somewhere, "have" for what someone has.
         if (existence && existing) {
-            if (subject && subject->human) {
+            if ((subject && subject->human) || (!subject && existing->ailment)) {
                 clause.verb = "have";
                 object = existing;
                 // "彼には兄がいない": whose brother is the one who has, not "my"; one of them, a brother
@@ -1497,7 +2457,15 @@ private:
                 }
             }
         } else if (existence && subject && !object) {
-            if (places.empty() && manner.empty()) {
+            // "検索結果はありません": there are no search results
+            TEnglishNoun& absent = subject->noun;
+            if (places.empty() && manner.empty() && clause.negative && clause.mood == TMood::Statement && clause.modalities.Empty() &&
+                TopicOf(source) && !absent.pronoun && !subject->proper && absent.determiner.empty() && absent.number.empty() &&
+                absent.after.empty() && !IsPerson(*subject)) {
+                absent.determiner = "no";
+                clause.negative = false;
+                clause.existential = true;
+            } else if (places.empty() && manner.empty()) {
                 clause.verb = "exist";
             }
         }
@@ -1505,16 +2473,65 @@ private:
 
     bool ChooseSubject()
     {
+        if (noOne) {
+            clause.negative = false; // "nobody came", not "nobody did not come"
+        }
+        // the question word is the doer ("which is bigger", "who is coming"): the verb agrees with one
+        if (!subject && clause.questionWordIsSubject) {
+            TNounInfo asked;
+            asked.noun.head = "it";
+            asked.noun.pronoun = true;
+            subject = asked;
+            clause.impliedSubject = true;
+        }
+        // a report of what failed names no one ("Failed to save the file."), as a program says it
+        if (actTried && !subject && clause.tense == TTense::Past && clause.mood == TMood::Statement && !clause.negative &&
+            clause.modalities.Empty()) {
+            TNounInfo none;
+            subject = none;
+            clause.impliedSubject = true;
+            clause.hasSubject = false;
+            clause.verb = PastForm(clause.verb);
+            return true;
+        }
         // The subject Japanese leaves out: "you" in a question, "it" for weather and such, else "I".
         if (!subject) {
             TNounInfo pronoun;
             pronoun.noun.pronoun = true;
+            // "何ですか": what is it; "どこですか": where is it
+            if (copula && !predicateNoun.questionWord.empty() && clause.mood == TMood::Question) {
+                pronoun.noun.head = "it";
+                subject = pronoun;
+                clause.impliedSubject = true;
+            }
+        }
+        if (!subject) {
+            TNounInfo pronoun;
+            pronoun.noun.pronoun = true;
             // "そこは寒いですか": what a place is like is said of "it"
-            const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
-                                   (placeTopic && clause.verb == "be");
+            // "暗くなりました": what grows dark or cold with no one named is "it"
+            const bool grows = predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "なる" &&
+                               std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& phrase) {
+                                   return phrase.particle.empty() && phrase.words.size() == 1 && Is(phrase.words.front(), "形容詞");
+                               });
+            const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season && !gaObject) ||
+                                   (placeTopic && clause.verb == "be") || grows;
+            if (grows && clause.verb == "become") {
+                clause.verb = "get"; // "it got dark"
+            }
+            // what is expected ("来るはずです") is said of someone the speaker names, not of a guess
+            // (a state of the weather may be expected of "it"; what grows better is someone's: "すぐ良くなるはず")
+            if (predicate.expectation && (grows || (!itSubject && DefaultSubject(clause) != "it"))) {
+                return false;
+            }
+            // "眠い", "暇です": a feeling or a state is someone's, the speaker's or, asked, the listener's
+            const bool feeling = (predicate.kind == TPredicateKind::Adjective || (copula && predicateNoun.adjectival)) &&
+                                 lexicon.Core(predicate.words.back().baseForm, "feel") != nullptr && !placeTopic;
             // いる is said of someone: "家にいました" is "I was", never "it was"
             const bool someone = existence && predicate.words.back().baseForm == "いる";
-            pronoun.noun.head = itSubject ? "it" : someone && DefaultSubject(clause) == "it" ? "I" : DefaultSubject(clause);
+            pronoun.noun.head = itSubject                                     ? "it"
+                                : (someone || feeling) && DefaultSubject(clause) == "it" ? (clause.mood == TMood::Question ? "you" : "I")
+                                                                                 : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
         }
@@ -1533,6 +2550,14 @@ private:
             clause.negative = false;
             clause.modalities.Add(TModality::Want);
             subject->noun.head = "you";
+        }
+        // "帰らなくてもいいですか" asks leave not to act, which English asks otherwise ("is it all right if
+        // I don't"): left open
+        if (clause.mood == TMood::Question && clause.modalities.Has(TModality::NeedNot)) {
+            return false;
+        }
+        if (clause.mood == TMood::Suggestion && predicate.question && !OfferOrSuggestion()) {
+            return false;
         }
         if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
             // "泳げる人は手を挙げてください": who is asked is part of the request, not to be left out
@@ -1559,6 +2584,27 @@ private:
         return true;
     }
 
+    // "ましょうか" offers the speaker's act ("手伝いましょうか": shall I help you) or suggests one done
+    // together ("一緒に行きましょうか": shall we go together); which, only "together" or a verb done for
+    // the listener tells, and any other is left open.
+    bool OfferOrSuggestion()
+    {
+        // an act done for the listener is offered; going, coming back, resting, anything that acts on
+        // nothing, is done together
+        const bool forListener = predicate.forListener || (predicateWord != nullptr && predicateWord->Has("me") && !object);
+        const bool together = std::find(manner.begin(), manner.end(), "together") != manner.end() ||
+                              (!forListener && !transitiveVerb && !object && predicate.kind == TPredicateKind::Verb);
+        if (!clause.impliedSubject || together == forListener) {
+            return false;
+        }
+        clause.mood = TMood::Question;
+        clause.modalities.Add(TModality::Shall);
+        subject->noun.head = together ? "we" : "I";
+        offeredToListener = forListener && !object;
+        givenToListener = predicate.forListener && object;
+        return true;
+    }
+
     bool WriteComplements()
     {
         if (copula) {
@@ -1575,6 +2621,15 @@ private:
                 complement = predicateNoun.adjective;
             } else if (predicateNoun.isTime) {
                 complement = predicateNoun.timeText;
+            } else if (predicateNoun.weather && clause.impliedSubject && predicateNoun.noun.determiner.empty() &&
+                       predicateNoun.noun.adjectives.empty() && predicateNoun.noun.after.empty()) {
+                // "昨日は雨だった": it was rainy yesterday; what is to come falls ("明日は雨でしょう": it will
+                // probably rain tomorrow)
+                if (future || predicate.conjecture) {
+                    clause.verb = predicateNoun.noun.head;
+                } else {
+                    complement = predicateNoun.noun.head + "y";
+                }
             } else {
                 transfer.ApplyArticle(predicateNoun, subject->noun.plural ? TArticle::None : TArticle::Indefinite);
                 predicateNoun.noun.plural = predicateNoun.noun.plural || subject->noun.plural;
@@ -1601,6 +2656,19 @@ private:
             transfer.ApplyArticle(*asked, TArticle::Definite);
             clause.complements.push_back(WriteNoun(asked->noun, true));
         }
+        if (!becomes.empty() && object) {
+            return false; // "部屋をきれいにする": making something so, not being so
+        }
+        // "ケーキを全部食べた": all the cake; with nothing named, all of what both see ("all of it")
+        if (whole) {
+            if (object && !object->noun.pronoun && object->noun.determiner.empty() && object->noun.number.empty()) {
+                object->noun.determiner = "all the";
+            } else if (object || !transitiveVerb || predicate.kind != TPredicateKind::Verb) {
+                return false;
+            } else {
+                manner.push_back("all of it");
+            }
+        }
         if (object) {
             const bool generic = predicateWord != nullptr && predicateWord->Has("generic");
             if (generic && !object->mass && !object->definite && !object->proper && object->noun.determiner.empty()) {
@@ -1608,11 +2676,17 @@ private:
             }
             // what a request or a permission names is a particular thing in front of both speakers
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
-                                    clause.modalities.Has(TModality::PoliteRequest);
-            if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
-                object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
+                                    clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall);
+            if (object->own && object->noun.determiner.empty()) {
+                // "宿題をする": do one's homework, named by the pronoun of the doer where the word tells it
+                const std::optional<TEnglishNoun> doer = subject->noun.pronoun ? std::optional<TEnglishNoun>(subject->noun)
+                                                                               : PersonPronoun(subject->noun);
+                if (doer) {
+                    object->noun.determiner = PossessiveOf(doer->head);
+                }
             }
             transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
+            likedInGeneral = generic && object->noun.plural;
             clause.complements.push_back(WriteNoun(object->noun, true));
         }
         // "ここで待ちます": wait, not "wait for", where nothing is waited for (a gap or a question word keeps it)
@@ -1623,11 +2697,39 @@ private:
                 }
             }
         }
-        if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
+        // "好きです": what is liked is left out as known, "it" in English
+        if (!object && predicateWord != nullptr && predicateWord->Has("object-it") && relativeHead == nullptr &&
+            clause.questionWord.empty() && predicate.embedded.empty()) {
+            clause.complements.push_back("it");
+        }
+        // "座ってください": sit down; "ここに座る" sits somewhere
+        if (!object && places.empty() && predicateWord != nullptr && predicateWord->Has("down") && relativeHead == nullptr) {
+            clause.verb += " down";
+        }
+        if (!object && (clause.modalities.Has(TModality::PoliteRequest) || clause.mood == TMood::Request) && predicateWord != nullptr &&
+            predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
         }
+        if (offeredToListener) {
+            clause.complements.push_back("you"); // "手伝いましょうか": shall I help you
+        }
+        if (givenToListener) {
+            others.push_back("for you"); // "荷物を持ってあげましょうか": shall I carry the bags for you
+        }
+        // "あまりおいしくない": not very good; "あまり食べない": I do not eat much; without the negative
+        // あまり is "too" or "the rest", which the rules leave open
+        if (notMuch) {
+            if (!clause.negative || !degree.empty() || !clause.modalities.Empty()) {
+                return false;
+            }
+            if (predicate.kind == TPredicateKind::Verb) {
+                clause.complements.push_back("much");
+            } else {
+                degree = "very";
+            }
+        }
         if (clause.modalities.Has(TModality::TooMuch)) {
-            if (predicate.kind == TPredicateKind::Adjective && degree.empty()) {
+            if ((predicate.kind == TPredicateKind::Adjective || (copula && predicateNoun.adjectival)) && degree.empty()) {
                 degree = "too";
             } else if (predicate.kind == TPredicateKind::Verb) {
                 clause.complements.push_back("too much");
@@ -1635,8 +2737,26 @@ private:
                 return false;
             }
         }
+        if ((comparative || superlative || !than.empty()) && !standard.empty()) {
+            return false;
+        }
+        if (!standard.empty() && !GradeAsMuchAs()) {
+            return false;
+        }
         if ((comparative || superlative || !than.empty()) && !Grade()) {
             return false;
+        }
+        // "which is bigger, Tokyo or Osaka?": the choice follows what is asked
+        if (!choices.empty()) {
+            if (clause.questionWord != "which" || (complement.empty() && clause.complements.empty())) {
+                return false;
+            }
+            if (!complement.empty()) {
+                complement += ",";
+            } else {
+                clause.complements.back() += ",";
+            }
+            choicesAfter = true;
         }
         if (!complement.empty()) {
             clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
@@ -1648,6 +2768,12 @@ private:
             clause.complements.push_back(clause.negative ? "either" : "too"); // 彼も来なかった: he did not come either
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
+        if (choicesAfter) {
+            if (clause.complements.size() > 1 && clause.complements.back().back() != ',') {
+                return false; // a place or a time after the comparison would stand before the choice
+            }
+            clause.complements.push_back(choices);
+        }
         return true;
     }
 
@@ -1658,6 +2784,10 @@ private:
         if ((comparative && superlative) || ownerMoved) {
             return false;
         }
+        // "弟は兄より…": "my younger brother … than my brother" would not say which brother; left open
+        if (subject && thanNoun && subject->noun.head != thanNoun->noun.head && subject->noun.head.ends_with(" " + thanNoun->noun.head)) {
+            return false;
+        }
         std::string thanPhrase = than.empty() ? std::string() : " than " + than;
         if (thanTime && times.size() == 1) {
             thanPhrase = " " + times.front() + thanPhrase; // the time compared comes first
@@ -1665,20 +2795,121 @@ private:
         }
         if (predicateWord == nullptr && !complement.empty() && degree.empty() &&
             (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
-            complement = superlative ? "the " + GradedAdjective(complement, true) : GradedAdjective(complement, false) + thanPhrase;
+            complement = superlative ? "the " + GradedAdjective(complement, true)
+                                     : (muchMore ? "much " : "") + GradedAdjective(complement, false) + thanPhrase;
             return !(superlative && !than.empty());
         }
+        // what is liked is liked in general, and so is what it is compared with: "cats better than dogs"
+        if (likedInGeneral && thanNoun && !thanNoun->isTime && !thanNoun->mass && !thanNoun->proper && !thanNoun->noun.pronoun &&
+            thanNoun->noun.determiner.empty() && thanNoun->noun.number.empty()) {
+            thanNoun->noun.plural = true;
+            thanNoun->noun.article = TArticle::None;
+            thanPhrase = " than " + WriteNoun(thanNoun->noun, true);
+        }
         if (predicateWord != nullptr && clause.verb == "like" && degree.empty() && !(superlative && !than.empty())) {
-            clause.complements.push_back(superlative ? "the best" : "better" + thanPhrase);
+            clause.complements.push_back(superlative ? "the best" : (muchMore ? "much better" : "better") + thanPhrase);
             return true;
         }
         return false;
+    }
+
+    // もう with what is done by now: "もう昼ご飯を食べました" is "have already eaten" (a time of its own keeps
+    // the past); with what one must do, "now" (もう行かなきゃ); with a negative, "not anymore"
+    // (もう食べられない). An act still to come ("もう寝る？": going to bed already, or now) is left open.
+    bool SettleAlready()
+    {
+        const bool act = predicate.kind == TPredicateKind::Verb && !existence &&
+                         !(predicateWord != nullptr && predicateWord->Has("stative"));
+        if (clause.negative) {
+            if (clause.tense != TTense::Present || clause.modalities.Has(TModality::Experience) || clause.perfect) {
+                return false;
+            }
+            clause.frequency.clear();
+            clause.complements.push_back("anymore");
+            return true;
+        }
+        if (clause.tense == TTense::Past) {
+            if (clause.mood == TMood::Statement && act && times.empty() && clause.modalities.Empty() &&
+                clause.voice == TVoice::Active) {
+                clause.tense = TTense::Present;
+                clause.perfect = true;
+            }
+            return true;
+        }
+        if (clause.modalities.Has(TModality::Must) && clause.mood == TMood::Statement) {
+            clause.frequency.clear();
+            clause.complements.push_back("now");
+            return true;
+        }
+        return !(act && clause.modalities.Empty() && !clause.progressive);
+    }
+
+    // What has gone on up to now, for a span or since a time ("三年間英語を勉強しています", "朝から雨が
+    // 降っている"), is the perfect: "have been studying", "has been raining", "have lived". ずっと says it
+    // went on all along; before a comparison it is "much".
+    // "この映画はあの映画ほど面白くない": not as interesting as that movie; "昨日と同じくらい暑い": as hot
+    // today as yesterday; of liking, "as much as"
+    bool GradeAsMuchAs()
+    {
+        if (comparative || superlative || !than.empty() || ownerMoved || !degree.empty() || notAsMuch != clause.negative ||
+            !clause.modalities.Empty()) {
+            return false;
+        }
+        std::string lead;
+        if (standardTime && times.size() == 1) {
+            lead = " " + times.front(); // the time compared comes first
+            times.clear();
+        }
+        const std::string asPhrase = lead + " as " + standard;
+        if (predicateWord == nullptr && !complement.empty() &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            complement = "as " + complement + asPhrase;
+            return true;
+        }
+        if (predicateWord != nullptr && clause.verb == "like") {
+            clause.complements.push_back("as much" + asPhrase);
+            return true;
+        }
+        return false;
+    }
+
+    bool SettleLasting()
+    {
+        if (lasting && (comparative || !than.empty())) {
+            muchMore = true;
+            return true;
+        }
+        const bool upToNow = clause.tense == TTense::Present && predicate.progressive && clause.modalities.Empty() &&
+                             clause.voice == TVoice::Active && clause.questionWord.empty() &&
+                             (clause.mood == TMood::Statement || clause.mood == TMood::Question) &&
+                             (!clause.negative || spanned || sinceTime);
+        if (upToNow && (spanned || sinceTime || lasting) && clause.frequency.empty()) {
+            clause.perfect = true;
+            clause.progressive = clause.progressive && !clause.negative; // "have not eaten since yesterday"
+            for (std::string& time : times) {
+                if (time.starts_with("from ")) {
+                    time.replace(0, 4, "since");
+                }
+            }
+            if (lasting && !spanned && !sinceTime) {
+                times.push_back("for a long time");
+            }
+            return true;
+        }
+        if (lasting && predicate.kind == TPredicateKind::Verb && clause.progressive) {
+            times.push_back("all the time"); // "ずっと待っていた": was waiting all the time
+            return true;
+        }
+        return !lasting;
     }
 
     bool SettleAspect()
     {
         // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on
         if (clause.frequency == "already" && clause.progressive) {
+            return false;
+        }
+        if (clause.frequency == "already" && !SettleAlready()) {
             return false;
         }
         // "まだ…していない": not done yet
@@ -1709,11 +2940,6 @@ private:
         if (clause.frequency == "always" && clause.negative) {
             return false;
         }
-        // "もう来ない": not any more, never "do not already"
-        if (clause.frequency == "already" && clause.negative) {
-            clause.frequency.clear();
-            clause.complements.push_back("anymore");
-        }
         // "一度も": not even once, which "never" says; with anything else the rules are not sure of it
         if (notEvenOnce && !(clause.negative && clause.modalities.Has(TModality::Experience))) {
             return false;
@@ -1722,10 +2948,25 @@ private:
             clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
             clause.tense = TTense::Future;
         }
-        if (predicate.causative) {
-            // "母は私に野菜を食べさせました": my mother made me eat vegetables
+        // "明日は雨でしょう", "彼は来るだろう": what the speaker thinks likely, "will probably" ("probably"
+        // of the past); asked or denied, it is left open
+        if (predicate.conjecture) {
+            if (clause.mood != TMood::Statement || !clause.modalities.Empty() || !clause.frequency.empty() || clause.negative ||
+                clause.perfect) {
+                return false;
+            }
+            clause.frequency = "probably";
+            if (clause.tense == TTense::Present && !clause.progressive) {
+                clause.tense = TTense::Future;
+            }
+        }
+        if (predicate.causative && clause.voice == TVoice::Passive) {
+            clause.complements.insert(clause.complements.begin(), "to " + clause.verb); // "was made to drink"
+            clause.verb = causer;
+        } else if (predicate.causative) {
+            // "母は私に野菜を食べさせました": my mother made me eat vegetables; "let me explain"
             clause.complements.insert(clause.complements.begin(), WriteNoun(agent->noun, true) + " " + clause.verb);
-            clause.verb = "make";
+            clause.verb = causer;
         }
         return CanWriteFeatures(clause) || predicate.causative;
     }
@@ -1749,9 +2990,10 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
         return std::nullopt; // who did it for whom, or an ending the rules do not know
     }
-    // "明日でもいい": a noun that will do, not a permission to be it
+    // "明日でもいい": a noun that will do, not a permission to be it; "ご注意ください": a noun before
+    // ください asks for what it names, not to be it
     if (predicate.kind == TPredicateKind::Noun &&
-        (predicate.modalities.Has(TModality::May) || predicate.modalities.Has(TModality::NeedNot))) {
+        (predicate.modalities.Has(TModality::May) || predicate.modalities.Has(TModality::NeedNot) || predicate.request)) {
         return std::nullopt;
     }
     TEnglishSentence clause = Features(source);
@@ -1773,6 +3015,10 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
     if (predicate.kind == TPredicateKind::Noun && !predicate.embedded.empty()) {
         TNounInfo& noun = predicateEnglish->predicateNoun;
         if (predicate.embeddedKind == TEmbeddedKind::Relative) {
+            // "…人の名前です": the clause describes the owner, which the rules do not place
+            if (OwnedByAnother(lexicon, predicate.words)) {
+                return std::nullopt;
+            }
             bool definite = false;
             const std::optional<std::string> relative = RelativeClause(lexicon, transfer, predicate.embedded, noun, definite);
             if (!relative || !noun.noun.after.empty() || noun.predicateWord != nullptr || noun.adjectival) {
@@ -1803,7 +3049,8 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
 // A relative clause's English, to follow the noun it describes ("I bought yesterday", "who is reading a
 // book", "where I was born"); `definite` tells whether it makes the noun a particular one.
 std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite)
+                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite,
+                                          bool* guessedDoer)
 {
     const std::optional<TJapaneseClause> source = ChunkClause(words);
     if (!source || !source->endMark.empty()) {
@@ -1813,6 +3060,9 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
     const std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &head, &gap);
     if (!clause || clause->mood != TMood::Statement) {
         return std::nullopt;
+    }
+    if (guessedDoer != nullptr) {
+        *guessedDoer = gap != TRelativeGap::Subject && clause->impliedSubject;
     }
     // what is done picks one thing out ("the cake my mother made"); what is liked or wanted is one of
     // many ("a book I like")
@@ -1833,7 +3083,7 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
 // when it names a doer, a time of its own, a negation or a modality, which these forms do not carry here.
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                      const std::vector<TMorpheme>& words, bool infinitive)
+                                      const std::vector<TMorpheme>& words, bool infinitive, std::string_view doer)
 {
     const std::optional<TJapaneseClause> source = ChunkClause(words);
     if (!source || !source->endMark.empty()) {
@@ -1845,6 +3095,12 @@ std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTr
         !clause->questionWord.empty() || clause->existential) {
         return std::nullopt;
     }
+    if (!doer.empty()) {
+        TEnglishNoun named;
+        named.head = doer;
+        named.pronoun = true;
+        Reown(*clause, named);
+    }
     clause->hasSubject = false;
     std::string text = WriteClauseWords(*clause);
     if (infinitive) {
@@ -1852,6 +3108,29 @@ std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTr
     }
     const std::size_t blank = text.find(' ');
     return PresentParticiple(text.substr(0, blank)) + (blank == std::string::npos ? std::string() : text.substr(blank));
+}
+
+// "このカレーは辛すぎて食べられない": too spicy to eat. A state carried too far (すぎて) and an act that
+// cannot be done are one English clause, in the act's time: "it was too hot to sleep". Only where the act
+// has no doer of its own named.
+std::optional<std::string> TooToDo(const TJapaneseClause& firstSource, const TJapaneseJoin& join, TEnglishSentence first,
+                                   TEnglishSentence main)
+{
+    const TJapanesePredicate& state = firstSource.predicate;
+    if (join.english != "and" || !state.modalities.Has(TModality::TooMuch) || state.kind == TPredicateKind::Verb ||
+        first.mood != TMood::Statement || first.negative || !main.impliedSubject || main.mood != TMood::Statement ||
+        !main.negative || !main.modalities.Has(TModality::Can) || main.progressive || main.voice != TVoice::Active ||
+        !main.questionWord.empty() || (!main.complements.empty() && first.subject.head != "it" && !first.subject.pronoun)) {
+        return std::nullopt;
+    }
+    first.tense = main.tense;
+    main.hasSubject = false;
+    main.negative = false;
+    main.modalities = {};
+    main.frequency.clear();
+    std::string text = WriteClauseWords(first) + " to " + WriteClauseWords(main);
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text + ".";
 }
 
 } // namespace
@@ -1919,7 +3198,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     MendMisreadWords(words);
+    MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
+    MarkSuperlativesBeforeNouns(words);
+    JoinIndefinites(words);
+    MarkTooAsAJoin(words);
+    ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);
     std::optional<std::string> english;
     const bool unmodelled = HasUnmodelledWord(words);
@@ -1937,6 +3221,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         if (!english && !chunked) {
             english = TranslateComplement(words);
         }
+        if (!english && !chunked) {
+            english = TranslateBecoming(words);
+        }
     }
     if (!english) {
         english = TranslateJapaneseTree(words, lexicon_, names_); // the clause tree, where the rules above decline
@@ -1952,6 +3239,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     MendMisreadWords(words);
+    MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
     SplitAbsence(words);
     std::optional<std::string> english = TranslateJapaneseTree(words, lexicon_, names_);
@@ -1961,7 +3249,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_
     return english;
 }
 
-std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words, bool inner) const
+std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words, bool inner, bool toCome) const
 {
     // Cut at the first connective; a chain of acts (…て、…て、…) is cut again at each て after it.
     std::vector<TJapaneseJoin> joins;
@@ -1979,6 +3267,11 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         copula.conjugationForm = "基本形";
         parts.front().back() = copula;
     }
+    // もし before a condition says only that it is one ("もし明日晴れたら": if it is sunny tomorrow)
+    if (join->place == TConnectivePlace::Lead && join->english.find("if") != std::string_view::npos &&
+        parts.front().size() > 1 && Is(parts.front().front(), "副詞") && parts.front().front().baseForm == "もし") {
+        parts.front().erase(parts.front().begin());
+    }
     std::vector<TMorpheme> rest = join->main;
     joins.push_back(std::move(*join));
     while (joins.back().english == "and" && !ChunkClause(rest)) {
@@ -1991,7 +3284,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         joins.push_back(std::move(*next));
     }
     // "雨が降ったので、家にいて、本を読みました": what follows the connective is itself joined clauses
-    if (joins.size() == 1 && joins.front().english != "and" && !joins.front().afterNoun && !ChunkClause(rest)) {
+    if (joins.size() == 1 && joins.front().english != "and" && !joins.front().afterNoun && !joins.front().after && !ChunkClause(rest)) {
         return TranslateNested(parts.front(), joins.front(), rest);
     }
     parts.push_back(std::move(rest));
@@ -2014,6 +3307,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         clauses.push_back(std::move(*clause));
     }
     TEnglishSentence& main = clauses.back();
+    // "暇なら", "学生なら": whose state the noun names is not said, and "it" would be wrong
+    for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
+        if (joins[i].copula && joins[i].place == TConnectivePlace::Lead && clauses[i].impliedSubject) {
+            return std::nullopt;
+        }
+    }
     if (joins.front().afterNoun) {
         // the time of a state is past: "when I was a student, I climbed" (an experience then is a past act)
         if (main.modalities.Has(TModality::Experience) && !main.negative && main.tense == TTense::Present) {
@@ -2035,63 +3334,83 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         main.perfect = true;
         clauses.front().tense = TTense::Past;
     }
+    if (clauses.size() == 2) {
+        if (std::optional<std::string> tooTo = TooToDo(sources.front(), joins.front(), clauses.front(), main)) {
+            return tooTo;
+        }
+    }
     const TTransfer transfer(lexicon_, names_);
     for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
         TEnglishSentence& first = clauses[i];
-        // acts chained before a request or a suggestion are asked for too ("手を洗って、待ってください"),
-        // which the clause on its own does not say
-        if (first.mood != TMood::Statement ||
-            (joins[i].english == "and" && first.impliedSubject && main.mood != TMood::Statement)) {
+        // acts chained before a request or a suggestion are asked for too ("手を洗って、座ってください": wash
+        // your hands and sit down), which the clause on its own does not say; other moods are left open
+        if (joins[i].english == "and" && first.impliedSubject && first.mood == TMood::Statement &&
+            (main.mood == TMood::Request || main.mood == TMood::Suggestion) && first.tense == TTense::Present &&
+            first.modalities.Empty() && !main.modalities.Has(TModality::PoliteRequest) && first.questionWord.empty()) {
+            TJapaneseClause asked = sources[i];
+            (main.mood == TMood::Request ? asked.predicate.request : asked.predicate.volitional) = true;
+            std::optional<TEnglishSentence> again = TransferClause(asked);
+            if (!again || again->mood != main.mood) {
+                return std::nullopt;
+            }
+            first = std::move(*again);
+        } else if (first.mood != TMood::Statement ||
+                   (joins[i].english == "and" && first.impliedSubject && main.mood != TMood::Statement)) {
             return std::nullopt;
         }
         const bool personTopic = std::any_of(sources[i].phrases.begin(), sources[i].phrases.end(), [&](const TJapanesePhrase& phrase) {
             return phrase.particle == "は" && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
         });
-        if (!ShareSubject(sources[i], joins[i], personTopic, first, clauses[i + 1])) {
+        const bool mainPerson = std::any_of(sources[i + 1].phrases.begin(), sources[i + 1].phrases.end(), [&](const TJapanesePhrase& phrase) {
+            return (phrase.particle == "は" || phrase.particle == "が") && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
+        });
+        if (!ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
-        // Japanese tells the first clause's time from now or from the main clause; English from now.
-        if (joins[i].relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty() &&
-            !first.existential && first.verb != "be") {
-            first.tense = TTense::Past;
-        }
-        if (joins[i].place == TConnectivePlace::Lead && first.tense == TTense::Future) {
-            first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+        if (!TellJoinedTime(joins[i], first, main)) {
+            return std::nullopt;
         }
     }
     // the speaker's own act on a condition is yet to come: "駅に着いたら、電話します" (I will call); what a
     // thing does in that case is a rule ("the program stops")
-    if (joins.size() == 1 && joins.front().english == "if" && main.impliedSubject && main.subject.head == "I" &&
-        main.mood == TMood::Statement && main.tense == TTense::Present &&
-        main.modalities.Empty() && !main.progressive && !main.existential && main.verb != "be" && main.questionWord.empty()) {
+    const auto speakersAct = [](const TEnglishSentence& clause) {
+        return clause.impliedSubject && clause.subject.head == "I" && clause.mood == TMood::Statement &&
+               clause.tense == TTense::Present && clause.modalities.Empty() && !clause.progressive && !clause.existential &&
+               clause.verb != "be" && clause.questionWord.empty();
+    };
+    if (joins.size() == 1 && joins.front().english.ends_with("if") && speakersAct(main)) {
         main.tense = TTense::Future;
+    }
+    // "仕事が終わったら、友達と会って、飲みに行きます": every act of the chain after the condition
+    for (std::size_t i = 0; toCome && i < clauses.size(); ++i) {
+        if (speakersAct(clauses[i]) && (i + 1 == clauses.size() || joins[i].english == "and")) {
+            clauses[i].tense = TTense::Future;
+        }
     }
     std::vector<std::string> texts;
     for (const TEnglishSentence& clause : clauses) {
         texts.push_back(WriteClauseWords(clause));
     }
-    // a chain of acts by one doer names the doer once: "I met a friend and went shopping"
-    const TEnglishSentence& first = clauses.front();
-    const std::string sharedDoer = WriteNoun(first.subject, false) + " ";
-    for (std::size_t i = 1; i < clauses.size(); ++i) {
-        const TEnglishSentence& clause = clauses[i];
-        const bool sameDoer = first.subject.pronoun ? clause.subject.pronoun && first.subject.head == clause.subject.head
-                                                    : !clause.subject.pronoun && WriteNoun(clause.subject, false) + " " == sharedDoer;
-        if (joins[i - 1].english == "and" && sameDoer && clause.hasSubject && clause.mood == TMood::Statement &&
-            clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
-            texts[i].erase(0, sharedDoer.size());
-        }
-    }
+    TidyChainTexts(clauses, joins, texts);
     std::string text;
     if (joins.size() > 1) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             text += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i]; // "A, B and C"
         }
+    } else if (joins.front().after) {
+        // "朝ご飯を食べずに": the act left undone, said after the main clause by the one who acts there
+        const std::optional<std::string> act = UndoneAct(clauses.front(), main, joins.front().negative);
+        if (!act) {
+            return std::nullopt;
+        }
+        text = WriteClauseWords(main) + " " + *act;
     } else {
         const TJapaneseJoin& only = joins.front();
-        text = only.place == TConnectivePlace::Lead ? std::string(only.english) + " " + texts[0] + ", " + texts[1]
-               : only.english == "and"             ? texts[0] + " and " + texts[1]
-                                                   : texts[0] + ", " + std::string(only.english) + " " + texts[1];
+        // ても of an act that took place: "even though it rained"
+        const std::string_view english = only.english == "even if" && main.tense == TTense::Past ? "even though" : only.english;
+        text = only.place == TConnectivePlace::Lead ? std::string(english) + " " + texts[0] + ", " + texts[1]
+               : english == "and"                  ? texts[0] + " and " + texts[1]
+                                                   : texts[0] + ", " + std::string(english) + " " + texts[1];
     }
     if (!inner && text.front() >= 'a' && text.front() <= 'z') {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');
@@ -2102,14 +3421,52 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
 std::optional<std::string> TJapaneseToEnglish::TranslateNested(const std::vector<TMorpheme>& first, const TJapaneseJoin& join,
                                                                const std::vector<TMorpheme>& rest) const
 {
-    const std::optional<std::string> after = TranslateJoined(rest, true);
-    const std::optional<TJapaneseClause> source = after ? ChunkClause(first) : std::nullopt;
+    const std::optional<TJapaneseClause> source = ChunkClause(first);
     std::optional<TEnglishSentence> clause = source ? TransferClause(*source) : std::nullopt;
-    // Doers are not shared across the nesting: the first clause must name its own, or be "it", and not as
-    // a topic, which would be the doer of the clauses after it too ("彼は病気だったので、薬を飲んで…").
-    if (!clause || clause->mood != TMood::Statement || (clause->impliedSubject && clause->subject.head != "it") ||
-        std::any_of(source->phrases.begin(), source->phrases.end(),
-                    [](const TJapanesePhrase& phrase) { return phrase.particle == "は" || phrase.topic; })) {
+    if (!clause) {
+        return std::nullopt;
+    }
+    // A topic named by a pronoun is the doer of the clauses after it too ("彼は病気だったので、薬を飲んで、
+    // 寝ました": he took medicine and slept), said again there where they name no doer of their own.
+    std::vector<TMorpheme> shared = rest;
+    const auto topic = std::find_if(source->phrases.begin(), source->phrases.end(),
+                                    [](const TJapanesePhrase& phrase) { return phrase.particle == "は" && !phrase.topic; });
+    const bool restNamesDoer = std::any_of(rest.begin(), rest.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞") && (word.baseForm == "は" || word.baseForm == "が");
+    });
+    const bool pronounTopic = topic != source->phrases.end() && topic->words.size() == 1 && clause->subject.pronoun &&
+                              !clause->impliedSubject && lexicon_.Core(topic->words.front().baseForm, "pron") != nullptr;
+    if (pronounTopic && !restNamesDoer) {
+        shared.insert(shared.begin(), topic->words.front());
+        TMorpheme wa = rest.front();
+        wa.surface = wa.baseForm = "は";
+        wa.partOfSpeech = "助詞";
+        wa.subclass = "係助詞";
+        wa.subclass2.clear();
+        wa.conjugationForm.clear();
+        shared.insert(shared.begin() + 1, wa);
+    }
+    const bool condition = join.place == TConnectivePlace::Lead && join.english.ends_with("if");
+    const std::optional<std::string> after = TranslateJoined(shared, true, condition);
+    // Other doers are not shared across the nesting: the first clause must name its own, or be "it", and
+    // not as a topic, which would be the doer of the clauses after it too.
+    const bool otherTopic = std::any_of(source->phrases.begin(), source->phrases.end(), [&](const TJapanesePhrase& phrase) {
+        return (phrase.particle == "は" && !(pronounTopic && !restNamesDoer && &phrase == &*topic)) || phrase.topic;
+    });
+    // before acts asked of the listener ("駅に着いたら、電話して、迎えに来てください") the one left out is
+    // the listener
+    const auto lastComma = std::find_if(rest.rbegin(), rest.rend(), [](const TMorpheme& word) { return Is(word, "記号", "読点"); });
+    const std::optional<TJapaneseClause> lastAct = lastComma == rest.rend() ? std::nullopt : ChunkClause({lastComma.base(), rest.end()});
+    if (clause->impliedSubject && clause->subject.head != "it" && join.place == TConnectivePlace::Lead && lastAct &&
+        lastAct->predicate.request && !lastAct->predicate.modalities.Has(TModality::PoliteRequest)) {
+        TEnglishNoun listener;
+        listener.head = "you";
+        listener.pronoun = true;
+        Reown(*clause, listener);
+        clause->subject = listener;
+        clause->impliedSubject = false;
+    }
+    if (!after || clause->mood != TMood::Statement || (clause->impliedSubject && clause->subject.head != "it") || otherTopic) {
         return std::nullopt;
     }
     if (join.place == TConnectivePlace::Lead && clause->tense == TTense::Future) {
@@ -2151,6 +3508,32 @@ std::optional<std::string> TJapaneseToEnglish::TimeSince(const std::vector<TMorp
     const std::string unit = *count == 1 ? std::string(counter->english) : PluralForm(counter->english);
     // 十年になりました says the same as 十年になります: the span has been reached by now
     return "It has been " + EnglishNumberWords(*count) + " " + unit + " since " + WriteClauseWords(*actClause) + ".";
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateBecoming(const std::vector<TMorpheme>& words) const
+{
+    // the act in plain form, よう, に, and なる in the past with nothing after it but ます and た
+    std::size_t at = 0;
+    while (at + 2 < words.size() && !(Is(words[at], "名詞", "非自立") && words[at].baseForm == "よう" &&
+                                      words[at + 1].baseForm == "に" && Is(words[at + 2], "動詞") && words[at + 2].baseForm == "なる")) {
+        ++at;
+    }
+    if (at == 0 || at + 2 >= words.size() || (!Is(words[at - 1], "動詞") && !Is(words[at - 1], "助動詞"))) {
+        return std::nullopt;
+    }
+    const std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::vector<TMorpheme> become(words.begin() + static_cast<std::ptrdiff_t>(at) + 2, words.end());
+    const std::optional<TJapaneseClause> actSource = ChunkClause(act);
+    const std::optional<TJapaneseClause> becomeSource = ChunkClause(become);
+    std::optional<TEnglishSentence> clause = actSource ? TransferClause(*actSource) : std::nullopt;
+    if (!clause || !becomeSource || !becomeSource->phrases.empty() || !becomeSource->predicate.past || becomeSource->predicate.negative ||
+        !becomeSource->predicate.modalities.Empty() || becomeSource->predicate.question || becomeSource->predicate.unsure ||
+        !becomeSource->endMark.empty() || clause->mood != TMood::Statement || clause->tense != TTense::Present ||
+        clause->negative || clause->progressive || !clause->questionWord.empty()) {
+        return std::nullopt;
+    }
+    // "日本語が話せるようになりました": now I can speak Japanese
+    return "Now " + WriteClauseWords(*clause) + ".";
 }
 
 std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const
@@ -2208,6 +3591,16 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
         }
         inner->subject.head = "you";
     }
+    // "駅がどこにあるか": where the station is; the thing asked about is a particular one
+    if (question && inner->existential && inner->questionWord == "where" && !inner->subject.pronoun) {
+        inner->existential = false;
+        if (inner->subject.article == TArticle::Indefinite) {
+            inner->subject.article = TArticle::Definite;
+        }
+    }
+    if (!question && (main->verb == "listen to" || main->verb == "listen")) {
+        main->verb = "hear"; // "雨が降ると聞きました": I heard it would rain
+    }
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time
     }
@@ -2239,7 +3632,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     const TJapanesePredicate& said = innerWords->predicate;
     const TCoreEntry* saidWord = said.kind == TPredicateKind::Verb ? lexicon_.Core(said.words.back().baseForm, "v") : nullptr;
     const bool act = said.kind == TPredicateKind::Verb && said.words.size() == 1 && !IsExistence(said.words.back()) &&
-                     !(saidWord != nullptr && saidWord->Has("stative"));
+                     !said.progressive && !(saidWord != nullptr && saidWord->Has("stative"));
     if (found->kind != TComplementKind::Question && act && inner->tense == TTense::Present && !inner->progressive &&
         inner->modalities.Empty() && inner->voice == TVoice::Active) {
         inner->tense = TTense::Future;

@@ -68,6 +68,9 @@ constexpr std::string_view LeadPlacement = "lead";
 constexpr std::string_view GeneralFlag = "general";
 constexpr std::string_view DropFlag = "drop";
 constexpr std::string_view SameDoerFlag = "same";
+// Connectives the tree has no English for: a clause English says after the main one (食べずに, 遅れない
+// ように) and a concession whose word turns on the main clause's time (雨が降っても: even if, even though).
+constexpr std::string_view UntakenFlags[] = {"after", "concession"};
 
 // Where a noun phrase stands, which decides its article when its own kind does not.
 enum class TNounRole { Subject, Topic, Existing, Object, Agent, Marked, Predicate, Owner };
@@ -174,6 +177,58 @@ bool AuxiliariesCarried(const std::vector<TMorpheme>& words)
         }
     }
     return true;
+}
+
+// Whether the words hold what the lexicon reads as one (背が高い: tall, 頭が痛い: have a headache, 一人で:
+// alone), a choice (コーヒーと紅茶とどちら) or もう before an act to come, which the tree would say word
+// by word.
+bool HoldsAnIdiom(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon)
+{
+    // もう with an act still to come ("もう寝る？": going to bed now, or already) is neither "already" nor
+    // anything the words settle; with a past, a negative or a state it is
+    const auto has = [&](auto&& test) { return std::any_of(words.begin(), words.end(), test); };
+    if (has([](const TMorpheme& word) { return word.partOfSpeech == "副詞" && word.baseForm == "もう"; }) &&
+        !has([](const TMorpheme& word) {
+            return (word.partOfSpeech == "助動詞" && (word.baseForm == "た" || word.baseForm == "ない" || word.baseForm == "ん" ||
+                                                      word.baseForm == "ぬ")) ||
+                   word.baseForm == "いる" || word.baseForm == "てる" || word.partOfSpeech == "形容詞";
+        })) {
+        return true;
+    }
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const TMorpheme& word = words[i];
+        const TCoreEntry* asked = lexicon.Core(word.baseForm, "qw");
+        if (asked != nullptr && asked->Has("choice")) {
+            return true;
+        }
+        if (word.partOfSpeech != "名詞") {
+            continue;
+        }
+        // the nouns up to で or まで ("一人で"), as the rules' lexicon holds them with the particle
+        const TMorpheme& next = words[i + 1];
+        if (next.partOfSpeech == "助詞" && (next.baseForm == "で" || next.baseForm == "まで")) {
+            std::string joined;
+            for (std::size_t j = i + 1; j-- > 0 && words[j].partOfSpeech == "名詞";) {
+                joined.insert(0, words[j].surface);
+            }
+            if (lexicon.Core(joined + next.surface, "adv") != nullptr) {
+                return true;
+            }
+        }
+        // "上手になる": getting good at something, a word of skill or liking with に before なる
+        const TCoreEntry* skill = lexicon.Core(word.baseForm, "v");
+        if (i + 2 < words.size() && skill != nullptr && skill->Has("ga-object") && words[i + 1].baseForm == "に" &&
+            words[i + 2].baseForm == "なる") {
+            return true;
+        }
+        if (i + 2 < words.size() && words[i + 1].baseForm == "が") {
+            const std::string pair = word.baseForm + "+" + words[i + 2].baseForm;
+            if (lexicon.Core(pair, "ga-adj") != nullptr || lexicon.Core(pair, "ga-state") != nullptr) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // Whether the entry's first sense is tagged intransitive ("vi"), alone or beside "vt" (開く: to open, of a
@@ -788,9 +843,11 @@ private:
             target.questionRole = TQuestionRole::Adverb;
             return;
         }
-        // 全く知らない: "at all" only in a denial; あまり, ほとんど, 絶対に: an English that a denial turns
+        // 全く知らない: "at all" only in a denial; ほとんど, 絶対に: an English that a denial turns; あまり of a
+        // verb: "not much", which the adverb's "very" would not say
         if (const TCoreEntry* core = lexicon_.Core(adverb, "adv");
-            core != nullptr && (core->Has("denial") ? !target.negative : core->Has("affirm") && target.negative)) {
+            core != nullptr && ((core->Has("denial") ? !target.negative : core->Has("affirm") && target.negative) ||
+                                (core->Has("not-much") && target.adjectivePredicate.empty()))) {
             failed_ = true;
             return;
         }
@@ -1045,6 +1102,8 @@ private:
         if (HasFlag(row->flags, RelativeTenseFlag) && !target.past && main.past) {
             target.past = true;
         }
+        failed_ = failed_ || std::any_of(std::begin(UntakenFlags), std::end(UntakenFlags),
+                                         [&](std::string_view flag) { return HasFlag(row->flags, flag); });
         if (HasFlag(row->flags, DropFlag) && main.past) {
             failed_ = true; // 着いたら、…ていた: "when", not "if"
         }
@@ -1452,7 +1511,7 @@ std::optional<TClause> TransferJapaneseTree(const TClause& japanese, const TJapa
 std::optional<std::string> TranslateJapaneseTree(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon,
                                                 const TEnglishNameWriter& names)
 {
-    if (!AuxiliariesCarried(words)) {
+    if (!AuxiliariesCarried(words) || HoldsAnIdiom(words, lexicon)) {
         return std::nullopt;
     }
     const std::optional<TClause> japanese = AnalyseJapanese(words);
