@@ -75,6 +75,11 @@ constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooMuch = "すぎる";
 constexpr std::string_view ActAsNoun = "こと"; // 写真を撮ること
 constexpr std::string_view TooAdverb = "overly";
+constexpr std::string_view OneWord = "one";    // "that one", "the red one"
+constexpr std::string_view OneParticle = "の"; // 赤いの
+constexpr std::string_view YetAdverb = "yet";
+constexpr std::string_view StillAdverb = "still";
+constexpr std::string_view AlreadyAdverb = "already";
 // The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
 constexpr std::string_view AgentPreposition = "by";
 constexpr std::string_view AgentParticle = "に";
@@ -86,6 +91,7 @@ constexpr std::string_view PassiveClass = "v1"; // every passive and causative c
 // Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
 // matched, ほど after what is not reached.
 constexpr std::string_view MostWord = "一番";
+constexpr std::string_view SuperlativeRange = "で"; // クラスで一番
 constexpr std::string_view ThanParticle = "より";
 constexpr std::string_view AsMuchParticle = "と同じくらい";
 constexpr std::string_view NotAsMuchParticle = "ほど";
@@ -228,6 +234,7 @@ private:
     }
     void Normalise();
     std::string AdverbText(std::string_view adverb) const;
+    std::optional<std::string> ComparedAdverb(std::string_view adverb) const;
 
     // The clause's parts as they are written, stage by stage: each stage false where the clause is
     // beyond the rules.
@@ -548,6 +555,36 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         contents.count = KanjiNumber(*EnglishNumberValue(number)) + counter->counter;
         return contents;
     }
+    // "the cheapest" as a noun, "one" with nothing before it: the thing meant is beyond these rules.
+    const std::vector<std::string> adjectiveBases = lower.ends_with("est") ? AdjectiveBaseCandidates(lower) : std::vector<std::string>{};
+    const bool superlativeHead = !phrase.name &&
+                                 std::any_of(adjectiveBases.begin(), adjectiveBases.end(), [&](const std::string& base) {
+                                     return chooser_.Choose(base, TWordSlot::Adjective).has_value();
+                                 });
+    if (superlativeHead || (!phrase.name && lower == OneWord && phrase.determiner.empty() && phrase.modifiers.empty())) {
+        relativeFailed_ = true;
+        return result;
+    }
+    // "that one", "the red one": the noun said before, これ, あれ, 赤いの.
+    if (!phrase.name && lower == OneWord && number.empty() && phrase.possessor.empty() && phrase.relatives.empty() &&
+        phrase.markedPhrases.empty()) {
+        if (phrase.modifiers.empty()) {
+            if (const auto pointed = chooser_.Core(phrase.determiner, TWordSlot::Pronoun); pointed && !phrase.determiner.empty()) {
+                result.text = pointed->text;
+                return result;
+            }
+        } else {
+            const std::string& modifier = phrase.modifiers.front();
+            const auto adjective = chooser_.Choose(modifier, TWordSlot::Adjective);
+            const bool most = modifier.starts_with(MostMark);
+            if (phrase.modifiers.size() != 1 || !IsOneOf(phrase.determiner, {"the", "a", "an"}) || !(adjective || most)) {
+                relativeFailed_ = true; // "my old one", "the cotton one": beyond these rules
+                return result;
+            }
+            result.text = (most ? Modifier(modifier) : Attributive(adjective->text, adjective->conjugationClass)) + std::string(OneParticle);
+            return result;
+        }
+    }
     if (!phrase.name) {
         if (const auto pronoun = chooser_.Core(lower, TWordSlot::Pronoun)) {
             result.text = pronoun->text;
@@ -574,9 +611,13 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
             text += Modifier(phrase.determiner);
         }
     }
+    const bool superlative = std::any_of(phrase.modifiers.begin(), phrase.modifiers.end(),
+                                         [](const std::string& modifier) { return modifier.starts_with(MostMark); });
     for (const TMarkedPhrase& prepositional : phrase.markedPhrases) {
+        // "the tallest girl in her class": where she is the most so, クラスで一番背が高い女の子.
+        const bool range = superlative && IsOneOf(prepositional.marker, {"in", "of", "among"});
         text += Noun(prepositional.object).text +
-                Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の");
+                (range ? std::string(SuperlativeRange) : Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の"));
     }
     const auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
     for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : 0); ++i) {
@@ -584,9 +625,17 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
-    const auto head = ownCompound ? std::optional(ownCompound->word)
-                      : pluralWord ? pluralWord
-                                   : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
+    auto head = ownCompound ? std::optional(ownCompound->word)
+                : pluralWord ? pluralWord
+                             : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
+    // "movies" undone as "movy": another singular that gives the same plural.
+    if (!head && phrase.plural && !phrase.name) {
+        for (const std::string& base : BaseFormCandidates(PluralForm(lower))) {
+            if (base != lower && PluralForm(base) == PluralForm(lower) && (head = chooser_.Choose(base, TWordSlot::Noun))) {
+                break;
+            }
+        }
+    }
     text += head ? head->text : NameText(phrase.head);
     const bool counted = !number.empty();
     const bool article = phrase.determiner.empty() || phrase.determiner == "the" || phrase.determiner == "a" ||
@@ -727,6 +776,14 @@ void TGenerator::Normalise()
         for (TMarkedPhrase& prepositional : c.markedPhrases) {
             DropOwnPossessive(subject, prepositional.object);
         }
+        if (c.standard) {
+            DropOwnPossessive(subject, *c.standard); // "faster than his brother": 兄より
+        }
+        if (c.nounPredicate) {
+            for (TMarkedPhrase& prepositional : c.nounPredicate->markedPhrases) {
+                DropOwnPossessive(subject, prepositional.object); // "the tallest in her class": クラスで
+            }
+        }
     }
     // "My mother made me clean my room": the one made to act owns too (母は私に部屋を掃除させました).
     if (const TPronoun* causee = c.causee ? FindPronounByAnyForm(Lower(c.causee->head)) : nullptr) {
@@ -747,6 +804,14 @@ void TGenerator::Normalise()
                                                                   !c.complements.front().negative) {
         c.negative = false;
         c.complements.front().negative = true;
+    }
+    // "yet" asks whether the act is done already (もう食べましたか), and where it is denied says it is
+    // still not done (まだ食べていません); elsewhere ("and yet") it is beyond these rules.
+    const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
+    for (std::string& adverb : c.adverbs) {
+        if (adverb == YetAdverb && (question || Denied(c))) {
+            adverb = Denied(c) ? StillAdverb : AlreadyAdverb;
+        }
     }
     // Adverbs said twice in Japanese ("very much": とても) are said once.
     c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
@@ -859,7 +924,7 @@ bool TGenerator::ChooseVerb()
         verb_ = chooser_.Core("be", TWordSlot::Verb);
     }
     for (const TMarkedPhrase& prepositional : c.markedPhrases) {
-        if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object")) {
+        if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object") && TimeEntry(prepositional.object) == nullptr) {
             p.object = prepositional.object;
         } else if (auto phrasal = !p.object && !p.copula
                                       ? chooser_.Core(c.verb + " " + prepositional.marker, TWordSlot::VerbWithObject)
@@ -1038,6 +1103,7 @@ bool TGenerator::PlaceAdverbs()
     for (const TNounPhrase& time : clause_.times) {
         p.front.push_back(TimeWord(time).value_or(Noun(time).text));
     }
+    std::optional<std::string> compared;
     for (const std::string& adverb : p.adverbList) {
         if (adverb == "also" || adverb == "too") {
             p.also = true;
@@ -1063,13 +1129,46 @@ bool TGenerator::PlaceAdverbs()
         if (adverb == "from" && p.copula) {
             continue; // "Where are you from?"
         }
+        if (!p.copula && clause_.degree != TDegree::Plain && !compared) {
+            // "runs faster than his brother": 兄より速く走ります; not as fast: ほど速く.
+            compared = ComparedAdverb(adverb);
+            if (compared) {
+                p.adverbs.push_back(*compared);
+                continue;
+            }
+        }
         const std::string text = AdverbText(adverb);
         if (text == adverb) {
             return false; // an English word in the middle of the Japanese would be no translation
         }
         p.adverbs.push_back(text);
     }
-    return true;
+    return p.copula || clause_.degree == TDegree::Plain || compared.has_value(); // what is compared is never lost
+}
+
+// The adverb of a verb compared, with what it is compared with: 兄より速く.
+std::optional<std::string> TGenerator::ComparedAdverb(std::string_view adverb) const
+{
+    const TClause& c = clause_;
+    if (!c.standard || (c.degree == TDegree::More && c.negative)) {
+        return std::nullopt;
+    }
+    const std::string standard =
+        Noun(*c.standard).text + std::string(c.degree == TDegree::More ? ThanParticle : c.negative ? NotAsMuchParticle : AsMuchParticle);
+    // "as fast as", "as well as": the adverb itself; "faster" by its adjective (速い, 速く).
+    if (c.degree == TDegree::AsMuch) {
+        if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb)) {
+            return standard + word->text;
+        }
+        return std::nullopt;
+    }
+    for (const std::string& base : AdjectiveBaseCandidates(adverb)) {
+        const auto adjective = base == adverb ? std::nullopt : chooser_.Core(base, TWordSlot::Adjective);
+        if (const auto adverbial = adjective ? Adverbial(adjective->text, adjective->conjugationClass) : std::nullopt) {
+            return standard + *adverbial;
+        }
+    }
+    return std::nullopt;
 }
 
 // Prepositional phrases: clock times and time words to the front, lengths of time, where one comes
@@ -1136,6 +1235,9 @@ bool TGenerator::WriteSubject()
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
         IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
         subjectPhrase.reset(); // "Could you ...", "May I ...": the person goes without saying
+    }
+    if (subjectPhrase && c.suggestion && IsOneOf(Lower(subjectPhrase->head), {"i", "we"})) {
+        subjectPhrase.reset(); // "Shall we ...": 行きましょうか
     }
     p.nounPredicate = c.nounPredicate;
     if (!c.questionWord.empty()) {
@@ -1211,8 +1313,10 @@ void TGenerator::ChooseForm()
                            std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(),
                                        [](const TClause& joined) { return joined.connective == SinceConnective; });
         const bool stillSo = p.forDuration || c.negative || since;
-        p.form.past = !stillSo;
-        p.form.progressive = p.form.progressive || stillSo;
+        // "had already left": done before a past time, a state at that time (もう出ていました).
+        const bool doneBefore = c.past && std::find(c.adverbs.begin(), c.adverbs.end(), AlreadyAdverb) != c.adverbs.end();
+        p.form.past = c.past || !stillSo;
+        p.form.progressive = p.form.progressive || stillSo || doneBefore;
     }
     if (p.command && verb_ && HasFlag(*verb_, "said")) {
         p.command = false; // "Thank you": 感謝します
@@ -1221,6 +1325,9 @@ void TGenerator::ChooseForm()
     if (p.command) {
         p.form.suggestion = c.suggestion;
         p.form.request = !c.suggestion;
+    }
+    if (c.suggestion && c.kind == TClauseKind::YesNoQuestion) {
+        p.form.suggestion = true; // "Shall we go?": 行きましょうか
     }
     p.whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
 }

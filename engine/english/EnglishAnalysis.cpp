@@ -87,6 +87,9 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
     case TAuxiliaryMeaning::Suggestion:
         return true;
     case TAuxiliaryMeaning::Will:
+        if (request && c.please) {
+            return add(TModality::PoliteRequest); // "Will you please close the door?"
+        }
         c.future = true;
         return true;
     case TAuxiliaryMeaning::Would:
@@ -97,11 +100,18 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         return question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && c.verb == "like" && c.liking.empty() &&
                c.object.has_value() && add(TModality::Offer);
     case TAuxiliaryMeaning::Shall:
+        if (question && speaker && !c.negative && c.kind == TClauseKind::YesNoQuestion) {
+            c.suggestion = true; // "Shall we go?": 行きましょうか
+            return true;
+        }
         c.future = true;
         return !question;
     case TAuxiliaryMeaning::Can:
         if (question && speaker) {
             return !c.negative && add(TModality::May);
+        }
+        if (request && c.please) {
+            return add(TModality::PoliteRequest); // "Can you please help me?"
         }
         return subject != "it" && add(TModality::Can);
     case TAuxiliaryMeaning::Could:
@@ -156,6 +166,28 @@ bool LooksTooTo(const TClause& c)
                               [](const TMarkedPhrase& p) { return p.marker == "to"; });
 }
 
+bool IsSuperlative(const TNounPhrase& phrase)
+{
+    return std::any_of(phrase.modifiers.begin(), phrase.modifiers.end(), [](const std::string& m) { return m.starts_with(MostMark); });
+}
+
+// "swims as fast as her sister", read with the second "as" as a preposition: the adverb after the first
+// "as" is matched with the phrase after the second.
+void ReadAdverbMatched(TClause& c)
+{
+    auto& adverbs = c.adverbs;
+    const auto as = std::find(adverbs.begin(), adverbs.end(), "as");
+    const auto standard = std::find_if(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& p) { return p.marker == "as"; });
+    if (c.verb == "be" || c.degree != TDegree::Plain || as == adverbs.end() || std::next(as) == adverbs.end() ||
+        standard == c.markedPhrases.end()) {
+        return;
+    }
+    adverbs.erase(as);
+    c.degree = TDegree::AsMuch;
+    c.standard = std::move(standard->object);
+    c.markedPhrases.erase(standard);
+}
+
 // "never" and "ever" with a perfect speak of experience: 食べたことがありません. Alone, "never" is a
 // negation that stays said (決して).
 void ResolveNever(TClause& c)
@@ -169,9 +201,62 @@ void ResolveNever(TClause& c)
     if ((never || ever) && c.perfect && c.modalities.Empty()) {
         c.perfect = false;
         c.modalities.Add(TModality::Experience);
-        std::erase(adverbs, "never");
+    }
+    if ((never || ever) && c.modalities.Has(TModality::Experience)) {
+        std::erase(adverbs, "never"); // said by the experience and its negation
         std::erase(adverbs, "ever");
     }
+}
+
+// "was able to finish", "won't be able to come", "unable to sleep": the ability of the infinitive's act,
+// which takes the clause's place with the subject, tense and polarity of "be". False where the clause
+// is no such; a denied "unable" is beyond these rules and left as it was (its "be" stays unwritten).
+bool FoldAbility(TClause& c)
+{
+    const bool unable = c.adjectivePredicate == "unable";
+    if (c.verb != "be" || (c.adjectivePredicate != "able" && !unable) || c.infinitives.size() != 1 || c.nounPredicate ||
+        c.existential || c.degree != TDegree::Plain || (unable && c.negative) || !c.modalities.Empty() || c.perfect) {
+        return false;
+    }
+    TClause act = std::move(c.infinitives.front());
+    c.infinitives.clear();
+    c.adjectivePredicate.clear();
+    c.verb = act.verb;
+    c.voice = act.voice;
+    c.causee = std::move(act.causee);
+    c.causer = act.causer;
+    c.object = std::move(act.object);
+    c.indirectObject = std::move(act.indirectObject);
+    c.modalities = act.modalities;
+    c.modalities.Add(TModality::Can);
+    c.negative = c.negative || unable;
+    const auto append = [](auto& to, auto& from) { std::move(from.begin(), from.end(), std::back_inserter(to)); };
+    append(c.markedPhrases, act.markedPhrases);
+    append(c.times, act.times);
+    append(c.adverbs, act.adverbs);
+    append(c.complements, act.complements);
+    append(c.infinitives, act.infinitives);
+    return true;
+}
+
+// "have been to Kyoto": an experience of going there (京都に行ったことがあります), "never" or not; with
+// "already", "yet" or "just" a going done by now (もう行きました). False where the clause is no such.
+bool ResolveBeenTo(TClause& c)
+{
+    const bool experience = c.modalities.Has(TModality::Experience);
+    const bool to = std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& p) { return p.marker == "to"; });
+    if (c.verb != "be" || !(c.perfect || experience) || !to || c.nounPredicate || !c.adjectivePredicate.empty() || c.existential) {
+        return false;
+    }
+    c.verb = "go";
+    const bool done = std::any_of(c.adverbs.begin(), c.adverbs.end(), [](const std::string& adverb) {
+        return IsOneOf(adverb, {"already", "yet", "just", "recently"});
+    });
+    if (c.perfect && !done) {
+        c.perfect = false;
+        c.modalities.Add(TModality::Experience);
+    }
+    return true;
 }
 
 // What a verb before "to" and an infinitive (an "IV" link) adds to the clause, by its base form; a verb
@@ -309,11 +394,35 @@ private:
         modal_ = meaning;
         return first;
     }
+    // "have to" or "need to" after a modal that leaves it its own sense: "will have to" (the future),
+    // "may have to", "might need to" (a possibility of it).
+    bool SetObligation(TAuxiliaryMeaning meaning)
+    {
+        if (obligation_ != TAuxiliaryMeaning::Support) {
+            return false;
+        }
+        obligation_ = meaning;
+        return IsOneOf(AuxiliaryName(modal_), {"", "will", "may", "might"});
+    }
+    static std::string_view AuxiliaryName(TAuxiliaryMeaning meaning)
+    {
+        switch (meaning) {
+        case TAuxiliaryMeaning::Support: return "";
+        case TAuxiliaryMeaning::Will: return "will";
+        case TAuxiliaryMeaning::May: return "may";
+        case TAuxiliaryMeaning::Might: return "might";
+        default: return "other";
+        }
+    }
+    bool ResolveModals(TClause& clause);
 
     const TLinkage& linkage_;
     const TVerbCheck& isVerb_;
     bool oddReading_ = false;
     TAuxiliaryMeaning modal_ = TAuxiliaryMeaning::Support;
+    TAuxiliaryMeaning obligation_ = TAuxiliaryMeaning::Support; // "have to", "need to"
+    bool minding_ = false; // "would you mind opening": the act asked for is the gerund's
+    bool ability_ = false; // "be able to" read as the ability of the infinitive's act
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
     TRelatives relatives_;
@@ -456,6 +565,9 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
         for (const TParsedLink* link : Left(head, type)) {
             covered_[link->left] = true;
             std::string modifier = LowerText(link->left);
+            if (!Right(link->left, "X", "c").empty()) {
+                oddReading_ = true; // "Which is better, tea or coffee?" read as "better tea or coffee"
+            }
             for (const TParsedLink* most : Left(link->left, "EA")) {
                 if (LowerText(most->left) == "most") {
                     covered_[most->left] = true;
@@ -467,7 +579,7 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
     }
     // "the tallest girl": the superlative hangs on "the".
     for (const TParsedLink* link : Left(head, "D")) {
-        for (const TParsedLink* superlative : Right(link->left, "La")) {
+        for (const TParsedLink* superlative : Right(link->left, "L", "a")) {
             covered_[superlative->right] = true;
             phrase.modifiers.insert(phrase.modifiers.begin(), std::string(MostMark) + LowerText(superlative->right));
         }
@@ -647,7 +759,8 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
                 break;
             case TCatenativeMeaning::HaveTo:
             case TCatenativeMeaning::NeedTo:
-                if (!SetModal(catenative->meaning == TCatenativeMeaning::HaveTo ? TAuxiliaryMeaning::HaveTo : TAuxiliaryMeaning::NeedTo)) {
+                if (!SetObligation(catenative->meaning == TCatenativeMeaning::HaveTo ? TAuxiliaryMeaning::HaveTo
+                                                                                      : TAuxiliaryMeaning::NeedTo)) {
                     return false;
                 }
                 break;
@@ -663,6 +776,9 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             for (const TParsedLink* to : Right(current, "TO")) {
                 covered_[to->right] = true;
             }
+        } else if (const auto gerund = Right(current, "P", "g"); !gerund.empty() && lower == "mind" && modal_ == TAuxiliaryMeaning::Would) {
+            next = gerund.front()->right; // "Would you mind opening the window?": the opening is asked for
+            minding_ = true;
         } else if (const auto passive = Right(current, "P", "v"); !passive.empty() && IsBeForm(lower) && clause.voice == TVoice::Active) {
             next = passive.front()->right; // "was broken": the verb is the participle's
             clause.voice = TVoice::Passive;
@@ -689,6 +805,29 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
         }
     }
     return true;
+}
+
+// The modal and the "have to" after it, each by its sense; the negation belongs to "have to" ("may not
+// have to": なくてもいいかもしれません). A second modality makes "may" a possibility ("may have to",
+// "may be able to"); "should have to", "could be able to" are beyond these rules.
+bool TAnalyser::ResolveModals(TClause& clause)
+{
+    const bool stacked = obligation_ != TAuxiliaryMeaning::Support || ability_;
+    TAuxiliaryMeaning modal = modal_;
+    if (stacked && modal == TAuxiliaryMeaning::May) {
+        modal = TAuxiliaryMeaning::Might;
+    }
+    const std::string_view name = AuxiliaryName(modal);
+    if (stacked && !IsOneOf(name, {"", "will", "might"}) && !(ability_ && modal == TAuxiliaryMeaning::Must)) {
+        return false;
+    }
+    if (minding_ && (modal != TAuxiliaryMeaning::Would || stacked)) {
+        return false;
+    }
+    if (!ResolveModal(obligation_, clause) || !ResolveModal(modal, clause)) {
+        return false;
+    }
+    return !minding_ || clause.modalities.Has(TModality::PoliteRequest); // "Would you mind ...?" asks, or is left alone
 }
 
 std::optional<TClause> TAnalyser::Run()
@@ -830,6 +969,15 @@ std::optional<TClause> TAnalyser::Run()
             CollectModifiers(word, clause);
         } else if (copula && clause.existential) {
             clause.subject = NounPhrase(word);
+        } else if (copula && Left(word, "D").size() == 1 && LowerText(Left(word, "D").front()->left) == "more" &&
+                   Right(word, "M").empty() && Right(word, "R").empty()) {
+            // "is more interesting than that one", read with "more interesting" as a noun: the adjective compared.
+            covered_[word] = covered_[Left(word, "D").front()->left] = true;
+            clause.adjectivePredicate = lower;
+            ReadComparison(word, mainVerb, clause);
+            if (clause.degree != TDegree::More) {
+                return std::nullopt;
+            }
         } else if (copula) {
             clause.nounPredicate = NounPhrase(word);
         } else if (!TakeCountedNoun(word, clause)) {
@@ -843,6 +991,7 @@ std::optional<TClause> TAnalyser::Run()
             if (!covered_[link->right]) {
                 covered_[link->right] = true;
                 clause.adverbs.push_back(LowerText(link->right)); // "came home late"
+                ReadComparison(link->right, link->right, clause); // "runs faster than his brother"
             }
         }
     }
@@ -872,6 +1021,18 @@ std::optional<TClause> TAnalyser::Run()
             }
         }
     }
+    // "the most expensive restaurant in the city": where it is the most so belongs to the superlative.
+    if (copula && clause.nounPredicate && IsSuperlative(*clause.nounPredicate)) {
+        auto& phrases = clause.markedPhrases;
+        for (auto p = phrases.begin(); p != phrases.end();) {
+            if (IsOneOf(p->marker, {"in", "of", "among"})) {
+                clause.nounPredicate->markedPhrases.push_back(std::move(*p));
+                p = phrases.erase(p);
+            } else {
+                ++p;
+            }
+        }
+    }
     if (clause.questionRole == TQuestionRole::Adverb && copula && !clause.nounPredicate &&
         clause.adjectivePredicate.empty() && clause.markedPhrases.empty()) {
         clause.questionRole = TQuestionRole::Predicate;
@@ -882,8 +1043,10 @@ std::optional<TClause> TAnalyser::Run()
         clause.markedPhrases = std::move(clause.subject->markedPhrases);
         clause.subject->markedPhrases.clear();
     }
-    if (clause.perfect && clause.verb == "be") {
-        return std::nullopt; // "have been to": an experience, not a state
+    ReadAdverbMatched(clause);
+    ability_ = FoldAbility(clause);
+    if (!ResolveBeenTo(clause) && clause.perfect && clause.verb == "be") {
+        return std::nullopt; // "have been here": a state the rules do not write
     }
     if (clause.kind == TClauseKind::Statement && linkage_.words.size() >= 2) {
         for (const TParsedWord& word : linkage_.words) {
@@ -892,7 +1055,7 @@ std::optional<TClause> TAnalyser::Run()
             }
         }
     }
-    if (oddReading_ || !ResolveModal(modal_, clause) || LooksCausative(clause) || LooksTooTo(clause)) {
+    if (oddReading_ || !ResolveModals(clause) || LooksCausative(clause) || LooksTooTo(clause)) {
         return std::nullopt;
     }
     // "Could not connect to the server", "Cannot find the printer": a modal never opens a command; the
