@@ -70,6 +70,9 @@ constexpr std::string_view NaAttributive = "な";
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 // A purpose before what is done for it: 彼に会うために.
 const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
+// What one goes or comes for: the verb's stem and に (買いに行く).
+constexpr std::string_view StemTense = "stem";
+const TTables::TConnective GoneForLink{"", "に", std::string(StemTense), ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
 constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooMuch = "すぎる";
@@ -168,6 +171,8 @@ constexpr std::string_view SmallThingCounter = "つ";
 constexpr std::string_view ThingCounter = "個";
 constexpr int SmallThingLimit = 10;
 constexpr std::string_view HourCounter = "時";
+constexpr std::string_view YearCounter = "年";
+constexpr std::string_view TimeParticle = "に";
 constexpr std::string_view PeopleCounter = "人";
 
 struct TEndMark {
@@ -190,6 +195,7 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
 
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase);
 void DropOwnPossessives(const TClause& outer, TClause& inner);
+std::optional<int> YearOf(const TMarkedPhrase& prepositional);
 
 class TGenerator {
 public:
@@ -267,6 +273,7 @@ private:
         bool skipIndirect = false;
         std::string agent;   // of a passive: "男の子に"
         std::string purpose; // "彼に会うために"
+        std::string goneFor; // "牛乳を買いに", of a verb of going
         std::string sequence; // "図書館に行って、"
         bool tooTo = false;  // "too tired to cook": the infinitive is what cannot be done
         bool tooMuch = false; // "too short", "ate too much": the excess is すぎる on the word itself
@@ -281,6 +288,7 @@ private:
     bool WriteInfinitive();
     bool WriteSequence();
     bool TakeAgent();
+    bool SaysWhen() const;
     std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
     void TakeTooMuch();
     std::string QuestionAdverb() const;
@@ -313,6 +321,18 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     }
     if (connective_->tense == TeFormTense) {
         return TeFormPredicate(word, conjugationClass, form);
+    }
+    if (connective_->tense == StemTense) {
+        // 買い(ます): the polite form without ます, of a plain act only.
+        constexpr std::string_view Masu = "ます";
+        std::optional<std::string> polite = form.negative || form.past || form.progressive || !form.modalities.Empty()
+                                                ? std::nullopt
+                                                : PolitePredicate(word, conjugationClass, form);
+        if (!polite || !polite->ends_with(Masu) || !IsVerbClass(conjugationClass)) {
+            return std::nullopt;
+        }
+        polite->resize(polite->size() - Masu.size());
+        return polite;
     }
     if (connective_->tense != "tense") {
         form.past = connective_->tense == "past";
@@ -768,7 +788,7 @@ void TGenerator::Normalise()
     }
     if (c.subject || c.kind == TClauseKind::Command) {
         const std::string subject = c.subject ? Lower(c.subject->head) : "you"; // "Wash your hands": 手を洗って
-        for (std::optional<TNounPhrase>* phrase : {&c.object, &c.indirectObject}) {
+        for (std::optional<TNounPhrase>* phrase : {&c.object, &c.indirectObject, &c.causee}) {
             if (*phrase) {
                 DropOwnPossessive(subject, **phrase);
             }
@@ -974,14 +994,36 @@ bool TGenerator::TakeAgent()
     }
     const auto by = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(),
                                  [](const TMarkedPhrase& prepositional) { return prepositional.marker == AgentPreposition; });
-    if (by == p.markedPhrases.end() || p.object || !c.modalities.Empty() || c.perfect) {
+    const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
+    if (p.object || !c.modalities.Empty() || c.perfect) {
         return false;
     }
-    const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
+    if (by == p.markedPhrases.end()) {
+        // "This bridge was built in 1990": a making at a time is an event even without its maker.
+        return made && c.past && SaysWhen();
+    }
     const TNounText agent = Noun(by->object);
     p.agent = agent.text + std::string(made ? MakerParticle : AgentParticle);
     p.markedPhrases.erase(by);
     return true;
+}
+
+// The clause says when it happened: a time word, or a time or year after a preposition.
+bool TGenerator::SaysWhen() const
+{
+    return !clause_.times.empty() || std::any_of(clause_.markedPhrases.begin(), clause_.markedPhrases.end(), [&](const TMarkedPhrase& p) {
+               return TimeEntry(p.object) != nullptr || YearOf(p) != std::nullopt;
+           });
+}
+
+// "in 1990": a year, 1990年.
+std::optional<int> YearOf(const TMarkedPhrase& prepositional)
+{
+    const TNounPhrase& phrase = prepositional.object;
+    const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
+    const bool digits = phrase.head.size() == 4 && std::all_of(phrase.head.begin(), phrase.head.end(), [](char d) { return d >= '0' && d <= '9'; });
+    return prepositional.marker == "in" && digits && number && phrase.determiner.empty() && phrase.modifiers.empty() ? number
+                                                                                                                    : std::nullopt;
 }
 
 // The passive or causative of a chosen verb, an ichidan verb of its own: 割られる, 勉強させる.
@@ -1020,6 +1062,18 @@ bool TGenerator::WriteInfinitive()
             if (*phrase) {
                 DropOwnPossessive(Lower(c.subject->head), **phrase);
             }
+        }
+    }
+    // "went to the store to buy milk": a plain act one goes for is its stem and に (牛乳を買いに店に行きました);
+    // one with に of its own keeps ために (彼に会うために駅に行きました).
+    const auto purposeVerb = chooser_.Choose(purpose.verb, purpose.object ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+    const bool goneFor = verb_ && HasFlag(*verb_, "goes-for") && purposeVerb && purposeVerb->objectParticle.empty() &&
+                         !purpose.indirectObject && purpose.markedPhrases.empty() && purpose.modalities.Empty() &&
+                         purpose.voice == TVoice::Active && purpose.infinitives.empty() && purpose.complements.empty();
+    if (goneFor) {
+        if (const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, purpose, &GoneForLink).Run("")) {
+            p.goneFor = *written;
+            return true;
         }
     }
     const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, purpose, &PurposeLink).Run("");
@@ -1179,6 +1233,10 @@ bool TGenerator::PlacePrepositionals()
     for (const TMarkedPhrase& prepositional : p.markedPhrases) {
         const TNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
+        if (const std::optional<int> year = YearOf(prepositional)) {
+            p.front.push_back(std::to_string(*year) + std::string(YearCounter) + std::string(TimeParticle)); // "in 1990": 1990年に
+            continue;
+        }
         if (number && phrase.determiner.empty() && (prepositional.marker == "at" || prepositional.marker == "until")) {
             // "at seven": a clock time.
             p.front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
@@ -1631,7 +1689,7 @@ std::string TGenerator::Order(std::string sentence)
     }
     sentence += p.sequence;
     sentence += QuestionAdverb();
-    sentence += p.purpose;
+    sentence += p.purpose + p.goneFor;
     if (c.indirectObject && !p.skipIndirect) {
         const TNounText noun = Noun(*c.indirectObject);
         sentence += noun.text + std::string(IndirectParticle);

@@ -233,6 +233,12 @@ const TAnalysisCase AnalysisCases[] = {
      "Statement S[he] V[go out,past] FIRST[Statement V[open,past] O[the door]]"},
     {"PassiveByPhrase",       "The window was broken by the boy.",
      "Statement S[the window] V[break,past,passive] PP[by the boy]"},
+    // "have been to" is an experience of going; "be able to" the ability of its act; two modalities stay two.
+    {"BeenToIsExperience",    "Have you ever been to Kyoto?",       "YesNoQuestion S[you] V[go,ever] PP[to Kyoto+name]"},
+    {"UnableIsInability",     "I was unable to sleep.",             "Statement S[i] V[sleep,past,not,can]"},
+    {"MayHaveToIsAGuess",     "You may have to wait.",              "Statement S[you] V[wait,must,might]"},
+    {"ShallWeSuggests",       "Shall we dance?",                    "YesNoQuestion S[we] V[dance,let's]"},
+    {"MindingAsks",           "Would you mind opening the window?", "YesNoQuestion S[you] V[open,would-you] O[the window]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -308,6 +314,11 @@ const TRoundTripCase RoundTripCases[] = {
     {"CausativeMake",        "My mother made me clean my room.",                   "My mother made me clean my room."},
     {"CausativeLet",         "He let me use his car.",                             "He let me use his car."},
     {"ReportWithoutSubject2","Cannot find the printer.",                           "Cannot find the printer."},
+    {"CausativeHave",        "She had her son carry the bags.",                    "She had her son carry the bags."},
+    {"NotYet",               "He hasn't called me yet.",                           "He has not called me yet."},
+    {"SuperlativeInEst",     "This is the biggest room in the hotel.",             "This is the biggest room in the hotel."},
+    // The tree holds "be able to" as the ability of the act.
+    {"UnableToSleep",        "I was unable to sleep.",                             "I could not sleep."},
 };
 
 class RoundTripTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TRoundTripCase> {};
@@ -498,7 +509,40 @@ const TTranslationCase TranslationCases[] = {
     // A purpose goes before what is done for it, with ために; "too ... to" is すぎて and what cannot be done.
     {"Purpose",               "I went to the station to meet him.",     "私は彼に会うために駅に行きました。"},
     {"PurposeOwnPossessive",  "I went to the station to meet my friend.", "私は友達に会うために駅に行きました。"},
-    {"PurposeOfBuying",       "We went to the store to buy some milk.", "私たちは牛乳を買うために店に行きました。"},
+    {"PurposeOfBuying",       "We went to the store to buy some milk.", "私たちは牛乳を買いに店に行きました。"},
+    // What one goes for is the stem and に; an object after the infinitive is its own.
+    {"GoneForSeeing",         "I went to Kyoto to see the temples.",    "私は寺を見に京都に行きました。"},
+    {"InOrderToIsPurpose",    "I came here in order to meet you.",      "私はあなたに会うためにここに来ました。"},
+    // Perfect and experience: "yet" is もう when asked and まだ when denied; "have been to" is 行ったことがある.
+    {"YetAsked",              "Have you eaten lunch yet?",              "あなたはもう昼ご飯を食べましたか。"},
+    {"NotYetDone",            "He hasn't called me yet.",               "彼はまだ私に電話していません。"},
+    {"NeverBeenTo",           "My brother has never been to Hokkaido.", "私の兄は北海道に行ったことがありません。"},
+    {"BeenToTwice",           "I have been to Paris twice.",            "私はパリに二回行ったことがあります。"},
+    {"BeenToAsked",           "Have you ever been to Kyoto?",           "あなたは京都に行ったことがありますか。"},
+    {"HadAlreadyLeft",        "When I arrived at the station, the train had already left.", "私が駅に着いたとき、もう電車が出ていました。"},
+    // Modalities: "be able to" is the potential; a guess about an obligation keeps both.
+    {"WasAbleTo",             "He was able to finish the work.",        "彼は仕事を終えられました。"},
+    {"UnableTo",              "I was unable to sleep.",                 "私は寝られませんでした。"},
+    {"MayHaveTo",             "You may have to wait for a while.",      "あなたはしばらく待たなければならないかもしれません。"},
+    {"MightNotHaveTo",        "You might not have to pay.",             "あなたは払わなくてもいいかもしれません。"},
+    {"MayNotBeAbleTo",        "She may not be able to come.",           "彼女は来られないかもしれません。"},
+    // Requests and suggestions.
+    {"WillYouPlease",         "Will you please close the door?",        "ドアを閉めていただけますか。"},
+    {"WouldYouMind",          "Would you mind opening the window?",     "窓を開けていただけますか。"},
+    {"ShallWe",               "Shall we go to the movies?",             "映画に行きましょうか。"},
+    {"ShallWeDance",          "Shall we dance?",                        "踊りましょうか。"},
+    // A making at a time is an event without its maker; a year is 年に.
+    {"BuiltInAYear",          "This bridge was built in 1990.",         "この橋は1990年に建てられました。"},
+    {"BuiltLastYear",         "This house was built last year.",        "この家は去年建てられました。"},
+    {"CausativeHave",         "She had her son carry the bags.",        "彼女は息子にかばんを運ばせました。"},
+    // Comparison: superlatives in -est with where they hold (で), "more" before an adjective, adverbs.
+    {"SuperlativeInARange",   "This is the biggest room in the hotel.", "これはホテルで一番大きい部屋です。"},
+    {"SuperlativeOfMost",     "This is the most expensive restaurant in the city.", "これは町で一番高いレストランです。"},
+    {"TheCheapestOne",        "I bought the cheapest one.",             "私は一番安いのを買いました。"},
+    {"MoreThanThatOne",       "This book is more interesting than that one.", "この本はあれより面白いです。"},
+    {"AsHeavyAsThatOne",      "This bag is as heavy as that one.",      "このかばんはあれと同じくらい重いです。"},
+    {"AdverbCompared",        "He runs faster than his brother.",       "彼は兄より速く走ります。"},
+    {"AdverbNotAsMuch",       "He doesn't run as fast as his brother.", "彼は兄ほど速く走りません。"},
     {"TooHeavyToCarry",       "This bag is too heavy to carry.",        "このかばんは重すぎて運べません。"},
     {"TooTiredToCook",        "I was too tired to cook dinner.",        "私は疲れすぎて晩ご飯を作れませんでした。"},
     // Alone, "too" is すぎる on the stem of the adjective or, with "much", of the verb.

@@ -645,6 +645,19 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
                     IsInfinitiveVerb(Base(LowerText(word), true))) {
                     oddReading_ = true;
                 }
+                // "went to the park to play soccer" read as a place "play soccer": a verb and its object, or a
+                // noun of two words ("dance class"); the rules cannot tell which.
+                const auto nounModifiers = Left(object, "AN");
+                if (LowerText(target) == "to" && object > target + 1 && isVerb_ && isVerb_(LowerText(target + 1)) &&
+                    std::any_of(nounModifiers.begin(), nounModifiers.end(),
+                                [&](const TParsedLink* modifier) { return modifier->left == target + 1; })) {
+                    oddReading_ = true;
+                }
+                // "in order to pass": the infinitive says the purpose; "in order" adds nothing to it.
+                if (LowerText(target) == "in" && LowerText(object) == "order" && object == target + 1 && !clause.infinitives.empty()) {
+                    covered_[object] = true;
+                    continue;
+                }
                 clause.markedPhrases.push_back({LowerText(target), NounPhrase(object)});
             }
         } else if (subtype.starts_with("a")) {
@@ -719,7 +732,7 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             // causer's object, and the act is the clause's verb.
             const std::string base = Base(lower, IsPastSubscript(Subscript(current)));
             const auto causee = Right(current, "O");
-            if (!IsOneOf(base, {"make", "let"}) || causee.empty()) {
+            if (!IsOneOf(base, {"make", "let", "have"}) || causee.empty()) {
                 return false;
             }
             clause.voice = TVoice::Causative;
@@ -1458,9 +1471,31 @@ std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVer
 
 // The clauses inside the sentence that complete or serve its verb, each read on its own and attached to
 // the word it belongs to; then the relative clauses, then the clause itself.
-std::optional<TClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+// "studies hard to pass the exam" read with "the exam" as what is studied: an object after the
+// infinitive, which has none of its own, is the infinitive's.
+std::optional<TLinkage> ObjectToInfinitive(const TLinkage& linkage, const TInfinitiveSpan& span)
 {
-    const std::optional<TInfinitiveSpan> span = FindInfinitive(linkage);
+    const auto objectOf = [&](std::size_t verb) {
+        return std::find_if(linkage.links.begin(), linkage.links.end(),
+                            [&](const TParsedLink& link) { return link.left == verb && LinkType(link.label) == "O"; });
+    };
+    const auto object = objectOf(span.head);
+    if (object == linkage.links.end() || object->right <= span.verb || objectOf(span.verb) != linkage.links.end()) {
+        return std::nullopt;
+    }
+    TLinkage moved = linkage;
+    moved.links[static_cast<std::size_t>(object - linkage.links.begin())].left = span.verb;
+    return moved;
+}
+
+std::optional<TClause> AnalyseEmbedded(const TLinkage& original, const TVerbCheck& isVerb, TAttached attached)
+{
+    std::optional<TInfinitiveSpan> span = FindInfinitive(original);
+    const std::optional<TLinkage> moved = span ? ObjectToInfinitive(original, *span) : std::nullopt;
+    const TLinkage& linkage = moved ? *moved : original;
+    if (moved) {
+        span = FindInfinitive(linkage);
+    }
     if (!span) {
         return AnalyseWithComplement(linkage, isVerb, std::move(attached));
     }
@@ -1482,6 +1517,7 @@ std::optional<TClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck
     }
     infinitive->kind = TClauseKind::Statement;
     infinitive->embedding = TEmbedding::Purpose;
+    infinitive->past = false; // "to read": a base form spelt as a past
     if (!KeepAttached(outer, attached)) {
         return std::nullopt;
     }
