@@ -130,16 +130,17 @@ constexpr std::array ComplementVerbs{
 struct TNoneWord {
     std::string_view english;
     std::string_view japanese;
+    bool person = false;
 };
-constexpr std::array NoneWords{TNoneWord{"anything", "何"}, TNoneWord{"anyone", "誰"}, TNoneWord{"anybody", "誰"}};
+constexpr std::array NoneWords{TNoneWord{"anything", "何"}, TNoneWord{"anyone", "誰", true}, TNoneWord{"anybody", "誰", true}};
 
-std::optional<std::string_view> NoneWord(const TNounPhrase& phrase)
+const TNoneWord* NoneWord(const TNounPhrase& phrase)
 {
     if (!phrase.parts.empty() || !phrase.relatives.empty() || !phrase.markedPhrases.empty() || !phrase.modifiers.empty()) {
-        return std::nullopt; // "anything that you like", "anything cold": more than "nothing at all"
+        return nullptr; // "anything that you like", "anything cold": more than "nothing at all"
     }
     const auto found = std::find_if(NoneWords.begin(), NoneWords.end(), [&](const TNoneWord& row) { return row.english == phrase.head; });
-    return found == NoneWords.end() ? std::nullopt : std::optional(found->japanese);
+    return found == NoneWords.end() ? nullptr : &*found;
 }
 
 // The act is denied outright, or is not needed or not allowed.
@@ -172,6 +173,8 @@ constexpr std::string_view ThingCounter = "個";
 constexpr int SmallThingLimit = 10;
 constexpr std::string_view HourCounter = "時";
 constexpr std::string_view YearCounter = "年";
+constexpr std::string_view ForSomeone = "には"; // 私には難しい
+constexpr std::string_view InSomewhere = "では"; // 日本では人気だ
 constexpr std::string_view TimeParticle = "に";
 constexpr std::string_view PeopleCounter = "人";
 
@@ -384,8 +387,11 @@ std::optional<std::string> TGenerator::JoinedClauses() const
     for (TClause joined : clause_.adverbialClauses) {
         // "Tell me when you arrive": a time still to come that a request waits for is a condition
         // (着いたら), and the one asked is not named.
-        const bool awaited = clause_.kind == TClauseKind::Command && joined.connective == "when" && !joined.past &&
-                             joined.kind == TClauseKind::Statement;
+        const bool asked = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::PoliteRequest);
+        const bool awaited = asked && joined.connective == "when" && !joined.past && joined.kind == TClauseKind::Statement;
+        if (awaited && clause_.modalities.Has(TModality::PoliteRequest) && FindComplementVerb(clause_.verb) != nullptr) {
+            return std::nullopt; // "Could you tell me when the bus leaves?": a time to wait for, or the time asked
+        }
         const std::string_view english = awaited ? std::string_view("if") : std::string_view(joined.connective);
         const auto connective = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
                                              [&](const auto& row) { return row.english == english; });
@@ -395,7 +401,7 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (english == SinceConnective && !SinceOfATime(joined)) {
             return std::nullopt; // "since he is ill": a reason, or a time the rules cannot place
         }
-        const bool toListener = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::Offer);
+        const bool toListener = asked || clause_.modalities.Has(TModality::Offer);
         if (toListener && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
         }
@@ -877,7 +883,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
     const TClause& c = clause_;
-    if (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) {
+    if ((connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) || c.unsettledPast) {
         return std::nullopt;
     }
     const std::optional<std::string> joined = JoinedClauses();
@@ -1237,7 +1243,7 @@ bool TGenerator::PlacePrepositionals()
             p.front.push_back(std::to_string(*year) + std::string(YearCounter) + std::string(TimeParticle)); // "in 1990": 1990年に
             continue;
         }
-        if (number && phrase.determiner.empty() && (prepositional.marker == "at" || prepositional.marker == "until")) {
+        if (number && phrase.determiner.empty() && IsOneOf(prepositional.marker, {"at", "until", "by"})) {
             // "at seven": a clock time.
             p.front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
                               Postposition(prepositional.marker, TPrepositionUse::Time).value_or(""));
@@ -1265,6 +1271,12 @@ bool TGenerator::PlacePrepositionals()
             // "three hours": 三時間, already a length (not 三時間間).
             p.places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + unitText +
                         (!length.empty() && unitText.ends_with(length) ? "" : length);
+            continue;
+        }
+        // A quality holds for someone or somewhere: "difficult for me" 私には, "popular in Japan" 日本では.
+        if (p.copula && !clause_.adjectivePredicate.empty() && noun.count.empty() &&
+            ((prepositional.marker == "for" && noun.alive) || prepositional.marker == "in")) {
+            p.places += noun.text + std::string(prepositional.marker == "for" ? ForSomeone : InSomewhere);
             continue;
         }
         const auto postposition = Postposition(prepositional.marker, UseOf(prepositional));
@@ -1526,9 +1538,12 @@ bool TGenerator::WriteVerbPredicate()
             verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
         }
         p.objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
-        if (const std::optional<std::string_view> none = NoneWord(*p.object); none && Denied(c)) {
-            // "don't need anything": 何もいりません; a particle other than を stays before も (誰にも会わない).
-            p.objectText = std::string(*none) + (particle == ObjectParticle ? "" : particle) + std::string(AlsoParticle);
+        if (const TNoneWord* none = NoneWord(*p.object); none && Denied(c)) {
+            // "don't need anything": 何もいりません; a particle other than を stays before も (誰にも会わない),
+            // and the one told takes に (誰にも言わない).
+            const std::string_view noneParticle = none->person && c.verb == "tell" ? IndirectParticle : std::string_view(particle);
+            p.objectText = std::string(none->japanese) + std::string(noneParticle == ObjectParticle ? "" : noneParticle) +
+                           std::string(AlsoParticle);
         }
     }
     if (c.questionRole == TQuestionRole::Object && !p.timeQuestion) {
@@ -1590,7 +1605,7 @@ bool TGenerator::WriteVerbPredicate()
         form.progressive = false; // "I am going to the store": 行きます, not 行っています
     }
     if (!form.progressive && !changedVerb && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
-        !p.command) {
+        !p.command && !form.suggestion) {
         form.progressive = true;
     }
     if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {

@@ -543,6 +543,18 @@ const TTranslationCase TranslationCases[] = {
     {"AsHeavyAsThatOne",      "This bag is as heavy as that one.",      "このかばんはあれと同じくらい重いです。"},
     {"AdverbCompared",        "He runs faster than his brother.",       "彼は兄より速く走ります。"},
     {"AdverbNotAsMuch",       "He doesn't run as fast as his brother.", "彼は兄ほど速く走りません。"},
+    {"ThanReadAsAPreposition", "Tennis is more popular than golf in Japan.", "テニスは日本ではゴルフより人気です。"},
+    // A quality holds for someone (には); "by" a time is までに; "more" before a noun is もっと多くの.
+    {"TooDifficultForMe",     "This problem is too difficult for me.",  "この問題は私には難しすぎます。"},
+    {"ByATime",               "Please come back by five.",              "五時までに戻ってください。"},
+    {"MoreOfAThing",          "You should drink more water.",           "あなたはもっと多くの水を飲むべきです。"},
+    {"MoreOfAManner",         "Could you speak more slowly?",           "もっとゆっくり話していただけますか。"},
+    {"NoOneTold",             "You must not tell anyone.",              "あなたは誰にも言ってはいけません。"},
+    {"TooMuchAtATime",        "He drank too much last night.",          "彼は昨夜飲みすぎました。"},
+    // "could" is a past ability where a past time or clause says so; a request waits for its time (たら).
+    {"CouldInAPastClause",    "When I was young, I could run very fast.", "若かったとき、私はとても速く走れました。"},
+    {"CouldLastYear",         "I could swim last year.",                "私は去年泳げました。"},
+    {"RequestWhenHome",       "Could you call me when you get home?",   "帰ったら、私に電話していただけますか。"},
     {"TooHeavyToCarry",       "This bag is too heavy to carry.",        "このかばんは重すぎて運べません。"},
     {"TooTiredToCook",        "I was too tired to cook dinner.",        "私は疲れすぎて晩ご飯を作れませんでした。"},
     // Alone, "too" is すぎる on the stem of the adjective or, with "much", of the verb.

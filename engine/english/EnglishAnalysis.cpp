@@ -60,6 +60,15 @@ constexpr std::array Auxiliaries{
 // Verbs whose "would you ..." or "could you ..." is an offer or a question of taste, not a request.
 bool IsOfferVerb(std::string_view verb) { return verb == "like" || verb == "mind" || verb == "prefer" || verb == "be"; }
 
+// A time that places the clause in the past: "yesterday", "last year", "two years ago", "in 1990".
+bool SaysPastTime(const TClause& c)
+{
+    const auto past = [](const TNounPhrase& time) { return time.determiner == "last" || Lower(time.head) == "yesterday"; };
+    return std::any_of(c.times.begin(), c.times.end(), past) ||
+           std::find(c.adverbs.begin(), c.adverbs.end(), "ago") != c.adverbs.end() ||
+           std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&](const TMarkedPhrase& p) { return past(p.object); });
+}
+
 // The sense of the clause's modal, by its subject, polarity and kind; false where the rules cannot tell
 // the sense ("may not" of a third person is a possibility, of "you" a prohibition).
 bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
@@ -113,7 +122,8 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         if (request && c.please) {
             return add(TModality::PoliteRequest); // "Can you please help me?"
         }
-        return subject != "it" && add(TModality::Can);
+        // "She can't be at home": a conclusion (はずがない), not an ability.
+        return subject != "it" && c.verb != "be" && add(TModality::Can);
     case TAuxiliaryMeaning::Could:
         if (request) {
             return add(TModality::PoliteRequest);
@@ -121,14 +131,16 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         if (question && speaker) {
             return !c.negative && add(TModality::May);
         }
+        // "couldn't sleep" is past; "could help you tomorrow" is no past ability unless a past says so.
+        c.unsettledPast = !c.negative && !SaysPastTime(c);
         c.past = true;
-        return subject != "it" && add(TModality::Can);
+        return subject != "it" && c.verb != "be" && add(TModality::Can);
     case TAuxiliaryMeaning::Must:
         if (c.negative) {
             return turn(TModality::MustNot);
         }
-        if (c.progressive || (c.verb == "be" && c.nounPredicate)) {
-            return add(TModality::MustBe); // "He must be sleeping": a conclusion
+        if (c.progressive || (c.verb == "be" && c.nounPredicate && !c.nounPredicate->determiner.empty())) {
+            return add(TModality::MustBe); // "He must be sleeping", "must be a doctor": a conclusion
         }
         return c.verb != "be" && add(TModality::Must); // "You must be tired" or "careful": either
     case TAuxiliaryMeaning::HaveTo:
@@ -1034,6 +1046,22 @@ std::optional<TClause> TAnalyser::Run()
             }
         }
     }
+    // "smarter than her brother" read with "than" as a preposition: what the adjective is measured against.
+    if (copula && !clause.adjectivePredicate.empty() && clause.degree == TDegree::Plain) {
+        const auto than = std::find_if(clause.markedPhrases.begin(), clause.markedPhrases.end(),
+                                       [](const TMarkedPhrase& p) { return p.marker == "than"; });
+        if (than != clause.markedPhrases.end()) {
+            clause.degree = TDegree::More;
+            clause.standard = std::move(than->object);
+            clause.markedPhrases.erase(than);
+            std::erase(clause.adverbs, "more"); // "more popular than": the degree itself
+        }
+    }
+    // "drank too much last night" read with "much last night" as what was drunk.
+    if (clause.object && clause.object->determiner == "much" &&
+        std::find(clause.adverbs.begin(), clause.adverbs.end(), "overly") != clause.adverbs.end()) {
+        return std::nullopt;
+    }
     // "the most expensive restaurant in the city": where it is the most so belongs to the superlative.
     if (copula && clause.nounPredicate && IsSuperlative(*clause.nounPredicate)) {
         auto& phrases = clause.markedPhrases;
@@ -1791,6 +1819,9 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
     }
     joinedClause->connective = connective;
     TakeTimeOfJoined(*joinedClause, *mainClause);
+    if (joinedClause->past) {
+        mainClause->unsettledPast = false; // "When I was young, I could run fast"
+    }
     mainClause->adverbialClauses.push_back(std::move(*joinedClause));
     return mainClause;
 }
