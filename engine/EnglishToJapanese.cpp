@@ -161,6 +161,8 @@ constexpr std::size_t LinkagesTried = 4;
 
 constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view OfferPredicate = "いかがです"; // お茶はいかがですか
+constexpr std::string_view LikeVerb = "like";             // "would you like": a thing offered, else an act
+constexpr std::string_view HaveVerb = "have";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view AlsoParticle = "も";
 constexpr std::string_view ObjectParticle = "を";
@@ -865,6 +867,20 @@ std::string TGenerator::AdverbText(std::string_view adverb) const
 std::optional<std::string> TGenerator::Offer(std::string joined, std::string_view endMark) const
 {
     const TClause& c = clause_;
+    if (c.verb != LikeVerb) {
+        // "Would you like to come with us?": invited, asked in the negative as Japanese invites (来ませんか).
+        // "Would you like to have dinner": a meal eaten (晩ご飯を食べませんか); "have a party" is beyond these rules.
+        const bool meal = c.object && c.object->determiner.empty() && chooser_.Core(c.verb + " " + c.object->head, TWordSlot::Verb);
+        if (c.verb == HaveVerb && !meal) {
+            return std::nullopt;
+        }
+        TClause invited = c;
+        invited.modalities.Remove(TModality::Offer);
+        invited.negative = true;
+        invited.subject.reset();
+        return invited.modalities.Empty() && connective_ == nullptr ? TGenerator(chooser_, tables_, names_, invited).Run(endMark)
+                                                                    : std::nullopt;
+    }
     if (!c.object || !c.markedPhrases.empty() || !c.adverbs.empty() || !c.complements.empty() || !c.sequence.empty()) {
         return std::nullopt;
     }
@@ -944,6 +960,10 @@ bool TGenerator::ChooseVerb()
             }
         }
         if (!verb_) {
+            return false;
+        }
+        // "are having a party", "is having a bath": no having of a thing, and the rules cannot tell what it is.
+        if (c.verb == HaveVerb && c.progressive && HasFlag(*verb_, "state")) {
             return false;
         }
     } else {
@@ -1595,6 +1615,9 @@ bool TGenerator::WriteVerbPredicate()
         if (c.complements.front().kind == TClauseKind::YesNoQuestion && c.verb == "know") {
             verb = chooser_.Core("understand", TWordSlot::Verb).value_or(verb); // かどうか分かりません
         }
+    }
+    if (HasFlag(verb, "able")) {
+        form.modalities.Remove(TModality::Can); // "can understand": 分かる says it already
     }
     // A state ("know", "live") is written as going on, also under a guess (知っているかもしれません).
     TModalities otherModalities = form.modalities;

@@ -555,6 +555,12 @@ const TTranslationCase TranslationCases[] = {
     {"CouldInAPastClause",    "When I was young, I could run very fast.", "若かったとき、私はとても速く走れました。"},
     {"CouldLastYear",         "I could swim last year.",                "私は去年泳げました。"},
     {"RequestWhenHome",       "Could you call me when you get home?",   "帰ったら、私に電話していただけますか。"},
+    // An invitation to an act is asked in the negative; a meal one has is eaten.
+    {"InvitedToDinner",       "Would you like to have dinner with us?", "私たちと晩ご飯を食べませんか。"},
+    {"ShallWeHaveLunch",      "Shall we have lunch together?",          "一緒に昼ご飯を食べましょうか。"},
+    // "so that": ように after the plain present; a verb that says an ability itself has no potential.
+    {"SoThatEveryoneCan",     "Speak slowly so that everyone can understand.", "みんなが分かるように、ゆっくり話してください。"},
+    {"EveryDayIsATime",       "When I was a student, I had to study every day.", "学生だったとき、私は毎日勉強しなければなりませんでした。"},
     {"TooHeavyToCarry",       "This bag is too heavy to carry.",        "このかばんは重すぎて運べません。"},
     {"TooTiredToCook",        "I was too tired to cook dinner.",        "私は疲れすぎて晩ご飯を作れませんでした。"},
     // Alone, "too" is すぎる on the stem of the adjective or, with "much", of the verb.

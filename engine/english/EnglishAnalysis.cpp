@@ -105,6 +105,11 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         if (request) {
             return add(TModality::PoliteRequest);
         }
+        // "Would you like to come?": an invitation to the act (来ませんか).
+        if (question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && c.liking == "like") {
+            c.liking.clear();
+            return add(TModality::Offer);
+        }
         // "Would you like some tea?": a thing offered.
         return question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && c.verb == "like" && c.liking.empty() &&
                c.object.has_value() && add(TModality::Offer);
@@ -1007,6 +1012,12 @@ std::optional<TClause> TAnalyser::Run()
             clause.nounPredicate = NounPhrase(word);
         } else if (!TakeCountedNoun(word, clause)) {
             clause.object = NounPhrase(word);
+            // "studies every night": a time read as what is studied.
+            if (clause.object->determiner == "every" && clause.object->modifiers.empty() &&
+                IsOneOf(clause.object->head, {"day", "night", "morning", "evening", "week", "month", "year", "weekend"})) {
+                clause.times.push_back(std::move(*clause.object));
+                clause.object.reset();
+            }
         }
     } else if (objectWords.size() > 2) {
         return std::nullopt;
@@ -1821,6 +1832,9 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
     TakeTimeOfJoined(*joinedClause, *mainClause);
     if (joinedClause->past) {
         mainClause->unsettledPast = false; // "When I was young, I could run fast"
+    }
+    if (connective == "so that" || connective == "in order that") {
+        joinedClause->unsettledPast = false; // "so that I could catch the train": the purpose's time is the connective's
     }
     mainClause->adverbialClauses.push_back(std::move(*joinedClause));
     return mainClause;
