@@ -279,6 +279,7 @@ private:
         std::string agent;   // of a passive: "男の子に"
         std::string purpose; // "彼に会うために"
         std::string goneFor; // "牛乳を買いに", of a verb of going
+        std::string lengthAsObject; // "wait a moment": ちょっと
         std::string sequence; // "図書館に行って、"
         bool tooTo = false;  // "too tired to cook": the infinitive is what cannot be done
         bool tooMuch = false; // "too short", "ate too much": the excess is すぎる on the word itself
@@ -640,7 +641,7 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         }
     }
     const bool superlative = std::any_of(phrase.modifiers.begin(), phrase.modifiers.end(),
-                                         [](const std::string& modifier) { return modifier.starts_with(MostMark); });
+                                         [](const std::string& modifier) { return IsSuperlativeModifier(modifier); });
     for (const TMarkedPhrase& prepositional : phrase.markedPhrases) {
         // "the tallest girl in her class": where she is the most so, クラスで一番背が高い女の子.
         const bool range = superlative && IsOneOf(prepositional.marker, {"in", "of", "among"});
@@ -771,7 +772,10 @@ void TGenerator::Normalise()
             ing = c.nounPredicate->head;
         }
         // "was born": a verb of two words in the core lexicon (生まれる), not a state the copula links.
-        if (!c.adjectivePredicate.empty() && c.degree == TDegree::Plain &&
+        // Not of "it" ("It is late": 遅いです) nor under "too" ("too late to call": 遅すぎて).
+        const bool itOrToo = (c.subject && Lower(c.subject->head) == "it") ||
+                             std::find(c.adverbs.begin(), c.adverbs.end(), TooAdverb) != c.adverbs.end();
+        if (!c.adjectivePredicate.empty() && c.degree == TDegree::Plain && !itOrToo &&
             chooser_.Core(std::string(BeWord) + c.adjectivePredicate, TWordSlot::Verb)) {
             c.verb = std::string(BeWord) + c.adjectivePredicate;
             c.adjectivePredicate.clear();
@@ -832,6 +836,22 @@ void TGenerator::Normalise()
                                                                   !c.complements.front().negative) {
         c.negative = false;
         c.complements.front().negative = true;
+    }
+    // "so much": そんなに; "much" where the act is denied is "not much", あまり (あまり食べません).
+    for (auto adverb = c.adverbs.begin(); adverb != c.adverbs.end(); ++adverb) {
+        if (*adverb == "so" && std::next(adverb) != c.adverbs.end() && *std::next(adverb) == "much") {
+            *adverb = "so much";
+            c.adverbs.erase(std::next(adverb));
+            break;
+        }
+    }
+    const auto much = std::find(c.adverbs.begin(), c.adverbs.end(), "much");
+    const bool tooMuch = much != c.adverbs.end() && much != c.adverbs.begin() && IsOneOf(*std::prev(much), {"too", TooAdverb});
+    if (much != c.adverbs.end() && Denied(c) && !tooMuch) { // "didn't eat too much" is すぎる's
+        *much = "not much";
+        if (much != c.adverbs.begin() && *std::prev(much) == "very") {
+            c.adverbs.erase(std::prev(much)); // "not very much": あまり
+        }
     }
     // "yet" asks whether the act is done already (もう食べましたか), and where it is denied says it is
     // still not done (まだ食べていません); elsewhere ("and yet") it is beyond these rules.
@@ -939,6 +959,11 @@ bool TGenerator::ChooseVerb()
     TParts& p = parts_;
     p.object = c.object;
     p.adverbList = c.adverbs;
+    // "wait a moment": a length of time read as what is waited for (ちょっと待つ).
+    if (p.object && p.object->determiner == "a" && TimeEntry(*p.object) != nullptr) {
+        p.lengthAsObject = TimeEntry(*p.object)->japanese;
+        p.object.reset();
+    }
     if (!p.copula) {
         const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
         const bool passive = c.voice == TVoice::Passive;
@@ -1183,6 +1208,9 @@ bool TGenerator::PlaceAdverbs()
     for (const TNounPhrase& time : clause_.times) {
         p.front.push_back(TimeWord(time).value_or(Noun(time).text));
     }
+    if (!p.lengthAsObject.empty()) {
+        p.adverbs.push_back(p.lengthAsObject);
+    }
     std::optional<std::string> compared;
     for (const std::string& adverb : p.adverbList) {
         if (adverb == "also" || adverb == "too") {
@@ -1293,9 +1321,10 @@ bool TGenerator::PlacePrepositionals()
                         (!length.empty() && unitText.ends_with(length) ? "" : length);
             continue;
         }
-        // A quality holds for someone or somewhere: "difficult for me" 私には, "popular in Japan" 日本では.
+        // A quality holds for someone, something or somewhere: "difficult for me" 私には, "too small for my
+        // laptop" ノートには, "popular in Japan" 日本では.
         if (p.copula && !clause_.adjectivePredicate.empty() && noun.count.empty() &&
-            ((prepositional.marker == "for" && noun.alive) || prepositional.marker == "in")) {
+            IsOneOf(prepositional.marker, {"for", "in"})) {
             p.places += noun.text + std::string(prepositional.marker == "for" ? ForSomeone : InSomewhere);
             continue;
         }

@@ -546,6 +546,18 @@ const TTranslationCase TranslationCases[] = {
     {"ThanReadAsAPreposition", "Tennis is more popular than golf in Japan.", "テニスは日本ではゴルフより人気です。"},
     // A quality holds for someone (には); "by" a time is までに; "more" before a noun is もっと多くの.
     {"TooDifficultForMe",     "This problem is too difficult for me.",  "この問題は私には難しすぎます。"},
+    {"TooSmallForAThing",     "This bag is too small for my laptop.",   "このかばんは私のノートには小さすぎます。"},
+    // To be late for a time is 遅れる (遅かった says the train was slow); "It is late" and "too late" stay adjectives.
+    {"LateIsAVerb",           "The train was late.",                    "電車が遅れました。"},
+    {"LateForAMeeting",       "She was late for the meeting.",          "彼女は会議に遅れました。"},
+    {"MustNotBeLate",         "You mustn't be late.",                   "あなたは遅れてはいけません。"},
+    {"TooLateToCall",         "It's too late to call her.",             "遅すぎて彼女に電話できません。"},
+    {"BestInARange",          "This is the best restaurant in town.",   "これは町で一番のレストランです。"},
+    {"NotMuch",               "I don't like it very much.",             "私はそれがあまり好きではありません。"},
+    {"SoMuch",                "You shouldn't eat so much.",             "あなたはそんなに食べるべきではありません。"},
+    {"WaitAMoment",           "Would you mind waiting a moment?",       "ちょっと待っていただけますか。"},
+    {"CausativeOfWashing",    "He made his son wash the car.",          "彼は息子に車を洗わせました。"},
+    {"GoneOutFor",            "She went out to buy some food.",         "彼女は食べ物を買いに出かけました。"},
     {"ByATime",               "Please come back by five.",              "五時までに戻ってください。"},
     {"MoreOfAThing",          "You should drink more water.",           "あなたはもっと多くの水を飲むべきです。"},
     {"MoreOfAManner",         "Could you speak more slowly?",           "もっとゆっくり話していただけますか。"},
@@ -643,8 +655,6 @@ INSTANTIATE_TEST_SUITE_P(Table, TranslationTest, testing::ValuesIn(TranslationCa
 
 // Sentences the rules do not translate right yet.
 const TKnownGap KnownGaps[] = {
-    {"LateIsAVerb", "The train was late.", "電車が遅れました。", "電車は遅かったです。",
-     "to be late for a time is 遅れる; 遅かった says the train was slow"},
     {"AMinuteIsAMoment", "Wait a minute, please.", "ちょっと待ってください。", "一分待ってください。",
      "wait a minute is the idiom ちょっと待って, not a length of one minute"},
 };

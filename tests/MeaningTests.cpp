@@ -236,6 +236,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"AbilityOfUnderstanding", "I can't understand.", {"私は分かりません。", "分かりません。", "私は理解できません。", "理解できません。"}},
     {"PurposeSoThat", "Speak slowly so that everyone can understand.",
      {"みんなが分かるように、ゆっくり話してください。", "みんなが分かるようにゆっくり話してください。", "皆が理解できるように、ゆっくり話してください。"}},
+    // "not much" is a little, never a lot.
+    {"NotMuchEaten", "I don't eat much.", {"私はあまり食べません。", "あまり食べません。"}},
+    {"NotVeryMuchLiked", "I don't like it very much.", {"私はそれがあまり好きではありません。", "それはあまり好きではありません。"}},
+    {"LateIsNoSlowness", "She was late for the meeting.", {"彼女は会議に遅れました。", "彼女は会議に遅刻しました。"}},
+    {"CausativeNotMaking", "He made his son wash the car.", {"彼は息子に車を洗わせました。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

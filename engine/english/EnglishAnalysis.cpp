@@ -185,7 +185,7 @@ bool LooksTooTo(const TClause& c)
 
 bool IsSuperlative(const TNounPhrase& phrase)
 {
-    return std::any_of(phrase.modifiers.begin(), phrase.modifiers.end(), [](const std::string& m) { return m.starts_with(MostMark); });
+    return std::any_of(phrase.modifiers.begin(), phrase.modifiers.end(), [](const std::string& m) { return IsSuperlativeModifier(m); });
 }
 
 // "swims as fast as her sister", read with the second "as" as a preposition: the adverb after the first
@@ -965,7 +965,8 @@ std::optional<TClause> TAnalyser::Run()
     std::vector<std::size_t> objectWords;
     for (const TParsedLink* link : objects) {
         // "not" and "well" as nouns are the parser's odd readings of "do not like", "sings well".
-        if (IsOneOf(LowerText(link->right), {"not", "well"})) {
+        // "so much" as what is eaten: a degree the rules do not place.
+        if (IsOneOf(LowerText(link->right), {"not", "well", "much", "many", "so"})) {
             return std::nullopt;
         }
         objectWords.push_back(link->right);
@@ -1106,6 +1107,11 @@ std::optional<TClause> TAnalyser::Run()
                 clause.kind = TClauseKind::YesNoQuestion;
             }
         }
+    }
+    // "made his son wash the car" read with "son wash" as a noun: a causative these rules do not write.
+    if (clause.indirectObject && IsOneOf(clause.verb, {"make", "let", "have"}) && !clause.indirectObject->modifiers.empty() &&
+        isVerb_ && isVerb_(clause.indirectObject->head)) {
+        return std::nullopt;
     }
     if (oddReading_ || !ResolveModals(clause) || LooksCausative(clause) || LooksTooTo(clause)) {
         return std::nullopt;
