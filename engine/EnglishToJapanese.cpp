@@ -388,10 +388,17 @@ std::optional<std::string> TGenerator::JoinedClauses() const
 {
     std::string text;
     for (TClause joined : clause_.adverbialClauses) {
+        TClause owner; // the joined clause's own subject, who owns what it names even when left unsaid
+        owner.subject = joined.subject;
         // "Tell me when you arrive": a time still to come that a request waits for is a condition
         // (着いたら), and the one asked is not named.
+        // So does an act a permission waits for ("You may go home when you finish": 終えたら); a state at
+        // that time stays とき ("when you are in the library").
         const bool asked = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::PoliteRequest);
-        const bool awaited = asked && joined.connective == "when" && !joined.past && joined.kind == TClauseKind::Statement;
+        const bool bound = !clause_.past && clause_.modalities.Has(TModality::May);
+        const bool act = joined.verb != "be" && !joined.progressive && joined.modalities.Empty();
+        const bool awaited = (asked || (bound && act)) && joined.connective == "when" && !joined.past &&
+                             joined.kind == TClauseKind::Statement;
         if (awaited && clause_.modalities.Has(TModality::PoliteRequest) && FindComplementVerb(clause_.verb) != nullptr) {
             return std::nullopt; // "Could you tell me when the bus leaves?": a time to wait for, or the time asked
         }
@@ -411,6 +418,9 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (joined.subject && clause_.subject && !joined.subject->name && Lower(joined.subject->head) == Lower(clause_.subject->head) &&
             chooser_.Core(Lower(joined.subject->head), TWordSlot::Pronoun)) {
             joined.subject.reset(); // the same person is said once
+        }
+        if (!joined.subject) {
+            DropOwnPossessives(owner, joined); // "when you finish your work": 仕事を終えたら
         }
         const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, joined, &*connective).Run("");
         if (!written) {

@@ -567,6 +567,8 @@ const TTranslationCase TranslationCases[] = {
     {"CouldInAPastClause",    "When I was young, I could run very fast.", "若かったとき、私はとても速く走れました。"},
     {"CouldLastYear",         "I could swim last year.",                "私は去年泳げました。"},
     {"RequestWhenHome",       "Could you call me when you get home?",   "帰ったら、私に電話していただけますか。"},
+    {"PermissionWhenDone",    "You may go home when you finish your work.", "仕事を終えたら、帰ってもいいです。"},
+    {"ObligationDespiteRain", "Although it was raining, we had to go out.", "雨が降っていたけれど、私たちは出かけなければなりませんでした。"},
     // An invitation to an act is asked in the negative; a meal one has is eaten.
     {"InvitedToDinner",       "Would you like to have dinner with us?", "私たちと晩ご飯を食べませんか。"},
     {"ShallWeHaveLunch",      "Shall we have lunch together?",          "一緒に昼ご飯を食べましょうか。"},

@@ -241,6 +241,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"NotVeryMuchLiked", "I don't like it very much.", {"私はそれがあまり好きではありません。", "それはあまり好きではありません。"}},
     {"LateIsNoSlowness", "She was late for the meeting.", {"彼女は会議に遅れました。", "彼女は会議に遅刻しました。"}},
     {"CausativeNotMaking", "He made his son wash the car.", {"彼は息子に車を洗わせました。"}},
+    {"PermissionAfterAnAct", "You may go home when you finish your work.",
+     {"仕事を終えたら、帰ってもいいです。", "仕事が終わったら、帰ってもいいです。", "仕事を終えたら帰ってもいいです。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

@@ -811,7 +811,11 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             minding_ = true;
         } else if (const auto passive = Right(current, "P", "v"); !passive.empty() && IsBeForm(lower) && clause.voice == TVoice::Active) {
             next = passive.front()->right; // "was broken": the verb is the participle's
-            clause.voice = TVoice::Passive;
+            if (LowerText(*next).ends_with("ing")) {
+                clause.progressive = true; // "was raining" linked as a participle: still the progressive
+            } else {
+                clause.voice = TVoice::Passive;
+            }
         }
         if (!next) {
             break;
