@@ -81,6 +81,10 @@ constexpr std::string_view TooAdverb = "overly";
 constexpr std::string_view OneWord = "one";    // "that one", "the red one"
 constexpr std::string_view OneParticle = "の"; // 赤いの
 constexpr std::string_view YetAdverb = "yet";
+constexpr std::string_view NoWord = "no"; // "no money": none of it
+// Words that deny the act of what they stand for, and the word the denied act is written with.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> NoneOfWords{
+    std::pair<std::string_view, std::string_view>{"nothing", "anything"}, {"nobody", "anyone"}, {"no-one", "anyone"}, {"none", "anything"}};
 constexpr std::string_view StillAdverb = "still";
 constexpr std::string_view AlreadyAdverb = "already";
 // The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
@@ -318,6 +322,7 @@ private:
     std::optional<TJapaneseWord> verb_;
     TParts parts_;
     mutable bool relativeFailed_ = false; // a relative clause or a modifier of a noun is beyond the rules
+    bool unsaidAlive_ = false;            // the subject, left unsaid, is a person or an animal
 };
 
 std::optional<std::string> TGenerator::Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const
@@ -422,7 +427,11 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (!joined.subject) {
             DropOwnPossessives(owner, joined); // "when you finish your work": 仕事を終えたら
         }
-        const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, joined, &*connective).Run("");
+        TGenerator generator(chooser_, tables_, names_, joined, &*connective);
+        // "When I was in Kyoto": the person left unsaid is still there alive (京都にいたとき).
+        const TTables::TCounter* counter = owner.subject ? CounterOf(Lower(owner.subject->head)) : nullptr;
+        generator.unsaidAlive_ = !joined.subject && counter != nullptr && counter->alive;
+        const std::optional<std::string> written = generator.Run("");
         if (!written) {
             return std::nullopt;
         }
@@ -500,9 +509,11 @@ const TTables::TPair* TGenerator::TimeEntry(const TNounPhrase& phrase) const
     if (phrase.name && head.ends_with("s")) {
         head.pop_back(); // "on Sundays"
     }
+    // "a long time": a time said with its adjective (長い間), whatever its article.
+    const std::string withModifier = phrase.modifiers.size() == 1 ? phrase.modifiers.front() + " " + head : std::string();
     const std::string withDeterminer = phrase.determiner.empty() ? head : phrase.determiner + " " + head;
     for (const TTables::TPair& pair : tables_.timeWords) {
-        if (pair.english == withDeterminer) {
+        if (pair.english == withDeterminer || pair.english == withModifier) {
             return &pair;
         }
     }
@@ -847,6 +858,31 @@ void TGenerator::Normalise()
         c.negative = false;
         c.complements.front().negative = true;
     }
+    // "I have no money", "There is no milk": the act or the being is denied (お金を持っていません,
+    // 牛乳がありません). "No one came" and a "no" beside another negation are beyond these rules.
+    for (std::optional<TNounPhrase>* phrase : {&c.subject, &c.object}) {
+        // "saw nothing", "met nobody": the act denied of anything or anyone (何も見ませんでした).
+        const auto none = *phrase ? std::find_if(NoneOfWords.begin(), NoneOfWords.end(),
+                                                 [&](const auto& row) { return row.first == Lower((*phrase)->head); })
+                                  : NoneOfWords.end();
+        if (none != NoneOfWords.end()) {
+            if (phrase == &c.subject || c.negative || !c.modalities.Empty()) {
+                relativeFailed_ = true; // "Nobody knows": 誰も知りません is beyond these rules
+                return;
+            }
+            (*phrase)->head = std::string(none->second);
+            c.negative = true;
+        }
+        if (*phrase && (*phrase)->determiner == NoWord) {
+            const bool bySubject = phrase == &c.subject && !c.existential;
+            if (c.negative || !c.modalities.Empty() || bySubject || Lower((*phrase)->head) == OneWord) {
+                relativeFailed_ = true;
+                return;
+            }
+            (*phrase)->determiner.clear();
+            c.negative = true;
+        }
+    }
     // "so much": そんなに; "much" where the act is denied is "not much", あまり (あまり食べません).
     for (auto adverb = c.adverbs.begin(); adverb != c.adverbs.end(); ++adverb) {
         if (*adverb == "so" && std::next(adverb) != c.adverbs.end() && *std::next(adverb) == "much") {
@@ -929,7 +965,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
     const TClause& c = clause_;
-    if ((connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) || c.unsettledPast) {
+    if (relativeFailed_ || (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) || c.unsettledPast) {
         return std::nullopt;
     }
     const std::optional<std::string> joined = JoinedClauses();
@@ -1557,7 +1593,7 @@ bool TGenerator::WriteCopulaPredicate()
         p.front.pop_back();
     } else if (!p.places.empty() || c.existential) {
         // Where something is: ある, or いる for the living.
-        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject;
+        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject || (!c.subject && unsaidAlive_);
         p.predicate = *Predicate(alive ? LivingExists : ThingExists, alive ? LivingExistsClass : ThingExistsClass, form);
     } else {
         return false;
@@ -1609,10 +1645,11 @@ bool TGenerator::WriteVerbPredicate()
         p.objectText = p.questionWord + particle;
     }
     if (const std::string told = p.object ? Lower(p.object->head) : std::string();
-        c.verb == "tell" && c.complements.empty() && !c.indirectObject && c.questionRole != TQuestionRole::Object &&
+        IsOneOf(c.verb, {"tell", "ask"}) && c.complements.empty() && !c.indirectObject && c.questionRole != TQuestionRole::Object &&
         chooser_.Core(told, TWordSlot::Pronoun) && CounterOf(told) != nullptr && CounterOf(told)->alive) {
-        // "Tell him": the one told takes に (彼に言う); "tell me" is 教えて, the speaker going without saying.
-        const bool speakerTold = told == "me" || told == "us";
+        // "Tell him", "ask me": the one told or asked takes に (彼に言う, 私に聞く); "tell me" is 教えて, the
+        // speaker going without saying.
+        const bool speakerTold = c.verb == "tell" && (told == "me" || told == "us");
         p.objectText = speakerTold ? "" : Noun(*p.object).text + std::string(IndirectParticle);
         if (speakerTold) {
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);

@@ -568,6 +568,17 @@ const TTranslationCase TranslationCases[] = {
     {"CouldLastYear",         "I could swim last year.",                "私は去年泳げました。"},
     {"RequestWhenHome",       "Could you call me when you get home?",   "帰ったら、私に電話していただけますか。"},
     {"PermissionWhenDone",    "You may go home when you finish your work.", "仕事を終えたら、帰ってもいいです。"},
+    {"UnsaidPersonIsThere",   "When I was in Kyoto, I visited many temples.", "京都にいたとき、私はたくさんの寺を訪ねました。"},
+    // "would like to" is a wish; "ask" takes the one asked with に; "return" with an object gives back.
+    {"WouldLikeAWish",        "I would like to go home.",               "私は帰りたいです。"},
+    {"WouldLikeAsked",        "What would you like to eat?",            "あなたは何を食べたいですか。"},
+    {"AskedPerson",           "Ask him.",                               "彼に聞いてください。"},
+    {"ReturnedThing",         "I went to the library to return the books.", "私は本を返しに図書館に行きました。"},
+    {"ReturnedHome",          "He returned home.",                      "彼は帰りました。"},
+    // "no" and "nothing", "nobody" deny the act or the being.
+    {"NoThingThere",          "There is no milk.",                      "牛乳がありません。"},
+    {"NoPeopleOneHas",        "He has no brothers.",                    "彼は兄弟がいません。"},
+    {"NobodyMet",             "She met nobody.",                        "彼女は誰にも会いませんでした。"},
     {"ObligationDespiteRain", "Although it was raining, we had to go out.", "雨が降っていたけれど、私たちは出かけなければなりませんでした。"},
     // An invitation to an act is asked in the negative; a meal one has is eaten.
     {"InvitedToDinner",       "Would you like to have dinner with us?", "私たちと晩ご飯を食べませんか。"},

@@ -111,8 +111,16 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
             return add(TModality::Offer);
         }
         // "Would you like some tea?": a thing offered.
-        return question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && c.verb == "like" && c.liking.empty() &&
-               c.object.has_value() && add(TModality::Offer);
+        if (question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && c.verb == "like" && c.liking.empty() &&
+            c.object.has_value()) {
+            return add(TModality::Offer);
+        }
+        // "I would like to go", "What would you like to eat?": a wish, said politely (行きたいです).
+        if (c.liking == "like" && !c.negative && (!question || c.kind == TClauseKind::WhQuestion)) {
+            c.liking.clear();
+            return add(TModality::Want);
+        }
+        return false;
     case TAuxiliaryMeaning::Shall:
         if (question && speaker && !c.negative && c.kind == TClauseKind::YesNoQuestion) {
             c.suggestion = true; // "Shall we go?": 行きましょうか
@@ -121,6 +129,9 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         c.future = true;
         return !question;
     case TAuxiliaryMeaning::Can:
+        if (question && speaker && c.kind == TClauseKind::WhQuestion) {
+            return !c.negative && c.verb != "be" && add(TModality::Can); // "Where can I buy a ticket?": どこで買えますか
+        }
         if (question && speaker) {
             return !c.negative && add(TModality::May);
         }
@@ -157,6 +168,10 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         }
         if (you) {
             return c.negative ? turn(TModality::MustNot) : add(TModality::May);
+        }
+        // "Students may not use phones": a rule as often as a guess; of a pronoun ("he may not come") a guess.
+        if (c.negative && c.subject && !IsOneOf(subject, {"i", "we", "he", "she", "they", "it"})) {
+            return false;
         }
         return add(TModality::Might);
     case TAuxiliaryMeaning::Might:
@@ -325,7 +340,7 @@ bool IsCapitalised(std::string_view text) { return !text.empty() && text.front()
 // Words that carry no content of their own once the structure has been read off the links.
 bool IsStructureWord(std::string_view lower)
 {
-    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please", "not", "do", "does", "did"});
+    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please", "not"});
 }
 
 // The base of a verb form: the irregular table's, else the regular candidate that inflects back to the
