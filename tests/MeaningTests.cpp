@@ -258,6 +258,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"NothingToDo", "I have nothing to do.", {"することがありません。", "何もすることがありません。", "私は何もすることがありません。"}},
     {"NotSeenForLong", "I haven't seen him for a long time.",
      {"私は長い間彼に会っていません。", "長い間彼に会っていません。", "私は長い間彼を見ていません。", "しばらく彼に会っていません。"}},
+    // "could" of someone else with no time said is a past ability; of the listener, a suggestion.
+    {"CouldOfAGrandfather", "My grandfather could speak three languages.",
+     {"私の祖父は三つの言語を話せました。", "祖父は三か国語を話せました。", "私の祖父は言語を三つ話せました。", "祖父は三つの言語を話すことができました。"}},
+    {"CouldSuggests", "You could try again.", {"もう一度やってみたらどうですか。", "また試してみてもいいです。", "もう一度試してみてはどうですか。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},
@@ -530,6 +534,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
      {"なければ", "てはいけ"}},
     {"NeverBeen", "She has never been to the city where her father was born.", {"ません"}, {"ました。"}},
     {"WishIsNoLiking", "I would like to visit the city where my father was born.", {"たい"}, {"好き", "ために"}},
+    // Two modalities the predicate cannot carry together keep the denial of the obligation, never a bare act.
+    {"DeniedObligationKept", "You should not have to pay for this.", {"なくても"}, {"払う。"}},
     // A past act without its subject, after a comma, is told, not asked for.
     {"DeniedPastIsNoRequest", "I got up, didn't eat breakfast and went to school.", {"ません"}, {"ください"}},
 };

@@ -69,6 +69,17 @@ bool SaysPastTime(const TClause& c)
            std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&](const TMarkedPhrase& p) { return past(p.object); });
 }
 
+// A time still to come or now: "tomorrow", "next week", "tonight", "now", "soon".
+bool SaysTimeToCome(const TClause& c)
+{
+    const auto coming = [](const TNounPhrase& time) {
+        return time.determiner == "next" || time.determiner == "this" || IsOneOf(Lower(time.head), {"tomorrow", "tonight", "now", "today"});
+    };
+    return std::any_of(c.times.begin(), c.times.end(), coming) ||
+           std::any_of(c.adverbs.begin(), c.adverbs.end(), [](const std::string& a) { return IsOneOf(a, {"now", "soon", "later", "tomorrow", "tonight"}); }) ||
+           std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&](const TMarkedPhrase& p) { return coming(p.object); });
+}
+
 // The sense of the clause's modal, by its subject, polarity and kind; false where the rules cannot tell
 // the sense ("may not" of a third person is a possibility, of "you" a prohibition).
 bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
@@ -147,8 +158,9 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         if (question && speaker) {
             return !c.negative && add(TModality::May);
         }
-        // "couldn't sleep" is past; "could help you tomorrow" is no past ability unless a past says so.
-        c.unsettledPast = !c.negative && !SaysPastTime(c);
+        // "couldn't sleep" and "my grandfather could speak three languages" are past; "I could help you",
+        // "you could try" and "could help you tomorrow" offer or suggest, unless a past time says otherwise.
+        c.unsettledPast = !c.negative && !SaysPastTime(c) && (speaker || you || !c.subject || SaysTimeToCome(c));
         c.past = true;
         return subject != "it" && c.verb != "be" && add(TModality::Can);
     case TAuxiliaryMeaning::Must:

@@ -381,6 +381,24 @@ TOrderedGlosser::TOrderedGlosser(const TWordChooser& chooser, const TEnglishFreq
 
 namespace {
 
+// The predicate in the form, or, where two modalities cannot be written together ("should not have to
+// pay"), without the one that only colours the sense (should, might), so that the denial and the
+// obligation stay said; never the bare word, which would say the act is simply done.
+std::optional<std::string> PredicateKeepingSense(std::string_view word, std::string_view conjugationClass, TPredicateForm form,
+                                                 bool plain)
+{
+    const auto conjugate = [&](const TPredicateForm& tried) {
+        return plain ? PlainPredicate(word, conjugationClass, tried) : PolitePredicate(word, conjugationClass, tried);
+    };
+    for (const TModality colouring : {TModality::Should, TModality::Might, TModality::MustBe}) {
+        if (std::optional<std::string> written = conjugate(form)) {
+            return written;
+        }
+        form.modalities.Remove(colouring);
+    }
+    return conjugate(form);
+}
+
 // Reads the words of one sentence: roles by the words themselves, then by their neighbours.
 class TReader {
 public:
@@ -1060,8 +1078,7 @@ public:
                     written = TJapaneseWord{*causativeVerb, "v1", "", ""};
                 }
             }
-            const auto predicate = plain ? PlainPredicate(written->text, written->conjugationClass, form)
-                                         : PolitePredicate(written->text, written->conjugationClass, form);
+            const auto predicate = PredicateKeepingSense(written->text, written->conjugationClass, form, plain);
             japanese += predicate.value_or(written->text);
         } else if (complementAdjective && plain &&
                    (complementAdjective->conjugationClass == "adj-na" || complementAdjective->conjugationClass == "n") && !form.past &&
