@@ -536,6 +536,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"WishIsNoLiking", "I would like to visit the city where my father was born.", {"たい"}, {"好き", "ために"}},
     // Two modalities the predicate cannot carry together keep the denial of the obligation, never a bare act.
     {"DeniedObligationKept", "You should not have to pay for this.", {"なくても"}, {"払う。"}},
+    // "have never" with a participle is an experience never had, not a habit denied.
+    {"NeverHadTheExperience", "I have never seen such a beautiful sunset.", {"ことがありません"}, {"見ません"}},
     // A past act without its subject, after a comma, is told, not asked for.
     {"DeniedPastIsNoRequest", "I got up, didn't eat breakfast and went to school.", {"ません"}, {"ください"}},
 };

@@ -396,6 +396,10 @@ std::optional<std::string> PredicateKeepingSense(std::string_view word, std::str
         }
         form.modalities.Remove(colouring);
     }
+    if (std::optional<std::string> written = conjugate(form); written || !form.negative) {
+        return written;
+    }
+    form.modalities = {}; // the denial at least
     return conjugate(form);
 }
 
@@ -820,6 +824,7 @@ public:
         bool passive = false;
         bool causative = false;          // "made me clean": 掃除させる
         bool invitation = false;         // "would you like to come": 来ませんか
+        bool perfect = false;            // "have" or "has" before a participle: "have never seen"
         bool seenPredicate = false;
         bool request = false;
         bool be = false;
@@ -931,6 +936,7 @@ public:
                     seenPredicate = true;
                 }
                 form.past = form.past || word.lower == "did" || word.lower == "had";
+                perfect = perfect || word.lower == "have" || word.lower == "has";
                 ++i;
                 break;
             case TRole::Modal:
@@ -947,6 +953,9 @@ public:
             case TRole::Not:
                 form.negative = true;
                 form.past = form.past || IsOneOf(word.lower, PastNegations) || word.lower == "didn't";
+                if (perfect && word.lower == "never") {
+                    form.modalities.Add(TModality::Experience); // "have never seen": 見たことがありません
+                }
                 ++i;
                 break;
             case TRole::Causer:
@@ -1059,6 +1068,9 @@ public:
             form.past = false;
         }
         form.request = request && !plain && !form.suggestion && !invitation;
+        if (form.modalities.Has(TModality::Experience)) {
+            form.past = false; // the experience is had now; the act's past is in its た
+        }
         // An invitation is asked in the negative, as Japanese asks it: 来ませんか.
         form.negative = form.negative || invitation;
         if (verb) {
