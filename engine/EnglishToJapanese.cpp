@@ -1144,9 +1144,13 @@ bool TGenerator::WriteInfinitive()
     }
     const auto too = std::find(p.adverbList.begin(), p.adverbList.end(), TooAdverb);
     if (too != p.adverbList.end()) {
+        // "too heavy for me to carry": the one who cannot is the one it is too heavy for (私には重すぎて運べません).
+        const bool forWhom = std::all_of(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& prepositional) {
+            return prepositional.marker == "for" && prepositional.object.relatives.empty();
+        });
         if (!p.copula || c.adjectivePredicate.empty() || c.negative || !c.modalities.Empty() || c.kind != TClauseKind::Statement ||
-            !c.markedPhrases.empty()) {
-            return false; // "too heavy for me to carry": the one who cannot is beyond these rules
+            !forWhom || c.markedPhrases.size() > 1) {
+            return false;
         }
         p.adverbList.erase(too);
         p.tooTo = true;

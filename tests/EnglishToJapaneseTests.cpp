@@ -385,9 +385,8 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
-    // adjective, the one who cannot of "too ... to".
-    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?",
-                                            "This bag is too heavy for me to carry."}) {
+    // adjective.
+    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?"}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A word with no Japanese (the adverb "amok") is not left in English in mid-sentence.
@@ -547,6 +546,11 @@ const TTranslationCase TranslationCases[] = {
     // A quality holds for someone (には); "by" a time is までに; "more" before a noun is もっと多くの.
     {"TooDifficultForMe",     "This problem is too difficult for me.",  "この問題は私には難しすぎます。"},
     {"TooSmallForAThing",     "This bag is too small for my laptop.",   "このかばんは私のノートには小さすぎます。"},
+    // The one who cannot of "too ... to" is the one it is too much for.
+    {"TooHardForSomeoneTo",   "This book is too difficult for children to read.", "この本は子供たちには難しすぎて読めません。"},
+    // A modifier the parser hung on the main verb belongs to the clause joined after it.
+    {"ModifierInTheJoinedClause", "I was scolded by my mother because I came home late.", "遅く帰ったので、私は母にしかられました。"},
+    {"CausativeOfNouns",      "The teacher let the students go home early.", "先生が学生たちを早く帰らせました。"},
     // To be late for a time is 遅れる (遅かった says the train was slow); "It is late" and "too late" stay adjectives.
     {"LateIsAVerb",           "The train was late.",                    "電車が遅れました。"},
     {"LateForAMeeting",       "She was late for the meeting.",          "彼女は会議に遅れました。"},

@@ -771,7 +771,10 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             clause.negative = true;
         }
         std::optional<std::size_t> next;
-        if (const auto causing = Right(current, "I", "*j"); !causing.empty() && clause.voice == TVoice::Active) {
+        // "let the students go": with a noun made or let to act the parser links the act with a plain "I".
+        const bool causer = IsOneOf(Base(lower, IsPastSubscript(Subscript(current))), {"make", "let", "have"}) && !Right(current, "O").empty();
+        const auto causing = Right(current, "I", "*j").empty() && causer ? Right(current, "I") : Right(current, "I", "*j");
+        if (!causing.empty() && clause.voice == TVoice::Active && (causer || !Right(current, "I", "*j").empty())) {
             // "made me clean my room", "let the students go home": the one made or let to act is the
             // causer's object, and the act is the clause's verb.
             const std::string base = Base(lower, IsPastSubscript(Subscript(current)));
@@ -1824,18 +1827,39 @@ void TakeTimeOfJoined(const TClause& joined, TClause& main)
 
 } // namespace
 
-std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
+// "was scolded by my mother because I came home late" read with "late" on "scolded": a modifier of the
+// main verb inside the clause joined after it belongs to that clause's verb (the connective's "CV").
+TLinkage WithModifiersInTheirClause(const TLinkage& linkage, const TJoinedClause& joined)
 {
-    if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(linkage)) {
-        return AnalyseVerbCoordination(linkage, *coordination, isVerb);
+    TLinkage moved = linkage;
+    const auto verb = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
+        return link.left == joined.connective && LinkType(link.label) == "CV";
+    });
+    if (verb == linkage.links.end() || joined.first < joined.connective) {
+        return moved;
     }
-    if (const std::size_t that = FindSoThat(linkage); that != NoWord) {
-        return AnalyseSoThat(linkage, that, isVerb);
+    for (TParsedLink& link : moved.links) {
+        const bool modifier = LinkType(link.label) == "MV" || (LinkType(link.label) == "P" && LinkSubtype(link.label).starts_with("a"));
+        if (modifier && link.left < joined.connective && joined.first <= link.right && link.right <= joined.last) {
+            link.left = verb->right;
+        }
     }
-    const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
+    return moved;
+}
+
+std::optional<TClause> AnalyseLinkage(const TLinkage& original, const TVerbCheck& isVerb)
+{
+    if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(original)) {
+        return AnalyseVerbCoordination(original, *coordination, isVerb);
+    }
+    if (const std::size_t that = FindSoThat(original); that != NoWord) {
+        return AnalyseSoThat(original, that, isVerb);
+    }
+    const std::optional<TJoinedClause> joined = FindJoinedClause(original);
     if (!joined) {
-        return AnalyseEmbedded(linkage, isVerb, {});
+        return AnalyseEmbedded(original, isVerb, {});
     }
+    const TLinkage linkage = WithModifiersInTheirClause(original, *joined);
     std::vector<bool> inner(linkage.words.size(), false);
     std::vector<bool> outer(linkage.words.size(), true);
     inner.front() = inner.back() = true; // the walls
