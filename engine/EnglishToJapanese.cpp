@@ -637,6 +637,8 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     }
     if (!phrase.name) {
         if (const auto pronoun = chooser_.Core(lower, TWordSlot::Pronoun)) {
+            // "something to drink", "someone who speaks French": what describes it would be lost.
+            relativeFailed_ = relativeFailed_ || !phrase.markedPhrases.empty() || !phrase.relatives.empty();
             result.text = pronoun->text;
             return result;
         }

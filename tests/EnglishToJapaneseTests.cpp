@@ -551,6 +551,8 @@ const TTranslationCase TranslationCases[] = {
     // A modifier the parser hung on the main verb belongs to the clause joined after it.
     {"ModifierInTheJoinedClause", "I was scolded by my mother because I came home late.", "遅く帰ったので、私は母にしかられました。"},
     {"CausativeOfNouns",      "The teacher let the students go home early.", "先生が学生たちを早く帰らせました。"},
+    // After ", so" a request or a guess's consequence is asked for as usual.
+    {"SoThenARequest",        "It might rain, so take an umbrella.",    "雨が降るかもしれないので、傘を取ってください。"},
     // To be late for a time is 遅れる (遅かった says the train was slow); "It is late" and "too late" stay adjectives.
     {"LateIsAVerb",           "The train was late.",                    "電車が遅れました。"},
     {"LateForAMeeting",       "She was late for the meeting.",          "彼女は会議に遅れました。"},

@@ -266,6 +266,12 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"この本は子供たちには難しすぎて読めません。", "この本は子供には難しすぎて読めません。", "この本は子供が読むには難しすぎます。"}},
     {"CausativeLetNouns", "The teacher let the students go home early.",
      {"先生が学生たちを早く帰らせました。", "先生は学生たちを早く帰らせました。", "先生は生徒たちを早く帰らせてくれました。"}},
+    // What a thing is for is never the act's purpose, nor dropped.
+    {"SomethingToDrink", "I want something to drink.",
+     {"何か飲み物が欲しいです。", "私は何か飲み物が欲しいです。", "何か飲むものが欲しいです。"}},
+    {"SomethingToEat", "Let's buy something to eat.", {"何か食べるものを買いましょう。", "何か食べ物を買いましょう。"}},
+    {"SomeoneDescribed", "I know someone who speaks French.",
+     {"私はフランス語を話す人を知っています。", "フランス語を話す人を知っています。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

@@ -1522,6 +1522,10 @@ std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
                         }))) {
             return std::nullopt;
         }
+        // "get something to eat": what the thing is for, not what the act is for.
+        if (span.to > 1 && IsOneOf(Lower(linkage.words[span.to - 1].text), {"something", "anything", "nothing", "someone", "anyone", "somewhere"})) {
+            return std::nullopt;
+        }
         for (const TParsedLink& infinitive : linkage.links) {
             if (infinitive.left == span.to && LinkType(infinitive.label) == "I") {
                 span.verb = infinitive.right;
@@ -1828,14 +1832,24 @@ void TakeTimeOfJoined(const TClause& joined, TClause& main)
 } // namespace
 
 // "was scolded by my mother because I came home late" read with "late" on "scolded": a modifier of the
-// main verb inside the clause joined after it belongs to that clause's verb (the connective's "CV").
+// main verb inside the clause joined after it belongs to that clause's verb (the connective's "CV"). And
+// the clause after ", so" opens at the wall.
 TLinkage WithModifiersInTheirClause(const TLinkage& linkage, const TJoinedClause& joined)
 {
     TLinkage moved = linkage;
+    if (joined.first < joined.connective) {
+        // "It might rain, so bring an umbrella": "so" stands as the wall of the clause after it ("Wi").
+        for (TParsedLink& link : moved.links) {
+            if (link.left == joined.connective && LinkType(link.label) == "W") {
+                link.left = LeftWall;
+            }
+        }
+        return moved;
+    }
     const auto verb = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
         return link.left == joined.connective && LinkType(link.label) == "CV";
     });
-    if (verb == linkage.links.end() || joined.first < joined.connective) {
+    if (verb == linkage.links.end()) {
         return moved;
     }
     for (TParsedLink& link : moved.links) {
