@@ -81,6 +81,7 @@ constexpr std::string_view TooAdverb = "overly";
 constexpr std::string_view OneWord = "one";    // "that one", "the red one"
 constexpr std::string_view OneParticle = "の"; // 赤いの
 constexpr std::string_view YetAdverb = "yet";
+constexpr std::string_view BecomeVerb = "become";
 constexpr std::string_view NoWord = "no"; // "no money": none of it
 // Words that deny the act of what they stand for, and the word the denied act is written with.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> NoneOfWords{
@@ -901,6 +902,29 @@ void TGenerator::Normalise()
             c.adverbs.erase(std::prev(much)); // "not very much": あまり
         }
     }
+    // "gets dark", "is getting cold", "grew tired": becoming so (暗くなる), as "become" says it.
+    // An adjective that Japanese says as a verb ("got angry": 怒った) is beyond these rules.
+    if (IsOneOf(c.verb, {"get", "grow", "turn", "become"}) && !c.object && c.markedPhrases.empty()) {
+        for (const std::string& adverb : c.adverbs) {
+            const auto adjective = chooser_.Core(adverb, TWordSlot::Adverb) ? std::nullopt : chooser_.Choose(adverb, TWordSlot::Adjective);
+            // "got better", "grew colder": a change of degree, beyond these rules.
+            const std::vector<std::string> bases = adverb.ends_with("er") ? AdjectiveBaseCandidates(adverb) : std::vector<std::string>{};
+            const bool compared = IsOneOf(adverb, {"better", "worse"}) || std::any_of(bases.begin(), bases.end(), [&](const std::string& base) {
+                                      return base != adverb && chooser_.Core(base, TWordSlot::Adjective);
+                                  });
+            if (compared || (adjective && !Adverbial(adjective->text, adjective->conjugationClass))) {
+                relativeFailed_ = true;
+                return;
+            }
+            if (adjective) {
+                c.verb = std::string(BecomeVerb);
+            }
+        }
+    }
+    if (c.nounPredicate && IsOneOf(c.nounPredicate->head, {"getting", "becoming"})) {
+        relativeFailed_ = true; // "is getting cold" read as a noun "getting"
+        return;
+    }
     // "yet" asks whether the act is done already (もう食べましたか), and where it is denied says it is
     // still not done (まだ食べていません); elsewhere ("and yet") it is beyond these rules.
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
@@ -1428,6 +1452,7 @@ bool TGenerator::WriteSubject()
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
                               (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
+                               (c.verb == BecomeVerb && !c.object) ||
                                (p.questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
                                (p.nounPredicate && !p.nounPredicate->number.empty()));
     if (c.questionRole == TQuestionRole::Subject && !p.questionIsPredicate) {
@@ -1575,7 +1600,7 @@ bool TGenerator::WriteCopulaPredicate()
         }
         TPredicateForm adjectiveForm = form;
         if (IsVerbClass(adjective->conjugationClass)) {
-            adjectiveForm.progressive = true; // "tired": 疲れています
+            adjectiveForm.progressive = !c.future; // "tired": 疲れています; "will be angry": 怒ります
         }
         const auto written = Predicate(adjective->text, adjective->conjugationClass, adjectiveForm);
         if (!written) {

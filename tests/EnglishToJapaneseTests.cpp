@@ -553,6 +553,11 @@ const TTranslationCase TranslationCases[] = {
     {"CausativeOfNouns",      "The teacher let the students go home early.", "先生が学生たちを早く帰らせました。"},
     // After ", so" a request or a guess's consequence is asked for as usual.
     {"SoThenARequest",        "It might rain, so take an umbrella.",    "雨が降るかもしれないので、傘を取ってください。"},
+    // "get" with an adjective is becoming so; "will be angry" is a change to come, not a state now.
+    {"GettingCold",           "It is getting cold.",                    "寒くなっています。"},
+    {"BeforeItGetsDark",      "Let's go home before it gets dark.",     "暗くなる前に、帰りましょう。"},
+    {"AngryToCome",           "She will be angry if you are late.",     "あなたが遅れたら、彼女は怒ります。"},
+    {"HisAsANoun",            "My house is not as big as his.",         "私の家は彼のほど大きくないです。"},
     // To be late for a time is 遅れる (遅かった says the train was slow); "It is late" and "too late" stay adjectives.
     {"LateIsAVerb",           "The train was late.",                    "電車が遅れました。"},
     {"LateForAMeeting",       "She was late for the meeting.",          "彼女は会議に遅れました。"},

@@ -272,6 +272,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"SomethingToEat", "Let's buy something to eat.", {"何か食べるものを買いましょう。", "何か食べ物を買いましょう。"}},
     {"SomeoneDescribed", "I know someone who speaks French.",
      {"私はフランス語を話す人を知っています。", "フランス語を話す人を知っています。"}},
+    // A place left unsaid is never dropped; a change of degree is never a plain becoming.
+    {"GotThere", "When I got there, everyone had already left.",
+     {"私がそこに着いたとき、みんなはもう出ていました。", "そこに着いたとき、みんなもう帰っていました。", "私が着いたとき、みんなはもう出ていました。"}},
+    {"GotBetter", "He got better.", {"彼はよくなりました。", "彼は元気になりました。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

@@ -1160,7 +1160,8 @@ std::optional<TClause> TAnalyser::Run()
     // A word that no rule placed would be lost from the translation: leave such sentences to the gloss.
     for (std::size_t word = 1; word < linkage_.words.size(); ++word) {
         const std::string lower = LowerText(word);
-        if (!covered_[word] && !IsStructureWord(lower) && lower != "right-wall" && lower != "there") {
+        // "there" of "there is" says nothing more; "got there" would lose its place.
+        if (!covered_[word] && !IsStructureWord(lower) && lower != "right-wall" && !(lower == "there" && clause.existential)) {
             return std::nullopt;
         }
     }
