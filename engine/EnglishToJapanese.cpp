@@ -1835,7 +1835,10 @@ std::string TGenerator::Order(std::string sentence)
     sentence += p.sequence;
     sentence += QuestionAdverb();
     sentence += p.purpose + p.goneFor;
-    if (c.indirectObject && !p.skipIndirect) {
+    // "Could you lend me your pen?": the speaker asking goes without saying (ペンを貸していただけますか).
+    const bool asked = p.command || c.modalities.Has(TModality::PoliteRequest);
+    const bool toSpeaker = c.indirectObject && IsOneOf(Lower(c.indirectObject->head), {"me", "us"});
+    if (c.indirectObject && !p.skipIndirect && !(asked && toSpeaker)) {
         const TNounText noun = Noun(*c.indirectObject);
         sentence += noun.text + std::string(IndirectParticle);
     }

@@ -555,6 +555,10 @@ const TTranslationCase TranslationCases[] = {
     {"SoThenARequest",        "It might rain, so take an umbrella.",    "雨が降るかもしれないので、傘を取ってください。"},
     // "get" with an adjective is becoming so; "will be angry" is a change to come, not a state now.
     {"GettingCold",           "It is getting cold.",                    "寒くなっています。"},
+    // A request leaves the speaker it is for unsaid; "needn't" is no obligation.
+    {"LendMe",                "Could you lend me your pen?",            "ペンを貸していただけますか。"},
+    {"ShowMe",                "Please show me your ticket.",            "切符を見せてください。"},
+    {"NeedntCome",            "You needn't come.",                      "あなたは来なくてもいいです。"},
     {"BeforeItGetsDark",      "Let's go home before it gets dark.",     "暗くなる前に、帰りましょう。"},
     {"AngryToCome",           "She will be angry if you are late.",     "あなたが遅れたら、彼女は怒ります。"},
     {"HisAsANoun",            "My house is not as big as his.",         "私の家は彼のほど大きくないです。"},

@@ -276,6 +276,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"GotThere", "When I got there, everyone had already left.",
      {"私がそこに着いたとき、みんなはもう出ていました。", "そこに着いたとき、みんなもう帰っていました。", "私が着いたとき、みんなはもう出ていました。"}},
     {"GotBetter", "He got better.", {"彼はよくなりました。", "彼は元気になりました。"}},
+    {"NeedntIsNoObligation", "You needn't come.", {"あなたは来なくてもいいです。", "来なくてもいいです。", "来る必要はありません。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

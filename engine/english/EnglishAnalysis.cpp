@@ -55,6 +55,7 @@ constexpr std::array Auxiliaries{
     TAuxiliary{"does", TAuxiliaryMeaning::Support},     TAuxiliary{"did", TAuxiliaryMeaning::Support},
     TAuxiliary{"don't", TAuxiliaryMeaning::Support},    TAuxiliary{"doesn't", TAuxiliaryMeaning::Support},
     TAuxiliary{"didn't", TAuxiliaryMeaning::Support},   TAuxiliary{"to", TAuxiliaryMeaning::Support},
+    TAuxiliary{"needn't", TAuxiliaryMeaning::NeedTo},        TAuxiliary{"need", TAuxiliaryMeaning::NeedTo}, // "need not come"
 };
 
 // Verbs whose "would you ..." or "could you ..." is an offer or a question of taste, not a request.
