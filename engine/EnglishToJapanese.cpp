@@ -1652,6 +1652,9 @@ bool TGenerator::WriteVerbPredicate()
     if (c.verb == "give" && toSpeaker) {
         verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
     }
+    if (c.verb == "tell" && toSpeaker && c.complements.empty() && (p.command || c.modalities.Has(TModality::PoliteRequest))) {
+        verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me the way": 道を教えて
+    }
     if (p.object) {
         const TNounText noun = Noun(*p.object);
         const TTables::TCounter* counter = CounterOf(Lower(p.object->head));

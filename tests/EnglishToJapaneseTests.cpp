@@ -557,6 +557,9 @@ const TTranslationCase TranslationCases[] = {
     {"GettingCold",           "It is getting cold.",                    "寒くなっています。"},
     // A request leaves the speaker it is for unsaid; "needn't" is no obligation.
     {"LendMe",                "Could you lend me your pen?",            "ペンを貸していただけますか。"},
+    // "can you" asks for an act done to or for the speaker; of other acts it asks about an ability.
+    {"CanYouHelpMe",          "Can you help me?",                       "私を手伝っていただけますか。"},
+    {"CanYouTellMeTheWay",    "Can you tell me the way?",               "道を教えていただけますか。"},
     {"ShowMe",                "Please show me your ticket.",            "切符を見せてください。"},
     {"NeedntCome",            "You needn't come.",                      "あなたは来なくてもいいです。"},
     {"BeforeItGetsDark",      "Let's go home before it gets dark.",     "暗くなる前に、帰りましょう。"},

@@ -70,6 +70,18 @@ bool SaysPastTime(const TClause& c)
            std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&](const TMarkedPhrase& p) { return past(p.object); });
 }
 
+// An act done to or for the speaker ("help me", "send us the file", "for me"), which "can you" asks for
+// rather than asks about; not one of perceiving ("Can you hear me?").
+bool ForTheSpeaker(const TClause& c)
+{
+    const auto speaker = [](const std::optional<TNounPhrase>& phrase) { return phrase && IsOneOf(Lower(phrase->head), {"me", "us"}); };
+    const bool forMe = std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& p) {
+        return p.marker == "for" && IsOneOf(Lower(p.object.head), {"me", "us"});
+    });
+    return !IsOneOf(c.verb, {"hear", "see", "understand", "remember", "recognize", "feel", "find", "be"}) &&
+           (speaker(c.object) || speaker(c.indirectObject) || forMe);
+}
+
 // A time still to come or now: "tomorrow", "next week", "tonight", "now", "soon".
 bool SaysTimeToCome(const TClause& c)
 {
@@ -147,11 +159,12 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         if (question && speaker) {
             return !c.negative && add(TModality::May);
         }
-        if (request && c.please) {
-            return add(TModality::PoliteRequest); // "Can you please help me?"
+        if (request && (c.please || ForTheSpeaker(c))) {
+            return add(TModality::PoliteRequest); // "Can you please help?", "Can you call me tomorrow?"
         }
-        // "She can't be at home": a conclusion (はずがない), not an ability.
-        return subject != "it" && c.verb != "be" && add(TModality::Can);
+        // "She can't be at home": a conclusion (はずがない), not an ability; "can hear", "can see": 聞こえる,
+        // 見える, words of their own these rules do not choose.
+        return subject != "it" && !IsOneOf(c.verb, {"be", "hear", "see"}) && add(TModality::Can);
     case TAuxiliaryMeaning::Could:
         if (request) {
             return add(TModality::PoliteRequest);
