@@ -925,6 +925,10 @@ void TGenerator::Normalise()
         relativeFailed_ = true; // "is getting cold" read as a noun "getting"
         return;
     }
+    // "Would you close the window, please?": the request already says it.
+    if (c.kind == TClauseKind::Command || c.modalities.Has(TModality::PoliteRequest)) {
+        std::erase(c.adverbs, "please");
+    }
     // "yet" asks whether the act is done already (もう食べましたか), and where it is denied says it is
     // still not done (まだ食べていません); elsewhere ("and yet") it is beyond these rules.
     const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
@@ -1059,8 +1063,9 @@ bool TGenerator::ChooseVerb()
         if (!verb_) {
             return false;
         }
-        // "are having a party", "is having a bath": no having of a thing, and the rules cannot tell what it is.
-        if (c.verb == HaveVerb && c.progressive && HasFlag(*verb_, "state")) {
+        // "are having a party", "is having a bath": no having of a thing, and the rules cannot tell what it is;
+        // "you don't have to" with its verb left out has nothing had at all.
+        if (c.verb == HaveVerb && (c.progressive || !c.object) && HasFlag(*verb_, "state")) {
             return false;
         }
     } else {
@@ -1145,8 +1150,9 @@ std::optional<int> YearOf(const TMarkedPhrase& prepositional)
     const TNounPhrase& phrase = prepositional.object;
     const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
     const bool digits = phrase.head.size() == 4 && std::all_of(phrase.head.begin(), phrase.head.end(), [](char d) { return d >= '0' && d <= '9'; });
-    return prepositional.marker == "in" && digits && number && phrase.determiner.empty() && phrase.modifiers.empty() ? number
-                                                                                                                    : std::nullopt;
+    return IsOneOf(prepositional.marker, {"in", "since"}) && digits && number && phrase.determiner.empty() && phrase.modifiers.empty()
+               ? number
+               : std::nullopt;
 }
 
 // The passive or causative of a chosen verb, an ichidan verb of its own: 割られる, 勉強させる.
@@ -1363,8 +1369,14 @@ bool TGenerator::PlacePrepositionals()
     for (const TMarkedPhrase& prepositional : p.markedPhrases) {
         const TNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
+        // "in 1990": 1990年に; "since 2015", "since last year": from then on (2015年から, 去年から).
+        const bool since = prepositional.marker == SinceConnective;
         if (const std::optional<int> year = YearOf(prepositional)) {
-            p.front.push_back(std::to_string(*year) + std::string(YearCounter) + std::string(TimeParticle)); // "in 1990": 1990年に
+            p.front.push_back(std::to_string(*year) + std::string(YearCounter) + (since ? "から" : std::string(TimeParticle)));
+            continue;
+        }
+        if (const TTables::TPair* time = since ? TimeEntry(phrase) : nullptr) {
+            p.front.push_back(time->japanese + Postposition(SinceConnective, TPrepositionUse::Time).value_or(""));
             continue;
         }
         if (number && phrase.determiner.empty() && IsOneOf(prepositional.marker, {"at", "until", "by"})) {
@@ -1506,8 +1518,10 @@ void TGenerator::ChooseForm()
         // other perfects are done. So does one "since" a time (日本に来てから住んでいます), unless it
         // tells an experience (来てから食べたことがあります).
         const bool since = !c.modalities.Has(TModality::Experience) &&
-                           std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(),
-                                       [](const TClause& joined) { return joined.connective == SinceConnective; });
+                           (std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(),
+                                        [](const TClause& joined) { return joined.connective == SinceConnective; }) ||
+                            std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(),
+                                        [](const TMarkedPhrase& phrase) { return phrase.marker == SinceConnective; }));
         const bool stillSo = p.forDuration || c.negative || since;
         // "had already left": done before a past time, a state at that time (もう出ていました).
         const bool doneBefore = c.past && std::find(c.adverbs.begin(), c.adverbs.end(), AlreadyAdverb) != c.adverbs.end();
@@ -1680,7 +1694,7 @@ bool TGenerator::WriteVerbPredicate()
     }
     if (const std::string told = p.object ? Lower(p.object->head) : std::string();
         IsOneOf(c.verb, {"tell", "ask"}) && c.complements.empty() && !c.indirectObject && c.questionRole != TQuestionRole::Object &&
-        chooser_.Core(told, TWordSlot::Pronoun) && CounterOf(told) != nullptr && CounterOf(told)->alive) {
+        CounterOf(told) != nullptr && CounterOf(told)->alive) {
         // "Tell him", "ask me": the one told or asked takes に (彼に言う, 私に聞く); "tell me" is 教えて, the
         // speaker going without saying.
         const bool speakerTold = c.verb == "tell" && (told == "me" || told == "us");

@@ -559,6 +559,10 @@ const TTranslationCase TranslationCases[] = {
     {"LendMe",                "Could you lend me your pen?",            "ペンを貸していただけますか。"},
     // "can you" asks for an act done to or for the speaker; of other acts it asks about an ability.
     {"CanYouHelpMe",          "Can you help me?",                       "私を手伝っていただけますか。"},
+    {"PleaseAtTheEnd",        "Would you close the window, please?",    "窓を閉めていただけますか。"},
+    {"AskedTeacher",          "You should ask your teacher.",           "あなたは先生に聞くべきです。"},
+    // "since" a time before a perfect goes on from then (去年から働いています).
+    {"SinceATime",            "He has worked here since last year.",    "彼は去年からここで働いています。"},
     {"CanYouTellMeTheWay",    "Can you tell me the way?",               "道を教えていただけますか。"},
     {"ShowMe",                "Please show me your ticket.",            "切符を見せてください。"},
     {"NeedntCome",            "You needn't come.",                      "あなたは来なくてもいいです。"},
