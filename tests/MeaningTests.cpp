@@ -558,6 +558,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"WishIsNoLiking", "I would like to visit the city where my father was born.", {"たい"}, {"好き", "ために"}},
     // Two modalities the predicate cannot carry together keep the denial of the obligation, never a bare act.
     {"DeniedObligationKept", "You should not have to pay for this.", {"なくても"}, {"払う。"}},
+    // "don't have to" with its verb left out is still no obligation, never a possession or nothing at all.
+    {"ElidedNoObligationGlossed", "If you don't want to go, you don't have to.", {"なくてもいい"}, {"持って", "なければ"}},
     // "have never" with a participle is an experience never had, not a habit denied.
     {"NeverHadTheExperience", "I have never seen such a beautiful sunset.", {"ことがありません"}, {"見ません"}},
     // A past act without its subject, after a comma, is told, not asked for.

@@ -111,6 +111,8 @@ constexpr std::array NegatedModals{std::string_view("cannot"), std::string_view(
 constexpr std::array SilentModals{std::string_view("may"), std::string_view("could"), std::string_view("would"),
                                   std::string_view("shall")};
 
+constexpr std::string_view DoVerb = "する"; // the act left unsaid after "have to"
+constexpr std::string_view DoVerbClass = "vs-i";
 constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view ObjectParticle = "を";
@@ -930,7 +932,7 @@ public:
                 break;
             case TRole::Auxiliary:
                 placeNoun();
-                if (i + 1 < words.size() && words[i + 1].role == TRole::To && IsOneOf(word.lower, NeedVerbs)) {
+                if (i + 1 < words.size() && (words[i + 1].role == TRole::To || words[i + 1].lower == "to") && IsOneOf(word.lower, NeedVerbs)) {
                     verb = TJapaneseWord{}; // "have to": the verb after "to" takes its place
                     mainVerb = word.lower;
                     seenPredicate = true;
@@ -1043,6 +1045,12 @@ public:
             lastNoun = lastNounModifier + lastNoun; // "the book that I read": 私が読んだ本
         }
         placeNoun();
+        if (verb && verb->text.empty() && IsOneOf(mainVerb, NeedVerbs)) {
+            // "you don't have to" with its verb left out: doing so is not needed (しなくてもいいです).
+            verb = TJapaneseWord{std::string(DoVerb), std::string(DoVerbClass), "", ""};
+            form.modalities.Add(form.negative ? TModality::NeedNot : TModality::Must);
+            form.negative = false;
+        }
 
         // An event told as news takes が ("An error occurred": エラーが発生しました); a subject described, は.
         // With no predicate at all the line is a noun phrase, and its noun stands alone.
