@@ -560,6 +560,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"DeniedObligationKept", "You should not have to pay for this.", {"なくても"}, {"払う。"}},
     // "don't have to" with its verb left out is still no obligation, never a possession or nothing at all.
     {"ElidedNoObligationGlossed", "If you don't want to go, you don't have to.", {"なくてもいい"}, {"持って", "なければ"}},
+    // "not yet" is still not, never "further".
+    {"NotYetGlossed", "The letter hasn't been sent yet.", {"まだ"}, {"なお"}},
     // "have never" with a participle is an experience never had, not a habit denied.
     {"NeverHadTheExperience", "I have never seen such a beautiful sunset.", {"ことがありません"}, {"見ません"}},
     // A past act without its subject, after a comma, is told, not asked for.

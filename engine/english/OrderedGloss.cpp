@@ -985,7 +985,9 @@ public:
                     ++i; // written with the adjective
                     break;
                 }
-                const auto adverb = chooser_.Choose(word.lower, TWordSlot::Adverb);
+                // "not yet": still not (まだ); "yet" asked: already (もう).
+                const std::string_view yet = word.lower != "yet" ? std::string_view() : form.negative ? "still" : question ? "already" : "";
+                const auto adverb = chooser_.Choose(yet.empty() ? word.lower : std::string(yet), TWordSlot::Adverb);
                 adverbs += adverb ? adverb->text : word.text;
                 ++i;
                 break;
