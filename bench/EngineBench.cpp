@@ -135,6 +135,11 @@ BENCHMARK_CAPTURE(BM_Quality, ENJA_clauses_heldout, "quality-clauses-en-ja-heldo
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Quality, JAEN_clauses_heldout, "quality-clauses-ja-en-heldout.tsv", TDirection::JapaneseToEnglish)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
+// Two clauses or more, held out a second time: written fresh, for measuring only.
+BENCHMARK_CAPTURE(BM_Quality, ENJA_clauses_heldout2, "quality-clauses-en-ja-heldout2.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_clauses_heldout2, "quality-clauses-ja-en-heldout2.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 // Real text: software messages, help texts and short sentences of documentation.
 BENCHMARK_CAPTURE(BM_Quality, ENJA_real, "quality-real-en-ja.tsv", TDirection::EnglishToJapanese)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
