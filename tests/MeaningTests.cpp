@@ -284,6 +284,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"彼は去年からここで働いています。", "彼は去年からずっとここで働いています。", "彼は昨年からここで働いています。"}},
     {"ElidedNoObligation", "If you don't want to go, you don't have to.",
      {"行きたくなかったら、行かなくてもいいです。", "行きたくないなら、行かなくてもいいです。"}},
+    // "let's" is a suggestion, never a request to be let go.
+    {"LetsAfterACondition", "If it's sunny tomorrow, let's go to the beach.",
+     {"明日晴れたら、海辺に行きましょう。", "明日晴れたら、海に行きましょう。", "明日天気がよかったら、海に行きましょう。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

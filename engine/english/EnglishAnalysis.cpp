@@ -793,7 +793,8 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             // causer's object, and the act is the clause's verb.
             const std::string base = Base(lower, IsPastSubscript(Subscript(current)));
             const auto causee = Right(current, "O");
-            if (!IsOneOf(base, {"make", "let", "have"}) || causee.empty()) {
+            // "let's go" read as "let" and an object "'s": a suggestion, not a causative.
+            if (!IsOneOf(base, {"make", "let", "have"}) || causee.empty() || Text(causee.front()->right).starts_with("'")) {
                 return false;
             }
             clause.voice = TVoice::Causative;
