@@ -398,10 +398,10 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         owner.subject = joined.subject;
         // "Tell me when you arrive": a time still to come that a request waits for is a condition
         // (着いたら), and the one asked is not named.
-        // So does an act a permission waits for ("You may go home when you finish": 終えたら); a state at
-        // that time stays とき ("when you are in the library").
+        // So does an act a permission or a future act waits for ("You may go home when you finish": 終えたら,
+        // "I will call you when I arrive": 着いたら); a state at that time stays とき ("when you are in the library").
         const bool asked = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::PoliteRequest);
-        const bool bound = !clause_.past && clause_.modalities.Has(TModality::May);
+        const bool bound = !clause_.past && (clause_.modalities.Has(TModality::May) || clause_.future);
         const bool act = joined.verb != "be" && !joined.progressive && joined.modalities.Empty();
         const bool awaited = (asked || (bound && act)) && joined.connective == "when" && !joined.past &&
                              joined.kind == TClauseKind::Statement;
