@@ -591,6 +591,7 @@ const TTranslationCase TranslationCases[] = {
     {"RequestWhenHome",       "Could you call me when you get home?",   "帰ったら、私に電話していただけますか。"},
     {"PermissionWhenDone",    "You may go home when you finish your work.", "仕事を終えたら、帰ってもいいです。"},
     {"FutureWhenArrived",     "I will call you when I arrive.",         "着いたら、私はあなたに電話します。"},
+    {"GotToAPlace",           "I will call you when I get to the airport.", "空港に着いたら、私はあなたに電話します。"},
     {"UnsaidPersonIsThere",   "When I was in Kyoto, I visited many temples.", "京都にいたとき、私はたくさんの寺を訪ねました。"},
     // "would like to" is a wish; "ask" takes the one asked with に; "return" with an object gives back.
     {"WouldLikeAWish",        "I would like to go home.",               "私は帰りたいです。"},

@@ -1080,6 +1080,14 @@ std::optional<TClause> TAnalyser::Run()
                 ReadComparison(link->right, link->right, clause); // "runs faster than his brother"
             }
         }
+        // "got to the airport": the parser's "Pp" of a verb is its prepositional phrase.
+        for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
+            const auto objects = Right(link->right, "J");
+            if (!covered_[link->right] && objects.size() == 1) {
+                covered_[link->right] = true;
+                clause.markedPhrases.push_back({LowerText(link->right), NounPhrase(objects.front()->right)});
+            }
+        }
     }
     if (copula) {
         for (const TParsedLink* link : Right(mainVerb, "P", "a")) {
