@@ -287,6 +287,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "let's" is a suggestion, never a request to be let go.
     {"LetsAfterACondition", "If it's sunny tomorrow, let's go to the beach.",
      {"明日晴れたら、海辺に行きましょう。", "明日晴れたら、海に行きましょう。", "明日天気がよかったら、海に行きましょう。"}},
+    // An act stopped or kept up is never a thing stopped or kept.
+    {"StoppedRaining", "When it stops raining, we will go out.",
+     {"雨がやんだら、私たちは出かけます。", "雨がやんだら、出かけます。", "雨が止んだら、出かけましょう。"}},
+    {"KeptWorking", "Although it was late, she kept working.", {"遅かったけれど、彼女は働き続けました。", "遅かったが、彼女は働き続けました。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

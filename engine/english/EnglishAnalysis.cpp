@@ -1018,6 +1018,12 @@ std::optional<TClause> TAnalyser::Run()
         if (IsOneOf(LowerText(link->right), {"not", "well", "much", "many", "so"})) {
             return std::nullopt;
         }
+        // "stopped raining", "kept working": the act begun, kept or ended (やむ, 働き続ける) is beyond these rules.
+        const std::string object = LowerText(link->right);
+        if (object.ends_with("ing") && isVerb_ && isVerb_(Base(object, false)) &&
+            IsOneOf(Base(LowerText(mainVerb), true), {"stop", "keep", "start", "begin", "finish", "continue", "quit"})) {
+            return std::nullopt;
+        }
         objectWords.push_back(link->right);
     }
     // "these books" read as two objects: the first is the second's determiner.
