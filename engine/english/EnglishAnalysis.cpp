@@ -1020,7 +1020,7 @@ std::optional<TClause> TAnalyser::Run()
         }
         // "stopped raining", "kept working": the act begun, kept or ended (やむ, 働き続ける) is beyond these rules.
         const std::string object = LowerText(link->right);
-        if (object.ends_with("ing") && isVerb_ && isVerb_(Base(object, false)) &&
+        if (object.ends_with("ing") && Left(link->right, "D").empty() && isVerb_ && isVerb_(Base(object, false)) && // not "the meeting"
             IsOneOf(Base(LowerText(mainVerb), true), {"stop", "keep", "start", "begin", "finish", "continue", "quit"})) {
             return std::nullopt;
         }
