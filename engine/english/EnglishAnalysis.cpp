@@ -1288,11 +1288,23 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
             joined.last = comma->right - 1;
             return joined;
         }
+        // "She was crying when I saw her" read with the clause on "crying", the predicate of "was" ("Mv").
+        const auto onPredicate = [&](const TParsedLink& link) {
+            return LinkType(link.label) == "M" && LinkSubtype(link.label).starts_with("v") &&
+                   std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& be) {
+                       return be.right == link.left && LinkType(be.label) == "O" && IsBeForm(Lower(linkage.words[be.left].text));
+                   });
+        };
         for (const TParsedLink& verbLink : linkage.links) {
-            if (verbLink.right == joined.connective && LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) {
+            if (verbLink.right == joined.connective &&
+                ((LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) || onPredicate(verbLink))) {
                 const std::string verb = VerbBase(Lower(linkage.words[verbLink.left].text), true, {});
                 if (Lower(linkage.words[joined.connective].text) == "if" && IsQuestionVerb(verb)) {
                     return std::nullopt; // "asked if I was hungry": whether, not a condition (a complement)
+                }
+                // "the day when we met": a clause on the time before it as often as on the verb.
+                if (IsOneOf(Lower(linkage.words[joined.connective - 1].text), {"day", "time", "year", "night", "moment", "week", "morning"})) {
+                    return std::nullopt;
                 }
                 joined.last = linkage.words.size() - 2; // before the right wall
                 if (IsEndMark(linkage.words[joined.last].text)) {
