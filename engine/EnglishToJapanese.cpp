@@ -1522,7 +1522,7 @@ void TGenerator::ChooseForm()
                                         [](const TClause& joined) { return joined.connective == SinceConnective; }) ||
                             std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(),
                                         [](const TMarkedPhrase& phrase) { return phrase.marker == SinceConnective; }));
-        const bool stillSo = p.forDuration || c.negative || since;
+        const bool stillSo = p.forDuration || c.negative || since || c.questionWord == "how long"; // どのくらい住んでいますか
         // "had already left": done before a past time, a state at that time (もう出ていました).
         const bool doneBefore = c.past && std::find(c.adverbs.begin(), c.adverbs.end(), AlreadyAdverb) != c.adverbs.end();
         p.form.past = c.past || !stillSo;

@@ -593,6 +593,8 @@ const TTranslationCase TranslationCases[] = {
     {"FutureWhenArrived",     "I will call you when I arrive.",         "着いたら、私はあなたに電話します。"},
     {"GotToAPlace",           "I will call you when I get to the airport.", "空港に着いたら、私はあなたに電話します。"},
     {"WhenOnAPredicate",      "She was crying when I saw her.",         "私が彼女を見たとき、彼女は泣いていました。"},
+    // "how long" with a perfect asks how long it has gone on (どのくらい…住んでいますか).
+    {"HowLongLived",          "How long have you lived in Japan?",      "あなたはどのくらい日本に住んでいますか。"},
     {"UnsaidPersonIsThere",   "When I was in Kyoto, I visited many temples.", "京都にいたとき、私はたくさんの寺を訪ねました。"},
     // "would like to" is a wish; "ask" takes the one asked with に; "return" with an object gives back.
     {"WouldLikeAWish",        "I would like to go home.",               "私は帰りたいです。"},

@@ -293,6 +293,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"KeptWorking", "Although it was late, she kept working.", {"遅かったけれど、彼女は働き続けました。", "遅かったが、彼女は働き続けました。"}},
     // "the day when we met" names the day; it is no time at which it is remembered.
     {"DayWhenWeMet", "I remember the day when we met.", {"私は私たちが会った日を覚えています。", "私たちが会った日を覚えています。"}},
+    {"HowLongTakes", "How long does it take?", {"どのくらいかかりますか。", "どれくらいかかりますか。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

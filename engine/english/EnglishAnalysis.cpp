@@ -978,6 +978,13 @@ std::optional<TClause> TAnalyser::Run()
             covered_[link->right] = true;
             clause.questionWord += " " + LowerText(link->right);
         }
+        // "how long have you lived here?", "how often": the length or the frequency asked.
+        for (const TParsedLink* link : Right(*questionWord, "EA")) {
+            if (IsOneOf(LowerText(link->right), {"long", "often"}) && !(subject != NoWord && LowerText(subject) == "it")) {
+                covered_[link->right] = true; // not "how long does it take" (かかる)
+                clause.questionWord += " " + LowerText(link->right);
+            }
+        }
         for (const TParsedLink* link : Right(*questionWord, "D")) {
             if (LinkSubtype(link->label).ends_with("w")) {
                 covered_[link->right] = true;
