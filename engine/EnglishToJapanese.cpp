@@ -995,7 +995,8 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
     const TClause& c = clause_;
-    if (relativeFailed_ || (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) || c.unsettledPast) {
+    // "was going to call": an intention in the past, which no form here says (電話するつもりでした).
+    if (relativeFailed_ || (c.past && c.future) || (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) || c.unsettledPast) {
         return std::nullopt;
     }
     const std::optional<std::string> joined = JoinedClauses();

@@ -595,6 +595,11 @@ const TTranslationCase TranslationCases[] = {
     {"WhenOnAPredicate",      "She was crying when I saw her.",         "私が彼女を見たとき、彼女は泣いていました。"},
     // "how long" with a perfect asks how long it has gone on (どのくらい…住んでいますか).
     {"HowLongLived",          "How long have you lived in Japan?",      "あなたはどのくらい日本に住んでいますか。"},
+    // A modal before a perfect: a guess, a conclusion or a regret about the past.
+    {"MustHaveRained",        "It must have rained last night.",        "昨夜は雨が降ったに違いありません。"},
+    {"ShouldHaveCalled",      "He should have called me.",              "彼は私に電話するべきでした。"},
+    {"MayHaveForgotten",      "He may have forgotten.",                 "彼は忘れたかもしれません。"},
+    {"ThisWeekendIsATime",    "I won't have to work this weekend.",     "私は今週末働かなくてもいいです。"},
     {"UnsaidPersonIsThere",   "When I was in Kyoto, I visited many temples.", "京都にいたとき、私はたくさんの寺を訪ねました。"},
     // "would like to" is a wish; "ask" takes the one asked with に; "return" with an object gives back.
     {"WouldLikeAWish",        "I would like to go home.",               "私は帰りたいです。"},

@@ -294,6 +294,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "the day when we met" names the day; it is no time at which it is remembered.
     {"DayWhenWeMet", "I remember the day when we met.", {"私は私たちが会った日を覚えています。", "私たちが会った日を覚えています。"}},
     {"HowLongTakes", "How long does it take?", {"どのくらいかかりますか。", "どれくらいかかりますか。"}},
+    // A guess or a conclusion about the past is never an obligation, nor the act simply done.
+    {"ConclusionAboutThePast", "It must have rained last night.", {"昨夜は雨が降ったに違いありません。", "昨夜雨が降ったに違いありません。"}},
+    {"GuessAboutThePast", "He may have forgotten.", {"彼は忘れたかもしれません。", "彼は忘れてしまったかもしれません。"}},
+    {"IntentionInThePast", "She was going to call you.",
+     {"彼女はあなたに電話するつもりでした。", "彼女はあなたに電話しようとしていました。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},
@@ -611,6 +616,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"DeniedObligationKept", "You should not have to pay for this.", {"なくても"}, {"払う。"}},
     // "don't have to" with its verb left out is still no obligation, never a possession or nothing at all.
     {"ElidedNoObligationGlossed", "If you don't want to go, you don't have to.", {"なくてもいい"}, {"持って", "なければ"}},
+    // "can't be" keeps its denial, "must have" is no obligation.
+    {"CannotBeKeepsTheDenial", "You can't be serious.", {"ません"}, {}},
+    {"MustHaveIsNoObligation", "It must have snowed in the mountains.", {"違いありません"}, {"なければ"}},
     // "not yet" is still not, never "further".
     {"NotYetGlossed", "The letter hasn't been sent yet.", {"まだ"}, {"なお"}},
     // "have never" with a participle is an experience never had, not a habit denied.

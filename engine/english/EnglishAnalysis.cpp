@@ -112,8 +112,18 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         c.modalities.Add(modality);
         return true;
     };
+    // "might have left", "must have rained", "should have called": a guess, a conclusion or a regret about a
+    // past act (出たかもしれません, 降ったに違いありません, 電話するべきでした); others are beyond these rules.
     if (c.perfect && modal != TAuxiliaryMeaning::Support && modal != TAuxiliaryMeaning::Will) {
-        return false; // "must have gone", "should have told": beyond these rules
+        const bool guess = modal == TAuxiliaryMeaning::Might || (modal == TAuxiliaryMeaning::May && !question && !you);
+        const bool conclusion = modal == TAuxiliaryMeaning::Must && !c.negative;
+        const bool regret = modal == TAuxiliaryMeaning::Should && !question;
+        if (c.progressive || c.voice != TVoice::Active || !(guess || conclusion || regret) || (guess && question)) {
+            return false;
+        }
+        c.perfect = false;
+        c.past = true;
+        return add(guess ? TModality::Might : conclusion ? TModality::MustBe : TModality::Should);
     }
     switch (modal) {
     case TAuxiliaryMeaning::Support:
@@ -1076,7 +1086,7 @@ std::optional<TClause> TAnalyser::Run()
         } else if (!TakeCountedNoun(word, clause)) {
             clause.object = NounPhrase(word);
             // "studies every night": a time read as what is studied.
-            if (clause.object->determiner == "every" && clause.object->modifiers.empty() &&
+            if (IsOneOf(clause.object->determiner, {"every", "this", "next", "last"}) && clause.object->modifiers.empty() &&
                 IsOneOf(clause.object->head, {"day", "night", "morning", "evening", "week", "month", "year", "weekend"})) {
                 clause.times.push_back(std::move(*clause.object));
                 clause.object.reset();
@@ -1562,6 +1572,13 @@ std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
             continue;
         }
         TInfinitiveSpan span{link.left, link.right};
+        // "was going to call": what was meant, unless "going" has a place to go to ("going to the store to buy").
+        const bool goingSomewhere = std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& other) {
+            return other.left == span.head && LinkType(other.label) == "MV" && LinkSubtype(other.label).starts_with("p");
+        });
+        if (purpose && Lower(linkage.words[span.head].text) == "going" && !goingSomewhere) {
+            return std::nullopt;
+        }
         // "want to eat": what is wanted, not what for. Any base the form may come from counts ("wanted"
         // spells a past of "wante" as well).
         const std::string head = Lower(linkage.words[span.head].text);

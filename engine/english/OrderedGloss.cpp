@@ -945,7 +945,9 @@ public:
                 placeNoun();
                 for (const TModalWord& modal : ModalWords) {
                     if (modal.english == word.lower) {
-                        form.modalities.Add(modal.modality);
+                        // "must have rained": a conclusion about the past, not an obligation (降ったに違いありません).
+                        const bool perfectAfter = i + 1 < words.size() && words[i + 1].lower == "have";
+                        form.modalities.Add(modal.modality == TModality::Must && perfectAfter ? TModality::MustBe : modal.modality);
                         form.past = form.past || modal.past;
                     }
                 }
@@ -1107,8 +1109,7 @@ public:
                    !form.negative) {
             japanese += complementAdjective->text + connective->copula; // "because she is sick": 病気なので
         } else if (complementAdjective) {
-            const auto predicate = plain ? PlainPredicate(complementAdjective->text, complementAdjective->conjugationClass, form)
-                                         : PolitePredicate(complementAdjective->text, complementAdjective->conjugationClass, form);
+            const auto predicate = PredicateKeepingSense(complementAdjective->text, complementAdjective->conjugationClass, form, plain);
             japanese += predicate.value_or(complementAdjective->text);
         } else if (!complement.empty()) {
             if (plain) {

@@ -250,8 +250,8 @@ std::optional<std::string> WithEnding(std::string_view word, std::string_view co
             return std::nullopt;
         }
         cell = form.negative ? cells[2] : form.past ? cells[1] : cells[0];
-    } else if (form.past) {
-        return std::nullopt; // "might have gone": not written by these endings
+    } else if (form.past && ending.stem != TStemKind::Plain) {
+        return std::nullopt; // a past before the ending only where the ending follows a whole predicate (行ったかもしれません)
     }
     if (cell.empty()) {
         return std::nullopt;
