@@ -597,6 +597,7 @@ const TTranslationCase TranslationCases[] = {
     {"HowLongLived",          "How long have you lived in Japan?",      "あなたはどのくらい日本に住んでいますか。"},
     // A modal before a perfect: a guess, a conclusion or a regret about the past.
     {"MustHaveRained",        "It must have rained last night.",        "昨夜は雨が降ったに違いありません。"},
+    {"OughtTo",               "You ought to apologize.",                "あなたは謝るべきです。"},
     {"ShouldHaveCalled",      "He should have called me.",              "彼は私に電話するべきでした。"},
     {"MayHaveForgotten",      "He may have forgotten.",                 "彼は忘れたかもしれません。"},
     {"ThisWeekendIsATime",    "I won't have to work this weekend.",     "私は今週末働かなくてもいいです。"},

@@ -299,6 +299,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"GuessAboutThePast", "He may have forgotten.", {"彼は忘れたかもしれません。", "彼は忘れてしまったかもしれません。"}},
     {"IntentionInThePast", "She was going to call you.",
      {"彼女はあなたに電話するつもりでした。", "彼女はあなたに電話しようとしていました。"}},
+    {"OughtIsAdvice", "You ought to apologize.", {"あなたは謝るべきです。", "謝るべきです。", "謝ったほうがいいです。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

@@ -329,7 +329,7 @@ bool ResolveBeenTo(TClause& c)
 
 // What a verb before "to" and an infinitive (an "IV" link) adds to the clause, by its base form; a verb
 // not listed is beyond these rules.
-enum class TCatenativeMeaning { Wish, Liking, HaveTo, NeedTo, GoingTo };
+enum class TCatenativeMeaning { Wish, Liking, HaveTo, NeedTo, GoingTo, Advice };
 
 struct TCatenative {
     std::string_view base;
@@ -340,6 +340,7 @@ constexpr std::array Catenatives{
     TCatenative{"want", TCatenativeMeaning::Wish},       TCatenative{"like", TCatenativeMeaning::Liking},
     TCatenative{"love", TCatenativeMeaning::Liking},     TCatenative{"have", TCatenativeMeaning::HaveTo},
     TCatenative{"need", TCatenativeMeaning::NeedTo}, TCatenative{"go", TCatenativeMeaning::GoingTo},
+    TCatenative{"ought", TCatenativeMeaning::Advice},
 };
 
 // The links from a subject to its verb, by type: whether the subject is on the right ("is he", "SI"),
@@ -846,6 +847,11 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             case TCatenativeMeaning::NeedTo:
                 if (!SetObligation(catenative->meaning == TCatenativeMeaning::HaveTo ? TAuxiliaryMeaning::HaveTo
                                                                                       : TAuxiliaryMeaning::NeedTo)) {
+                    return false;
+                }
+                break;
+            case TCatenativeMeaning::Advice:
+                if (!SetModal(TAuxiliaryMeaning::Should)) { // "ought to apologize": should
                     return false;
                 }
                 break;
