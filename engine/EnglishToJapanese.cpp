@@ -249,6 +249,9 @@ private:
         return capitalised && names_ ? names_(word).value_or(word) : word;
     }
     void Normalise();
+    bool DenyByNone();
+    bool ReadBecoming();
+    void ReadAdverbsOfDegree();
     std::string AdverbText(std::string_view adverb) const;
     std::optional<std::string> ComparedAdverb(std::string_view adverb) const;
 
@@ -861,6 +864,21 @@ void TGenerator::Normalise()
         c.negative = false;
         c.complements.front().negative = true;
     }
+    if (!DenyByNone() || !ReadBecoming()) {
+        relativeFailed_ = true;
+        return;
+    }
+    ReadAdverbsOfDegree();
+    // Adverbs said twice in Japanese ("very much": とても) are said once.
+    c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
+                                [&](const std::string& a, const std::string& b) { return AdverbText(a) == AdverbText(b); }),
+                    c.adverbs.end());
+}
+
+// "no", "nothing", "nobody" deny the act; false where the denial is beyond these rules.
+bool TGenerator::DenyByNone()
+{
+    TClause& c = clause_;
     // "I have no money", "There is no milk": the act or the being is denied (お金を持っていません,
     // 牛乳がありません). "No one came" and a "no" beside another negation are beyond these rules.
     for (std::optional<TNounPhrase>* phrase : {&c.subject, &c.object}) {
@@ -870,8 +888,7 @@ void TGenerator::Normalise()
                                   : NoneOfWords.end();
         if (none != NoneOfWords.end()) {
             if (phrase == &c.subject || c.negative || !c.modalities.Empty()) {
-                relativeFailed_ = true; // "Nobody knows": 誰も知りません is beyond these rules
-                return;
+                return false; // "Nobody knows": 誰も知りません is beyond these rules
             }
             (*phrase)->head = std::string(none->second);
             c.negative = true;
@@ -879,13 +896,47 @@ void TGenerator::Normalise()
         if (*phrase && (*phrase)->determiner == NoWord) {
             const bool bySubject = phrase == &c.subject && !c.existential;
             if (c.negative || !c.modalities.Empty() || bySubject || Lower((*phrase)->head) == OneWord) {
-                relativeFailed_ = true;
-                return;
+                return false;
             }
             (*phrase)->determiner.clear();
             c.negative = true;
         }
     }
+    return true;
+}
+
+// "get", "grow", "turn" with an adjective become so; false where the becoming is beyond these rules.
+bool TGenerator::ReadBecoming()
+{
+    TClause& c = clause_;
+    // "gets dark", "is getting cold", "grew tired": becoming so (暗くなる), as "become" says it.
+    // An adjective that Japanese says as a verb ("got angry": 怒った) is beyond these rules.
+    if (IsOneOf(c.verb, {"get", "grow", "turn", "become"}) && !c.object && c.markedPhrases.empty()) {
+        for (const std::string& adverb : c.adverbs) {
+            const auto adjective = chooser_.Core(adverb, TWordSlot::Adverb) ? std::nullopt : chooser_.Choose(adverb, TWordSlot::Adjective);
+            // "got better", "grew colder": a change of degree, beyond these rules.
+            const std::vector<std::string> bases = adverb.ends_with("er") ? AdjectiveBaseCandidates(adverb) : std::vector<std::string>{};
+            const bool compared = IsOneOf(adverb, {"better", "worse"}) || std::any_of(bases.begin(), bases.end(), [&](const std::string& base) {
+                                      return base != adverb && chooser_.Core(base, TWordSlot::Adjective);
+                                  });
+            if (compared || (adjective && !Adverbial(adjective->text, adjective->conjugationClass))) {
+                return false;
+            }
+            if (adjective) {
+                c.verb = std::string(BecomeVerb);
+            }
+        }
+    }
+    if (c.nounPredicate && IsOneOf(c.nounPredicate->head, {"getting", "becoming"})) {
+        return false; // "is getting cold" read as a noun "getting"
+    }
+    return true;
+}
+
+// Words of degree and of time the clause's polarity or kind settles: "not much", "so much", "yet", "please".
+void TGenerator::ReadAdverbsOfDegree()
+{
+    TClause& c = clause_;
     // "so much": そんなに; "much" where the act is denied is "not much", あまり (あまり食べません).
     for (auto adverb = c.adverbs.begin(); adverb != c.adverbs.end(); ++adverb) {
         if (*adverb == "so" && std::next(adverb) != c.adverbs.end() && *std::next(adverb) == "much") {
@@ -902,29 +953,6 @@ void TGenerator::Normalise()
             c.adverbs.erase(std::prev(much)); // "not very much": あまり
         }
     }
-    // "gets dark", "is getting cold", "grew tired": becoming so (暗くなる), as "become" says it.
-    // An adjective that Japanese says as a verb ("got angry": 怒った) is beyond these rules.
-    if (IsOneOf(c.verb, {"get", "grow", "turn", "become"}) && !c.object && c.markedPhrases.empty()) {
-        for (const std::string& adverb : c.adverbs) {
-            const auto adjective = chooser_.Core(adverb, TWordSlot::Adverb) ? std::nullopt : chooser_.Choose(adverb, TWordSlot::Adjective);
-            // "got better", "grew colder": a change of degree, beyond these rules.
-            const std::vector<std::string> bases = adverb.ends_with("er") ? AdjectiveBaseCandidates(adverb) : std::vector<std::string>{};
-            const bool compared = IsOneOf(adverb, {"better", "worse"}) || std::any_of(bases.begin(), bases.end(), [&](const std::string& base) {
-                                      return base != adverb && chooser_.Core(base, TWordSlot::Adjective);
-                                  });
-            if (compared || (adjective && !Adverbial(adjective->text, adjective->conjugationClass))) {
-                relativeFailed_ = true;
-                return;
-            }
-            if (adjective) {
-                c.verb = std::string(BecomeVerb);
-            }
-        }
-    }
-    if (c.nounPredicate && IsOneOf(c.nounPredicate->head, {"getting", "becoming"})) {
-        relativeFailed_ = true; // "is getting cold" read as a noun "getting"
-        return;
-    }
     // "Would you close the window, please?": the request already says it.
     if (c.kind == TClauseKind::Command || c.modalities.Has(TModality::PoliteRequest)) {
         std::erase(c.adverbs, "please");
@@ -937,10 +965,6 @@ void TGenerator::Normalise()
             adverb = Denied(c) ? StillAdverb : AlreadyAdverb;
         }
     }
-    // Adverbs said twice in Japanese ("very much": とても) are said once.
-    c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
-                                [&](const std::string& a, const std::string& b) { return AdverbText(a) == AdverbText(b); }),
-                    c.adverbs.end());
 }
 
 std::string TGenerator::AdverbText(std::string_view adverb) const
