@@ -598,6 +598,9 @@ const TTranslationCase TranslationCases[] = {
     // A modal before a perfect: a guess, a conclusion or a regret about the past.
     {"MustHaveRained",        "It must have rained last night.",        "昨夜は雨が降ったに違いありません。"},
     {"OughtTo",               "You ought to apologize.",                "あなたは謝るべきです。"},
+    // "'d" before a bare verb is "would", before a participle "had".
+    {"WouldLikeContracted",   "I'd like to reserve a room.",            "私は部屋を予約したいです。"},
+    {"HadAlreadyContracted",  "I'd already eaten.",                     "私はもう食べていました。"},
     {"ShouldHaveCalled",      "He should have called me.",              "彼は私に電話するべきでした。"},
     {"MayHaveForgotten",      "He may have forgotten.",                 "彼は忘れたかもしれません。"},
     {"ThisWeekendIsATime",    "I won't have to work this weekend.",     "私は今週末働かなくてもいいです。"},

@@ -55,6 +55,7 @@ constexpr std::array Auxiliaries{
     TAuxiliary{"does", TAuxiliaryMeaning::Support},     TAuxiliary{"did", TAuxiliaryMeaning::Support},
     TAuxiliary{"don't", TAuxiliaryMeaning::Support},    TAuxiliary{"doesn't", TAuxiliaryMeaning::Support},
     TAuxiliary{"didn't", TAuxiliaryMeaning::Support},   TAuxiliary{"to", TAuxiliaryMeaning::Support},
+    TAuxiliary{"'d", TAuxiliaryMeaning::Would}, // before a bare verb "'d" is "would" ("had" takes a participle)
     TAuxiliary{"needn't", TAuxiliaryMeaning::NeedTo},        TAuxiliary{"need", TAuxiliaryMeaning::NeedTo}, // "need not come"
 };
 
@@ -787,7 +788,8 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
     const std::string firstBase = Base(firstLower, IsPastSubscript(Subscript(first)));
     clause.past = IsPastSubscript(Subscript(first)) ||
                   (firstBase != firstLower && PastForm(firstBase) == firstLower && firstBase != "be") ||
-                  IsOneOf(firstLower, {"was", "were", "wasn't", "weren't"});
+                  IsOneOf(firstLower, {"was", "were", "wasn't", "weren't"}) ||
+                  (firstLower == "'d" && !Right(first, "PP").empty()); // "I'd already eaten": had
     while (true) {
         chain_.push_back(current);
         covered_[current] = true;
