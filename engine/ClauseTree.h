@@ -105,6 +105,7 @@ struct TClause {
     TClauseKind kind = TClauseKind::Statement;
     TEmbedding embedding = TEmbedding::Main;
     TRelativeGap gap = TRelativeGap::Object; // of a relative clause: the part that is its noun
+    std::string gapPreposition; // of a relative clause on a preposition's object: "with" of "the people I work with"
     std::string questionWord; // "what", "where", "how much", 何, どこ ...
     TQuestionRole questionRole = TQuestionRole::None;
     std::optional<TNounPhrase> subject;
@@ -129,6 +130,7 @@ struct TClause {
     bool unsettledPast = false; // "I could swim": a past ability only where a past time or clause says so ("could
                                 // help you tomorrow" is no past); a writer leaves an unsettled one alone
     std::string liking;   // "like" or "love" of "I like to read", 好き of 読むのが好き: the verb is what is liked
+    std::string catenative; // "start" of "started to rain", "enjoy" of "enjoy driving": the verb is the act it takes
     bool please = false;
     bool suggestion = false; // let's, ましょう
     std::optional<TNounPhrase> object;
