@@ -689,7 +689,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) && clause.mood != TMood::Request &&
+            } else if (godanKnown && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) &&
+                       clause.mood != TMood::Request &&
                        !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
                 // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)
                 return std::nullopt;
@@ -801,7 +802,8 @@ bool HasUnmodelledWord(const std::vector<TMorpheme>& words)
             const bool ofKind = kind == words[i].partOfSpeech || kind == words[i].partOfSpeech + "," + words[i].subclass;
             return row.size() >= 2 && words[i].baseForm == row[0] && ofKind &&
                    words[i].subclass != "自立" &&
-                   (row.size() < 3 || row[2].empty() || (i > 0 && words[i - 1].baseForm == row[2]));
+                   (row.size() < 3 || row[2].empty() || (i > 0 && words[i - 1].baseForm == row[2])) &&
+                   (row.size() < 4 || row[3].empty() || (i + 1 < words.size() && words[i + 1].baseForm == row[3]));
         });
         if (found) {
             return true;
@@ -2123,7 +2125,8 @@ private:
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
             if (core != nullptr && (core->Has("denial") ? !clause.negative : core->Has("affirm") && clause.negative)) {
-                return false; // "全く知らない": at all, said only in a denial; "ほとんど寝なかった": hardly, not "not mostly"
+                // "全く知らない": at all, said only in a denial; "ほとんど寝なかった": hardly, not "not mostly"
+                return false;
             }
             if (clause.negative && english.starts_with("never")) {
                 return false; // "二度と来ない": never again, which the negative would deny twice

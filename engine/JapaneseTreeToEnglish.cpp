@@ -470,7 +470,8 @@ private:
         if (!IsUnlistedPotential(sense, reading)) {
             const bool saysAbility = lexicon_.English(sense, reading, TSlot::Verb).starts_with(VerbAbilityPrefix);
             const bool asked = target.kind == TClauseKind::YesNoQuestion || target.kind == TClauseKind::WhQuestion;
-            const bool open = (target.negative || (asked && target.modalities.Empty())) && target.kind != TClauseKind::Command && !saysAbility;
+            const bool open =
+                (target.negative || (asked && target.modalities.Empty())) && target.kind != TClauseKind::Command && !saysAbility;
             failed_ = failed_ || open;
             return !open;
         }
@@ -903,9 +904,10 @@ private:
     // happen in a request (させてください is "let me"), a passive that suffers something done to its
     // object, a が after a potential or たい left unplaced, も in a denial (一度も: never), a thing as the
     // topic of a transitive verb with no object (この本は読んだ: the book is what was read), もう with ている
-    // (a result, "had already left") or in a denial (もう来ない: not any more), a thing's state after a change (ドアが開いている: is open, not
-    // opening), ある with a topic and nowhere said, an offer, まだ…ない ("not yet"), and a denial asked
-    // (食べないんですか), which the generator does not word as English does.
+    // (a result, "had already left") or in a denial (もう来ない: not any more), a thing's state after a
+    // change (ドアが開いている: is open, not opening), ある with a topic and nowhere said, an offer, まだ…ない
+    // ("not yet"), a denial asked (食べないんですか), いつも or a "never" in a denial, a causative denied, and a
+    // gloss that holds a place of its own (make someone cry), which the generator does not word as English does.
     bool OpenReading(const TClause& source, const TClause& target, const TCoreEntry* predicateWord) const
     {
         const auto says = [&](std::string_view particle) {
@@ -928,16 +930,19 @@ private:
         const bool personIsThing = subject.Person() && source.subject && source.nounPredicate && target.nounPredicate &&
                                    !HeadWord(*source.nounPredicate).Person();
         // 泣かす: "make someone cry", a gloss that holds a place of its own for whom it is done to
-        const bool glossWithAPlace = target.verb.find("someone") != std::string::npos || target.verb.find("something") != std::string::npos;
+        const bool glossWithAPlace =
+            target.verb.find("someone") != std::string::npos || target.verb.find("something") != std::string::npos;
         return (source.voice == TVoice::Causative &&
                 (target.kind != TClauseKind::Statement || !target.modalities.Empty() || target.negative)) || // させなかった: did not let
                glossWithAPlace ||
                (source.voice == TVoice::Passive && target.object) || (abilityOrWish && says(SubjectParticle) && !gaObject && !target.object) ||
                (says(AlsoParticle) && source.negative) || // 彼も来なかった: not either, which "did not also" turns
                (hasAdverb("already") && (target.progressive || target.negative)) ||
-               (target.negative && (hasAdverb("always") || std::any_of(target.adverbs.begin(), target.adverbs.end(), [](const std::string& adverb) {
-                                        return adverb.starts_with("never"); // いつも来ない: never comes; 二度と: never again
-                                    }))) || ObjectAsTopic(source, target) || stateAfterChange ||
+               (target.negative && (hasAdverb("always") || std::any_of(target.adverbs.begin(), target.adverbs.end(),
+                                                                      [](const std::string& adverb) {
+                                                                          // いつも来ない: never comes; 二度と: never again
+                                                                          return adverb.starts_with("never");
+                                                                      }))) || ObjectAsTopic(source, target) || stateAfterChange ||
                (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty()) ||
                source.modalities.Has(TModality::Offer) || (hasAdverb("still") && target.negative) || (target.negative && asked) ||
                (asked && (target.modalities.Has(TModality::MustNot) || target.modalities.Has(TModality::NeedNot))) || personIsThing;

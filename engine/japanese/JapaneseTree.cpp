@@ -654,7 +654,8 @@ bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
             words[i - 1].conjugationForm == "基本形") {
             return true;
         }
-        if (Is(words[i], "助詞", "終助詞") && words[i].baseForm == "で" && Is(words[i - 1], "助動詞") && words[i - 1].baseForm == "ない") {
+        if (Is(words[i], "助詞", "終助詞") && words[i].baseForm == "で" && Is(words[i - 1], "助動詞") &&
+            words[i - 1].baseForm == "ない") {
             return true;
         }
     }
@@ -666,7 +667,8 @@ bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
 bool HasWishAfterCondition(const std::vector<TMorpheme>& words)
 {
     for (std::size_t i = 1; i < words.size(); ++i) {
-        if (Is(words[i], "形容詞") && (words[i].baseForm == "いい" || words[i].baseForm == "よい") && words[i - 1].baseForm == "ば") {
+        if (Is(words[i], "形容詞") && (words[i].baseForm == "いい" || words[i].baseForm == "よい") &&
+            words[i - 1].baseForm == "ば") {
             return true;
         }
     }
