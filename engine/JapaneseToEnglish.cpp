@@ -774,14 +774,6 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
     return english;
 }
 
-// Whether the verb is the potential of a verb that acts on something (飲める of 飲む).
-bool PotentialOfTransitive(const TJapaneseLexicon& lexicon, const TMorpheme& verb)
-{
-    const std::string godan = GodanOfPotential(verb.baseForm);
-    const TEdictEntry* entry = godan.empty() ? nullptr : lexicon.Entry(godan, GodanOfPotential(verb.reading));
-    return entry != nullptr && IsTransitive(*entry);
-}
-
 // Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
 // the time of a state (学生のとき, 子供のころ), and a likeness (学生みたい, 雨のよう), never a fact.
 bool IsBeyondTheRules(const TMorpheme& word)
@@ -2226,11 +2218,6 @@ private:
         const std::optional<TNounInfo> described =
             !subject && relativeHead != nullptr && predicate.rareru ? std::optional<TNounInfo>(*relativeHead) : std::nullopt;
         if (!DecideVoice(predicate, subject ? subject : described, object, agent, transitiveVerb, clause)) {
-            return false;
-        }
-        // "この水は飲めません": a thing that cannot be drunk, not a thing unable to drink; who could is not said
-        if (subject && !object && !IsPerson(*subject) && !transitiveVerb && clause.modalities.Has(TModality::Can) &&
-            PotentialOfTransitive(lexicon, predicate.words.back())) {
             return false;
         }
         // ている after the passive is the state the act left: 接続されていません (is not connected),

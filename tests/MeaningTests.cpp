@@ -750,7 +750,8 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"NotAtAll", "少しもわかりません。", {"I do not understand at all.", "I don't understand at all.", "I don't understand it at all."}},
     // The potential with a thing as its topic: the thing cannot be acted on, it does not act.
     {"PotentialOfAThing", "この水は飲めません。",
-     {"You cannot drink this water.", "You can't drink this water.", "This water is not drinkable.", "This water is not safe to drink."}},
+     {"You cannot drink this water.", "You can't drink this water.", "I cannot drink this water.", "I can't drink this water.",
+      "This water is not drinkable.", "This water is not safe to drink."}},
     {"NeitherOfTwo", "私も彼も来なかった。", {"Neither he nor I came.", "Neither of us came.", "Neither I nor he came."}},
     {"TimeToo", "今日も雨です。", {"It is rainy today too.", "It's raining today too.", "It is raining again today.", "It's rainy today too."}},
     {"CasualNegativeRequest", "座らないで。", {"Don't sit.", "Do not sit.", "Please don't sit.", "Please do not sit."}},
