@@ -2106,7 +2106,16 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
     if (reduced && text.starts_with(be)) {
         text.erase(0, be.size());
     }
-    return gap == TRelativeGap::Place ? "where " + text : text;
+    if (gap == TRelativeGap::Place) {
+        // "where we stayed", not "where we stayed at": "where" holds the preposition
+        for (const std::string_view preposition : {" at", " in", " on", " to"}) {
+            if (text.ends_with(preposition)) {
+                text.erase(text.size() - preposition.size());
+            }
+        }
+        return "where " + text;
+    }
+    return text;
 }
 
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing

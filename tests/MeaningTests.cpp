@@ -566,6 +566,9 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // A clause without a doer of its own is done by the topic named before it, never by a guessed "I".
     {"TopicDoesTheNextAct", "友達はテレビを見ながら、宿題をしています。", {"friend", "doing"}, {"I"}},
     {"TopicOfAThingCarried", "この店は安いので、いつも学生でいっぱいです。", {"shop"}, {"I"}},
+    // が of what one is good at names no doer: the topic before is the one good at it; a town likes nothing.
+    {"SkillOfTheTopic", "彼は背が低いけど、バスケットボールが上手です。", {"he is good"}, {"I"}},
+    {"TownLikesNothing", "東京は大阪より人が多いけれど、大阪のほうが好きです。", {"like"}, {"Tokyo likes"}},
     // An act left undone before another is no request not to do it.
     {"UndoneActIsNoRequest", "友達は宿題をしないで、遊んでいる。", {"not", "playing"}, {"please", "Please"}},
 };
