@@ -138,6 +138,70 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私の部屋はあなたの部屋ほど大きくありません。", "私の部屋はあなたのほど大きくありません。", "私の部屋はあなたのほど大きくないです。",
       "私の部屋はあなたの部屋ほど大きくないです。"}},
     {"Comparative", "The train is faster than the bus.", {"電車はバスより速いです。", "電車はバスよりも速いです。"}},
+    {"NotMoreThanIThought", "The test was not easier than I thought.",
+     {"試験は思ったより簡単ではありませんでした。", "試験は思ったほど簡単ではありませんでした。"}},
+    // A noun that denies by itself denies the act; "no" before a noun as well.
+    {"NothingEaten", "I ate nothing.", {"私は何も食べませんでした。", "何も食べませんでした。"}},
+    {"NobodySeen", "I saw nobody.", {"私は誰も見ませんでした。", "誰も見ませんでした。", "私は誰にも会いませんでした。"}},
+    {"NoOneSeen", "I saw no one.", {"私は誰も見ませんでした。", "誰も見ませんでした。", "私は誰にも会いませんでした。"}},
+    {"NoMoney", "I have no money.", {"私はお金がありません。", "お金がありません。", "私はお金を持っていません。"}},
+    {"NothingHappened", "Nothing happened.", {"何も起こりませんでした。", "何も起きませんでした。"}},
+    // What was meant is not what was done; what will be is not what was.
+    {"WasGoingToIsNotDone", "I was going to call you.", {"私はあなたに電話するつもりでした。", "あなたに電話するつもりでした。"}},
+    {"ReportedGoingTo", "He said that he was going to quit his job.",
+     {"彼は仕事を辞めると言いました。", "彼は仕事を辞めるつもりだと言いました。"}},
+    // "unless" is "if not"; a concession keeps which clause gives way.
+    {"UnlessIsIfNot", "Unless you hurry, you will miss the train.",
+     {"急がなかったら、あなたは電車に乗り遅れます。", "急がないと、電車に乗り遅れます。", "急がなければ、電車に乗り遅れます。"}},
+    {"ConcessionAfterTheMain", "We went out, although it was raining.",
+     {"雨が降っていたけれど、私たちは出かけました。", "雨が降っていたけれど、出かけました。", "雨が降っていたのに、出かけました。"}},
+    // "stop to" is a purpose, "stop -ing" an end; a denied act after "forget" stays denied.
+    {"StoppedEating", "I stopped eating meat.", {"私は肉を食べるのをやめました。", "肉を食べるのをやめました。"}},
+    {"DidNotForget", "I didn't forget to call her.", {"私は彼女に電話するのを忘れませんでした。", "彼女に電話するのを忘れませんでした。"}},
+    {"DidNotStart", "He didn't start to cry.", {"彼は泣き始めませんでした。"}},
+    // "had left when we arrived": gone before, not leaving as we came.
+    {"HadLeftBefore", "The train had left when we arrived at the station.",
+     {"私たちが駅に着いたとき、電車が出ていました。", "私たちが駅に着いたとき、電車はもう出ていました。",
+      "駅に着いたとき、電車はもう出ていました。"}},
+    // "what he said" is the thing said, not a question of what.
+    {"WhatHeSaid", "I don't remember what he said.",
+     {"私は彼が言ったことを覚えていません。", "彼が言ったことを覚えていません。", "彼が何を言ったか覚えていません。"}},
+    // What follows "so" is the result, never the cause; "not sure if" asks whether, it sets no condition.
+    {"SoGivesTheResult", "It was late, so we took a taxi.",
+     {"遅かったので、私たちはタクシーに乗りました。", "遅かったので、タクシーに乗りました。", "遅かったから、タクシーに乗りました。"}},
+    {"NotSureIfIsWhether", "I'm not sure if he will come.",
+     {"彼が来るかどうか分かりません。", "彼が来るかどうか確かではありません。", "彼が来るかどうかわかりません。"}},
+    // "the day when we met" is the day, not the time of forgetting; a relative on "everyone" stays said.
+    {"DayWhenWeMet", "I can't forget the day when we met.",
+     {"私たちが会った日を忘れられません。", "私は私たちが会った日を忘れられません。", "二人が出会った日を忘れられません。"}},
+    {"EveryoneWhoCame", "Everyone who came to the party enjoyed it.",
+     {"パーティーに来たみんなはそれを楽しみました。", "パーティーに来た人はみんな楽しみました。", "パーティーに来たみんなは楽しみました。"}},
+    {"AskedWhatSheWanted", "I asked her what she wanted.",
+     {"私は彼女に何が欲しいか聞きました。", "彼女に何が欲しいか聞きました。", "私は彼女に何が欲しいか尋ねました。"}},
+    // "something to eat" is a thing to eat, not a purpose of getting something.
+    {"SomethingToEat", "I'm starving, so let's get something to eat.",
+     {"お腹がぺこぺこなので、何か食べましょう。", "おなかがすいたので、何か食べるものを買いましょう。", "お腹が空いたので、何か食べましょう。"}},
+    // Not knowing what someone wants is a question, not a fact denied.
+    {"KnowWhatHeWants", "I don't know what he wants.",
+     {"私は彼が何が欲しいか知りません。", "彼が何を欲しいのか分かりません。", "彼が何を望んでいるか知りません。"}},
+    // A denial stays on the verb it belongs to: the act's taker, a relative, a condition, a future.
+    {"DidNotStopSmoking", "I didn't stop smoking.", {"私はたばこを吸うのをやめませんでした。", "たばこをやめませんでした。"}},
+    {"DoNotStartYet", "Don't start eating yet.", {"まだ食べ始めないでください。", "まだ食べないでください。"}},
+    {"RelativeDenied", "The book I didn't read was boring.",
+     {"私が読まなかった本はつまらなかったです。", "読まなかった本はつまらなかったです。"}},
+    {"ConditionDenied", "If it doesn't rain, we will go.",
+     {"雨が降らなかったら、私たちは行きます。", "雨が降らなければ、行きます。", "雨が降らなかったら、行きます。"}},
+    {"FutureDeniedAfterWhen", "I won't call you when I get home.",
+     {"帰ったら、私はあなたに電話しません。", "家に帰っても、電話しません。"}},
+    {"WasNotGoingTo", "I wasn't going to tell you.",
+     {"私はあなたに言うつもりではありませんでした。", "あなたに言うつもりはありませんでした。"}},
+    // "by six" is a limit in time, not a place beside something.
+    {"ByAClockTime", "Please finish it by six.",
+     {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},
+    // "let's" after a joined clause is a suggestion, not a permission asked for.
+    {"LetUsAfterACondition", "If you are free this weekend, let's go to the beach.",
+     {"今週末暇だったら、海辺に行きましょう。", "今週末暇なら、海に行きましょう。", "今週末暇だったら、海に行きましょう。",
+      "今週末暇なら、海辺に行きましょう。"}},
     {"ProhibitionThenPermission", "You must not go, but you may stay.",
      {"あなたは行ってはいけませんが、泊まってもいいです。", "行ってはいけませんが、いてもいいです。", "行ってはいけませんが、残ってもいいです。",
       "あなたは行ってはいけませんが、いてもいいです。"}},
