@@ -269,6 +269,7 @@ const TJoinedCase RelativeCases[] = {
     {"CompoundWithNo",      "あそこで本を読んでいる女の人は私の姉です。", "The woman reading a book over there is my sister."},
     {"DoerWhoWantsToGo",    "私が行きたい国はフランスです。",       "The country where I want to go is France."},
     {"WhereHoldsThePreposition", "私たちが泊まったホテルは駅の近くにあった。", "The hotel where we stayed was near the station."},
+    {"GivenToTheSpeaker",   "これは祖母がくれた時計です。",         "This is the watch my grandmother gave me."},
     {"PositionAsWhatItIsLeft", "子供が生まれた病院はこの近くです。", "(none)"},
 };
 
