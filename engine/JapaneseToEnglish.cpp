@@ -601,8 +601,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             return english;
         }
         // ている of a change is the state it leaves: 疲れている, be tired; 閉まっている, be closed
-        if (const TCoreEntry* state = predicate.progressive && predicate.words.size() == 1 ? lexicon.Core(verb.baseForm, "v-state")
-                                                                                          : nullptr) {
+        const bool oneVerb = predicate.words.size() == 1 || (predicate.words.size() == 2 && predicate.words.back().baseForm == "する");
+        if (const TCoreEntry* state = predicate.progressive && oneVerb ? lexicon.Core(verb.baseForm, "v-state") : nullptr) {
             english.predicateWord = state;
             clause.verb = state->english;
             clause.progressive = false;
