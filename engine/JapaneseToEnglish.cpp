@@ -1490,6 +1490,16 @@ private:
         if (!phrase.words.empty() && phrase.words.back().baseForm == "ため") {
             return false;
         }
+        // "お腹が空いた": a part of the body with が and its verb is a state of the one it belongs to, who is
+        // left out (I was hungry)
+        if (const TCoreEntry* felt = particle == "が" && phrase.words.size() == 1 && predicate.kind == TPredicateKind::Verb &&
+                                             predicate.words.size() == 1
+                                         ? lexicon.Core(phrase.words.front().baseForm + "+" + predicate.words.back().baseForm, "sv")
+                                         : nullptr) {
+            clause.verb = felt->english;
+            clause.progressive = false;
+            return true;
+        }
         // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)
         // (one said of the doer alone is no such verb beside another subject: "家に犬がいる" is where a dog is)
         const bool otherSubject = std::any_of(source.phrases.begin(), source.phrases.end(),

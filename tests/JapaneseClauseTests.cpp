@@ -179,6 +179,7 @@ const TJoinedCase ConnectiveCases[] = {
     {"WhileUntoldSexLeft",   "テレビを見ながら、友達はご飯を食べています。", "(none)"},
     {"CallMeWhenThere",      "駅に着いたとき、電話してください。",   "When you get to the station, please call me."},
     {"SleepyThenSlept",      "眠かったから、早く寝た。",             "I was sleepy, so I slept early."},
+    {"HungrySoAte",          "お腹が空いたので、パンを食べました。", "I was hungry, so I ate bread."},
     {"StopByBefore",         "学校に行く前に、コンビニに寄りました。", "Before I went to school, I stopped by a convenience store."},
 };
 

@@ -294,6 +294,8 @@ const TSentenceCase SentenceCases[] = {
     {"StateOfBeingOpen",     "その店は開いていません。",           "That shop is not open."},
     {"MarriedIsAnEvent",     "彼は三年前に結婚しました。",         "He got married three years ago."},
     {"MarriedIsTheState",    "姉は結婚しています。",               "My sister is married."},
+    {"HungerIsTheSpeakers",  "喉が渇きました。",                   "I was thirsty."},
+    {"HungerAskedIsYours",   "お腹が空いていますか。",             "Are you hungry?"},
     {"AtHomeIsTheDoers",     "昨日は家にいました。",               "I was at home yesterday."},
     {"WhatIsAtHome",         "家に犬がいます。",                   "There is a dog in the house."},
     {"NaFormOfAnAdjective",  "小さな猫がいます。",                 "There is a small cat."},
