@@ -1492,12 +1492,13 @@ private:
         }
         // "お腹が空いた": a part of the body with が and its verb is a state of the one it belongs to, who is
         // left out (I was hungry)
-        if (const TCoreEntry* felt = particle == "が" && phrase.words.size() == 1 && predicate.kind == TPredicateKind::Verb &&
+        if (const TCoreEntry* felt = particle == "が" && phrase.words.size() == 1 && predicate.kind != TPredicateKind::Noun &&
                                              predicate.words.size() == 1
                                          ? lexicon.Core(phrase.words.front().baseForm + "+" + predicate.words.back().baseForm, "sv")
                                          : nullptr) {
-            clause.verb = felt->english;
+            clause.verb = felt->english; // "頭が痛い": I have a headache
             clause.progressive = false;
+            complement.clear();
             return true;
         }
         // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)

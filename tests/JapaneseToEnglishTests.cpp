@@ -296,6 +296,8 @@ const TSentenceCase SentenceCases[] = {
     {"MarriedIsTheState",    "姉は結婚しています。",               "My sister is married."},
     {"HungerIsTheSpeakers",  "喉が渇きました。",                   "I was thirsty."},
     {"HungerAskedIsYours",   "お腹が空いていますか。",             "Are you hungry?"},
+    {"PainIsHad",            "頭が痛いですか。",                   "Do you have a headache?"},
+    {"PainDenied",           "頭が痛くないです。",                 "I do not have a headache."},
     {"AtHomeIsTheDoers",     "昨日は家にいました。",               "I was at home yesterday."},
     {"WhatIsAtHome",         "家に犬がいます。",                   "There is a dog in the house."},
     {"NaFormOfAnAdjective",  "小さな猫がいます。",                 "There is a small cat."},

@@ -501,6 +501,8 @@ const TMeaningCase JapaneseToEnglishCases[] = {
 // before an ability as "often", a place one went to as the one who went): through the engine's own order,
 // rules first.
 const TMeaningCase JapaneseToEnglishRulesCases[] = {
+    // A pain denied stays denied, and is the speaker's.
+    {"NoHeadache", "頭が痛くないです。", {"I do not have a headache.", "I don't have a headache.", "My head doesn't hurt."}},
     {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
     {"PlaceOneGoesTo", "昨日行った公園はきれいでした。",
      {"The park I went to yesterday was beautiful.", "The park where I went yesterday was beautiful.",
