@@ -927,7 +927,7 @@ bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglish
     // state going on (住んでいます) leaves the time open
     if ((join.relative || join.english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
         !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
-        join.english != "and") {
+        join.english != "and" && join.english != "although") {
         first.tense = TTense::Present;
     }
     return true;

@@ -169,6 +169,7 @@ const TJoinedCase ConnectiveCases[] = {
     {"EvenIfToCome",         "雨が降っても、散歩に行きます。",       "Even if it rains, I will go for a walk."},
     {"EvenThoughPast",       "雨が降っても、彼は来ました。",         "Even though it rained, he came."},
     {"AlthoughNoni",         "寒いのに、彼は泳ぎました。",           "Although it was cold, he swam."},
+    {"AlthoughItWasDone",    "薬を飲んだのに、まだ熱がある。",       "Although I took medicine, I still have a fever."},
     {"ListWithShi",          "この店は安いし、おいしいです。",       "This shop is cheap and delicious."},
     {"CopulaTeChain",        "この町は静かで、きれいだ。",           "This town is quiet and beautiful."},
     {"StateOfTheUnsaidLeft", "暇なら、一緒に映画を見ましょう。",     "(none)"},
