@@ -397,7 +397,12 @@ std::optional<std::string> TGenerator::TeFormPredicate(std::string_view word, st
 {
     form.past = true;
     std::optional<std::string> plain = PlainPredicate(word, conjugationClass, form);
-    if (!plain || form.negative || plain->ends_with("かった")) {
+    constexpr std::string_view AdjectivePast = "かった";
+    if (plain && !form.negative && plain->ends_with(AdjectivePast) && clause_.embedding == TEmbedding::Coordinate) {
+        // "The room was small and the bed was hard": くて is "and" itself (小さくて、).
+        return plain->substr(0, plain->size() - AdjectivePast.size()) + "くて";
+    }
+    if (!plain || form.negative || plain->ends_with(AdjectivePast)) {
         return std::nullopt;
     }
     if (plain->ends_with(PastCopula)) {
@@ -544,7 +549,8 @@ std::optional<std::string> TGenerator::Complement() const
     // Only states are moved back; a past act stays past ("said she went there yesterday").
     const auto complementVerb = complement.verb == "be" ? std::nullopt : chooser_.Choose(complement.verb, TWordSlot::Verb);
     const bool state = complement.verb == "be" || complement.progressive ||
-                       (complementVerb && (HasFlag(*complementVerb, "state") || !IsVerbClass(complementVerb->conjugationClass)));
+                       (complementVerb && (HasFlag(*complementVerb, "state") || HasFlag(*complementVerb, "state-yes") ||
+                                           !IsVerbClass(complementVerb->conjugationClass)));
     if (clause_.past && complement.past && !complement.perfect && (state || complement.future)) {
         complement.past = false; // "said he was going to quit": 辞めると言いました
     }
@@ -1460,7 +1466,7 @@ void TGenerator::ChooseForm()
         p.form.past = !stillSo;
         p.form.progressive = p.form.progressive || stillSo;
         // "had already left when we arrived": the state reached by then, 出ていました.
-        if (c.past && !c.modalities.Has(TModality::Experience)) {
+        if (c.past && !c.modalities.Has(TModality::Experience) && c.embedding != TEmbedding::Relative) { // 買った本
             p.form.past = true;
             p.form.progressive = true;
         }

@@ -654,6 +654,7 @@ const TTranslationCase TranslationCases[] = {
     // Three clauses: a joined clause before two acts of one subject is said once; "but" before a request.
     {"JoinedBeforeTwoActs",   "When I got home, I ate dinner and went to bed.", "帰ったとき、私は晩ご飯を食べて、寝ました。"},
     {"ButBeforeARequest",     "It is raining, but let's go out.",       "雨が降っていますが、出かけましょう。"},
+    {"AdjectivesJoinedByAnd", "It was cold and the wind was strong.",   "寒くて、風は強かったです。"},
     {"RelativeOnAPronoun",    "Everyone who came to the party enjoyed it.", "パーティーに来たみんなはそれを楽しみました。"},
     {"AboutAsPredicate",      "The book which I am reading is about history.", "私が読んでいる本は歴史についてです。"},
     {"LookFor",               "I'm looking for the key that I lost yesterday.", "私は昨日なくした鍵を探しています。"},

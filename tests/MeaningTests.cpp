@@ -195,6 +195,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"帰ったら、私はあなたに電話しません。", "家に帰っても、電話しません。"}},
     {"WasNotGoingTo", "I wasn't going to tell you.",
      {"私はあなたに言うつもりではありませんでした。", "あなたに言うつもりはありませんでした。"}},
+    // "the book I told you about" is not the book said; a past perfect in a relative is simply done.
+    {"ToldMeAbout", "After we visited the temple that my friend told me about, we ate lunch.",
+     {"友達が教えてくれたお寺を訪ねた後で、私たちは昼ご飯を食べました。", "友達が話していたお寺を訪れた後、昼ご飯を食べました。"}},
+    {"HadBoughtInARelative", "He gave me the book he had bought.", {"彼は私に買った本をくれました。", "彼は買っておいた本をくれました。"}},
     // "by six" is a limit in time, not a place beside something.
     {"ByAClockTime", "Please finish it by six.",
      {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},

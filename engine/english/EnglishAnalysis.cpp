@@ -1922,7 +1922,7 @@ std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeS
         if (link.left == span.noun && LinkType(link.label) == "B" &&
             IsOneOf(word, {"with", "to", "in", "at", "on", "about", "for", "from", "by", "of", "into", "under", "near", "after"})) {
             stranded = word;
-            if (!IsOneOf(stranded, {"with", "to", "in", "at", "on", "about", "for"})) {
+            if (!IsOneOf(stranded, {"with", "to", "in", "at", "on", "for"})) { // "told me about": no particle says it
                 return std::nullopt;
             }
             inner[link.right] = false;
