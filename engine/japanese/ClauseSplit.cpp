@@ -169,6 +169,13 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
     if (pieces.size() > 1) {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             ReadDoer(pieceWords[i], pieces[i]);
+            // もし only says that the clause is a condition, which its opener "if" says in English
+            constexpr std::string_view If = "もし";
+            if (pieces[i].connective.find("if") != std::string::npos && !pieceWords[i].empty() &&
+                pieceWords[i].front().partOfSpeech == "副詞" && pieceWords[i].front().surface == If &&
+                pieces[i].text.starts_with(If)) {
+                pieces[i].text.erase(0, If.size());
+            }
         }
         ShareTopics(pieces);
     }
