@@ -2003,6 +2003,14 @@ private:
             clause.tense = TTense::Present;
             clause.complements.push_back("yet");
         }
+        // "もう帰るね": an act of the speaker's about to be done now, not done "already"
+        if (clause.frequency == "already" && clause.mood == TMood::Statement && clause.tense == TTense::Present && !clause.negative &&
+            clause.modalities.Empty() && clause.verb != "be" && !clause.existential && predicate.kind == TPredicateKind::Verb &&
+            clause.impliedSubject && clause.subject.head == "I") {
+            clause.frequency.clear();
+            clause.tense = TTense::Future;
+            clause.complements.push_back("now");
+        }
         // "北海道に行ったことがある": having been somewhere, not "gone" there
         if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
             clause.verb = "be";

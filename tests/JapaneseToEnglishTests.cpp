@@ -298,6 +298,8 @@ const TSentenceCase SentenceCases[] = {
     {"HungerAskedIsYours",   "お腹が空いていますか。",             "Are you hungry?"},
     {"PainIsHad",            "頭が痛いですか。",                   "Do you have a headache?"},
     {"PainDenied",           "頭が痛くないです。",                 "I do not have a headache."},
+    {"AboutToGoNow",         "もう帰るね。",                       "I will go home now."},
+    {"AlreadyOfAState",      "もう遅いです。",                     "It is already late."},
     {"AtHomeIsTheDoers",     "昨日は家にいました。",               "I was at home yesterday."},
     {"WhatIsAtHome",         "家に犬がいます。",                   "There is a dog in the house."},
     {"NaFormOfAnAdjective",  "小さな猫がいます。",                 "There is a small cat."},
