@@ -1713,17 +1713,6 @@ private:
         if (!phrase.words.empty() && phrase.words.back().baseForm == "ため") {
             return false;
         }
-        // "お腹が空いた": a part of the body with が and its verb is a state of the one it belongs to, who is
-        // left out (I was hungry)
-        if (const TCoreEntry* felt = particle == "が" && phrase.words.size() == 1 && predicate.kind != TPredicateKind::Noun &&
-                                             predicate.words.size() == 1
-                                         ? lexicon.Core(phrase.words.front().baseForm + "+" + predicate.words.back().baseForm, "sv")
-                                         : nullptr) {
-            clause.verb = felt->english; // "頭が痛い": I have a headache
-            clause.progressive = false;
-            complement.clear();
-            return true;
-        }
         // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)
         // (one said of the doer alone is no such verb beside another subject: "家に犬がいる" is where a dog is)
         const bool otherSubject = std::any_of(source.phrases.begin(), source.phrases.end(),
@@ -2751,6 +2740,14 @@ private:
             clause.complements.push_back("now");
             return true;
         }
+        // "もう帰るね": the speaker's own act about to be done is done now, not "already"; another's is open
+        if (act && clause.modalities.Empty() && !clause.progressive && clause.mood == TMood::Statement && !predicate.past &&
+            clause.impliedSubject && subject && subject->noun.head == "I") {
+            clause.frequency.clear();
+            clause.tense = TTense::Future;
+            clause.complements.push_back("now");
+            return true;
+        }
         return !(act && clause.modalities.Empty() && !clause.progressive);
     }
 
@@ -2841,14 +2838,6 @@ private:
             clause.perfect = true;
             clause.tense = TTense::Present;
             clause.complements.push_back("yet");
-        }
-        // "もう帰るね": an act of the speaker's about to be done now, not done "already"
-        if (clause.frequency == "already" && clause.mood == TMood::Statement && clause.tense == TTense::Present && !clause.negative &&
-            clause.modalities.Empty() && clause.verb != "be" && !clause.existential && predicate.kind == TPredicateKind::Verb &&
-            clause.impliedSubject && clause.subject.head == "I") {
-            clause.frequency.clear();
-            clause.tense = TTense::Future;
-            clause.complements.push_back("now");
         }
         // "北海道に行ったことがある": having been somewhere, not "gone" there
         if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
@@ -3275,6 +3264,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         });
         if (!ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
+        }
+        // a state told as now (お腹が空いた: I am hungry) was then before a past main clause
+        if (sources[i].predicate.past && first.tense == TTense::Present && !first.perfect && main.tense == TTense::Past) {
+            first.tense = TTense::Past;
         }
         if (!TellJoinedTime(joins[i], first, main)) {
             return std::nullopt;

@@ -294,7 +294,7 @@ const TSentenceCase SentenceCases[] = {
     {"StateOfBeingOpen",     "その店は開いていません。",           "That shop is not open."},
     {"MarriedIsAnEvent",     "彼は三年前に結婚しました。",         "He got married three years ago."},
     {"MarriedIsTheState",    "姉は結婚しています。",               "My sister is married."},
-    {"HungerIsTheSpeakers",  "喉が渇きました。",                   "I was thirsty."},
+    {"HungerIsTheSpeakers",  "喉が渇きました。",                   "I am thirsty."},
     {"HungerAskedIsYours",   "お腹が空いていますか。",             "Are you hungry?"},
     {"PainIsHad",            "頭が痛いですか。",                   "Do you have a headache?"},
     {"PainDenied",           "頭が痛くないです。",                 "I do not have a headache."},
