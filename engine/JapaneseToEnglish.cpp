@@ -1,6 +1,8 @@
 #include "engine/JapaneseToEnglish.h"
 
 #include "engine/JapaneseTreeToEnglish.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishMorphology.h"
@@ -124,9 +126,20 @@ bool NamesAPerson(std::string_view noun)
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
 // MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
-// いただける.
+// いただける. It also reads 行っ before た or て as 行う (perform) even where nothing is performed: with
+// no を in the sentence it is 行く (一度も行ったことがない: have never been).
 void MendMisreadWords(std::vector<TMorpheme>& words)
 {
+    const bool anyObject = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞", "格助詞") && word.baseForm == "を";
+    });
+    for (TMorpheme& word : words) {
+        if (!anyObject && word.surface == "行っ" && word.baseForm == "行う") {
+            word.baseForm = "行く";
+            word.reading = "いく";
+            word.surfaceReading = "いっ";
+        }
+    }
     for (std::size_t i = 1; i + 3 < words.size(); ++i) {
         const bool afterTe = Is(words[i - 1], "助詞", "接続助詞") && (words[i - 1].baseForm == "て" || words[i - 1].baseForm == "で");
         if (afterTe && words[i].surface == "い" && words[i].baseForm == "いる" && words[i + 1].surface == "た" &&
@@ -676,7 +689,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request &&
+            } else if (godanKnown && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) &&
+                       clause.mood != TMood::Request &&
                        !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
                 // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)
                 return std::nullopt;
@@ -694,8 +708,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             return english;
         }
         // ている of a change is the state it leaves: 疲れている, be tired; 閉まっている, be closed
-        if (const TCoreEntry* state = predicate.progressive && predicate.words.size() == 1 ? lexicon.Core(verb.baseForm, "v-state")
-                                                                                          : nullptr) {
+        const bool oneVerb = predicate.words.size() == 1 || (predicate.words.size() == 2 && predicate.words.back().baseForm == "する");
+        if (const TCoreEntry* state = predicate.progressive && oneVerb ? lexicon.Core(verb.baseForm, "v-state") : nullptr) {
             english.predicateWord = state;
             clause.verb = state->english;
             clause.progressive = false;
@@ -767,6 +781,27 @@ bool IsBeyondTheRules(const TMorpheme& word)
     static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間", "みたい", "よう", "様"};
     return word.partOfSpeech == "名詞" && word.subclass != "接尾" &&
            std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
+}
+
+// Whether a word the rules do not carry is among the words (engine/data/japanese-unmodelled.tsv): left
+// out, it would turn the sense of the sentence ("only he came" read as "he did not come").
+bool HasUnmodelledWord(const std::vector<TMorpheme>& words)
+{
+    static const std::vector<std::vector<std::string_view>> rows = DataRows(EngineDataFile("japanese-unmodelled.tsv"));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const std::vector<std::string_view>& row) {
+            const std::string_view kind = row.size() >= 2 ? row[1] : std::string_view{};
+            const bool ofKind = kind == words[i].partOfSpeech || kind == words[i].partOfSpeech + "," + words[i].subclass;
+            return row.size() >= 2 && words[i].baseForm == row[0] && ofKind &&
+                   words[i].subclass != "自立" &&
+                   (row.size() < 3 || row[2].empty() || (i > 0 && words[i - 1].baseForm == row[2])) &&
+                   (row.size() < 4 || row[3].empty() || (i + 1 < words.size() && words[i + 1].baseForm == row[3]));
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Someone who can act: a personal pronoun, a family word, a person the lexicon knows, or a name.
@@ -1026,7 +1061,7 @@ bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglish
     // state going on (住んでいます) leaves the time open
     if ((join.relative || join.english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
         !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
-        join.english != "and") {
+        join.english != "and" && join.english != "although") {
         first.tense = TTense::Present;
     }
     return true;
@@ -1279,6 +1314,8 @@ struct TClauseDraft {
     bool spanned = false;            // how long it went on: "for three years"
     bool sinceTime = false;          // a time it went on from: "朝から"
     std::vector<std::string> others; // to, with, from phrases
+    std::optional<TNounInfo> goesTo;  // the person after に whom the act goes to ("友達に書いた": to a friend)
+    std::size_t goesToAt = 0;         // where among the others its "to" phrase stands
     std::vector<std::string> places;
     std::vector<std::string> manner;
     std::vector<std::string> times;
@@ -1660,11 +1697,18 @@ private:
                 }
             }
         }
+        if (info.isTime && (particle == "も" || phrase.also)) {
+            return false; // "今日も雨です": today too, which a time written as it is would drop
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
             spanned = spanned || info.span;
             return true;
+        }
+        // "少しも…ない": not at all, never "not a little"
+        if (phrase.also && !phrase.words.empty() && Is(phrase.words.back(), "副詞")) {
+            return false;
         }
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
@@ -1697,7 +1741,9 @@ private:
         if (!info.questionWord.empty() && info.noun.head.empty() && phrase.topic) {
             const bool none = predicate.negative && predicate.kind == TPredicateKind::Verb && clause.mood == TMood::Statement &&
                               clause.modalities.Empty() && (particle == "に" || particle == "へ");
-            if (!none || (info.questionWord != "where" && info.questionWord != "who") || phrase.words.front().surface == "何") {
+            // "誰にも読まれなかった": no one read it, the doer of a passive, not "to anyone"
+            if (!none || predicate.rareru || (info.questionWord != "where" && info.questionWord != "who") ||
+                phrase.words.front().surface == "何") {
                 return false;
             }
             if (info.questionWord == "where") {
@@ -1711,6 +1757,17 @@ private:
                 others.push_back("to anyone");
             }
             return true;
+        }
+        // "誰にも読まれなかった": no one read it; "子供でもわかる": even a child knows. The も after the
+        // particle says "any" or "even", which the rules would drop.
+        if (phrase.also && (!info.questionWord.empty() || IsPerson(info) || particle == "で")) {
+            return false;
+        }
+        also = also || phrase.also; // "東京にも行った": went to Tokyo too
+        // "誰に書いたか": whom one wrote to; the question word would lose the particle that places it
+        if (info.questionWord == "who" && particle != "が" && particle != "は" && particle != "を" &&
+            !(particle == "に" && niObject)) {
+            return false;
         }
         // "健康のために": what something is for is beyond these roles
         if (!phrase.words.empty() && phrase.words.back().baseForm == "ため") {
@@ -1744,12 +1801,17 @@ private:
                 return false;
             }
             clause.questionWord = info.questionWord;
-            clause.questionWordIsSubject = (particle == "が" && !gaObject) || (particle == "は" && !copula);
+            // 何が好き, 何が食べたい: what one likes or wants to eat, not what likes
+            clause.questionWordIsSubject = (particle == "が" && !gaObjectFromWord && !(gaObject && transitiveVerb)) ||
+                                           (particle == "は" && !copula);
             if (info.countAsked) {
                 countParticle = particle;
                 countAsked = true;
             }
             return true;
+        }
+        if (particle == "も" && also) {
+            return false; // "私も彼も来なかった": neither of them came, two doers the rules would part
         }
         // "一人で": alone, an adverb the lexicon holds with its particle
         if ((particle == "で" || particle == "まで") && phrase.embedded.empty() && !phrase.topic) {
@@ -1877,6 +1939,9 @@ private:
                 subject = info; // "私には姉妹がいます": I have sisters
             } else if (const TCoreEntry* adverb = phrase.words.size() == 1 ? lexicon.Core(phrase.words[0].surface + "に", "adv")
                                                                           : nullptr) {
+                if (adverb->Has("affirm") && clause.negative) {
+                    return false; // "絶対に行かない": will never go, not "do not go definitely"
+                }
                 manner.push_back(std::string(adverb->english)); // "一緒に": together
             } else if (info.clock) {
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
@@ -1897,8 +1962,14 @@ private:
                 others.push_back(PlacePhrase(info, "from"));
             } else if (!info.preposition.empty()) {
                 places.push_back(PlacePhrase(info, ""));
-            } else if (motion || info.human) {
-                others.push_back(PlacePhrase(info, "to"));
+            } else if (phrase.topic && IsPerson(info) && !motion) {
+                return false; // "私には分からない": the one to whom it is so, not whom an act goes to
+            } else if (motion || IsPerson(info)) {
+                others.push_back(PlacePhrase(info, "to")); // "友達に書いた": wrote to a friend, never in one
+                if (IsPerson(info) && !goesTo) {
+                    goesTo = info;
+                    goesToAt = others.size() - 1;
+                }
             } else {
                 places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
             }
@@ -1907,6 +1978,8 @@ private:
             places.push_back(PlacePhrase(info, info.by && info.preposition.empty() ? "by" : info.at ? "at" : "in"));
         } else if (particle == "までに") {
             others.push_back(PlacePhrase(info, "by"));
+        } else if (particle == "まで" && IsPerson(info)) {
+            return false; // "妹まで泣いた": even my sister cried, not to her
         } else if (particle == "へ" || particle == "まで") {
             others.push_back(PlacePhrase(info, "to"));
         } else if (particle == "から") {
@@ -2046,6 +2119,13 @@ private:
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
+            if (core != nullptr && (core->Has("denial") ? !clause.negative : core->Has("affirm") && clause.negative)) {
+                // "全く知らない": at all, said only in a denial; "ほとんど寝なかった": hardly, not "not mostly"
+                return false;
+            }
+            if (clause.negative && english.starts_with("never")) {
+                return false; // "二度と来ない": never again, which the negative would deny twice
+            }
             // "がっかりする": an adverb that English says as a state is no manner of an act; よく before なる is
             // getting well and before an ability doing well, not "often"
             const bool well = word.surface == "よく" && predicate.kind == TPredicateKind::Verb;
@@ -2202,7 +2282,8 @@ private:
             }
             return true;
         }
-        if (!agent) {
+        // "運転させなかった": did not let, which "did not make" would not say
+        if (!agent || clause.negative) {
             return false;
         }
         transfer.ApplyArticle(*agent, TArticle::Definite);
@@ -2347,6 +2428,11 @@ private:
             if ((subject && subject->human) || (!subject && existing->ailment)) {
                 clause.verb = "have";
                 object = existing;
+                // "彼には兄がいない": whose brother is the one who has, not "my"; one of them, a brother
+                if (object->human && object->noun.determiner == "my") {
+                    object->noun.determiner.clear();
+                    transfer.ApplyArticle(*object, TArticle::Indefinite);
+                }
             } else {
                 if (subject) {
                     places.push_back(WriteNoun(subject->noun, true));
@@ -2548,6 +2634,11 @@ private:
                                          : nullptr) {
             clause.verb = said->english; // "たばこを吸う": smoke
             object.reset();
+            // "祖母に電話をかける": call my grandmother, the one after に is what the English verb acts on
+            if (said->Has("ni-object") && goesTo) {
+                others.erase(others.begin() + static_cast<std::ptrdiff_t>(goesToAt));
+                object = goesTo;
+            }
         }
         if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
             predicate.words.size() == 1) {
@@ -2667,7 +2758,7 @@ private:
             clause.complements.insert(clause.complements.end(), group->begin(), group->end());
         }
         if (also) {
-            clause.complements.push_back("too");
+            clause.complements.push_back(clause.negative ? "either" : "too"); // 彼も来なかった: he did not come either
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
         if (choicesAfter) {
@@ -2740,6 +2831,14 @@ private:
         }
         if (clause.modalities.Has(TModality::Must) && clause.mood == TMood::Statement) {
             clause.frequency.clear();
+            clause.complements.push_back("now");
+            return true;
+        }
+        // "もう帰るね": the speaker's own act about to be done is done now, not "already"; another's is open
+        if (act && clause.modalities.Empty() && !clause.progressive && clause.mood == TMood::Statement && !predicate.past &&
+            clause.impliedSubject && subject && subject->noun.head == "I") {
+            clause.frequency.clear();
+            clause.tense = TTense::Future;
             clause.complements.push_back("now");
             return true;
         }
@@ -2838,6 +2937,10 @@ private:
         if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
             clause.verb = "be";
         }
+        // "いつも来ない": never comes, which "does not always come" turns round
+        if (clause.frequency == "always" && clause.negative) {
+            return false;
+        }
         // "一度も": not even once, which "never" says; with anything else the rules are not sure of it
         if (notEvenOnce && !(clause.negative && clause.modalities.Has(TModality::Experience))) {
             return false;
@@ -2895,8 +2998,19 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         return std::nullopt;
     }
     TEnglishSentence clause = Features(source);
+    // "泳いではいけませんか", "食べなくてもいいですか": the one who asks is asking leave for themself, which
+    // the question would word of the listener as "must not you"
+    if (clause.mood == TMood::Question &&
+        (clause.modalities.Has(TModality::MustNot) || clause.modalities.Has(TModality::NeedNot))) {
+        return std::nullopt;
+    }
+    // "言わないでくれますか": asked not to, which "could not you say" would turn into asking to
+    if (clause.modalities.Has(TModality::PoliteRequest) && clause.negative) {
+        return std::nullopt;
+    }
     std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
-    if (!predicateEnglish) {
+    // 泣かす: "make someone cry", a gloss that holds a place of its own for whom it is done to
+    if (!predicateEnglish || clause.verb.find("someone") != std::string::npos || clause.verb.find("something") != std::string::npos) {
         return std::nullopt;
     }
     if (predicate.kind == TPredicateKind::Noun && !predicate.embedded.empty()) {
@@ -2964,7 +3078,16 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
     if (reduced && text.starts_with(be)) {
         text.erase(0, be.size());
     }
-    return gap == TRelativeGap::Place ? "where " + text : text;
+    if (gap == TRelativeGap::Place) {
+        // "where we stayed", not "where we stayed at": "where" holds the preposition
+        for (const std::string_view preposition : {" at", " in", " on", " to"}) {
+            if (text.ends_with(preposition)) {
+                text.erase(text.size() - preposition.size());
+            }
+        }
+        return "where " + text;
+    }
+    return text;
 }
 
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
@@ -3093,14 +3216,17 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);
     std::optional<std::string> english;
-    const std::optional<TJapaneseClause> chunked = ChunkClause(words);
+    const bool unmodelled = HasUnmodelledWord(words);
+    const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
     if (chunked) {
-        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked)) {
+        // "どこに行ったの" said without a mark asks, as its question word shows; a statement would say "where I went"
+        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked);
+            clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
             english = WriteClause(*clause, chunked->endMark == "!");
         }
     }
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
-    if (!english && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
+    if (!english && !unmodelled && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
         english = TranslateJoined(words);
         if (!english && !chunked) {
             english = TranslateComplement(words);
@@ -3265,6 +3391,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
                               ((personTopic && joins[i].english == "so" && actToCome) || reachedPerson);
         if (openDoer || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
+        }
+        // a state told as now (お腹が空いた: I am hungry) was then before a past main clause
+        if (sources[i].predicate.past && first.tense == TTense::Present && !first.perfect && main.tense == TTense::Past) {
+            first.tense = TTense::Past;
         }
         if (!TellJoinedTime(joins[i], first, main)) {
             return std::nullopt;
