@@ -783,6 +783,16 @@ bool IsBeyondTheRules(const TMorpheme& word)
            std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
 }
 
+// Whether the word after words[i] has the base form `next`; "(end)" stands for the end of the sentence,
+// where only an end mark may follow.
+bool FollowedBy(const std::vector<TMorpheme>& words, std::size_t i, std::string_view next)
+{
+    if (next == "(end)") {
+        return i + 1 == words.size() || (Is(words[i + 1], "記号") && words[i + 1].subclass != "読点");
+    }
+    return i + 1 < words.size() && words[i + 1].baseForm == next;
+}
+
 // Whether a word the rules do not carry is among the words (engine/data/japanese-unmodelled.tsv): left
 // out, it would turn the sense of the sentence ("only he came" read as "he did not come").
 bool HasUnmodelledWord(const std::vector<TMorpheme>& words)
@@ -795,7 +805,7 @@ bool HasUnmodelledWord(const std::vector<TMorpheme>& words)
             return row.size() >= 2 && words[i].baseForm == row[0] && ofKind &&
                    words[i].subclass != "自立" &&
                    (row.size() < 3 || row[2].empty() || (i > 0 && words[i - 1].baseForm == row[2])) &&
-                   (row.size() < 4 || row[3].empty() || (i + 1 < words.size() && words[i + 1].baseForm == row[3]));
+                   (row.size() < 4 || row[3].empty() || FollowedBy(words, i, row[3]));
         });
         if (found) {
             return true;
