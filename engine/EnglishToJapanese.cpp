@@ -183,6 +183,28 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
 }
 
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase);
+
+// A noun of the core lexicon that the last modifier spells with the head ("user name", "file name"),
+// singular or plural ("hidden files"): one word in Japanese, where each word alone would give
+// ユーザーの名前.
+std::optional<TUserCompound> CoreCompound(const TWordChooser& chooser, const std::vector<std::string>& modifiers,
+                                          std::string_view head)
+{
+    if (modifiers.empty()) {
+        return std::nullopt;
+    }
+    const std::string modifier = Lower(modifiers.back());
+    std::vector<std::string> heads{std::string(head)};
+    for (const std::string& base : BaseFormCandidates(head)) {
+        heads.push_back(base);
+    }
+    for (const std::string& candidate : heads) {
+        if (auto word = chooser.Core(modifier + " " + candidate, TWordSlot::Noun)) {
+            return TUserCompound{1, std::move(*word)};
+        }
+    }
+    return std::nullopt;
+}
 void DropOwnPossessives(const TClause& outer, TClause& inner);
 
 class TGenerator {
@@ -578,15 +600,22 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         text += Noun(prepositional.object).text +
                 Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の");
     }
-    const auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
+    auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
+    if (!ownCompound) {
+        ownCompound = CoreCompound(chooser_, phrase.modifiers, lower); // "user name": ユーザー名
+    }
     for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : 0); ++i) {
         text += Modifier(phrase.modifiers[i]);
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
-    const auto head = ownCompound ? std::optional(ownCompound->word)
-                      : pluralWord ? pluralWord
-                                   : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
+    auto head = ownCompound ? std::optional(ownCompound->word)
+                : pluralWord ? pluralWord
+                             : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
+    // A plural the dictionary does not list ("changes") is looked up in the singular.
+    for (const std::string& base : phrase.plural && !head ? BaseFormCandidates(lower) : std::vector<std::string>{}) {
+        head = head ? head : chooser_.Choose(base, TWordSlot::Noun);
+    }
     text += head ? head->text : NameText(phrase.head);
     const bool counted = !number.empty();
     const bool article = phrase.determiner.empty() || phrase.determiner == "the" || phrase.determiner == "a" ||
@@ -835,7 +864,9 @@ bool TGenerator::ChooseVerb()
     if (!p.copula) {
         const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
         const bool passive = c.voice == TVoice::Passive;
-        verb_ = chooser_.Choose(c.verb, p.object || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+        // A time the parser took for the object ("runs every morning") makes no verb transitive.
+        const bool realObject = p.object && TimeEntry(*p.object) == nullptr;
+        verb_ = chooser_.Choose(c.verb, realObject || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
         // "got home": a verb of two words, the parser's bare object its second.
         if (p.object && p.object->determiner.empty() && p.object->modifiers.empty() && p.object->relatives.empty() &&
             p.object->markedPhrases.empty() && p.object->parts.empty()) {

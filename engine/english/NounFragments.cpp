@@ -106,7 +106,12 @@ std::optional<std::string> TranslateNounFragment(std::string_view line, const TW
         // Before the head, an adjective is written as one; the head, and any word that is no adjective,
         // is a noun of the compound.
         const auto adjective = last ? std::nullopt : chooser.Choose(words[i], TWordSlot::Adjective);
-        if (adjective && adjective->conjugationClass != "n") {
+        // The core lexicon's adjective that is a noun in Japanese takes の ("recent": 最近の); the
+        // dictionary's such words join the compound ("internal": 内部).
+        const auto coreAdjective = last ? std::nullopt : chooser.Core(words[i], TWordSlot::Adjective);
+        if (coreAdjective && coreAdjective->conjugationClass == "n") {
+            japanese += Attributive(coreAdjective->text, coreAdjective->conjugationClass);
+        } else if (adjective && adjective->conjugationClass != "n") {
             japanese += Attributive(adjective->text, adjective->conjugationClass);
         } else if (const auto noun = NounFor(words[i], chooser)) {
             japanese += noun->text;

@@ -77,6 +77,8 @@ constexpr std::array Negations{std::string_view("not"), std::string_view("never"
                                std::string_view("doesn't"), std::string_view("didn't"), std::string_view("isn't"),
                                std::string_view("aren't"), std::string_view("wasn't"), std::string_view("weren't"),
                                std::string_view("won't"), std::string_view("hasn't"), std::string_view("haven't")};
+constexpr std::array PerfectAuxiliaries{std::string_view("has"), std::string_view("have")};
+constexpr std::array PerfectNegations{std::string_view("hasn't"), std::string_view("haven't")};
 constexpr std::array PastNegations{std::string_view("didn't"), std::string_view("wasn't"), std::string_view("weren't")};
 // Adverbs of degree: the adjective after them is the predicate's ("too long", "very slow").
 constexpr std::array DegreeAdverbs{std::string_view("too"), std::string_view("very"), std::string_view("so"),
@@ -812,6 +814,7 @@ public:
         bool lastNounTime = false;       // a time word: "yesterday" takes no particle
         std::string mainVerb;            // the clause's verb as written: "want", "needs"
         bool commonSubject = false;
+        bool perfect = false;            // "has been saved", "have not arrived"
 
         const auto placeNoun = [&] {
             if (lastNoun.empty()) {
@@ -913,6 +916,8 @@ public:
                     seenPredicate = true;
                 }
                 form.past = form.past || word.lower == "did" || word.lower == "had";
+                perfect = perfect || (i + 1 < words.size() && IsOneOf(word.lower, PerfectAuxiliaries) &&
+                                      (words[i + 1].participle || words[i + 1].lower == "been" || words[i + 1].role == TRole::Not));
                 ++i;
                 break;
             case TRole::Modal:
@@ -928,6 +933,7 @@ public:
                 break;
             case TRole::Not:
                 form.negative = true;
+                perfect = perfect || IsOneOf(word.lower, PerfectNegations);
                 form.past = form.past || IsOneOf(word.lower, PastNegations) || word.lower == "didn't";
                 ++i;
                 break;
@@ -1020,6 +1026,12 @@ public:
         // An event told as news takes が ("An error occurred": エラーが発生しました); a subject described, は.
         // With no predicate at all the line is a noun phrase, and its noun stands alone.
         const bool hasPredicate = verb || be;
+        if (perfect && !form.negative) {
+            form.past = true; // a perfect is done: "has been saved": 保存されました
+        } else if (passive && form.negative && !form.past && form.modalities.Empty()) {
+            // Denied, a passive is a state not reached yet ("has not been saved": 保存されていません).
+            form.progressive = true; // and so is "is not supported": サポートされていません
+        }
         if (passive && form.modalities.Has(TModality::Can)) {
             passive = false; // "cannot be displayed": 表示できません
         }
