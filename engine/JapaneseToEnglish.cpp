@@ -1746,7 +1746,8 @@ TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& m
 
 std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text) const
 {
-    const std::vector<TMorpheme> words = analyser_.Analyse(text);
+    std::vector<TMorpheme> words = analyser_.Analyse(text);
+    JoinPrefixes(words);
     const TMorpheme* only = nullptr;
     for (const TMorpheme& word : words) {
         if (Is(word, "記号")) {
@@ -1795,9 +1796,28 @@ void TJapaneseToEnglish::MendAdjectivesReadAsAdverbs(std::vector<TMorpheme>& wor
     }
 }
 
+void TJapaneseToEnglish::JoinPrefixes(std::vector<TMorpheme>& words) const
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        TMorpheme& prefix = words[i];
+        const TMorpheme& noun = words[i + 1];
+        if (!Is(prefix, "接頭詞", "名詞接続") || !Is(noun, "名詞") || lexicon_.Entry(prefix.surface + noun.surface, {}) == nullptr) {
+            continue;
+        }
+        TMorpheme joined = noun;
+        joined.surface = prefix.surface + noun.surface;
+        joined.baseForm = joined.surface;
+        joined.reading = prefix.surfaceReading.empty() || noun.reading.empty() ? std::string() : prefix.surfaceReading + noun.reading;
+        joined.surfaceReading = joined.reading;
+        prefix = std::move(joined);
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    JoinPrefixes(words);
     MendMisreadWords(words);
     MendAdjectivesReadAsAdverbs(words);
     SplitAbsence(words);

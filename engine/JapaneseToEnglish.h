@@ -39,6 +39,10 @@ private:
     // An adjective MeCab took for an adverb before ある ("正しくありません"), made an adjective again.
     void MendAdjectivesReadAsAdverbs(std::vector<TMorpheme>& words) const;
 
+    // A prefix MeCab splits from its noun (再 + 起動) joined to it where the dictionary knows the whole
+    // word (再起動 "restart"), so that the prefix's sense is not lost.
+    void JoinPrefixes(std::vector<TMorpheme>& words) const;
+
     // The English clause of one chunked Japanese clause, or nothing when the rules are not sure of it.
     std::optional<TEnglishSentence> TransferClause(const TJapaneseClause& source) const;
 
