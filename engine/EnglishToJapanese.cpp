@@ -292,6 +292,8 @@ private:
     bool WriteSubject();
     void ChooseForm();
     bool WriteCopulaPredicate();
+    std::optional<TJapaneseWord> ParticiplePassive() const;
+    bool WriteParticiplePassive();
     bool WriteVerbPredicate();
     bool WriteInfinitive();
     bool WriteSequence();
@@ -940,7 +942,12 @@ bool TGenerator::TakeAgent()
     }
     const auto by = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(),
                                  [](const TMarkedPhrase& prepositional) { return prepositional.marker == AgentPreposition; });
-    if (by == p.markedPhrases.end() || p.object || !c.modalities.Empty() || c.perfect) {
+    if (by == p.markedPhrases.end()) {
+        // With no doer a past or perfect passive is still an event ("The message was sent": 送信されました,
+        // "has been saved": 保存されました); it is the present that may be a state.
+        return (c.past || c.perfect) && !p.object && c.modalities.Empty() && !c.progressive;
+    }
+    if (p.object || !c.modalities.Empty() || c.perfect) {
         return false;
     }
     const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
@@ -1206,10 +1213,15 @@ bool TGenerator::WriteSubject()
         // pronouns, names, owned or pointed-at things and general statements take は.
         const bool article = subjectPhrase->determiner == "the" || subjectPhrase->determiner == "a" ||
                              subjectPhrase->determiner == "an";
-        const bool event = !p.copula && c.kind == TClauseKind::Statement && (c.progressive || c.past) && !c.negative;
+        const bool event = (!p.copula || ParticiplePassive()) && c.kind == TClauseKind::Statement && (c.progressive || c.past) &&
+                           !c.negative;
         // A thing a relative clause picks out is known already: は ("先週送った手紙は今日届きました").
         const bool known = !subjectPhrase->relatives.empty();
-        if (c.existential || !noun.count.empty() || (article && event && !p.also && !known)) {
+        // A thing of someone's that something was done to is news: 私の自転車が盗まれました.
+        const bool owned = IsOneOf(subjectPhrase->determiner, {"my", "your", "his", "her", "our", "their"}) ||
+                           !subjectPhrase->possessor.empty();
+        const bool doneTo = owned && c.past && (c.voice == TVoice::Passive || ParticiplePassive());
+        if (c.existential || !noun.count.empty() || ((article || doneTo) && event && !p.also && !known)) {
             p.subjectParticle = SubjectParticle;
         }
         p.subject = noun.text + std::string(p.subjectParticle) + noun.count;
@@ -1273,6 +1285,35 @@ std::optional<int> TGenerator::PersonsAge() const
 
 // The predicate of "be": an origin, a question word, an age, an adjective, a noun, a time, or where
 // something is.
+// A past participle the parser took for an adjective ("The file was deleted") is the passive of its
+// verb, told of the past as an event (削除されました); in the present it may be a state, and is left.
+std::optional<TJapaneseWord> TGenerator::ParticiplePassive() const
+{
+    const TClause& c = clause_;
+    if (!c.past || !c.modalities.Empty() || c.degree != TDegree::Plain || c.perfect || c.standard ||
+        c.adjectivePredicate.empty() || AdjectiveOf(c.adjectivePredicate, false)) {
+        return std::nullopt;
+    }
+    const std::string participle = Lower(c.adjectivePredicate);
+    for (const std::string& base : BaseFormCandidates(participle)) {
+        const auto verb = PastParticiple(base) == participle ? chooser_.Choose(base, TWordSlot::VerbWithObject) : std::nullopt;
+        if (const auto passive = verb ? VoicedVerb(*verb, TVoice::Passive) : std::nullopt) {
+            return passive;
+        }
+    }
+    return std::nullopt;
+}
+
+bool TGenerator::WriteParticiplePassive()
+{
+    const auto passive = ParticiplePassive();
+    const auto written = passive ? Predicate(passive->text, passive->conjugationClass, parts_.form) : std::nullopt;
+    if (written) {
+        parts_.predicate = *written;
+    }
+    return written.has_value();
+}
+
 bool TGenerator::WriteCopulaPredicate()
 {
     const TClause& c = clause_;
@@ -1295,7 +1336,7 @@ bool TGenerator::WriteCopulaPredicate()
     } else if (!c.adjectivePredicate.empty()) {
         const auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
         if (!adjective) {
-            return false;
+            return WriteParticiplePassive();
         }
         if (c.degree != TDegree::Plain) {
             if (!c.standard || p.tooTo || (c.degree == TDegree::More && c.negative)) {
