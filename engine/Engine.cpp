@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 
 #include "engine/dictionary/NameScripts.h"
-#include "engine/english/Fragments.h"
 #include "engine/english/NounFragments.h"
 #include "engine/english/OrderedGloss.h"
 #include "engine/japanese/ClauseSplit.h"
@@ -224,6 +223,12 @@ std::string TEngine::Translate(std::string_view source, TDirection direction) co
 std::string TEngine::TranslateLine(std::string_view line, TDirection direction) const
 {
     const std::vector<std::string_view> sentences = SplitSentences(line);
+    if (direction == TDirection::EnglishToJapanese) {
+        // "Loading...": its ellipsis would leave a word, whose senses say nothing of the program at work.
+        if (std::optional<std::string> progress = TranslateProgressLine(Trim(line), englishToJapanese_->Chooser())) {
+            return *progress;
+        }
+    }
     if (sentences.size() == 1) {
         const std::string_view word = WithoutEndMarks(sentences.front());
         if (direction == TDirection::JapaneseToEnglish) {
@@ -324,12 +329,6 @@ std::optional<std::string> TEngine::TranslateEnglish(std::string_view sentence) 
     // A heading goes first: "Installing the Package" would parse as a command.
     if (std::optional<std::string> heading = orderedGlosser_->Heading(sentence)) {
         return heading;
-    }
-    // Then a fragment: "Cannot open the window" would parse as a command.
-    if (const TEnglishFragment fragment = ReadFragment(sentence); fragment.kind != TFragmentKind::None) {
-        if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(fragment.sentence, fragment.dropSubject)) {
-            return japanese;
-        }
     }
     if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(sentence)) {
         return japanese;

@@ -6,6 +6,7 @@
 #include "engine/dictionary/PrepositionTransfer.h"
 #include "engine/dictionary/UserDictionary.h"
 #include "engine/english/EnglishMorphology.h"
+#include "engine/english/Fragments.h"
 #include "engine/english/EnglishPronouns.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
@@ -1417,6 +1418,15 @@ bool TGenerator::WriteVerbPredicate()
         verb = *passive;
         p.objectText = p.agent; // "窓は男の子に割られました"
     }
+    // Where Japanese says an ability with a verb of its own ("can find": 見つかる, "can see": 見える, in the
+    // core lexicon), that verb stands for the potential, and what is found takes its particle (が).
+    if (const auto able = form.modalities.Has(TModality::Can) && c.voice == TVoice::Active
+                              ? chooser_.Core("can " + c.verb, TWordSlot::Verb)
+                              : std::nullopt) {
+        verb = *able;
+        particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
+        form.modalities.Remove(TModality::Can);
+    }
     const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
     if (c.verb == "give" && toSpeaker) {
         verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
@@ -1726,6 +1736,14 @@ std::optional<std::string> TEnglishToJapanese::Generate(const TClause& clause, s
 
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
+    // A message that leaves its subject out ("Could not open the file", "File saved") is read as the full
+    // sentence it stands for (never a fragment itself), before the line, which would parse as a command.
+    if (const TEnglishFragment fragment = dropSubject ? TEnglishFragment{} : ReadFragment(sentence);
+        fragment.kind != TFragmentKind::None) {
+        if (std::optional<std::string> japanese = TranslateSentence(fragment.sentence, fragment.dropSubject)) {
+            return japanese;
+        }
+    }
     const std::string expanded = WithoutOrNot(ExpandContractions(sentence, tables_->contractions));
     sentence = expanded;
     while (!sentence.empty() && (sentence.front() == ' ' || sentence.front() == '\t')) {

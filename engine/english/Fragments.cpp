@@ -2,7 +2,9 @@
 
 #include "engine/english/EnglishMorphology.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,23 @@ constexpr std::array Openings{
 
 // The subject the parser is given.
 constexpr std::string_view PutInSubject = "I";
+// Asking to be sure of an act is asking leave to do it: 削除してもいいですか.
+constexpr std::string_view ConfirmOpening = "are you sure you want to ";
+constexpr std::string_view LeaveAsked = "May I";
+// A thing and its participle ("File saved") is told in full with these.
+constexpr std::string_view DoneToArticle = "The";
+constexpr std::string_view DoneToBe = "was";
+constexpr std::string_view DoneToBePlural = "were";
+constexpr std::size_t LongestDoneToThing = 3;
+// Words that make a line something other than a thing and its participle.
+constexpr std::array NotAThing{std::string_view("i"),    std::string_view("you"),  std::string_view("he"),
+                               std::string_view("she"),  std::string_view("it"),   std::string_view("we"),
+                               std::string_view("they"), std::string_view("is"),   std::string_view("are"),
+                               std::string_view("was"),  std::string_view("were"), std::string_view("has"),
+                               std::string_view("have"), std::string_view("had"),  std::string_view("not"),
+                               std::string_view("the"),  std::string_view("a"),    std::string_view("an"),
+                               std::string_view("to"),   std::string_view("please"), std::string_view("this"),
+                               std::string_view("that"), std::string_view("and"),  std::string_view("or")};
 constexpr std::string_view NotFoundEnding = " not found";
 constexpr std::string_view NoOpening = "no ";
 
@@ -55,12 +74,54 @@ std::string LowerFirstWord(std::string_view text)
     return result;
 }
 
+// The words of a text split at its blanks; nothing when any holds more than letters.
+std::vector<std::string> LetterWords(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; })) {
+            return {};
+        }
+        words.emplace_back(word);
+        start = end + 1;
+    }
+    return words;
+}
+
+// Whether the word is a verb's past participle: "saved", "denied", "lost".
+bool IsPastParticiple(const std::string& word)
+{
+    const std::vector<std::string> bases = BaseFormCandidates(word);
+    return std::any_of(bases.begin(), bases.end(), [&](const std::string& base) { return PastParticiple(base) == word; });
+}
+
+// "Permission denied", "File saved": one to three words of a thing, then a participle, and nothing else.
+bool IsDoneTo(const std::string& lower)
+{
+    const std::vector<std::string> words = LetterWords(lower);
+    if (words.size() < 2 || words.size() > LongestDoneToThing + 1 || !IsPastParticiple(words.back())) {
+        return false;
+    }
+    return std::none_of(words.begin(), words.end(), [](const std::string& word) {
+        return std::find(NotAThing.begin(), NotAThing.end(), word) != NotAThing.end();
+    });
+}
+
+// "Changes", "files": a plural thing takes "were".
+bool LooksPlural(std::string_view thing) { return thing.ends_with('s') && !thing.ends_with("ss"); }
+
 } // namespace
 
 TEnglishFragment ReadFragment(std::string_view sentence)
 {
     const auto [body, mark] = SplitEndMark(sentence);
     const std::string lower = Lower(body);
+    if (lower.starts_with(ConfirmOpening) && lower.size() > ConfirmOpening.size() && mark == "?") {
+        return {TFragmentKind::Confirm, std::string(LeaveAsked) + " " + std::string(body.substr(ConfirmOpening.size())) + mark, true};
+    }
     for (const TOpening& opening : Openings) {
         if (lower.starts_with(opening.opening) && lower.size() > opening.opening.size()) {
             const std::string_view rest = body.substr(opening.opening.size());
@@ -82,6 +143,14 @@ TEnglishFragment ReadFragment(std::string_view sentence)
                 std::string(PutInSubject) + " " + std::string(ModalOf(TFragmentKind::NotFound)) + " find any " +
                     std::string(thing) + mark,
                 true};
+    }
+    if (!lower.ends_with(NotFoundEnding) && IsDoneTo(lower)) {
+        const std::size_t lastBlank = body.rfind(' ');
+        return {TFragmentKind::DoneTo,
+                std::string(DoneToArticle) + " " + LowerFirstWord(body.substr(0, lastBlank)) + " " +
+                    std::string(IsDoneTo(lower) && LooksPlural(lower.substr(0, lastBlank)) ? DoneToBePlural : DoneToBe) +
+                    std::string(body.substr(lastBlank)) + mark,
+                false};
     }
     return {TFragmentKind::None, std::string(sentence), false};
 }

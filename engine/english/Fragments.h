@@ -14,6 +14,8 @@ enum class TFragmentKind {
     CouldNotDo, // "Could not ...", "Couldn't ...": was not possible
     FailedToDo, // "Failed to ...": tried, and it did not happen
     NotFound,   // "File not found.", "No results found."
+    Confirm,    // "Are you sure you want to delete this file?": may the program do it
+    DoneTo,     // "Permission denied.", "File saved.": a thing and what was done to it
 };
 
 struct TEnglishFragment {

@@ -22,6 +22,11 @@ constexpr std::array ClauseWords{std::string_view("is"),   std::string_view("are
                                  std::string_view("he"),   std::string_view("she"),  std::string_view("we"),
                                  std::string_view("they"), std::string_view("never"), std::string_view("cannot")};
 constexpr std::string_view EndMark = "。";
+constexpr std::string_view Ellipsis = "...";
+constexpr std::string_view EllipsisCharacter = "…";
+constexpr std::string_view Gerund = "ing";
+constexpr std::string_view PoliteEnding = "ます";
+constexpr std::string_view Underway = "中"; // 読み込み中: in the middle of loading
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestRun = 2;
 
@@ -59,6 +64,21 @@ std::optional<TJapaneseWord> NounFor(std::string_view words, const TWordChooser&
         }
     }
     return std::nullopt;
+}
+
+// The characters of the CJK unified ideographs in a UTF-8 text.
+std::size_t KanjiCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(text[at])); };
+        if ((byte(i) & 0xF0) == 0xE0) {
+            const unsigned codePoint = (byte(i) & 0x0F) << 12 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F);
+            count += codePoint >= 0x4E00 && codePoint <= 0x9FFF ? 1 : 0;
+            i += 2;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -124,4 +144,39 @@ std::optional<std::string> TranslateNounFragment(std::string_view line, const TW
         return std::nullopt;
     }
     return endMark ? japanese + std::string(EndMark) : japanese;
+}
+
+std::optional<std::string> TranslateProgressLine(std::string_view line, const TWordChooser& chooser)
+{
+    std::string_view body = line;
+    while (!body.empty() && body.back() == ' ') {
+        body.remove_suffix(1);
+    }
+    if (body.ends_with(Ellipsis)) {
+        body.remove_suffix(Ellipsis.size());
+    } else if (body.ends_with(EllipsisCharacter)) {
+        body.remove_suffix(EllipsisCharacter.size());
+    } else {
+        return std::nullopt;
+    }
+    const std::vector<std::string> words = Words(body);
+    if (words.size() != 1 || !words.front().ends_with(Gerund)) {
+        return std::nullopt;
+    }
+    for (const std::string& base : BaseFormCandidates(words.front())) {
+        const auto verb = PresentParticiple(base) == words.front() ? chooser.Choose(base, TWordSlot::VerbWithObject) : std::nullopt;
+        if (!verb) {
+            continue;
+        }
+        if (verb->conjugationClass == "vs") {
+            return verb->text + std::string(Underway); // 保存中
+        }
+        // The stem of a compound verb is its noun: 読み込む, 読み込みます, 読み込み中; that of a simple
+        // one need not be (思い中 says nothing), and is left.
+        const std::optional<std::string> polite = PolitePredicate(verb->text, verb->conjugationClass, {});
+        if (polite && polite->ends_with(PoliteEnding) && KanjiCount(*polite) >= 2) {
+            return polite->substr(0, polite->size() - PoliteEnding.size()) + std::string(Underway);
+        }
+    }
+    return std::nullopt;
 }
