@@ -294,6 +294,7 @@ private:
     void ChooseForm();
     bool WriteCopulaPredicate();
     std::optional<TJapaneseWord> ParticiplePassive() const;
+    bool MayBeParticiple(const TNounPhrase& noun) const;
     bool WriteParticiplePassive();
     bool WriteVerbPredicate();
     bool WriteInfinitive();
@@ -512,6 +513,11 @@ std::optional<TJapaneseWord> TGenerator::AdjectiveOf(std::string_view word, bool
 
 std::string TGenerator::Modifier(std::string_view word) const
 {
+    // A superlative the core lexicon has as a word of its own ("the latest": 最新の, not 一番遅い).
+    if (const auto own = word.starts_with(MostMark) && word.ends_with("est") ? chooser_.Core(word.substr(MostMark.size()), TWordSlot::Adjective)
+                                                                             : std::nullopt) {
+        return Attributive(own->text, own->conjugationClass);
+    }
     if (word.starts_with(MostMark)) {
         // "the most beautiful", "the tallest": 一番美しい.
         const auto adjective = AdjectiveOf(word.substr(MostMark.size()), true);
@@ -555,7 +561,9 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         number = phrase.determiner;
     }
     const TTables::TCounter* counter = CounterOf(lower);
-    if (number.empty() && counter != nullptr && counter->unit && (phrase.determiner == "a" || phrase.determiner == "an")) {
+    // "a minute" is one, but "a long time" is no count of times.
+    if (number.empty() && counter != nullptr && counter->unit && phrase.modifiers.empty() &&
+        (phrase.determiner == "a" || phrase.determiner == "an")) {
         number = "1";
     }
     if (counter != nullptr) {
@@ -1315,6 +1323,20 @@ bool TGenerator::WriteParticiplePassive()
     return written.has_value();
 }
 
+// A bare noun that is also a verb's past participle ("set", "cut", "put").
+bool TGenerator::MayBeParticiple(const TNounPhrase& noun) const
+{
+    if (!noun.determiner.empty() || noun.name || !noun.modifiers.empty()) {
+        return false;
+    }
+    const std::string word = Lower(noun.head);
+    std::vector<std::string> bases = BaseFormCandidates(word);
+    bases.push_back(word);
+    return std::any_of(bases.begin(), bases.end(), [&](const std::string& base) {
+        return PastParticiple(base) == word && chooser_.Choose(base, TWordSlot::Verb).has_value();
+    });
+}
+
 bool TGenerator::WriteCopulaPredicate()
 {
     const TClause& c = clause_;
@@ -1380,6 +1402,8 @@ bool TGenerator::WriteCopulaPredicate()
     } else if (p.nounPredicate && c.modalities.Has(TModality::Want)) {
         // "wants to be a doctor": 医者になりたいです.
         p.predicate = Noun(*p.nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
+    } else if (p.nounPredicate && c.modalities.Has(TModality::MustBe) && MayBeParticiple(*p.nounPredicate)) {
+        return false; // "must be set": an obligation the parser read as "must be a set", the opposite of sure
     } else if (p.nounPredicate) {
         const auto asAdjective = p.nounPredicate->determiner.empty() && p.nounPredicate->modifiers.empty()
                                      ? chooser_.Core(p.nounPredicate->head, TWordSlot::Adjective)

@@ -41,6 +41,8 @@ constexpr std::array NotAThing{std::string_view("i"),    std::string_view("you")
                                std::string_view("that"), std::string_view("and"),  std::string_view("or")};
 constexpr std::string_view NotFoundEnding = " not found";
 constexpr std::string_view NoOpening = "no ";
+constexpr std::string_view NoSuchOpening = "no such ";
+constexpr std::string_view DoesNotExist = " does not exist";
 
 // The modal that says what the message says.
 std::string_view ModalOf(TFragmentKind kind)
@@ -143,6 +145,11 @@ TEnglishFragment ReadFragment(std::string_view sentence)
                 std::string(PutInSubject) + " " + std::string(ModalOf(TFragmentKind::NotFound)) + " find any " +
                     std::string(thing) + mark,
                 true};
+    }
+    if (lower.starts_with(NoSuchOpening) && !LetterWords(lower).empty() && lower.size() > NoSuchOpening.size()) {
+        return {TFragmentKind::NoSuch,
+                std::string(DoneToArticle) + " " + std::string(body.substr(NoSuchOpening.size())) + std::string(DoesNotExist) + mark,
+                false};
     }
     if (!lower.ends_with(NotFoundEnding) && IsDoneTo(lower)) {
         const std::size_t lastBlank = body.rfind(' ');

@@ -16,6 +16,7 @@ enum class TFragmentKind {
     NotFound,   // "File not found.", "No results found."
     Confirm,    // "Are you sure you want to delete this file?": may the program do it
     DoneTo,     // "Permission denied.", "File saved.": a thing and what was done to it
+    NoSuch,     // "No such file or directory.": the thing does not exist
 };
 
 struct TEnglishFragment {

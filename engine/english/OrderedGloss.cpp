@@ -661,7 +661,8 @@ private:
     bool ReadSuperlative(TWord& word) const
     {
         const std::string& w = word.lower;
-        if (!w.ends_with("est") || w.size() < 5) {
+        // A word of its own in the core lexicon is no superlative ("latest": 最新, not 一番遅い).
+        if (!w.ends_with("est") || w.size() < 5 || chooser_.Core(w, TWordSlot::Adjective)) {
             return false;
         }
         const std::string stem = w.substr(0, w.size() - 3);
