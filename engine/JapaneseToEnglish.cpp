@@ -1814,10 +1814,33 @@ void TJapaneseToEnglish::JoinPrefixes(std::vector<TMorpheme>& words) const
     }
 }
 
+void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view MakeSuffix = "化"; // 最小化: make smallest
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        TMorpheme& noun = words[i];
+        if (!Is(noun, "名詞", "一般")) {
+            continue;
+        }
+        if (i + 2 < words.size() && Is(words[i + 1], "名詞", "接尾") && words[i + 1].surface == MakeSuffix &&
+            words[i + 2].baseForm == "する" && lexicon_.Entry(noun.surface + words[i + 1].surface, {}) != nullptr) {
+            noun.surface += words[i + 1].surface;
+            noun.baseForm = noun.surface;
+            noun.reading.clear();
+            noun.surfaceReading.clear();
+            noun.subclass = "サ変接続";
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        } else if (words[i + 1].baseForm == "する" && Is(words[i + 1], "動詞") && lexicon_.Core(noun.baseForm, "v") != nullptr) {
+            noun.subclass = "サ変接続";
+        }
+    }
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     JoinPrefixes(words);
+    MarkNounsOfAction(words);
     MendMisreadWords(words);
     MendAdjectivesReadAsAdverbs(words);
     SplitAbsence(words);

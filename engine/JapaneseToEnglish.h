@@ -43,6 +43,10 @@ private:
     // word (再起動 "restart"), so that the prefix's sense is not lost.
     void JoinPrefixes(std::vector<TMorpheme>& words) const;
 
+    // A noun of action MeCab files as a plain noun (ログイン, 最小 + 化) made one before する, where the
+    // lexicon has it as a verb or the dictionary knows the whole word: "log in", "minimize", not "do login".
+    void MarkNounsOfAction(std::vector<TMorpheme>& words) const;
+
     // The English clause of one chunked Japanese clause, or nothing when the rules are not sure of it.
     std::optional<TEnglishSentence> TransferClause(const TJapaneseClause& source) const;
 
