@@ -1836,6 +1836,57 @@ void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
     }
 }
 
+std::optional<std::string> TJapaneseToEnglish::TranslateFailure(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Failure = "失敗";
+    static constexpr std::string_view Failed = "Failed";
+    // The words after the act: に 失敗 し まし た, and an end mark or none.
+    std::size_t end = words.size();
+    while (end > 0 && Is(words[end - 1], "記号")) {
+        --end;
+    }
+    if (end < 6 || words[end - 1].baseForm != "た" || words[end - 2].baseForm != "ます" || words[end - 3].baseForm != "する" ||
+        words[end - 4].baseForm != Failure || !Is(words[end - 5], "助詞", "格助詞") || words[end - 5].baseForm != "に" ||
+        !Is(words[end - 6], "名詞") || lexicon_.Core(words[end - 6].baseForm, "v") == nullptr) {
+        return std::nullopt;
+    }
+    // What was acted on comes before the act with の: its object (ファイルの保存: save the file), or a
+    // phrase with its own particle (サーバーへの接続: connect to the server).
+    std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end) - 6);
+    if (!act.empty()) {
+        if (!Is(act.back(), "助詞", "連体化")) {
+            return std::nullopt;
+        }
+        act.pop_back();
+        if (act.empty()) {
+            return std::nullopt;
+        }
+        if (!Is(act.back(), "助詞")) {
+            TMorpheme object = words[end - 5];
+            object.surface = object.baseForm = object.surfaceReading = object.reading = "を";
+            act.push_back(std::move(object));
+        }
+    }
+    act.push_back(words[end - 6]);
+    act.back().subclass = "サ変接続"; // 読み込み, インストール: the lexicon has them as acts
+    TMorpheme doing = words[end - 3];
+    doing.surface = doing.baseForm;
+    doing.conjugationForm = "基本形";
+    act.push_back(std::move(doing));
+    std::optional<std::string> phrase = VerbPhrase(lexicon_, TTransfer(lexicon_, names_), act, true);
+    if (!phrase) {
+        return std::nullopt;
+    }
+    // What the act was on is the one in question: "to save the file", not "a file".
+    for (const std::string_view article : {" a ", " an "}) {
+        if (const std::size_t at = phrase->find(article); at != std::string::npos) {
+            phrase->replace(at, article.size(), " the ");
+            break;
+        }
+    }
+    return std::string(Failed) + " " + *phrase + ".";
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
@@ -1844,7 +1895,13 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MendMisreadWords(words);
     MendAdjectivesReadAsAdverbs(words);
     SplitAbsence(words);
-    std::optional<std::string> english;
+    std::optional<std::string> english = TranslateFailure(words);
+    if (english) {
+        if (!EndsWithMark(sentence)) {
+            english->pop_back();
+        }
+        return english;
+    }
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);
     if (chunked) {
         if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked)) {

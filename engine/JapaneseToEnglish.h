@@ -47,6 +47,10 @@ private:
     // lexicon has it as a verb or the dictionary knows the whole word: "log in", "minimize", not "do login".
     void MarkNounsOfAction(std::vector<TMorpheme>& words) const;
 
+    // "ファイルの保存に失敗しました": a message that an act failed, written as English messages are
+    // ("Failed to save the file."); nothing for any other sentence.
+    std::optional<std::string> TranslateFailure(const std::vector<TMorpheme>& words) const;
+
     // The English clause of one chunked Japanese clause, or nothing when the rules are not sure of it.
     std::optional<TEnglishSentence> TransferClause(const TJapaneseClause& source) const;
 
