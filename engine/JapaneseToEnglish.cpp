@@ -44,6 +44,7 @@ struct TNounInfo {
     bool weather = false;     // rain, snow: "it rains"
     bool play = false;        // a game: "する" reads "play"
     bool season = false;      // spring, winter: what "it" becomes
+    bool tool = false;        // a machine: a thing that can act ("このプリンターは印刷できません")
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
     std::string adjective;
@@ -464,6 +465,7 @@ private:
             info.weather = noun->Has("weather");
             info.play = noun->Has("play");
             info.season = noun->Has("season");
+            info.tool = noun->Has("tool");
             info.human = noun->Has("my");
             info.person = noun->Has("person") || noun->Has("my");
             info.own = noun->Has("own");
@@ -1337,6 +1339,16 @@ private:
     {
         if (!DecideVoice(predicate, subject, object, agent, transitiveVerb, clause)) {
             return false;
+        }
+        // "この機能は使用できません": a thing does not act, so what it can(not) have done to it is the
+        // passive: "This function cannot be used", not "cannot use". A machine may act or be acted on
+        // ("このプリンターは印刷できません"), and is left to the gloss.
+        const bool ableAct = predicate.words.size() > 1 && predicate.words.back().baseForm == "できる";
+        if (ableAct && subject && !IsPerson(*subject) && !subject->noun.pronoun && !object && !agent && !motion && !niObject) {
+            if (subject->tool) {
+                return false;
+            }
+            clause.voice = TVoice::Passive;
         }
         // ている after the passive is the state the act left: 接続されていません (is not connected),
         // みんなに好かれています (is liked by everyone)
