@@ -1848,6 +1848,32 @@ void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
     }
 }
 
+std::optional<std::string> TJapaneseToEnglish::ActPhrase(std::vector<TMorpheme> words, const TMorpheme& act,
+                                                          const TMorpheme& doing, bool infinitive) const
+{
+    words.push_back(act);
+    words.back().subclass = "サ変接続"; // 読み込み, インストール: the lexicon has them as acts
+    TMorpheme plainDoing = doing;
+    plainDoing.surface = plainDoing.baseForm = "する";
+    plainDoing.partOfSpeech = "動詞";
+    plainDoing.subclass = "自立";
+    plainDoing.conjugationType = "サ変・スル";
+    plainDoing.conjugationForm = "基本形";
+    words.push_back(std::move(plainDoing));
+    std::optional<std::string> phrase = VerbPhrase(lexicon_, TTransfer(lexicon_, names_), words, infinitive);
+    if (!phrase) {
+        return std::nullopt;
+    }
+    // What the act is on is the one in question: "to save the file", not "a file".
+    for (const std::string_view article : {" a ", " an "}) {
+        if (const std::size_t at = phrase->find(article); at != std::string::npos) {
+            phrase->replace(at, article.size(), " the ");
+            break;
+        }
+    }
+    return phrase;
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateFailure(const std::vector<TMorpheme>& words) const
 {
     static constexpr std::string_view Failure = "失敗";
@@ -1864,39 +1890,47 @@ std::optional<std::string> TJapaneseToEnglish::TranslateFailure(const std::vecto
     }
     // What was acted on comes before the act with の: its object (ファイルの保存: save the file), or a
     // phrase with its own particle (サーバーへの接続: connect to the server).
-    std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end) - 6);
-    if (!act.empty()) {
-        if (!Is(act.back(), "助詞", "連体化")) {
+    std::vector<TMorpheme> before(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end) - 6);
+    if (!before.empty()) {
+        if (!Is(before.back(), "助詞", "連体化")) {
             return std::nullopt;
         }
-        act.pop_back();
-        if (act.empty()) {
+        before.pop_back();
+        if (before.empty()) {
             return std::nullopt;
         }
-        if (!Is(act.back(), "助詞")) {
+        if (!Is(before.back(), "助詞")) {
             TMorpheme object = words[end - 5];
             object.surface = object.baseForm = object.surfaceReading = object.reading = "を";
-            act.push_back(std::move(object));
+            before.push_back(std::move(object));
         }
     }
-    act.push_back(words[end - 6]);
-    act.back().subclass = "サ変接続"; // 読み込み, インストール: the lexicon has them as acts
-    TMorpheme doing = words[end - 3];
-    doing.surface = doing.baseForm;
-    doing.conjugationForm = "基本形";
-    act.push_back(std::move(doing));
-    std::optional<std::string> phrase = VerbPhrase(lexicon_, TTransfer(lexicon_, names_), act, true);
-    if (!phrase) {
+    const std::optional<std::string> phrase = ActPhrase(std::move(before), words[end - 6], words[end - 3], true);
+    return phrase ? std::optional(std::string(Failed) + " " + *phrase + ".") : std::nullopt;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Underway = "中";
+    std::size_t end = words.size();
+    while (end > 0 && Is(words[end - 1], "記号")) {
+        --end;
+    }
+    if (end < 2 || !Is(words[end - 1], "名詞", "接尾") || words[end - 1].surface != Underway || !Is(words[end - 2], "名詞") ||
+        lexicon_.Core(words[end - 2].baseForm, "v") == nullptr) {
         return std::nullopt;
     }
-    // What the act was on is the one in question: "to save the file", not "a file".
-    for (const std::string_view article : {" a ", " an "}) {
-        if (const std::size_t at = phrase->find(article); at != std::string::npos) {
-            phrase->replace(at, article.size(), " the ");
-            break;
-        }
+    // Before the act only its object may stand: "ファイルを読み込み中", Loading the file.
+    const std::vector<TMorpheme> before(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end) - 2);
+    if (!before.empty() && (!Is(before.back(), "助詞", "格助詞") || before.back().baseForm != "を")) {
+        return std::nullopt;
     }
-    return std::string(Failed) + " " + *phrase + ".";
+    TMorpheme doing = words[end - 1];
+    std::optional<std::string> phrase = ActPhrase(before, words[end - 2], doing, false);
+    if (phrase && !phrase->empty() && phrase->front() >= 'a' && phrase->front() <= 'z') {
+        phrase->front() = static_cast<char>(phrase->front() - 'a' + 'A');
+    }
+    return phrase;
 }
 
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
@@ -1913,6 +1947,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             english->pop_back();
         }
         return english;
+    }
+    if ((english = TranslateUnderway(words))) {
+        return EndsWithMark(sentence) ? *english + "." : *english;
     }
     const std::optional<TJapaneseClause> chunked = ChunkClause(words);
     if (chunked) {

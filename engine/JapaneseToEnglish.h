@@ -51,6 +51,16 @@ private:
     // ("Failed to save the file."); nothing for any other sentence.
     std::optional<std::string> TranslateFailure(const std::vector<TMorpheme>& words) const;
 
+    // "読み込み中", "ファイルを保存中": the act under way, as a line of software says it ("Loading",
+    // "Saving the file"); nothing for any other sentence.
+    std::optional<std::string> TranslateUnderway(const std::vector<TMorpheme>& words) const;
+
+    // The act a noun of action names (保存, 読み込み) with the words before it (its object and を, or a
+    // phrase with its particle), as "to save the file" or "saving the file"; nothing when the rules
+    // cannot write it.
+    std::optional<std::string> ActPhrase(std::vector<TMorpheme> words, const TMorpheme& act, const TMorpheme& doing,
+                                         bool infinitive) const;
+
     // The English clause of one chunked Japanese clause, or nothing when the rules are not sure of it.
     std::optional<TEnglishSentence> TransferClause(const TJapaneseClause& source) const;
 
