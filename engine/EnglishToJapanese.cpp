@@ -875,7 +875,12 @@ bool TGenerator::ChooseVerb()
     if (!p.copula) {
         const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
         const bool passive = c.voice == TVoice::Passive;
-        // A time the parser took for the object ("runs every morning") makes no verb transitive.
+        // A time the parser took for the object ("runs every morning") is a time, and makes no verb
+        // transitive: 毎朝走ります.
+        if (const TTables::TPair* time = p.object ? TimeEntry(*p.object) : nullptr; time != nullptr && p.object->number.empty()) {
+            p.front.push_back(time->japanese);
+            p.object.reset();
+        }
         const bool realObject = p.object && TimeEntry(*p.object) == nullptr;
         verb_ = chooser_.Choose(c.verb, realObject || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
         // "got home": a verb of two words, the parser's bare object its second.

@@ -1813,7 +1813,10 @@ void TJapaneseToEnglish::JoinPrefixes(std::vector<TMorpheme>& words) const
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         TMorpheme& prefix = words[i];
         const TMorpheme& noun = words[i + 1];
-        if (!Is(prefix, "接頭詞", "名詞接続") || !Is(noun, "名詞") || lexicon_.Entry(prefix.surface + noun.surface, {}) == nullptr) {
+        // お, ご: respect for the listener's own, which the rules read as "your" (お部屋: your room)
+        const bool respect = prefix.surface == "お" || prefix.surface == "ご" || prefix.surface == "御";
+        if (!Is(prefix, "接頭詞", "名詞接続") || respect || !Is(noun, "名詞") ||
+            lexicon_.Entry(prefix.surface + noun.surface, {}) == nullptr) {
             continue;
         }
         TMorpheme joined = noun;

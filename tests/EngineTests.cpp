@@ -159,6 +159,14 @@ const TRealTextCase RealTextCases[] = {
                               "ドアは開いていますが、窓は閉まっています。"},
     {"GlossedClauseGoesFirst", "Save the document before closing the window.", TDirection::EnglishToJapanese,
                               "窓を閉める前に、文書を保存してください。"},
+    {"ProgressLine",          "Loading...",                      TDirection::EnglishToJapanese, "読み込み中"},
+    {"ProgressOfNounVerb",    "Saving…",                         TDirection::EnglishToJapanese, "保存中"},
+    {"RecentIsNoOther",       "Recent documents",                TDirection::EnglishToJapanese, "最近の文書"},
+    {"GlossedLatest",         "Install the latest version.",     TDirection::EnglishToJapanese, "最新版をインストールしてください。"},
+    {"JapaneseActUnderway",   "読み込み中",                       TDirection::JapaneseToEnglish, "Loading"},
+    {"JapaneseFailedAct",     "パッケージのインストールに失敗しました。", TDirection::JapaneseToEnglish,
+                              "Failed to install the package."},
+    {"WordWithItsPrefix",     "再起動",                           TDirection::JapaneseToEnglish, "restart"},
 };
 
 TEST_F(EngineTest, RealText)

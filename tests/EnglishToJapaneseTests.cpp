@@ -367,15 +367,19 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     const std::optional<TLinkage> linkage = parser->Parse("The test was easier than I thought.");
     EXPECT_FALSE(linkage && AnalyseLinkage(*linkage));
     EXPECT_EQ(translator->TranslateSentence("The test was easier than I thought."), std::nullopt);
-    // A passive without its doer: a state as often as an act ("The door is closed").
-    EXPECT_EQ(translator->TranslateSentence("My bicycle was stolen."), std::nullopt);
+    // A present passive without its doer: a state as often as an act ("The door is closed").
+    for (const std::string_view sentence : {"My bicycle is stolen.", "The file is saved."}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
+    // "must be" before a bare participle: an obligation the parser reads as a certainty ("must be a set").
+    EXPECT_EQ(translator->TranslateSentence("The password must be set."), std::nullopt);
     // "but" before a question: not two statements; a denied first act (なくて or ないで).
     for (const std::string_view sentence : {"I like cats, but do you like dogs?", "She didn't go and stayed home."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
     // adjective, the one who cannot of "too ... to".
-    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?",
+    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure that he likes it?",
                                             "This bag is too heavy for me to carry."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
@@ -567,6 +571,26 @@ const TTranslationCase TranslationCases[] = {
     {"SinceAnAge",            "She has lived in Osaka since she was five.", "五歳のときから、彼女は大阪に住んでいます。"},
     {"SinceAnExperience",     "Have you ever eaten natto since you came to Japan?", "日本に来てから、あなたは納豆を食べたことがありますか。"},
     {"SinceAChild",           "I have lived here since I was a child.", "子供のときから、私はここに住んでいます。"},
+    // Real text: messages, help and the words of software.
+    {"PastPassiveNoDoer",     "My bicycle was stolen.",                 "私の自転車が盗まれました。"}, // an event, owned: が
+    {"ParticipleAsPassive",   "The file was deleted.",                  "ファイルが削除されました。"},
+    {"PerfectPassiveDone",    "The file has been deleted.",             "ファイルは削除されました。"},
+    {"PerfectPassiveDenied",  "The file has not been saved.",           "ファイルは保存されていません。"},
+    {"ThingAndParticiple",    "Permission denied.",                     "許可が拒否されました。"},
+    {"ThingsAndParticiple",   "Changes saved",                          "変更が保存されました"},
+    {"ConfirmAsLeave",        "Are you sure you want to delete this file?", "このファイルを削除してもいいですか。"},
+    {"NotFoundIsMitsukaru",   "File not found.",                        "ファイルが見つかりません。"},
+    {"CannotFindPerson",      "I cannot find my key.",                  "私は鍵が見つかりません。"},
+    {"CanSeeIsMieru",         "Can you see the mountain?",              "あなたは山が見えますか。"},
+    {"NoSuchThing",           "No such file or directory.",             "ファイルかディレクトリは存在しません。"},
+    {"CompoundOfSoftware",    "Enter your user name.",                  "ユーザー名を入力してください。"},
+    {"CompoundInThePlural",   "Show hidden files.",                     "隠しファイルを見せてください。"},
+    {"RunAProgram",           "Run the program.",                       "プログラムを実行してください。"},
+    {"RunWithoutObject",      "He runs every morning.",                 "彼は毎朝走ります。"}, // a time is no object to 実行
+    {"ContactTakesNi",        "If the problem persists, contact your administrator.", "問題が続いたら、管理者に連絡してください。"},
+    {"ReturnAThing",          "The server returned an error.",          "サーバーがエラーを返しました。"},
+    {"QuitWithoutObject",     "Are you sure you want to quit?",         "終了してもいいですか。"},
+    {"QuitAJob",              "I quit my job.",                         "私は仕事を辞めました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -427,6 +427,28 @@ const TSentenceCase ProgramSenseCases[] = {
 INSTANTIATE_TEST_SUITE_P(ProgramSense, TranslationTest, testing::ValuesIn(ProgramSenseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Messages of software, as English software writes them.
+const TSentenceCase MessageCases[] = {
+    {"PrefixJoinsItsNoun",   "コンピューターを再起動してください。", "Please restart the computer."},
+    {"RespectStaysYour",     "お部屋はどこですか。",                 "Where is your room?"},
+    {"FailedAct",            "ファイルの保存に失敗しました。",       "Failed to save the file."},
+    {"FailedActWithParticle", "サーバーへの接続に失敗しました。",   "Failed to connect to the server."},
+    {"FailedActOfAStem",     "ファイルの読み込みに失敗しました。",   "Failed to load the file."},
+    {"FailedActAlone",       "ログインに失敗しました。",             "Failed to log in."},
+    {"ActUnderway",          "読み込み中",                           "Loading"},
+    {"ActUnderwayOnThing",   "ファイルを保存中",                     "Saving the file"},
+    {"ThingCannotBeActedOn", "この機能は使用できません。",           "This function cannot be used."},
+    {"MachineMayAct",        "このプリンターは印刷できません。",     "(none)"},
+    {"PersonStillActs",      "私は削除できません。",                 "I cannot delete."},
+    {"PluralHeadAgrees",     "設定が変更されました。",               "The settings were changed."},
+    {"LoanwordVerb",         "ログインしてください。",               "Please log in."},
+    {"MakeSuffixVerb",       "ウィンドウを最小化してください。",     "Please minimize the window."},
+    {"UpdateNotRenew",       "アプリケーションを更新してください。", "Please update the application."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Message, TranslationTest, testing::ValuesIn(MessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Modality, TranslationTest, testing::ValuesIn(ModalityCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

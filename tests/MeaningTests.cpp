@@ -156,6 +156,22 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"サーバーに接続できませんでした。", "サーバーに接続することができませんでした。"}},
     {"InabilityNoSubject", "Cannot delete the file.",
      {"ファイルを削除できません。", "ファイルを削除することができません。"}},
+    // Messages of software: what was done, what is not so yet, what is asked leave for, what cannot be found.
+    {"PassiveEventPast", "The message was sent.", {"メッセージが送られました。", "メッセージが送信されました。"}},
+    {"PassiveDeniedPast", "The file was not saved.", {"ファイルは保存されませんでした。", "ファイルが保存されませんでした。"}},
+    {"PerfectPassiveDone", "Your settings have been saved.",
+     {"設定が保存されました。", "あなたの設定が保存されました。", "あなたの設定は保存されました。"}},
+    {"PerfectPassiveNotYet", "The file has not been saved.",
+     {"ファイルは保存されていません。", "ファイルはまだ保存されていません。"}},
+    {"PresentPassiveStateOpen", "The file is saved.", {"ファイルは保存されています。"}},
+    {"ThingDenied", "Access denied.", {"アクセスが拒否されました。"}},
+    {"ConfirmIsLeaveAsked", "Are you sure you want to delete this file?",
+     {"このファイルを削除してもいいですか。", "このファイルを削除してもよろしいですか。", "このファイルを削除しますか。"}},
+    {"CannotFind", "Unable to find the configuration file.", {"設定ファイルが見つかりません。"}},
+    {"CouldNotFind", "Could not find the user.", {"ユーザーが見つかりませんでした。"}},
+    {"MustBeParticipleIsNoCertainty", "The password must be set.",
+     {"パスワードを設定しなければなりません。", "パスワードは設定しなければなりません。"}},
+    {"NoSuchIsAbsence", "No such user.", {"ユーザーは存在しません。", "そのようなユーザーは存在しません。"}},
     // "since" may give a reason: only a time ("てから") before a perfect.
     {"SinceOfAReason", "Since it is raining, we will stay at home.",
      {"雨が降っているので、私たちは家にいます。", "雨が降っているので、家にいます。", "雨が降っているから、家にいます。"}},
@@ -193,6 +209,14 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "I wasn't able to open the file.", "I was unable to open the file."}},
     {"InabilityDekiruAfterNoun", "このファイルを削除できません。",
      {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted."}},
+    // A thing as the topic of できる is what the act cannot be done to; a machine may be the doer.
+    {"InabilityOfAThing", "このファイルは削除できません。", {"This file cannot be deleted.", "This file can't be deleted."}},
+    {"AbilityOfAThing", "この部屋は使用できます。", {"This room can be used."}},
+    {"InabilityOfAMachine", "このプリンターは印刷できません。",
+     {"This printer cannot print.", "This printer can't print.", "I cannot print with this printer."}},
+    {"InabilityOfAPerson", "私は削除できません。", {"I cannot delete.", "I can't delete."}},
+    {"FailureIsNoSuccess", "ファイルの保存に失敗しました。",
+     {"Failed to save the file.", "Could not save the file.", "The file could not be saved."}},
     {"PassiveStateOfThing", "この手紙は英語で書かれています。", {"This letter is written in English."}},
     {"PassiveStateNegated", "このプリンターは接続されていません。",
      {"This printer is not connected.", "This printer isn't connected."}},
@@ -449,6 +473,10 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"WishIsNoLiking", "I would like to visit the city where my father was born.", {"たい"}, {"好き", "ために"}},
     // A past act without its subject, after a comma, is told, not asked for.
     {"DeniedPastIsNoRequest", "I got up, didn't eat breakfast and went to school.", {"ません"}, {"ください"}},
+    // "must be" before a participle is an obligation; the perfect of a message is done; "latest" is newest.
+    {"MustBeSetIsObligation", "The password must be set before the first start.", {"なければ"}, {"違い"}},
+    {"PerfectPassiveIsDone", "Your account has been locked.", {"ました"}, {"されます"}},
+    {"LatestIsNewest", "Install the latest version.", {"最新"}, {"遅"}},
 };
 
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
