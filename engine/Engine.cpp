@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/dictionary/NameScripts.h"
+#include "engine/english/Fragments.h"
 #include "engine/english/NounFragments.h"
 #include "engine/english/OrderedGloss.h"
 #include "engine/japanese/ClauseSplit.h"
@@ -266,7 +267,11 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
     if (std::optional<std::string> japanese = TranslateEnglish(sentence)) {
         return *japanese;
     }
-    return orderedGlosser_->Gloss(sentence);
+    // A message that names its thing ("Download failed") is glossed as the sentence it stands for, which
+    // the gloss cannot take for a command.
+    const TEnglishFragment fragment = ReadFragment(sentence);
+    return orderedGlosser_->Gloss(fragment.kind != TFragmentKind::None && !fragment.dropSubject ? fragment.sentence
+                                                                                                : std::string(sentence));
 }
 
 std::optional<std::string> TEngine::JapaneseName(std::string_view name) const

@@ -295,6 +295,8 @@ private:
     bool WriteCopulaPredicate();
     std::optional<TJapaneseWord> ParticiplePassive() const;
     bool MayBeParticiple(const TNounPhrase& noun) const;
+    bool MayBeGerund(const TNounPhrase& noun) const;
+    bool ActivitySubject() const;
     bool WriteParticiplePassive();
     bool WriteVerbPredicate();
     bool WriteInfinitive();
@@ -624,7 +626,7 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
                 : pluralWord ? pluralWord
                              : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
     // A plural the dictionary does not list ("changes") is looked up in the singular.
-    for (const std::string& base : phrase.plural && !head ? BaseFormCandidates(lower) : std::vector<std::string>{}) {
+    for (const std::string& base : !head && !phrase.name ? BaseFormCandidates(lower) : std::vector<std::string>{}) {
         head = head ? head : chooser_.Choose(base, TWordSlot::Noun);
     }
     text += head ? head->text : NameText(phrase.head);
@@ -1342,6 +1344,26 @@ bool TGenerator::MayBeParticiple(const TNounPhrase& noun) const
     });
 }
 
+// A subject that names an activity ("my hobby"), whose "is" + -ing says what it is.
+bool TGenerator::ActivitySubject() const
+{
+    const auto subjectNoun = clause_.subject ? chooser_.Core(Lower(clause_.subject->head), TWordSlot::Noun) : std::nullopt;
+    return subjectNoun && HasFlag(*subjectNoun, "activity");
+}
+
+// A bare -ing word that is a verb's ("running", "loading").
+bool TGenerator::MayBeGerund(const TNounPhrase& noun) const
+{
+    const std::string word = Lower(noun.head);
+    if (!noun.determiner.empty() || noun.name || !noun.modifiers.empty() || !word.ends_with("ing")) {
+        return false;
+    }
+    const std::vector<std::string> bases = BaseFormCandidates(word);
+    return std::any_of(bases.begin(), bases.end(), [&](const std::string& base) {
+        return PresentParticiple(base) == word && chooser_.Choose(base, TWordSlot::Verb).has_value();
+    });
+}
+
 bool TGenerator::WriteCopulaPredicate()
 {
     const TClause& c = clause_;
@@ -1407,6 +1429,8 @@ bool TGenerator::WriteCopulaPredicate()
     } else if (p.nounPredicate && c.modalities.Has(TModality::Want)) {
         // "wants to be a doctor": 医者になりたいです.
         p.predicate = Noun(*p.nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
+    } else if (p.nounPredicate && MayBeGerund(*p.nounPredicate) && !ActivitySubject()) {
+        return false; // "The program is running": an act going on, which the parser read as a noun (走り)
     } else if (p.nounPredicate && c.modalities.Has(TModality::MustBe) && MayBeParticiple(*p.nounPredicate)) {
         return false; // "must be set": an obligation the parser read as "must be a set", the opposite of sure
     } else if (p.nounPredicate) {

@@ -591,6 +591,8 @@ const TTranslationCase TranslationCases[] = {
     {"ReturnAThing",          "The server returned an error.",          "サーバーがエラーを返しました。"},
     {"QuitWithoutObject",     "Are you sure you want to quit?",         "終了してもいいですか。"},
     {"QuitAJob",              "I quit my job.",                         "私は仕事を辞めました。"},
+    {"PluralHeadInTheSingular", "Save the changes.",                    "変更を保存してください。"},
+    {"CurrentIsNow",          "Print the current page.",                "現在のページを印刷してください。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -32,6 +32,8 @@ const TFragmentCase FragmentCases[] = {
     {"ThingAndParticiple", "Permission denied.",             TFragmentKind::DoneTo,     "The permission was denied.", false},
     {"IrregularParticiple", "Connection lost",               TFragmentKind::DoneTo,     "The connection was lost", false},
     {"PluralThingDoneTo", "Changes saved.",                  TFragmentKind::DoneTo,     "The changes were saved.", false},
+    {"DeniedParticiple",  "Operation not permitted.",        TFragmentKind::DoneTo,     "The operation was not permitted.", false},
+    {"ThingThatFailed",   "Download failed.",                TFragmentKind::DoneTo,     "The download failed.", false},
     {"PronounIsNoThing",  "I failed.",                       TFragmentKind::None,       "I failed.", false},
     {"CommandIsNoThing",  "Print the document",              TFragmentKind::None,       "Print the document", false},
     {"SentenceWithBe",    "The file was saved.",             TFragmentKind::None,       "The file was saved.", false},

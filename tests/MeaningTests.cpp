@@ -172,6 +172,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"MustBeParticipleIsNoCertainty", "The password must be set.",
      {"パスワードを設定しなければなりません。", "パスワードは設定しなければなりません。"}},
     {"NoSuchIsAbsence", "No such user.", {"ユーザーは存在しません。", "そのようなユーザーは存在しません。"}},
+    // 走る of a program is the trade's own word; 走り (a run) is a noun, and says nothing going on.
+    {"RunningIsNoNoun", "The program is running.",
+     {"プログラムは実行中です。", "プログラムが実行されています。", "プログラムは動いています。", "プログラムが走っています。"}},
     // "since" may give a reason: only a time ("てから") before a perfect.
     {"SinceOfAReason", "Since it is raining, we will stay at home.",
      {"雨が降っているので、私たちは家にいます。", "雨が降っているので、家にいます。", "雨が降っているから、家にいます。"}},
@@ -477,6 +480,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"MustBeSetIsObligation", "The password must be set before the first start.", {"なければ"}, {"違い"}},
     {"PerfectPassiveIsDone", "Your account has been locked.", {"ました"}, {"されます"}},
     {"LatestIsNewest", "Install the latest version.", {"最新"}, {"遅"}},
+    // A thing and what was (not) done to it is a report: never a request, never the thing acting.
+    {"DeniedParticipleIsPassive", "Operation not permitted.", {"許され", "ません"}, {"許しません", "ください"}},
+    {"FailedThingIsNoRequest", "Download failed.", {"失敗しました"}, {"ください"}},
 };
 
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {

@@ -29,6 +29,9 @@ constexpr std::string_view LeaveAsked = "May I";
 constexpr std::string_view DoneToArticle = "The";
 constexpr std::string_view DoneToBe = "was";
 constexpr std::string_view DoneToBePlural = "were";
+constexpr std::string_view NotWord = "not";
+// "Download failed": a thing that failed did so itself, and takes no "was".
+constexpr std::string_view FailedEnding = " failed";
 constexpr std::size_t LongestDoneToThing = 3;
 // Words that make a line something other than a thing and its participle.
 constexpr std::array NotAThing{std::string_view("i"),    std::string_view("you"),  std::string_view("he"),
@@ -100,16 +103,22 @@ bool IsPastParticiple(const std::string& word)
     return std::any_of(bases.begin(), bases.end(), [&](const std::string& base) { return PastParticiple(base) == word; });
 }
 
-// "Permission denied", "File saved": one to three words of a thing, then a participle, and nothing else.
-bool IsDoneTo(const std::string& lower)
+// "Permission denied", "File saved", "Operation not permitted": one to three words of a thing, then a
+// participle (with "not" before it), and nothing else. The words of the thing, or nothing.
+std::vector<std::string> DoneToThing(const std::string& lower)
 {
-    const std::vector<std::string> words = LetterWords(lower);
-    if (words.size() < 2 || words.size() > LongestDoneToThing + 1 || !IsPastParticiple(words.back())) {
-        return false;
+    std::vector<std::string> words = LetterWords(lower);
+    if (words.size() < 2 || !IsPastParticiple(words.back())) {
+        return {};
     }
-    return std::none_of(words.begin(), words.end(), [](const std::string& word) {
+    words.pop_back();
+    if (words.size() > 1 && words.back() == NotWord) {
+        words.pop_back();
+    }
+    const bool thing = words.size() <= LongestDoneToThing && std::none_of(words.begin(), words.end(), [](const std::string& word) {
         return std::find(NotAThing.begin(), NotAThing.end(), word) != NotAThing.end();
     });
+    return thing ? words : std::vector<std::string>{};
 }
 
 // "Changes", "files": a plural thing takes "were".
@@ -151,12 +160,18 @@ TEnglishFragment ReadFragment(std::string_view sentence)
                 std::string(DoneToArticle) + " " + std::string(body.substr(NoSuchOpening.size())) + std::string(DoesNotExist) + mark,
                 false};
     }
-    if (!lower.ends_with(NotFoundEnding) && IsDoneTo(lower)) {
-        const std::size_t lastBlank = body.rfind(' ');
+    if (const std::vector<std::string> thing = lower.ends_with(NotFoundEnding) ? std::vector<std::string>{} : DoneToThing(lower);
+        !thing.empty()) {
+        // The thing as written (its capitals kept), then "was" and the rest: "The operation was not permitted".
+        std::size_t thingEnd = 0;
+        for (std::size_t k = 0; k < thing.size(); ++k) {
+            thingEnd = body.find(' ', k == 0 ? 0 : thingEnd + 1);
+        }
+        const std::string_view rest = body.substr(thingEnd);
+        const bool failed = rest == FailedEnding;
         return {TFragmentKind::DoneTo,
-                std::string(DoneToArticle) + " " + LowerFirstWord(body.substr(0, lastBlank)) + " " +
-                    std::string(IsDoneTo(lower) && LooksPlural(lower.substr(0, lastBlank)) ? DoneToBePlural : DoneToBe) +
-                    std::string(body.substr(lastBlank)) + mark,
+                std::string(DoneToArticle) + " " + LowerFirstWord(body.substr(0, thingEnd)) +
+                    (failed ? "" : " " + std::string(LooksPlural(thing.back()) ? DoneToBePlural : DoneToBe)) + std::string(rest) + mark,
                 false};
     }
     return {TFragmentKind::None, std::string(sentence), false};
