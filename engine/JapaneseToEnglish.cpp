@@ -230,6 +230,9 @@ public:
                 info.questionWord = std::move(asked);
             } else if (!owner.questionWord.empty()) {
                 info.unsure = true; // "何歳の子供": a question inside the noun phrase
+            } else if (owner.adjectival && !owner.adjective.empty() && segments[i].size() == 1) {
+                // "現在のタブ", "本当の話": a noun that reads as an adjective stands before the head
+                info.noun.adjectives.insert(info.noun.adjectives.begin(), owner.adjective);
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
                 if (owner.human || owner.proper || owner.person) {
@@ -1936,9 +1939,57 @@ std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vect
     return phrase;
 }
 
+std::optional<std::string> TJapaneseToEnglish::PlainRequest(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Respect[] = {"お", "ご"};
+    // A godan stem ends in the i-row kana whose u-row kana ends the verb: 待ち, 待つ.
+    static constexpr std::array<std::array<std::string_view, 3>, 9> GodanRows{{{"き", "く", "v5k"}, {"ぎ", "ぐ", "v5g"},
+        {"し", "す", "v5s"}, {"ち", "つ", "v5t"}, {"に", "ぬ", "v5n"}, {"び", "ぶ", "v5b"}, {"み", "む", "v5m"},
+        {"り", "る", "v5r"}, {"い", "う", "v5u"}}};
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i + 1].baseForm != "くださる" || !words[i + 1].conjugationForm.starts_with("命令") || !Is(words[i], "名詞")) {
+            continue;
+        }
+        std::string stem = words[i].surface;
+        std::size_t start = i;
+        if (i > 0 && Is(words[i - 1], "接頭詞") && std::find(std::begin(Respect), std::end(Respect), words[i - 1].surface) != std::end(Respect)) {
+            start = i - 1;
+        } else if (const auto mark = std::find_if(std::begin(Respect), std::end(Respect),
+                                                  [&](std::string_view r) { return stem.starts_with(r) && stem.size() > r.size(); });
+                   mark != std::end(Respect)) {
+            stem.erase(0, mark->size());
+        } else {
+            continue;
+        }
+        std::optional<std::string> request;
+        const TPredicateForm asked{.request = true};
+        for (const auto& [stemEnd, verbEnd, verbClass] : GodanRows) {
+            if (!request && stem.ends_with(stemEnd)) {
+                const std::string verb = stem.substr(0, stem.size() - stemEnd.size()) + std::string(verbEnd);
+                request = lexicon_.Entry(verb, {}) != nullptr ? PolitePredicate(verb, verbClass, asked) : std::nullopt;
+            }
+        }
+        if (!request && words[i].subclass == "サ変接続" && lexicon_.Entry(stem, {}) != nullptr) {
+            request = PolitePredicate(stem, "vs", asked); // ご入力ください: 入力してください
+        }
+        if (!request) {
+            return std::nullopt;
+        }
+        std::string text;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            text += k == start ? *request : k < start || k > i + 1 ? words[k].surface : std::string();
+        }
+        return text;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    if (const std::optional<std::string> plain = PlainRequest(words)) {
+        return TranslateSentence(*plain); // has no request with respect left
+    }
     JoinPrefixes(words);
     MarkNounsOfAction(words);
     MendMisreadWords(words);

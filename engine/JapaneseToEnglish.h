@@ -51,6 +51,10 @@ private:
     // ("Failed to save the file."); nothing for any other sentence.
     std::optional<std::string> TranslateFailure(const std::vector<TMorpheme>& words) const;
 
+    // A request made with respect, お or ご with the verb's stem and ください ("お待ちください"), as the
+    // plain request it stands for ("待ってください"); nothing when the sentence has none.
+    std::optional<std::string> PlainRequest(const std::vector<TMorpheme>& words) const;
+
     // "読み込み中", "ファイルを保存中": the act under way, as a line of software says it ("Loading",
     // "Saving the file"); nothing for any other sentence.
     std::optional<std::string> TranslateUnderway(const std::vector<TMorpheme>& words) const;

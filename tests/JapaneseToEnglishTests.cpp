@@ -444,6 +444,12 @@ const TSentenceCase MessageCases[] = {
     {"LoanwordVerb",         "ログインしてください。",               "Please log in."},
     {"MakeSuffixVerb",       "ウィンドウを最小化してください。",     "Please minimize the window."},
     {"UpdateNotRenew",       "アプリケーションを更新してください。", "Please update the application."},
+    {"RespectfulRequest",    "しばらくお待ちください。",             "Please wait for a moment."},
+    {"RespectfulRequestNoun", "パスワードをご入力ください。",       "Please enter the password."},
+    {"RespectfulContact",    "管理者にお問い合わせください。",       "Please contact the administrator."},
+    {"GivingIsNoRequestOfAnAct", "お茶をください。",                "Please give me tea."},
+    {"NounAsAdjective",      "現在のページを印刷してください。",     "Please print the current page."},
+    {"CopyToAPlace",         "ファイルをフォルダにコピーしてください。", "Please copy the file to the folder."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Message, TranslationTest, testing::ValuesIn(MessageCases),

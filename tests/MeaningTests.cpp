@@ -218,6 +218,8 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"InabilityOfAMachine", "このプリンターは印刷できません。",
      {"This printer cannot print.", "This printer can't print.", "I cannot print with this printer."}},
     {"InabilityOfAPerson", "私は削除できません。", {"I cannot delete.", "I can't delete."}},
+    {"RespectfulRequestIsARequest", "しばらくお待ちください。",
+     {"Please wait for a moment.", "Please wait a moment.", "Please wait a while."}},
     {"FailureIsNoSuccess", "ファイルの保存に失敗しました。",
      {"Failed to save the file.", "Could not save the file.", "The file could not be saved."}},
     {"PassiveStateOfThing", "この手紙は英語で書かれています。", {"This letter is written in English."}},
