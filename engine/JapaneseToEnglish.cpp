@@ -6,6 +6,7 @@
 #include "engine/japanese/JapaneseConjugation.h"
 #include "engine/japanese/JapaneseClauses.h"
 #include "engine/japanese/JapanesePhrases.h"
+#include "engine/japanese/JapaneseTree.h"
 
 #include "engine/dictionary/NameScripts.h"
 
@@ -1984,11 +1985,48 @@ std::optional<std::string> TJapaneseToEnglish::PlainRequest(const std::vector<TM
     return std::nullopt;
 }
 
+std::optional<std::string> TJapaneseToEnglish::TranslateCommandLine(std::string_view sentence,
+                                                                     const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Please = "Please ";
+    if (words.size() < 2 || EndsWithMark(sentence) || !Is(words.back(), "動詞", "自立") || words.back().conjugationForm != "基本形") {
+        return std::nullopt;
+    }
+    // Who acts is named (は, が, も): a statement in the plain style, not a command.
+    const bool subject = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞") && (word.baseForm == "は" || word.baseForm == "が" || word.baseForm == "も");
+    });
+    // Only an act the lexicon knows as one a menu names ("開く", "保存する"): "肉を食べる" says what one does.
+    const TMorpheme& act = words.back().baseForm == "する" && Is(words[words.size() - 2], "名詞") ? words[words.size() - 2] : words.back();
+    const TCoreEntry* entry = lexicon_.Core(act.baseForm, "v");
+    const std::optional<std::string> request = subject || entry == nullptr || !entry->Has("command")
+                                                   ? std::nullopt
+                                                   : PolitePredicate(words.back().baseForm, WordClassOf(words.back()), {.request = true});
+    if (!request) {
+        return std::nullopt;
+    }
+    std::string asked;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        asked += words[i].surface;
+    }
+    std::optional<std::string> english = TranslateSentence(asked + *request);
+    if (!english || !english->starts_with(Please)) {
+        return std::nullopt;
+    }
+    english->erase(0, Please.size());
+    english->front() = static_cast<char>(english->front() >= 'a' && english->front() <= 'z' ? english->front() - 'a' + 'A'
+                                                                                           : english->front());
+    return english;
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     if (const std::optional<std::string> plain = PlainRequest(words)) {
         return TranslateSentence(*plain); // has no request with respect left
+    }
+    if (std::optional<std::string> command = TranslateCommandLine(sentence, words)) {
+        return command;
     }
     JoinPrefixes(words);
     MarkNounsOfAction(words);

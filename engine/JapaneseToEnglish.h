@@ -55,6 +55,10 @@ private:
     // plain request it stands for ("待ってください"); nothing when the sentence has none.
     std::optional<std::string> PlainRequest(const std::vector<TMorpheme>& words) const;
 
+    // A line in the dictionary form with no end mark and no subject ("ファイルを開く", an item of a menu)
+    // names a command: written as English menus write it ("Open the file"); nothing for any other line.
+    std::optional<std::string> TranslateCommandLine(std::string_view sentence, const std::vector<TMorpheme>& words) const;
+
     // "読み込み中", "ファイルを保存中": the act under way, as a line of software says it ("Loading",
     // "Saving the file"); nothing for any other sentence.
     std::optional<std::string> TranslateUnderway(const std::vector<TMorpheme>& words) const;

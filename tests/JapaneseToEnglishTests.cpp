@@ -450,6 +450,10 @@ const TSentenceCase MessageCases[] = {
     {"GivingIsNoRequestOfAnAct", "お茶をください。",                "Please give me tea."},
     {"NounAsAdjective",      "現在のページを印刷してください。",     "Please print the current page."},
     {"CopyToAPlace",         "ファイルをフォルダにコピーしてください。", "Please copy the file to the folder."},
+    {"MenuLineIsACommand",   "ファイルを開く",                       "Open the file"},
+    {"MenuLineOfANoun",      "ファイルを保存する",                   "Save the file"},
+    {"PlainStatementStays",  "肉を食べる",                           "I eat meat"},
+    {"SubjectMakesAStatement", "私はファイルを開く",                 "I open a file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Message, TranslationTest, testing::ValuesIn(MessageCases),

@@ -218,6 +218,9 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"InabilityOfAMachine", "このプリンターは印刷できません。",
      {"This printer cannot print.", "This printer can't print.", "I cannot print with this printer."}},
     {"InabilityOfAPerson", "私は削除できません。", {"I cannot delete.", "I can't delete."}},
+    // A line of a menu names its command; a plain statement of what one does stays one.
+    {"MenuLineIsACommand", "ウィンドウを閉じる", {"Close the window", "Close window"}},
+    {"PlainStatementIsNoCommand", "肉を食べる", {"I eat meat", "I eat meat."}},
     {"RespectfulRequestIsARequest", "しばらくお待ちください。",
      {"Please wait for a moment.", "Please wait a moment.", "Please wait a while."}},
     {"FailureIsNoSuccess", "ファイルの保存に失敗しました。",
