@@ -897,6 +897,7 @@ struct TClauseDraft {
     bool transitiveVerb;
     TNounInfo predicateNoun;
     bool gaObjectFromWord;
+    bool asksToAct = false; // a program's question whether to do its act: what it acts on is particular
     bool gaObject;
     bool niObject;
     bool motion;
@@ -1455,6 +1456,13 @@ private:
             clause.modalities.Add(TModality::Want);
             subject->noun.head = "you";
         }
+        // "変更を保存しますか": a program asks whether it is to do one of its acts, "Do you want to save ...?"
+        if (clause.mood == TMood::Question && !clause.negative && clause.impliedSubject && clause.tense == TTense::Present &&
+            clause.modalities.Empty() && clause.questionWord.empty() && !predicate.progressive && predicateWord != nullptr &&
+            predicateWord->Has("command") && subject->noun.head == "you") {
+            clause.modalities.Add(TModality::Want);
+            asksToAct = true;
+        }
         if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
             // "泳げる人は手を挙げてください": who is asked is part of the request, not to be left out
             if (!clause.impliedSubject && !subject->noun.after.empty()) {
@@ -1524,7 +1532,7 @@ private:
             }
             // what a request or a permission names is a particular thing in front of both speakers
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
-                                    clause.modalities.Has(TModality::PoliteRequest);
+                                    clause.modalities.Has(TModality::PoliteRequest) || asksToAct;
             if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
                 object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
             }

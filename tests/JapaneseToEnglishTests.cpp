@@ -451,6 +451,8 @@ const TSentenceCase MessageCases[] = {
     {"NounAsAdjective",      "現在のページを印刷してください。",     "Please print the current page."},
     {"CopyToAPlace",         "ファイルをフォルダにコピーしてください。", "Please copy the file to the folder."},
     {"MenuLineIsACommand",   "ファイルを開く",                       "Open the file"},
+    {"DialogAsksToAct",      "このファイルを削除しますか？",         "Do you want to delete this file?"},
+    {"HabitAskedStays",      "毎日勉強しますか？",                   "Do you study every day?"},
     {"MenuLineOfANoun",      "ファイルを保存する",                   "Save the file"},
     {"PlainStatementStays",  "肉を食べる",                           "I eat meat"},
     {"SubjectMakesAStatement", "私はファイルを開く",                 "I open a file"},

@@ -221,6 +221,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // A line of a menu names its command; a plain statement of what one does stays one.
     {"MenuLineIsACommand", "ウィンドウを閉じる", {"Close the window", "Close window"}},
     {"PlainStatementIsNoCommand", "肉を食べる", {"I eat meat", "I eat meat."}},
+    // A program's question whether to act is asked of the user's wish; a past question stays a question.
+    {"DialogQuestion", "変更を保存しますか？",
+     {"Do you want to save the changes?", "Do you want to save the change?", "Save the changes?"}},
+    {"PastQuestionIsNoWish", "ファイルを保存しましたか？", {"Did you save the file?", "Did you save a file?"}},
     {"RespectfulRequestIsARequest", "しばらくお待ちください。",
      {"Please wait for a moment.", "Please wait a moment.", "Please wait a while."}},
     {"FailureIsNoSuccess", "ファイルの保存に失敗しました。",
