@@ -264,6 +264,7 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
         }
         return ClauseByClause(sentence);
     }
+    const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // for the gloss as for the rules
     if (std::optional<std::string> japanese = TranslateEnglish(sentence)) {
         return *japanese;
     }

@@ -625,7 +625,11 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     auto head = ownCompound ? std::optional(ownCompound->word)
                 : pluralWord ? pluralWord
                              : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
-    // A plural the dictionary does not list ("changes") is looked up in the singular.
+    // A plural the dictionary does not list ("changes") is looked up in the singular, and a plural the
+    // parser took back to a singular of its own ("clothes", "clothe") as written.
+    if (!head && phrase.plural && !phrase.name) {
+        head = chooser_.Choose(PluralForm(lower), TWordSlot::Noun);
+    }
     for (const std::string& base : !head && !phrase.name ? BaseFormCandidates(lower) : std::vector<std::string>{}) {
         head = head ? head : chooser_.Choose(base, TWordSlot::Noun);
     }
@@ -1789,6 +1793,7 @@ std::optional<std::string> TEnglishToJapanese::Generate(const TClause& clause, s
 
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
+    const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // "Close the window": ウィンドウを閉じる
     // A message that leaves its subject out ("Could not open the file", "File saved") is read as the full
     // sentence it stands for (never a fragment itself), before the line, which would parse as a command.
     if (const TEnglishFragment fragment = dropSubject ? TEnglishFragment{} : ReadFragment(sentence);

@@ -593,6 +593,14 @@ const TTranslationCase TranslationCases[] = {
     {"QuitAJob",              "I quit my job.",                         "私は仕事を辞めました。"},
     {"PluralHeadInTheSingular", "Save the changes.",                    "変更を保存してください。"},
     {"CurrentIsNow",          "Print the current page.",                "現在のページを印刷してください。"},
+    {"PluralHeadAsWritten",   "I bought clothes.",                      "私は服を買いました。"},
+    // A window on a screen where the line reads as software text; the everyday one elsewhere.
+    {"WindowOfAMessage",      "Cannot open the window.",                "ウィンドウを開けません。"},
+    {"WindowOfAMenuLine",     "Close all windows",                      "すべてのウィンドウを閉じてください"},
+    {"WindowBesideAFile",     "Open the file in a new window.",         "新しいウィンドウでファイルを開いてください。"},
+    {"WindowOfAHouse",        "Please open the window.",                "窓を開けてください。"},
+    {"KeyOfAKeyboard",        "Press the Enter key.",                   "Enterキーを押してください。"},
+    {"KeyOfADoor",            "He lost his key.",                       "彼は鍵をなくしました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -1,5 +1,7 @@
 #include "Fragments.h"
 
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/english/EnglishMorphology.h"
 
 #include <algorithm>
@@ -175,4 +177,35 @@ TEnglishFragment ReadFragment(std::string_view sentence)
                 false};
     }
     return {TFragmentKind::None, std::string(sentence), false};
+}
+
+bool ReadsAsSoftwareText(std::string_view sentence)
+{
+    static constexpr std::string_view CueSlot = "cue";
+    const auto [body, mark] = SplitEndMark(sentence);
+    if (mark.empty() || ReadFragment(sentence).kind != TFragmentKind::None) {
+        return true;
+    }
+    static const std::vector<std::string> cues = [] {
+        std::vector<std::string> words;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("software-senses.tsv"))) {
+            if (fields.size() >= 2 && fields[0] == CueSlot) {
+                words.emplace_back(fields[1]);
+            }
+        }
+        return words;
+    }();
+    const std::string lower = Lower(body);
+    std::size_t start = 0;
+    while (start < lower.size()) {
+        std::size_t end = start;
+        while (end < lower.size() && ((lower[end] >= 'a' && lower[end] <= 'z') || lower[end] == '-')) {
+            ++end;
+        }
+        if (end > start && std::find(cues.begin(), cues.end(), lower.substr(start, end - start)) != cues.end()) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
 }

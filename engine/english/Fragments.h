@@ -27,3 +27,8 @@ struct TEnglishFragment {
 
 // The fragment a sentence (its end mark included, when it has one) is, and the full sentence for it.
 TEnglishFragment ReadFragment(std::string_view sentence);
+
+// Whether a sentence reads as the text of software, whose words then take their sense on a screen
+// (window: ウィンドウ): a message that leaves its subject out, a line with no end mark (a menu's item, a
+// heading), or a line with a word of software-senses.tsv's cues ("file", "click", "menu").
+bool ReadsAsSoftwareText(std::string_view sentence);
