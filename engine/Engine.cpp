@@ -268,6 +268,10 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
     if (std::optional<std::string> japanese = TranslateEnglish(sentence)) {
         return *japanese;
     }
+    // The opening phrase of a sentence the rules cannot take goes before its gloss: 例えば、...
+    if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
+        return opener->japanese + "、" + TranslateSentence(opener->rest, direction);
+    }
     // A message that names its thing ("Download failed") is glossed as the sentence it stands for, which
     // the gloss cannot take for a command.
     const TEnglishFragment fragment = ReadFragment(sentence);

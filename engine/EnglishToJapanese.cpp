@@ -1794,6 +1794,11 @@ std::optional<std::string> TEnglishToJapanese::Generate(const TClause& clause, s
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
     const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // "Close the window": ウィンドウを閉じる
+    // "For example, ...": the opening phrase before the whole, 例えば、...
+    if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
+        const std::optional<std::string> rest = TranslateSentence(opener->rest, dropSubject);
+        return rest ? std::optional(opener->japanese + "、" + *rest) : std::nullopt;
+    }
     // A message that leaves its subject out ("Could not open the file", "File saved") is read as the full
     // sentence it stands for (never a fragment itself), before the line, which would parse as a command.
     if (const TEnglishFragment fragment = dropSubject ? TEnglishFragment{} : ReadFragment(sentence);

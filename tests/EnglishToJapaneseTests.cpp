@@ -601,6 +601,9 @@ const TTranslationCase TranslationCases[] = {
     {"WindowOfAHouse",        "Please open the window.",                "窓を開けてください。"},
     {"KeyOfAKeyboard",        "Press the Enter key.",                   "Enterキーを押してください。"},
     {"KeyOfADoor",            "He lost his key.",                       "彼は鍵をなくしました。"},
+    {"OpenerBeforeTheWhole",  "For example, you can change the color of the text.", "例えば、あなたはテキストの色を変えられます。"},
+    {"DefaultOpener",         "By default, the program uses the system language.", "デフォルトでは、プログラムはシステムの言語を使います。"},
+    {"OpenerBeforeARequest",  "In this case, restart the computer.",    "この場合、コンピューターを再起動してください。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

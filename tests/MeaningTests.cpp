@@ -492,6 +492,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // A thing and what was (not) done to it is a report: never a request, never the thing acting.
     {"DeniedParticipleIsPassive", "Operation not permitted.", {"許され", "ません"}, {"許しません", "ください"}},
     {"FailedThingIsNoRequest", "Download failed.", {"失敗しました"}, {"ください"}},
+    // An opening phrase keeps its place and the sense of what follows: a present passive stays no past.
+    {"OpenerBeforeAGloss", "By default, the file is saved in the home folder.", {"デフォルトでは", "ホームフォルダー"},
+     {"ました", "ください", "脇"}},
 };
 
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {

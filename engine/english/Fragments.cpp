@@ -209,3 +209,27 @@ bool ReadsAsSoftwareText(std::string_view sentence)
     }
     return false;
 }
+
+std::optional<TSentenceOpener> ReadSentenceOpener(std::string_view sentence)
+{
+    static const std::vector<std::pair<std::string, std::string>> openers = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("sentence-openers.tsv"))) {
+            if (fields.size() >= 2) {
+                rows.emplace_back(fields[0], fields[1]);
+            }
+        }
+        return rows;
+    }();
+    const std::string lower = Lower(sentence);
+    for (const auto& [english, japanese] : openers) {
+        if (lower.starts_with(english + ", ") && lower.size() > english.size() + 2) {
+            std::string rest(sentence.substr(english.size() + 2));
+            if (rest.front() >= 'a' && rest.front() <= 'z') {
+                rest.front() = static_cast<char>(rest.front() - 'a' + 'A');
+            }
+            return TSentenceOpener{japanese, std::move(rest)};
+        }
+    }
+    return std::nullopt;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,3 +33,12 @@ TEnglishFragment ReadFragment(std::string_view sentence);
 // (window: ウィンドウ): a message that leaves its subject out, a line with no end mark (a menu's item, a
 // heading), or a line with a word of software-senses.tsv's cues ("file", "click", "menu").
 bool ReadsAsSoftwareText(std::string_view sentence);
+
+// A phrase that opens the sentence before its comma ("For example, ...", "By default, ..."): its
+// Japanese (例えば, デフォルトでは) and the rest of the sentence, its first letter made a capital; nothing
+// when the sentence opens with none of sentence-openers.tsv.
+struct TSentenceOpener {
+    std::string japanese;
+    std::string rest;
+};
+std::optional<TSentenceOpener> ReadSentenceOpener(std::string_view sentence);
