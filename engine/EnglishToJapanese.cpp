@@ -1375,6 +1375,12 @@ bool TGenerator::WriteCopulaPredicate()
     if (!c.complements.empty()) {
         return false; // "Are you sure you want to ...": not written by these rules
     }
+    // "The value must be a number": of a thing, "must be" is mostly what is required of it, and of a
+    // person or "it" what is sure ("He must be tired"); only the latter is written.
+    if (c.modalities.Has(TModality::MustBe) && c.subject && !c.subject->name &&
+        !chooser_.Core(Lower(c.subject->head), TWordSlot::Pronoun) && !Noun(*c.subject).alive) {
+        return false;
+    }
     const TPredicateForm& form = p.form;
     if (p.whereFrom) {
         p.predicate = "どこの出身" + *Predicate("", "n", form); // "Where are you from?"

@@ -492,6 +492,11 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // A thing and what was (not) done to it is a report: never a request, never the thing acting.
     {"DeniedParticipleIsPassive", "Operation not permitted.", {"許され", "ません"}, {"許しません", "ください"}},
     {"FailedThingIsNoRequest", "Download failed.", {"失敗しました"}, {"ください"}},
+    // A noun before "are" is the subject, never a command; a denied "could" is a past inability.
+    {"SubjectBeforeBeIsNoCommand", "Changes are saved automatically.", {"変更が", "保存されます"}, {"ください", "変えます"}},
+    {"CouldNotIsPastInability", "The file could not be opened.", {"開けませんでした"}, {"開かれていません"}},
+    {"MustBeOfAThingIsRequired", "The value must be a number.", {"なければ"}, {"違い"}},
+    {"DisabledFeatureIsOff", "This feature is disabled.", {"無効"}, {"不自由"}},
     // An opening phrase keeps its place and the sense of what follows: a present passive stays no past.
     {"OpenerBeforeAGloss", "By default, the file is saved in the home folder.", {"デフォルトでは", "ホームフォルダー"},
      {"ました", "ください", "脇"}},

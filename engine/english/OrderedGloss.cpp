@@ -109,6 +109,7 @@ constexpr std::array ModalWords{
     TModalWord{"can't", TModality::Can, false},      TModalWord{"must", TModality::Must, false},
     TModalWord{"should", TModality::Should, false},  TModalWord{"might", TModality::Might, false},
 };
+constexpr std::string_view CouldWord = "could";
 constexpr std::array NegatedModals{std::string_view("cannot"), std::string_view("can't")};
 constexpr std::array SilentModals{std::string_view("may"), std::string_view("could"), std::string_view("would"),
                                   std::string_view("shall")};
@@ -580,6 +581,17 @@ private:
         if (previous == TRole::Be && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
             return TRole::Adjective;
         }
+        // Before "are", "was", "have", "can" the opening word is the subject: "Changes are saved".
+        const std::string_view next = i + 1 < words.size() ? std::string_view(words[i + 1].lower) : std::string_view();
+        const bool beforeFinite = IsOneOf(next, BeForms) || IsOneOf(next, Auxiliaries) ||
+                                  std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == next; });
+        if (clauseStart && beforeFinite) {
+            std::vector<std::string> forms = BaseFormCandidates(word.lower);
+            forms.push_back(word.lower);
+            if (std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return KnownAs(form, TWordSlot::Noun); })) {
+                return TRole::Noun;
+            }
+        }
         const bool verbContext = afterVerbMarker || (clauseStart && nextStartsPhrase) || previous == TRole::Be;
         if (!inNounPhrase && verbContext && ReadVerb(word)) {
             return TRole::Verb;
@@ -930,6 +942,12 @@ public:
                     }
                 }
                 form.negative = form.negative || IsOneOf(word.lower, NegatedModals);
+                // "could not": what was not possible ("could not be opened": 開けませんでした); "could" alone
+                // may ask politely, and stays silent.
+                if (word.lower == CouldWord && i + 1 < words.size() && words[i + 1].role == TRole::Not) {
+                    form.modalities.Add(TModality::Can);
+                    form.past = true;
+                }
                 ++i;
                 break;
             case TRole::Not:
@@ -1011,8 +1029,9 @@ public:
                     form.progressive = true;
                 }
                 // "didn't eat breakfast" after a comma leaves its subject out but tells of the past: no request.
+                // Only a verb's bare form asks: "Changes are saved" opens with no command.
                 request = request || (subject.empty() && !seenPredicate && lastNoun.empty() && !word.gerund && !word.past &&
-                                      !form.past && connective == nullptr && !question);
+                                      !form.past && connective == nullptr && !question && word.lower == word.base);
                 seenPredicate = true;
                 ++i;
                 break;
