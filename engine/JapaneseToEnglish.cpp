@@ -1,5 +1,7 @@
 #include "engine/JapaneseToEnglish.h"
 
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishMorphology.h"
@@ -2027,8 +2029,46 @@ std::optional<std::string> TJapaneseToEnglish::TranslateCommandLine(std::string_
     return english;
 }
 
+std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view sentence) const
+{
+    // The openers are listed English first (sentence-openers.tsv); the first English of each Japanese is
+    // the one written.
+    static const std::vector<std::pair<std::string, std::string>> openers = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("sentence-openers.tsv"))) {
+            if (fields.size() >= 2) {
+                rows.emplace_back(std::string(fields[1]) + "、", fields[0]);
+            }
+        }
+        return rows;
+    }();
+    for (const auto& [japanese, english] : openers) {
+        if (!sentence.starts_with(japanese) || sentence.size() == japanese.size()) {
+            continue;
+        }
+        std::optional<std::string> rest = TranslateSentence(sentence.substr(japanese.size()));
+        if (!rest) {
+            return std::nullopt;
+        }
+        // Inside the sentence its first word is small, "I" and names aside.
+        static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You",
+                                                            "He", "She", "We", "They", "Please"};
+        const std::string_view first = std::string_view(*rest).substr(0, rest->find(' '));
+        if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
+            rest->front() = static_cast<char>(rest->front() - 'A' + 'a');
+        }
+        std::string opened = english;
+        opened.front() = static_cast<char>(opened.front() - 'a' + 'A');
+        return opened + ", " + *rest;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
+    if (std::optional<std::string> opened = TranslateOpened(sentence)) {
+        return opened;
+    }
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     if (const std::optional<std::string> plain = PlainRequest(words)) {
         return TranslateSentence(*plain); // has no request with respect left

@@ -51,6 +51,11 @@ private:
     // ("Failed to save the file."); nothing for any other sentence.
     std::optional<std::string> TranslateFailure(const std::vector<TMorpheme>& words) const;
 
+    // A sentence opened by a phrase and a comma (デフォルトでは、, 例えば、; sentence-openers.tsv): the
+    // phrase's English before the rest ("By default, ..."); nothing when it opens with none, or the rest
+    // is beyond the rules.
+    std::optional<std::string> TranslateOpened(std::string_view sentence) const;
+
     // A request made with respect, お or ご with the verb's stem and ください ("お待ちください"), as the
     // plain request it stands for ("待ってください"); nothing when the sentence has none.
     std::optional<std::string> PlainRequest(const std::vector<TMorpheme>& words) const;

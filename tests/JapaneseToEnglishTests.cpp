@@ -452,6 +452,8 @@ const TSentenceCase MessageCases[] = {
     {"CopyToAPlace",         "ファイルをフォルダにコピーしてください。", "Please copy the file to the folder."},
     {"MenuLineIsACommand",   "ファイルを開く",                       "Open the file"},
     {"DialogAsksToAct",      "このファイルを削除しますか？",         "Do you want to delete this file?"},
+    {"OpenerBeforeARequest", "この場合、コンピューターを再起動してください。", "In this case, please restart the computer."},
+    {"OpenerBeforeAStatement", "しかし、彼は来ませんでした。",       "However, he did not come."},
     {"HabitAskedStays",      "毎日勉強しますか？",                   "Do you study every day?"},
     {"MenuLineOfANoun",      "ファイルを保存する",                   "Save the file"},
     {"PlainStatementStays",  "肉を食べる",                           "I eat meat"},
