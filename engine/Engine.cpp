@@ -340,6 +340,12 @@ std::optional<std::string> TEngine::TranslateEnglish(std::string_view sentence) 
     if (std::optional<std::string> heading = orderedGlosser_->Heading(sentence)) {
         return heading;
     }
+    // So does a short label opened by an adjective ("Recent files"), whose noun would parse as a verb.
+    if (OpensAsLabel(sentence, englishToJapanese_->Chooser(), englishFrequency_)) {
+        if (std::optional<std::string> label = TranslateNounFragment(sentence, englishToJapanese_->Chooser(), englishFrequency_)) {
+            return label;
+        }
+    }
     if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(sentence)) {
         return japanese;
     }

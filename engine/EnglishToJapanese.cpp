@@ -1797,6 +1797,38 @@ std::optional<std::string> TEnglishToJapanese::Generate(const TClause& clause, s
     return TGenerator(*chooser_, *tables_, names_, clause).Run(endMark);
 }
 
+std::string TEnglishToJapanese::AsFailure(const std::string& japanese, std::string_view fullSentence) const
+{
+    // "I could not save the file": its verb is the word after the modal and "not".
+    static constexpr std::string_view Unable = "could not ";
+    static constexpr std::string_view ObjectMark = "を";
+    static constexpr std::string_view NotDone = "できませんでした";
+    const std::size_t at = fullSentence.find(Unable);
+    if (at == std::string_view::npos) {
+        return japanese;
+    }
+    const std::string_view rest = fullSentence.substr(at + Unable.size());
+    const auto verb = chooser_->Choose(Lower(rest.substr(0, rest.find(' '))), TWordSlot::VerbWithObject);
+    if (!verb || verb->conjugationClass != "vs") {
+        return japanese;
+    }
+    // ファイルを保存できませんでした: ファイルの保存に失敗しました, the act's failure, of a noun of action and its
+    // object only.
+    const std::string act = std::string(ObjectMark) + verb->text + std::string(NotDone);
+    const std::size_t actAt = japanese.find(act);
+    if (actAt == std::string::npos || actAt == 0 || japanese.find(ObjectMark) != actAt) {
+        return japanese;
+    }
+    const std::string object = japanese.substr(0, actAt);
+    // A particle before the object ("サーバーにファイルを送信"): more than the object, left as it is.
+    for (const std::string_view particle : {"に", "で", "へ", "と", "が", "は", "、"}) {
+        if (object.find(particle) != std::string::npos) {
+            return japanese;
+        }
+    }
+    return object + "の" + verb->text + "に失敗しました" + japanese.substr(actAt + act.size());
+}
+
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
     const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // "Close the window": ウィンドウを閉じる
@@ -1810,7 +1842,7 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     if (const TEnglishFragment fragment = dropSubject ? TEnglishFragment{} : ReadFragment(sentence);
         fragment.kind != TFragmentKind::None) {
         if (std::optional<std::string> japanese = TranslateSentence(fragment.sentence, fragment.dropSubject)) {
-            return japanese;
+            return fragment.kind == TFragmentKind::FailedToDo ? AsFailure(*japanese, fragment.sentence) : japanese;
         }
     }
     const std::string expanded = WithoutOrNot(ExpandContractions(sentence, tables_->contractions));

@@ -162,6 +162,7 @@ const TRealTextCase RealTextCases[] = {
     {"ProgressLine",          "Loading...",                      TDirection::EnglishToJapanese, "読み込み中"},
     {"ProgressOfNounVerb",    "Saving…",                         TDirection::EnglishToJapanese, "保存中"},
     {"RecentIsNoOther",       "Recent documents",                TDirection::EnglishToJapanese, "最近の文書"},
+    {"LabelIsNoSentence",     "Recent files",                    TDirection::EnglishToJapanese, "最近のファイル"},
     {"GlossedLatest",         "Install the latest version.",     TDirection::EnglishToJapanese, "最新版をインストールしてください。"},
     {"JapaneseActUnderway",   "読み込み中",                       TDirection::JapaneseToEnglish, "Loading"},
     {"JapaneseFailedAct",     "パッケージのインストールに失敗しました。", TDirection::JapaneseToEnglish,

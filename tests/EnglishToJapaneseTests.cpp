@@ -601,6 +601,8 @@ const TTranslationCase TranslationCases[] = {
     {"WindowOfAHouse",        "Please open the window.",                "窓を開けてください。"},
     {"KeyOfAKeyboard",        "Press the Enter key.",                   "Enterキーを押してください。"},
     {"KeyOfADoor",            "He lost his key.",                       "彼は鍵をなくしました。"},
+    {"FailedActOfANoun",      "Failed to save the file.",               "ファイルの保存に失敗しました。"},
+    {"FailedActWithAPlace",   "Failed to connect to the server.",       "サーバーに接続できませんでした。"},
     {"OpenerBeforeTheWhole",  "For example, you can change the color of the text.", "例えば、あなたはテキストの色を変えられます。"},
     {"DefaultOpener",         "By default, the program uses the system language.", "デフォルトでは、プログラムはシステムの言語を使います。"},
     {"OpenerBeforeARequest",  "In this case, restart the computer.",    "この場合、コンピューターを再起動してください。"},

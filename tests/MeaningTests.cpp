@@ -152,6 +152,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"CausativeRequest", "Let me go.", {"行かせてください。", "私を行かせてください。"}},
     {"CausativeDenied", "Don't make me laugh.", {"笑わせないでください。", "笑わせないで。"}},
     // A message that leaves its subject out reports what could not be done; it is no request.
+    {"FailureOfAnAct", "Failed to delete the folder.",
+     {"フォルダーの削除に失敗しました。", "フォルダーを削除できませんでした。"}},
     {"ReportedInabilityNoSubject", "Could not connect to the server.",
      {"サーバーに接続できませんでした。", "サーバーに接続することができませんでした。"}},
     {"InabilityNoSubject", "Cannot delete the file.",
@@ -493,6 +495,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"DeniedParticipleIsPassive", "Operation not permitted.", {"許され", "ません"}, {"許しません", "ください"}},
     {"FailedThingIsNoRequest", "Download failed.", {"失敗しました"}, {"ください"}},
     // A noun before "are" is the subject, never a command; a denied "could" is a past inability.
+    // A short line whose last word acts is a sentence, not a label: its verb stays one.
+    {"SentenceIsNoLabel", "Old people walk", {"歩きます"}, {"歩行"}},
     {"SubjectBeforeBeIsNoCommand", "Changes are saved automatically.", {"変更が", "保存されます"}, {"ください", "変えます"}},
     {"CouldNotIsPastInability", "The file could not be opened.", {"開けませんでした"}, {"開かれていません"}},
     {"MustBeOfAThingIsRequired", "The value must be a number.", {"なければ"}, {"違い"}},

@@ -179,13 +179,9 @@ TEnglishFragment ReadFragment(std::string_view sentence)
     return {TFragmentKind::None, std::string(sentence), false};
 }
 
-bool ReadsAsSoftwareText(std::string_view sentence)
+bool IsSoftwareWord(std::string_view lowerWord)
 {
     static constexpr std::string_view CueSlot = "cue";
-    const auto [body, mark] = SplitEndMark(sentence);
-    if (mark.empty() || ReadFragment(sentence).kind != TFragmentKind::None) {
-        return true;
-    }
     static const std::vector<std::string> cues = [] {
         std::vector<std::string> words;
         for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("software-senses.tsv"))) {
@@ -195,6 +191,15 @@ bool ReadsAsSoftwareText(std::string_view sentence)
         }
         return words;
     }();
+    return std::find(cues.begin(), cues.end(), lowerWord) != cues.end();
+}
+
+bool ReadsAsSoftwareText(std::string_view sentence)
+{
+    const auto [body, mark] = SplitEndMark(sentence);
+    if (mark.empty() || ReadFragment(sentence).kind != TFragmentKind::None) {
+        return true;
+    }
     const std::string lower = Lower(body);
     std::size_t start = 0;
     while (start < lower.size()) {
@@ -202,7 +207,7 @@ bool ReadsAsSoftwareText(std::string_view sentence)
         while (end < lower.size() && ((lower[end] >= 'a' && lower[end] <= 'z') || lower[end] == '-')) {
             ++end;
         }
-        if (end > start && std::find(cues.begin(), cues.end(), lower.substr(start, end - start)) != cues.end()) {
+        if (end > start && IsSoftwareWord(std::string_view(lower).substr(start, end - start))) {
             return true;
         }
         start = end + 1;

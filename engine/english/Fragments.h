@@ -34,6 +34,9 @@ TEnglishFragment ReadFragment(std::string_view sentence);
 // heading), or a line with a word of software-senses.tsv's cues ("file", "click", "menu").
 bool ReadsAsSoftwareText(std::string_view sentence);
 
+// Whether a lower-case word is one of those cues.
+bool IsSoftwareWord(std::string_view lowerWord);
+
 // A phrase that opens the sentence before its comma ("For example, ...", "By default, ..."): its
 // Japanese (例えば, デフォルトでは) and the rest of the sentence, its first letter made a capital; nothing
 // when the sentence opens with none of sentence-openers.tsv.

@@ -1,6 +1,7 @@
 #include "NounFragments.h"
 
 #include "engine/english/EnglishMorphology.h"
+#include "engine/english/Fragments.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
@@ -179,4 +180,20 @@ std::optional<std::string> TranslateProgressLine(std::string_view line, const TW
         }
     }
     return std::nullopt;
+}
+
+bool OpensAsLabel(std::string_view line, const TWordChooser& chooser, const TEnglishFrequency& frequency)
+{
+    constexpr std::size_t LongestLabel = 3;
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 2 || words.size() > LongestLabel || !chooser.Core(words.front(), TWordSlot::Adjective)) {
+        return false;
+    }
+    // The last word is the head: a word of software ("files") or a noun more than a verb; "Old people
+    // walk" says what they do.
+    std::vector<std::string> forms = BaseFormCandidates(words.back());
+    forms.push_back(words.back());
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        return IsSoftwareWord(form) || frequency.Count(form, TEnglishPart::Noun) > frequency.Count(form, TEnglishPart::Verb);
+    });
 }
