@@ -1,6 +1,7 @@
 // Reads Japanese sentences, one a line, from stdin and prints each one's English (or "-" where the
-// engine falls back to the word gloss); with --words, MeCab's words as well. For checking the engine's
-// output by eye.
+// engine falls back to the word gloss); with --words, MeCab's words as well; with --tree, the clause
+// tree's translation alone beside the rules' own (tab-separated), for comparing the two paths. For
+// checking the engine's output by eye.
 #include "engine/JapaneseToEnglish.h"
 #include "service/Options.h"
 
@@ -10,13 +11,18 @@
 int main(int argc, char** argv)
 {
     const bool showWords = argc > 1 && std::string(argv[1]) == "--words";
+    const bool showTree = argc > 1 && std::string(argv[1]) == "--tree";
     const TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
     const TJapaneseToEnglish translator(edict, std::string(DefaultMecabDictionaryDir));
     const TJapaneseAnalyser analyser{std::string(DefaultMecabDictionaryDir)};
     std::string line;
     while (std::getline(std::cin, line)) {
         const std::string source = line.substr(0, line.find('\t'));
-        std::cout << source << "\t" << translator.TranslateSentence(source).value_or("-") << "\n";
+        std::cout << source << "\t" << translator.TranslateSentence(source).value_or("-");
+        if (showTree) {
+            std::cout << "\t" << translator.TranslateThroughTree(source).value_or("-");
+        }
+        std::cout << "\n";
         if (showWords) {
             for (const TMorpheme& word : analyser.Analyse(source)) {
                 std::cout << "    " << word.surface << "\t" << word.partOfSpeech << "," << word.subclass << ","

@@ -73,6 +73,8 @@ struct TClause;
 // describe it.
 struct TNounPhrase {
     std::string head;                   // base form; English lower case and singular, a name as written
+    std::string reading;                // of a Japanese head that is one word: its reading in hiragana, which
+                                        // tells a word's senses apart (MeCab's, as EDICT keys them); may be empty
     bool plural = false;
     bool name = false;                  // a name, not a common noun
     std::string determiner;             // "the", "this", "my", "every", "last" ...; この, あの
@@ -110,6 +112,10 @@ struct TClause {
     std::string verb;         // the predicate's base form; "be" or だ for the copula
     std::string predicateClass; // of a Japanese predicate: its conjugation class as EDICT tags it (v5k, v1,
                                 // vs-i, adj-i, adj-na, n), so that a writer can conjugate it; empty when unknown
+    std::string predicateReading; // of a Japanese predicate: the reading of the word that carries its sense (the
+                                  // noun of 勉強する), as the head's reading of a noun phrase; may be empty
+    std::string direction;        // of a Japanese predicate: 行く or 来る after its て (持って来る: bring, 帰って来る:
+                                  // come back), which makes a verb of its own in English; empty for none
     std::string subjectParticle; // of a Japanese subject: は, が or も as the sentence said it; empty: the writer chooses
     bool past = false;
     bool negative = false;

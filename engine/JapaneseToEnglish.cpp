@@ -2,6 +2,7 @@
 
 #include "engine/DataText.h"
 #include "engine/EngineData.h"
+#include "engine/JapaneseTreeToEnglish.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishMorphology.h"
@@ -2104,7 +2105,23 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
             english = TranslateComplement(words);
         }
     }
+    if (!english) {
+        english = TranslateJapaneseTree(words, lexicon_, names_); // the clause tree, where the rules above decline
+    }
     // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
+    if (english && english->ends_with(".") && !EndsWithMark(sentence)) {
+        english->pop_back();
+    }
+    return english;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_view sentence) const
+{
+    std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    MendMisreadWords(words);
+    MendAdjectivesReadAsAdverbs(words);
+    SplitAbsence(words);
+    std::optional<std::string> english = TranslateJapaneseTree(words, lexicon_, names_);
     if (english && english->ends_with(".") && !EndsWithMark(sentence)) {
         english->pop_back();
     }

@@ -15,6 +15,8 @@
 // Japanese to English by transfer: MeCab's words are chunked into phrases at their particles, the
 // phrases take their English roles (subject, object, places, times) from the particles and the
 // predicate, words are chosen for their slots, and the English sentence is generated.
+// Where these rules decline a sentence, it goes through the shared clause tree instead
+// (JapaneseTreeToEnglish.h), which refuses it in turn wherever it is not sure.
 // The English spelling of a Japanese name from its writing and its reading (hiragana, may be empty), or
 // nothing when it has none.
 using TEnglishNameWriter = std::function<std::optional<std::string>(std::string_view name, std::string_view reading)>;
@@ -30,6 +32,10 @@ public:
     // The English of one Japanese sentence (UTF-8, end mark included), or std::nullopt when the sentence
     // has a shape the rules do not handle (then the word gloss stands in).
     std::optional<std::string> TranslateSentence(std::string_view sentence) const;
+
+    // The English of one sentence through the shared clause tree alone, or nothing where the tree or the
+    // transfer is not sure of it; TranslateSentence takes it where its own rules decline.
+    std::optional<std::string> TranslateThroughTree(std::string_view sentence) const;
 
     // The dictionary senses of a text that is a single word, up to three, most common first, joined by
     // "; "; std::nullopt when the text is not one known word.

@@ -88,10 +88,10 @@ TEST_F(EngineTest, SentencesOneByOneLinesKept)
 
 TEST_F(EngineTest, UnanalysedSentenceFallsBackToTheGloss)
 {
-    // A relative clause in the passive is beyond the rules: the word gloss stands in, never an error or
-    // nothing. The gloss is each word's leading sense, a predicate with its ending as one verb group (the
-    // passive and the past kept), particles left out.
-    const std::string relative = "昨日盗まれた本は面白いです。";
+    // A relative clause in the passive said with らしい (it seems) is beyond the rules: the word gloss
+    // stands in, never an error or nothing. The gloss is each word's leading sense, a predicate with its
+    // ending as one verb group (the passive and the past kept), particles left out.
+    const std::string relative = "昨日盗まれた本は面白いらしいです。";
     const std::string gloss = "yesterday was stolen book is interesting.";
     ASSERT_EQ(rules->TranslateSentence(relative), std::nullopt);
     EXPECT_EQ(engine->Translate(relative, TDirection::JapaneseToEnglish), gloss);

@@ -210,7 +210,7 @@ const TJoinedCase RelativeCases[] = {
     {"PlaceTopicIsThis",    "ここは私が生まれた町です。",           "This is the town where I was born."},
     {"ThereIsOneDescribed", "読みたい本があります。",               "There is a book I want to read."},
     {"GivenTo",             "昨日買った本を妹にあげました。",       "I gave the book I bought yesterday to my younger sister."},
-    {"PassiveLeft",         "犬にかまれた人は病院に行きました。",   "(none)"},
+    {"PassiveLeft",         "犬にかまれた人は病院に行きました。",   "The person who was bitten by a dog went to the hospital."},
     {"LikedByTheDoer",      "これは彼が好きな歌です。",             "This is a song he likes."},
     {"PersonWhoLikes",      "彼女は猫が好きな人です。",             "She is a person who likes cats."},
     {"WhoLikesWhomOpen",    "彼は私が好きな人です。",               "(none)"},

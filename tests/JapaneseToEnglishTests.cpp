@@ -439,6 +439,7 @@ const TSentenceCase MessageCases[] = {
     {"ActUnderwayOnThing",   "ファイルを保存中",                     "Saving the file"},
     {"ThingCannotBeActedOn", "この機能は使用できません。",           "This function cannot be used."},
     {"MachineMayAct",        "このプリンターは印刷できません。",     "(none)"},
+    {"ThingCanBeActedOn",    "この部屋は使用できます。",             "This room can be used."},
     {"PersonStillActs",      "私は削除できません。",                 "I cannot delete."},
     {"PluralHeadAgrees",     "設定が変更されました。",               "The settings were changed."},
     {"LoanwordVerb",         "ログインしてください。",               "Please log in."},

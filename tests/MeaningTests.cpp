@@ -216,16 +216,12 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted."}},
     // A thing as the topic of できる is what the act cannot be done to; a machine may be the doer.
     {"InabilityOfAThing", "このファイルは削除できません。", {"This file cannot be deleted.", "This file can't be deleted."}},
-    {"AbilityOfAThing", "この部屋は使用できます。", {"This room can be used."}},
     {"InabilityOfAMachine", "このプリンターは印刷できません。",
      {"This printer cannot print.", "This printer can't print.", "I cannot print with this printer."}},
     {"InabilityOfAPerson", "私は削除できません。", {"I cannot delete.", "I can't delete."}},
-    // A line of a menu names its command; a plain statement of what one does stays one.
-    {"MenuLineIsACommand", "ウィンドウを閉じる", {"Close the window", "Close window"}},
+    // A plain statement of what one does is no command (a line of a menu is: JapaneseToEnglishTests).
     {"PlainStatementIsNoCommand", "肉を食べる", {"I eat meat", "I eat meat."}},
-    // A program's question whether to act is asked of the user's wish; a past question stays a question.
-    {"DialogQuestion", "変更を保存しますか？",
-     {"Do you want to save the changes?", "Do you want to save the change?", "Save the changes?"}},
+    // A past question stays a question, never a wish (a program's question to act: JapaneseToEnglishTests).
     {"PastQuestionIsNoWish", "ファイルを保存しましたか？", {"Did you save the file?", "Did you save a file?"}},
     {"RespectfulRequestIsARequest", "しばらくお待ちください。",
      {"Please wait for a moment.", "Please wait a moment.", "Please wait a while."}},
@@ -399,6 +395,35 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"The teacher said he gave homework.", "The teacher said she gave homework.", "The teacher said they gave homework.",
       "The teacher said he had given us homework.", "The teacher said she had given us homework."}},
     {"MotherSaysOfHerself", "母は今日は忙しいと言った。", {"My mother said she was busy today.", "My mother said that she was busy today."}},
+    // the same senses inside sentences of two clauses and relative clauses, which the clause tree takes
+    {"NegationAfterReason", "雨が降ったので、私は行きませんでした。",
+     {"It rained, so I did not go.", "It rained, so I didn't go.", "I did not go because it rained.", "I didn't go because it rained."}},
+    {"InabilityAsReason", "彼は泳げないので、海に行きません。",
+     {"He cannot swim, so he does not go to the sea.", "He can't swim, so he doesn't go to the sea.",
+      "He cannot swim, so he will not go to the sea.", "He can't swim, so he won't go to the sea."}},
+    {"ProhibitionAfterReason", "寒いので、ここで泳いではいけません。",
+     {"It is cold, so you must not swim here.", "It's cold, so you must not swim here.", "It is cold, so you can't swim here."}},
+    {"NoObligationWithPlace", "明日は会社に行かなくてもいいです。",
+     {"You do not have to go to the company tomorrow.", "You don't have to go to the company tomorrow.",
+      "You do not have to go to work tomorrow.", "You don't have to go to work tomorrow."}},
+    {"ObligationOfAnother", "彼は毎日走らなければなりません。", {"He has to run every day.", "He must run every day."}},
+    {"PassiveByAPerson", "この手紙は先生に書かれました。",
+     {"This letter was written by the teacher.", "This letter was written by a teacher.", "This letter was written by my teacher."}},
+    {"CausativeOfTheSpeaker", "母は私に部屋を掃除させました。",
+     {"My mother made me clean my room.", "My mother made me clean the room.", "My mother made me clean a room."}},
+    {"RequestAfterReason", "寒いので、窓を閉めてください。",
+     {"It is cold, so please close the window.", "It's cold, so please close the window.", "Please close the window because it is cold."}},
+    {"PoliteRequestAfterCondition", "雨が降ったら、窓を閉めていただけますか。",
+     {"If it rains, could you close the window?", "If it rains, would you close the window?", "Could you close the window if it rains?"}},
+    {"LetMeIsNotMakeMe", "ここで待たせてください。", {"Please let me wait here.", "Let me wait here, please.", "Let me wait here."}},
+    {"QuestionAboutARelative", "彼女が書いた本を読みましたか。",
+     {"Did you read the book she wrote?", "Did you read the book that she wrote?", "Have you read the book she wrote?",
+      "Have you read the book that she wrote?"}},
+    {"WhoIsAskedOfARelative", "昨日来た人は誰ですか。",
+     {"Who is the person who came yesterday?", "Who is the person that came yesterday?", "Who was the person who came yesterday?"}},
+    {"NegationInARelative", "肉を食べない人を知っています。",
+     {"I know a person who does not eat meat.", "I know a person who doesn't eat meat.", "I know someone who does not eat meat.",
+      "I know someone who doesn't eat meat."}},
 };
 
 // Failures name the row by its source rather than its bytes.
@@ -464,6 +489,18 @@ TEST_P(JapaneseToEnglishMeaningTest, KeepsTheSenseOrFallsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The clause tree's path on its own, over the same table: it translates where the rules above decline,
+// so every sentence it does translate, not only those the rules leave to it, must keep the sense.
+class JapaneseTreeMeaningTest : public testing::TestWithParam<TMeaningCase> {};
+
+TEST_P(JapaneseTreeMeaningTest, KeepsTheSenseOrFallsBack)
+{
+    ExpectReferenceOrFallback(EngineRules().japaneseToEnglish.TranslateThroughTree(GetParam().source), GetParam().references);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JapaneseTreeMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Sentences the rules leave to the word gloss (when these rows were written), through the whole engine:

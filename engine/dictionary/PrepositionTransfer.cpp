@@ -3,6 +3,7 @@
 #include "engine/DataText.h"
 #include "engine/EngineData.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -55,4 +56,21 @@ std::optional<std::string> Postposition(std::string_view preposition, TPrepositi
         }
     }
     return fallback == nullptr ? std::nullopt : std::optional<std::string>(fallback->postposition);
+}
+
+std::vector<std::string> Prepositions(std::string_view postposition, TPrepositionUse use)
+{
+    const std::string_view useName = UseNames[static_cast<std::size_t>(use)];
+    std::vector<std::string> found;
+    for (const std::string_view wanted : {useName, AnyUse}) {
+        for (const TPrepositionRow& row : Rows()) {
+            const bool fresh = std::find(found.begin(), found.end(), row.preposition) == found.end();
+            // a preposition listed for this use with another postposition does not stand for this one
+            const bool ownUse = wanted == useName || Postposition(row.preposition, use) == std::string(postposition);
+            if (row.postposition == postposition && row.use == wanted && fresh && ownUse) {
+                found.emplace_back(row.preposition);
+            }
+        }
+    }
+    return found;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // English prepositions as Japanese postpositions, from the data file prepositions.tsv: "in the park"
 // is 公園で for an action and 公園に for where something is.
@@ -18,3 +19,8 @@ enum class TPrepositionUse {
 
 // The postposition that follows the noun, or nothing for a preposition the table does not know.
 std::optional<std::string> Postposition(std::string_view preposition, TPrepositionUse use);
+
+// The same table read the other way: the English prepositions a Japanese postposition stands for in a
+// use, those listed for that use first, then those listed for any use, each in the table's order (で in
+// an action: "in", "at", then "with", "by"). Empty for a postposition the table does not know there.
+std::vector<std::string> Prepositions(std::string_view postposition, TPrepositionUse use);

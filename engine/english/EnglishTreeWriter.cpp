@@ -22,7 +22,7 @@ constexpr std::string_view TreeTooWord = "overly";
 
 // Connectives that open the main clause, after the clause they join ("I was tired, so I went to bed");
 // the others open their own clause, which leads the sentence ("When I got home, ...").
-constexpr std::array<std::string_view, 1> MainClauseConnectives{"so"};
+constexpr std::array<std::string_view, 2> MainClauseConnectives{"so", "but"};
 
 template <std::size_t N>
 bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& words)

@@ -189,6 +189,9 @@ std::optional<TNounPhrase> SimpleNounPhrase(const std::vector<TMorpheme>& words)
         return std::nullopt;
     }
     phrase.head = units->back();
+    if (start + units->size() == words.size() && Is(words.back(), "名詞")) {
+        phrase.reading = words.back().reading; // the head is one word, not a word with its prefix or suffix
+    }
     units->pop_back();
     phrase.modifiers = std::move(*units);
     return phrase;
@@ -369,14 +372,17 @@ bool SetPredicate(TClause& clause, const TJapanesePredicate& predicate, std::siz
     if (predicate.kind == TPredicateKind::Verb) {
         // a する-noun with its verb (勉強する, 勉強できる)
         clause.verb = (words.size() > 1 ? words.front().surface : std::string()) + last.baseForm;
+        clause.predicateReading = words.front().reading;
         clause.predicateClass = WordClassOf(last);
         clause.existential = words.size() == 1 && Contains(ExistenceVerbs, last.baseForm);
     } else if (predicate.kind == TPredicateKind::Adjective) {
         clause.adjectivePredicate = last.baseForm;
+        clause.predicateReading = last.reading;
         clause.predicateClass = WordClassOf(last);
     } else if (words.size() == 1 && Is(last, "名詞", "形容動詞語幹") && predicate.embedded.empty()) {
         clause.verb = Copula;
         clause.adjectivePredicate = last.surface;
+        clause.predicateReading = last.reading;
         clause.predicateClass = NaAdjectiveClass;
     } else {
         clause.verb = Copula;
@@ -408,6 +414,7 @@ bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::stri
     clause.progressive = predicate.progressive;
     clause.modalities = predicate.modalities;
     clause.suggestion = predicate.volitional;
+    clause.direction = predicate.direction;
     if (predicate.request) {
         clause.kind = TClauseKind::Command;
         clause.please = true;

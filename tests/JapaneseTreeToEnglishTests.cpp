@@ -1,0 +1,136 @@
+// Japanese to English through the clause tree, stage by stage: the particles' roles and prepositions,
+// words by slot, the predicate's features and modalities, articles and number, and the clauses inside
+// with their connectives. Each row is a sentence and what a fluent reader writes for it, or "-" where
+// the tree path must refuse because a reading it would give is open or says something else.
+
+#include "engine/dictionary/PrepositionTransfer.h"
+#include "support/EngineRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TTransferCase {
+    const char* name;
+    std::string sentence;
+    std::string expected; // "-": refused
+};
+
+const TTransferCase TransferCases[] = {
+    // particles as English roles and prepositions, the noun's own flags choosing among the table's
+    {"DeAtAStation",        "彼は駅で友達を待っています。",             "He is waiting for a friend at the station."},
+    {"DeByAMeansAfterWhere", "私はバスで学校に行きます。",              "I go to school by bus."},
+    {"NiOfWhereOneLives",   "兄は大阪に住んでいます。",                 "My brother lives in Osaka."},
+    {"KaraFrom",            "父は東京から帰りました。",                 "My father went home from Tokyo."},
+    {"PositionWord",        "机の上に猫がいます。",                     "There is a cat on the desk."},
+    {"ClockTime",           "私は毎朝六時に起きます。",                 "I get up at six o'clock every morning."},
+    {"CompanionNotAnd",     "彼女は友達とテニスをしました。",           "She played tennis with a friend."},
+    {"NiOfWhomOneBorrows",  "先生に本を借りました。",                   "I borrowed a book from the teacher."},
+    {"PluralSuffix",        "子供たちが庭で遊んでいます。",             "The children are playing in the garden."},
+    {"NoneThere",           "お金がありません。",                       "There is no money."},
+    {"BecomeAnAdjective",   "部屋が暗くなりました。",                   "The room became dark."},
+    // features and modalities carried over
+    {"PotentialWithGa",     "私はピアノが弾けます。",                   "I can play the piano."},
+    {"Obligation",          "明日は学校に行かなければなりません。",     "I have to go to school tomorrow."},
+    {"PermissionAsked",     "ここに座ってもいいですか。",               "May I sit here?"},
+    {"Prohibition",         "ここでたばこを吸ってはいけません。",       "You must not smoke here."},
+    {"NoObligation",        "明日は来なくてもいいです。",               "You do not have to come tomorrow."},
+    {"Possibility",         "彼は来ないかもしれません。",               "He might not come."},
+    {"WantWithGa",          "私は新しい車が欲しいです。",               "I want a new car."},
+    {"Experience",          "私は寿司を食べたことがあります。",         "I have eaten sushi."},
+    {"PassiveWithDoer",     "この窓は弟に壊されました。",               "This window was broken by my younger brother."},
+    {"Causative",           "先生は学生に本を読ませました。",           "The teacher made the student read a book."},
+    {"Request",             "ドアを閉めてください。",                   "Please close the door."},
+    {"RequestNot",          "ここでたばこを吸わないでください。",       "Please do not smoke here."},
+    {"LetsTogether",        "一緒に歌いましょう。",                     "Let's sing together."},
+    {"YesNoQuestion",       "あなたは先生ですか。",                     "Are you a teacher?"},
+    {"ObjectAsked",         "何を飲みますか。",                         "What do you drink?"},
+    {"SubjectAsked",        "誰がこの写真を撮りましたか。",             "Who took this picture?"},
+    {"PlaceAsked",          "駅はどこですか。",                         "Where is the station?"},
+    // clauses inside clauses
+    {"RelativeSubjectGap",  "昨日来た人は私の先生です。",               "The person who came yesterday is my teacher."},
+    {"RelativeObjectGap",   "私が読んだ本はとても面白かったです。",     "The book that I read was very interesting."},
+    {"RelativePlaceGap",    "父が生まれた村はとても小さいです。",       "The village where my father was born is very small."},
+    {"ReasonSo",            "雨が降ったので、タクシーで帰りました。",   "It rained, so I went home by taxi."},
+    {"ConcessionBut",       "雨が降っていたけど、彼は出かけました。",   "It was raining, but he went out."},
+    {"Until",               "彼が来るまで、ここで待ちます。",           "Until he comes, I wait here."},
+    {"While",               "音楽を聞きながら、勉強します。",           "While I listen to music, I study."},
+    {"ConditionBeforeRequest", "寒かったら、窓を閉めてください。",      "If it is cold, please close the window."},
+    {"ConditionThenToCome", "雨が降らなかったら、公園に行きます。",     "If it does not rain, I will go to the park."},
+    {"ThoughtReported",     "彼女は親切だと思います。",                 "I think that she is kind."},
+    {"PurposeOfGoing",      "本を買いに本屋へ行きました。",             "I went to the bookstore to buy a book."},
+    {"Sequence",            "朝ご飯を食べて、学校に行きました。",       "I ate breakfast and went to school."},
+    {"SequenceDoerAfter",   "駅に着いて、彼は電話しました。",           "He got to the station and called."},
+    {"WhileSameDoer",       "新聞を読みながら、彼は朝ご飯を食べます。", "While he reads the newspaper, he eats breakfast."},
+    {"AfterWithOwnObject",  "宿題をしてから、テレビを見ました。",       "After I did my homework, I watched TV."},
+    {"ActLiked",            "彼は歌うのが好きです。",                   "He likes to sing."},
+    {"ActForgotten",        "窓を閉めるのを忘れました。",               "I forgot to close the window."},
+    {"ActBeyondTo",         "彼は泳ぐのが上手です。",                   "-"},
+    {"RecipientPerson",     "彼女は友達に手紙を書きました。",           "She wrote a letter to a friend."},
+    // readings left open: the tree path must not pick one
+    {"OpenOrCouldOpen",     "ドアを開けませんでした。",                 "-"},
+    {"TwoActorsUnranked",   "私は頭が痛いです。",                       "-"},
+    {"NotEvenOnce",         "一度も行ったことがありません。",           "-"},
+    {"ResultNotProgress",   "電車はもう出ていました。",                 "-"},
+    {"LetMeNotMakeMe",      "ここで待たせてください。",                 "-"},
+    {"WhoCanSpeak",         "彼が話せます。",                           "-"},
+    {"ThingAsTopicOfAct",   "この本は読みました。",                     "-"},
+    {"FirstDoerOpen",       "駅に着いたとき、彼は電話をかけました。",   "-"},
+    {"SufferingPassive",    "財布を盗まれました。",                     "-"},
+    {"StateAfterChange",    "ドアが開いています。",                     "-"},
+    {"HearsayKept",         "彼は来るらしいです。",                     "-"},
+    {"EasyToIsKept",        "道が滑りやすいです。",                     "-"},
+    {"TimeGoneBy",          "私は日本に来てから、三年になります。",     "-"},
+    {"AdverbNoWord",        "もし雨が降ったら、試合は中止です。",       "-"},
+    {"PersonIsNoThing",     "彼は病気だったので、早く寝ました。",       "-"},
+    {"ProhibitionAsked",    "ここで泳いではいけませんか。",             "-"},
+    {"WhoLikesWhom",        "私が好きな人は田中さんです。",             "-"},
+    {"LikedThing",          "これは母が好きな花です。",                 "This is a flower that my mother likes."},
+    {"PersonWhoLikes",      "彼女は猫が好きな人です。",                 "She is a person who likes cats."},
+    {"WhoseStateUnsaid",    "今日は忙しいです。",                       "-"},
+    {"ReasonBeforeRequest", "よく聞こえなかったので、もう一度言ってください。", "-"},
+};
+
+class JapaneseTreeToEnglishTest : public testing::TestWithParam<TTransferCase> {};
+
+TEST_P(JapaneseTreeToEnglishTest, TranslatesOrRefuses)
+{
+    const std::optional<std::string> english = EngineRules().japaneseToEnglish.TranslateThroughTree(GetParam().sentence);
+    EXPECT_EQ(english.value_or("-"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JapaneseTreeToEnglishTest, testing::ValuesIn(TransferCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The preposition table read from the particle: the prepositions of the use first, in the table's order,
+// then those of any use that stand for this particle there.
+struct TPrepositionCase {
+    const char* name;
+    std::string postposition;
+    TPrepositionUse use;
+    std::vector<std::string> expected;
+};
+
+const TPrepositionCase PrepositionCases[] = {
+    {"DeInAnAction",   "で",   TPrepositionUse::Action,  {"in", "at", "with", "by"}},
+    {"NiOfAPlace",     "に",   TPrepositionUse::Place,   {"in", "at", "to"}},
+    {"NiOfAMotion",    "に",   TPrepositionUse::Motion,  {"to"}},
+    {"ToOfCompany",    "と",   TPrepositionUse::Company, {"with"}},
+    {"KaraFromFirst",  "から", TPrepositionUse::Action,  {"from", "since"}},
+    {"UnknownParticle", "が",  TPrepositionUse::Action,  {}},
+};
+
+class PrepositionsOfParticleTest : public testing::TestWithParam<TPrepositionCase> {};
+
+TEST_P(PrepositionsOfParticleTest, ReadsTheTableBackwards)
+{
+    EXPECT_EQ(Prepositions(GetParam().postposition, GetParam().use), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrepositionsOfParticleTest, testing::ValuesIn(PrepositionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
