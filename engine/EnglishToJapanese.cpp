@@ -294,6 +294,7 @@ private:
     void ChooseForm();
     bool WriteCopulaPredicate();
     std::optional<TJapaneseWord> ParticiplePassive() const;
+    bool TakeNoDeterminer();
     bool MayBeParticiple(const TNounPhrase& noun) const;
     bool MayBeGerund(const TNounPhrase& noun) const;
     bool ActivitySubject() const;
@@ -834,9 +835,34 @@ std::optional<std::string> TGenerator::Offer(std::string joined, std::string_vie
     return Finish(joined + thing.text + std::string(TopicParticle) + std::string(OfferPredicate), endMark, true);
 }
 
+// "There is no water", "I have no money": "no" before what exists or is acted on denies the act
+// (水がありません, お金を持っていません); anywhere else ("No student came") it is beyond these rules, which
+// would write it as a word (否の) and say the opposite.
+bool TGenerator::TakeNoDeterminer()
+{
+    static constexpr std::string_view No = "no";
+    TClause& c = clause_;
+    const auto denies = [](const std::optional<TNounPhrase>& phrase) { return phrase && phrase->determiner == No; };
+    std::optional<TNounPhrase>& denied = denies(c.object) ? c.object : c.existential && denies(c.subject) ? c.subject : c.object;
+    if (denies(denied)) {
+        if (c.negative || !c.modalities.Empty()) {
+            return false;
+        }
+        c.negative = true;
+        denied->determiner.clear();
+    }
+    const bool elsewhere = denies(c.subject) || denies(c.object) || denies(c.nounPredicate) || denies(c.indirectObject) ||
+                           std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(),
+                                       [](const TMarkedPhrase& marked) { return marked.object.determiner == No; });
+    return !elsewhere;
+}
+
 std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
+    if (!TakeNoDeterminer()) {
+        return std::nullopt;
+    }
     const TClause& c = clause_;
     if (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) {
         return std::nullopt;

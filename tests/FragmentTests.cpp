@@ -39,6 +39,9 @@ const TFragmentCase FragmentCases[] = {
     {"SentenceWithBe",    "The file was saved.",             TFragmentKind::None,       "The file was saved.", false},
     {"PastTenseAlone",    "Saved.",                          TFragmentKind::None,       "Saved.", false},
     {"NoSuchThing",       "No such file or directory.",      TFragmentKind::NoSuch,     "The file or directory does not exist.", false},
+    {"NoThingOfSoftware", "No internet connection.",         TFragmentKind::NoThing,    "There is no internet connection.", false},
+    {"NoThingsDoneTo",    "No files selected.",              TFragmentKind::NoThing,    "The files were not selected.", false},
+    {"NoActIsForbidden",  "No smoking.",                     TFragmentKind::None,       "No smoking.", false},
 };
 
 class ReadFragmentTest : public testing::TestWithParam<TFragmentCase> {};

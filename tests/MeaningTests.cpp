@@ -152,6 +152,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"CausativeRequest", "Let me go.", {"行かせてください。", "私を行かせてください。"}},
     {"CausativeDenied", "Don't make me laugh.", {"笑わせないでください。", "笑わせないで。"}},
     // A message that leaves its subject out reports what could not be done; it is no request.
+    // "no" before a thing denies it: never the thing there, never 否 as a word of the thing.
+    {"NoThingIsAbsence", "There is no water.", {"水がありません。", "水はありません。"}},
+    {"HaveNothingOfIt", "I have no money.", {"私はお金を持っていません。", "お金がありません。", "私はお金がありません。"}},
+    {"NoDoerIsNobody", "No student came.", {"学生は誰も来ませんでした。", "一人の学生も来ませんでした。"}},
     {"FailureOfAnAct", "Failed to delete the folder.",
      {"フォルダーの削除に失敗しました。", "フォルダーを削除できませんでした。"}},
     {"ReportedInabilityNoSubject", "Could not connect to the server.",

@@ -126,6 +126,36 @@ std::vector<std::string> DoneToThing(const std::string& lower)
 // "Changes", "files": a plural thing takes "were".
 bool LooksPlural(std::string_view thing) { return thing.ends_with('s') && !thing.ends_with("ss"); }
 
+// "No internet connection", "No files selected": none of a thing of software, or of things, is there
+// (or was done to): "There is no internet connection", "The files were not selected". "No smoking",
+// "No entry" forbid, and are no such line.
+std::optional<std::string> NoThingSentence(std::string_view body, const std::string& lower)
+{
+    if (!lower.starts_with(NoOpening) || lower.starts_with(NoSuchOpening) || lower.ends_with(" found")) {
+        return std::nullopt;
+    }
+    std::vector<std::string> words = LetterWords(lower.substr(NoOpening.size()));
+    const bool done = words.size() >= 2 && IsPastParticiple(words.back());
+    const std::size_t thingEnd = done ? words.size() - 1 : words.size();
+    if (thingEnd == 0 || thingEnd > LongestDoneToThing ||
+        std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(thingEnd), [](const std::string& word) {
+            return std::find(NotAThing.begin(), NotAThing.end(), word) != NotAThing.end();
+        })) {
+        return std::nullopt;
+    }
+    const std::string& head = words[thingEnd - 1];
+    if (!LooksPlural(head) && !IsSoftwareWord(head)) {
+        return std::nullopt;
+    }
+    std::string thing(body.substr(NoOpening.size()));
+    if (done) {
+        thing.resize(thing.rfind(' '));
+        return std::string(DoneToArticle) + " " + LowerFirstWord(thing) + " " +
+               std::string(LooksPlural(head) ? DoneToBePlural : DoneToBe) + " not " + words.back();
+    }
+    return std::string(LooksPlural(head) ? "There are no " : "There is no ") + thing;
+}
+
 } // namespace
 
 TEnglishFragment ReadFragment(std::string_view sentence)
@@ -161,6 +191,9 @@ TEnglishFragment ReadFragment(std::string_view sentence)
         return {TFragmentKind::NoSuch,
                 std::string(DoneToArticle) + " " + std::string(body.substr(NoSuchOpening.size())) + std::string(DoesNotExist) + mark,
                 false};
+    }
+    if (const std::optional<std::string> none = NoThingSentence(body, lower)) {
+        return {TFragmentKind::NoThing, *none + mark, false};
     }
     if (const std::vector<std::string> thing = lower.ends_with(NotFoundEnding) ? std::vector<std::string>{} : DoneToThing(lower);
         !thing.empty()) {

@@ -18,6 +18,7 @@ enum class TFragmentKind {
     Confirm,    // "Are you sure you want to delete this file?": may the program do it
     DoneTo,     // "Permission denied.", "File saved.": a thing and what was done to it
     NoSuch,     // "No such file or directory.": the thing does not exist
+    NoThing,    // "No internet connection.", "No files selected.": there is none (of it done to)
 };
 
 struct TEnglishFragment {
