@@ -851,6 +851,20 @@ bool TGenerator::TakeNoDeterminer()
         c.negative = true;
         denied->determiner.clear();
     }
+    // "I ate nothing", "I saw nobody": the act denied of anything, anyone (何も食べませんでした); said
+    // of the subject ("Nobody came"), beyond these rules.
+    for (const auto& [none, any] : {std::pair{"nothing", "anything"}, std::pair{"nobody", "anyone"}, std::pair{"none", "anything"}}) {
+        if (c.subject && c.subject->determiner.empty() && Lower(c.subject->head) == none) {
+            return false;
+        }
+        if (c.object && c.object->determiner.empty() && Lower(c.object->head) == none) {
+            if (c.negative || !c.modalities.Empty()) {
+                return false;
+            }
+            c.negative = true;
+            c.object->head = any;
+        }
+    }
     const bool elsewhere = denies(c.subject) || denies(c.object) || denies(c.nounPredicate) || denies(c.indirectObject) ||
                            std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(),
                                        [](const TMarkedPhrase& marked) { return marked.object.determiner == No; });

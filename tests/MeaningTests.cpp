@@ -156,6 +156,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"NoThingIsAbsence", "There is no water.", {"水がありません。", "水はありません。"}},
     {"HaveNothingOfIt", "I have no money.", {"私はお金を持っていません。", "お金がありません。", "私はお金がありません。"}},
     {"NoDoerIsNobody", "No student came.", {"学生は誰も来ませんでした。", "一人の学生も来ませんでした。"}},
+    {"NothingEaten", "I ate nothing.", {"私は何も食べませんでした。", "何も食べませんでした。"}},
+    {"NobodySeen", "I saw nobody.", {"私は誰も見ませんでした。", "誰も見ませんでした。", "私は誰にも会いませんでした。"}},
+    {"NobodyCame", "Nobody came.", {"誰も来ませんでした。"}},
     {"FailureOfAnAct", "Failed to delete the folder.",
      {"フォルダーの削除に失敗しました。", "フォルダーを削除できませんでした。"}},
     {"ReportedInabilityNoSubject", "Could not connect to the server.",
@@ -536,6 +539,10 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"DeniedParticipleIsPassive", "Operation not permitted.", {"許され", "ません"}, {"許しません", "ください"}},
     {"FailedThingIsNoRequest", "Download failed.", {"失敗しました"}, {"ください"}},
     // A noun before "are" is the subject, never a command; a denied "could" is a past inability.
+    // "no", "nobody" and "nothing" deny the act: never 無名氏 (a nobody) come, never 否 a thing there.
+    {"NoneCame", "Nobody came.", {"誰も", "ませんでした"}, {"無名氏", "来ました"}},
+    {"NoThingCame", "No student came.", {"ませんでした"}, {"否", "来ました"}},
+    {"NothingHappened", "Nothing happened.", {"何も", "ませんでした"}, {"ナッシング", "起こりました"}},
     // A short line whose last word acts is a sentence, not a label: its verb stays one.
     {"SentenceIsNoLabel", "Old people walk", {"歩きます"}, {"歩行"}},
     {"SubjectBeforeBeIsNoCommand", "Changes are saved automatically.", {"変更が", "保存されます"}, {"ください", "変えます"}},

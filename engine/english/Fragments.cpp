@@ -43,7 +43,10 @@ constexpr std::array NotAThing{std::string_view("i"),    std::string_view("you")
                                std::string_view("have"), std::string_view("had"),  std::string_view("not"),
                                std::string_view("the"),  std::string_view("a"),    std::string_view("an"),
                                std::string_view("to"),   std::string_view("please"), std::string_view("this"),
-                               std::string_view("that"), std::string_view("and"),  std::string_view("or")};
+                               std::string_view("that"), std::string_view("and"),  std::string_view("or"),
+                               std::string_view("nothing"), std::string_view("nobody"), std::string_view("something"),
+                               std::string_view("everything"), std::string_view("anything"), std::string_view("someone"),
+                               std::string_view("everyone")};
 constexpr std::string_view NotFoundEnding = " not found";
 constexpr std::string_view NoOpening = "no ";
 constexpr std::string_view NoSuchOpening = "no such ";

@@ -21,7 +21,10 @@ constexpr std::array ClauseWords{std::string_view("is"),   std::string_view("are
                                  std::string_view("or"),   std::string_view("of"),   std::string_view("i"),
                                  std::string_view("you"),  std::string_view("it"),   std::string_view("please"),
                                  std::string_view("he"),   std::string_view("she"),  std::string_view("we"),
-                                 std::string_view("they"), std::string_view("never"), std::string_view("cannot")};
+                                 std::string_view("they"), std::string_view("never"), std::string_view("cannot"),
+                                 std::string_view("him"),  std::string_view("her"),  std::string_view("me"),
+                                 std::string_view("us"),   std::string_view("them"), std::string_view("nobody"),
+                                 std::string_view("nothing"), std::string_view("someone"), std::string_view("something")};
 constexpr std::string_view EndMark = "。";
 constexpr std::string_view Ellipsis = "...";
 constexpr std::string_view EllipsisCharacter = "…";

@@ -110,6 +110,10 @@ constexpr std::array ModalWords{
     TModalWord{"should", TModality::Should, false},  TModalWord{"might", TModality::Might, false},
 };
 constexpr std::string_view CouldWord = "could";
+constexpr std::string_view NoWord = "no";
+// Words of none, and what stands before the denied act in their place.
+constexpr std::array NoneWords{std::pair<std::string_view, std::string_view>{"nobody", "誰も"},
+                               std::pair<std::string_view, std::string_view>{"nothing", "何も"}};
 constexpr std::array NegatedModals{std::string_view("cannot"), std::string_view("can't")};
 constexpr std::array SilentModals{std::string_view("may"), std::string_view("could"), std::string_view("would"),
                                   std::string_view("shall")};
@@ -848,8 +852,25 @@ public:
             lastNoun.clear();
         };
 
+        bool deniedByNone = false; // "No student came", "Nobody came": the act is denied
         for (std::size_t i = 0; i < words.size();) {
             const TWord& word = words[i];
+            // "no" before a thing, and "nobody", "nothing", deny the act; 誰も, 何も stand before it (誰もが
+            // would be "everyone").
+            if (word.lower == NoWord && i + 1 < words.size() &&
+                (words[i + 1].role == TRole::Noun || words[i + 1].role == TRole::Adjective)) {
+                deniedByNone = true;
+                ++i;
+                continue;
+            }
+            if (const auto none = std::find_if(NoneWords.begin(), NoneWords.end(), [&](const auto& row) { return row.first == word.lower; });
+                none != NoneWords.end()) {
+                placeNoun();
+                deniedByNone = true;
+                adverbs += none->second;
+                ++i;
+                continue;
+            }
             switch (word.role) {
             case TRole::Article:
             case TRole::Determiner:
@@ -1046,6 +1067,9 @@ public:
         // An event told as news takes が ("An error occurred": エラーが発生しました); a subject described, は.
         // With no predicate at all the line is a noun phrase, and its noun stands alone.
         const bool hasPredicate = verb || be;
+        if (deniedByNone) {
+            form.negative = !form.negative;
+        }
         if (perfect && !form.negative) {
             form.past = true; // a perfect is done: "has been saved": 保存されました
         } else if (passive && form.negative && !form.past && form.modalities.Empty()) {
