@@ -1862,6 +1862,15 @@ void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         } else if (words[i + 1].baseForm == "する" && Is(words[i + 1], "動詞") && lexicon_.Core(noun.baseForm, "v") != nullptr) {
             noun.subclass = "サ変接続";
+        } else if (i + 2 < words.size() && Is(words[i + 1], "名詞", "一般") && words[i + 2].baseForm == "する" &&
+                   lexicon_.Core(noun.surface + words[i + 1].surface, "v") != nullptr) {
+            // タイム + アウト: one act MeCab cut in two (タイムアウトする: time out)
+            noun.surface += words[i + 1].surface;
+            noun.baseForm = noun.surface;
+            noun.reading.clear();
+            noun.surfaceReading.clear();
+            noun.subclass = "サ変接続";
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         }
     }
 }

@@ -453,6 +453,8 @@ const TSentenceCase MessageCases[] = {
     {"CopyToAPlace",         "ファイルをフォルダにコピーしてください。", "Please copy the file to the folder."},
     {"MenuLineIsACommand",   "ファイルを開く",                       "Open the file"},
     {"DialogAsksToAct",      "このファイルを削除しますか？",         "Do you want to delete this file?"},
+    {"DialogAsksToLogOut",   "ログアウトしますか？",                 "Do you want to log out?"},
+    {"ActMecabCutInTwo",     "接続がタイムアウトしました。",         "The connection timed out."},
     {"OpenerBeforeARequest", "この場合、コンピューターを再起動してください。", "In this case, please restart the computer."},
     {"OpenerBeforeAStatement", "しかし、彼は来ませんでした。",       "However, he did not come."},
     {"HabitAskedStays",      "毎日勉強しますか？",                   "Do you study every day?"},
