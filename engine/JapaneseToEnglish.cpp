@@ -1234,7 +1234,10 @@ private:
             lastNoun = &*object;
             objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
         } else if (particle == "に") {
-            if (predicate.rareru || predicate.causative) {
+            // 保存される: after に, a thing is where the act of a する-noun goes ("saved in the folder"), only a
+            // person its doer
+            const bool whereActGoes = predicate.rareru && !predicate.causative && predicate.words.size() > 1 && !IsPerson(info);
+            if ((predicate.rareru || predicate.causative) && !whereActGoes) {
                 // the doer of a passive; besides a person, anything that acts on the subject ("犬にかまれた"),
                 // where the verb is godan (れる is never ability) and acts on something
                 const bool doer = IsPerson(info) || (predicate.reru && !predicate.causative && transitiveVerb && !info.isPlace &&
