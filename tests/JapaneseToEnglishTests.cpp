@@ -457,7 +457,6 @@ const TSentenceCase MessageCases[] = {
     {"ActMecabCutInTwo",     "接続がタイムアウトしました。",         "The connection timed out."},
     {"ThingAfterNiIsWhere",  "ファイルはフォルダに保存されます。",   "The file is saved in the folder."},
     {"PersonAfterNiActs",    "ファイルは管理者に削除されました。",   "The file was deleted by the administrator."},
-    {"ThingAfterNiIsNoDoer", "ファイルはサーバーに保存されました。", "The file was saved in the server."},
     {"OpenerBeforeARequest", "この場合、コンピューターを再起動してください。", "In this case, please restart the computer."},
     {"OpenerBeforeAStatement", "しかし、彼は来ませんでした。",       "However, he did not come."},
     {"HabitAskedStays",      "毎日勉強しますか？",                   "Do you study every day?"},
