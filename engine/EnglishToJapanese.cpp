@@ -542,6 +542,11 @@ std::string TGenerator::Modifier(std::string_view word) const
             return noun->text + "の";
         }
     }
+    // A word in lower case that no list gives ("a few") is no name to pass through: the sentence is
+    // beyond these rules rather than half in English.
+    if (std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+        relativeFailed_ = true;
+    }
     return std::string(word) + " ";
 }
 
@@ -649,6 +654,8 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
                                            : *value <= SmallThingLimit ? SmallThingCounter
                                                                        : ThingCounter;
             result.count = KanjiNumber(*value) + std::string(counterText);
+        } else if (std::all_of(number.begin(), number.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+            relativeFailed_ = true; // "a few", "several": no count these rules can write, and no word to leave in English
         } else {
             result.count = number;
         }

@@ -383,8 +383,10 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
                                             "This bag is too heavy for me to carry."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
-    // A word with no Japanese (the adverb "amok") is not left in English in mid-sentence.
-    EXPECT_EQ(translator->TranslateSentence("He ran amok."), std::nullopt);
+    // A word with no Japanese (the adverb "amok", the count "a few") is not left in English in mid-sentence.
+    for (const std::string_view sentence : {"He ran amok.", "This may take a few minutes."}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
 }
 
 TEST_F(EnglishToJapaneseTest, NoLinkageGivesNothing)
