@@ -619,6 +619,11 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         text += Noun(prepositional.object).text +
                 Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の");
     }
+    // "a few minutes" is some, "few minutes" hardly any (少ない): the two are not told apart here.
+    if (std::find(phrase.modifiers.begin(), phrase.modifiers.end(), "few") != phrase.modifiers.end() ||
+        Lower(phrase.determiner) == "few") {
+        relativeFailed_ = true;
+    }
     auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
     if (!ownCompound) {
         ownCompound = CoreCompound(chooser_, phrase.modifiers, lower); // "user name": ユーザー名
