@@ -1,7 +1,8 @@
 // Reads Japanese sentences, one a line, from stdin and prints each one's English (or "-" where the
 // engine falls back to the word gloss); with --words, MeCab's words as well; with --tree, the clause
-// tree's translation alone beside the rules' own (tab-separated), for comparing the two paths. For
-// checking the engine's output by eye.
+// tree's translation alone beside the rules' own (tab-separated), for comparing the two paths; with
+// --engine, what the whole engine gives, the fallback included. For checking the engine's output by eye.
+#include "engine/Engine.h"
 #include "engine/JapaneseToEnglish.h"
 #include "service/Options.h"
 
@@ -11,6 +12,15 @@
 int main(int argc, char** argv)
 {
     const bool showWords = argc > 1 && std::string(argv[1]) == "--words";
+    if (argc > 1 && std::string(argv[1]) == "--engine") {
+        const TEngine engine{std::string(DefaultEdictPath), std::string(DefaultMecabDictionaryDir)};
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            const std::string source = line.substr(0, line.find('\t'));
+            std::cout << source << "\t" << engine.Translate(source, TDirection::JapaneseToEnglish) << "\n";
+        }
+        return 0;
+    }
     const bool showTree = argc > 1 && std::string(argv[1]) == "--tree";
     const TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
     const TJapaneseToEnglish translator(edict, std::string(DefaultMecabDictionaryDir));

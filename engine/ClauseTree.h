@@ -105,6 +105,7 @@ struct TClause {
     TClauseKind kind = TClauseKind::Statement;
     TEmbedding embedding = TEmbedding::Main;
     TRelativeGap gap = TRelativeGap::Object; // of a relative clause: the part that is its noun
+    std::string gapPreposition; // of a relative clause on a preposition's object: "with" of "the people I work with"
     std::string questionWord; // "what", "where", "how much", 何, どこ ...
     TQuestionRole questionRole = TQuestionRole::None;
     std::optional<TNounPhrase> subject;
@@ -127,6 +128,7 @@ struct TClause {
     std::string causer;       // of a causative: "make" or "let", the verb that makes or lets one act
     TModalities modalities; // can, want to, must, don't have to, may I, might, should, could you, have never ...
     std::string liking;   // "like" or "love" of "I like to read", 好き of 読むのが好き: the verb is what is liked
+    std::string catenative; // "start" of "started to rain", "enjoy" of "enjoy driving": the verb is the act it takes
     bool please = false;
     bool suggestion = false; // let's, ましょう
     std::optional<TNounPhrase> object;

@@ -20,8 +20,9 @@ constexpr std::array<std::string_view, 3> Blanks{" ", "\t", "　"};
 // A clause cut from a sentence is given an end mark, so that the rules read it as a sentence.
 constexpr std::string_view ClauseEndMark = "。";
 // Opening words of an English clause that are written small when the clause is not the sentence's first.
-constexpr std::array<std::string_view, 13> SmallInside{"The", "A", "An", "It", "This", "That", "There", "You",
-                                                       "He", "She", "We", "They", "Please"};
+constexpr std::array<std::string_view, 19> SmallInside{"The", "A",  "An",  "It",  "This", "That",  "There",
+                                                       "You", "He", "She", "We",  "They", "Please", "My",
+                                                       "Your", "His", "Her", "Our", "Their"};
 
 // The length of the end mark at the start of the text, or 0.
 std::size_t EndMarkAt(std::string_view text)
@@ -314,7 +315,12 @@ std::string TEngine::ClauseByClause(std::string_view sentence) const
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const bool last = i + 1 == pieces.size();
         const std::string clause = last ? pieces[i].text : pieces[i].text + std::string(ClauseEndMark);
-        std::string piece = japaneseToEnglish_->TranslateSentence(clause).value_or(japanese_->Gloss(clause));
+        // a clause whose doer is another clause's topic is the rules' only with that doer said: a doer
+        // guessed in its place would change who acts
+        std::string piece = pieces[i].glossOnly             ? japanese_->Gloss(clause)
+                            : pieces[i].sharedTopic.empty() ? japaneseToEnglish_->TranslateSentence(clause).value_or(japanese_->Gloss(clause))
+                                                            : japaneseToEnglish_->TranslateSentence(pieces[i].sharedTopic + clause)
+                                                                  .value_or(japanese_->Gloss(clause));
         if (!last && piece.ends_with('.')) {
             piece.pop_back();
         }

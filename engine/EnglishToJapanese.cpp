@@ -5,6 +5,7 @@
 #include "engine/Numbers.h"
 #include "engine/dictionary/PrepositionTransfer.h"
 #include "engine/dictionary/UserDictionary.h"
+#include "engine/english/EnglishCatenatives.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/english/Fragments.h"
 #include "engine/english/EnglishPronouns.h"
@@ -56,6 +57,10 @@ constexpr std::string_view PastCopula = "だった";
 // The tense column's value for a connective after a て-form (来てから).
 constexpr std::string_view TeFormTense = "te";
 constexpr std::string_view SinceConnective = "since";
+constexpr std::string_view UnlessConnective = "unless";
+constexpr std::string_view IfStateConnective = "if state"; // the row of "if" before a state: なら
+constexpr std::string_view WhileDoingConnective = "while doing"; // the row of one person's two acts at once
+constexpr std::string_view StemTense = "stem"; // the tense column's value for a connective after the stem (しながら)
 // Verbs whose perfect goes on to now: "have lived here since ..." is 住んでいます.
 constexpr std::array LastingVerbs{std::string_view("live"), std::string_view("work"), std::string_view("stay"),
                                   std::string_view("know"), std::string_view("study"), std::string_view("wait"),
@@ -75,6 +80,11 @@ const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
 constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooMuch = "すぎる";
 constexpr std::string_view ActAsNoun = "こと"; // 写真を撮ること
+constexpr std::string_view Intention = "つもり"; // 電話するつもりでした
+// A state reached: the adjective's adverbial form and なる (暗くなる, 静かになる).
+constexpr std::string_view BecomeVerb = "become";
+constexpr std::string_view Become = "なる";
+constexpr std::string_view BecomeClass = "v5r";
 constexpr std::string_view TooAdverb = "overly";
 // The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
 constexpr std::string_view AgentPreposition = "by";
@@ -99,10 +109,17 @@ const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
 const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
 const TTables::TConnective QuestionLink{"", "か", "tense", ""};
 const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
+// What a comparison measures against, before より (which the comparison writes): 思った.
+const TTables::TConnective ComparedLink{"", "", "tense", ""};
+// What one wonders about, a question to oneself: 彼女はなぜ早く帰ったのかなと思います.
+const TTables::TConnective WonderLink{"", "のかなと", "tense", "な"};
+// What one heard, told as news with its subject in が: 彼女が結婚したと聞きました.
+const TTables::TConnective HearsayLink{"", "と", "tense", "だ"};
+
 
 // The verbs that take a clause, and how: a thought, a saying, or a fact known; any of them (and only
 // those) with an embedded question. Others ("hope", "wish") say more than the clause and its particle.
-enum class TComplementUse { Thought, Saying, Fact, Question };
+enum class TComplementUse { Thought, Saying, Hearing, Fact, Question, Wonder };
 struct TComplementVerb {
     std::string_view verb;
     TComplementUse use;
@@ -111,9 +128,10 @@ constexpr std::array ComplementVerbs{
     TComplementVerb{"think", TComplementUse::Thought},    TComplementVerb{"believe", TComplementUse::Thought},
     TComplementVerb{"guess", TComplementUse::Thought},    TComplementVerb{"suppose", TComplementUse::Thought},
     TComplementVerb{"say", TComplementUse::Saying},       TComplementVerb{"answer", TComplementUse::Saying},
+    TComplementVerb{"hear", TComplementUse::Hearing},
     TComplementVerb{"know", TComplementUse::Fact},        TComplementVerb{"forget", TComplementUse::Fact},
     TComplementVerb{"remember", TComplementUse::Fact},    TComplementVerb{"notice", TComplementUse::Fact},
-    TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Question},
+    TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Wonder},
     TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Question},
     TComplementVerb{"check", TComplementUse::Question},   TComplementVerb{"tell", TComplementUse::Question},
 };
@@ -124,6 +142,22 @@ struct TNoneWord {
     std::string_view japanese;
 };
 constexpr std::array NoneWords{TNoneWord{"anything", "何"}, TNoneWord{"anyone", "誰"}, TNoneWord{"anybody", "誰"}};
+
+// The words that deny by themselves ("I saw nobody"), read as the denied act with "anyone" (誰も見ません).
+struct TDenyingWord {
+    std::string_view english;
+    std::string_view any;
+};
+constexpr std::array DenyingWords{TDenyingWord{"nothing", "anything"}, TDenyingWord{"nobody", "anyone"},
+                                  TDenyingWord{"no one", "anyone"}, TDenyingWord{"none", "anything"}};
+
+// The "any" word of a noun phrase that denies by itself, "no one" included; nothing for any other.
+std::optional<std::string_view> DenyingWord(const TNounPhrase& phrase)
+{
+    const std::string head = phrase.determiner == "no" && phrase.head == "one" ? "no one" : phrase.head;
+    const auto found = std::find_if(DenyingWords.begin(), DenyingWords.end(), [&](const TDenyingWord& row) { return row.english == head; });
+    return found == DenyingWords.end() || phrase.name ? std::nullopt : std::optional(found->any);
+}
 
 std::optional<std::string_view> NoneWord(const TNounPhrase& phrase)
 {
@@ -261,6 +295,7 @@ private:
         std::vector<TMarkedPhrase> markedPhrases; // those not taken as the object
         std::vector<std::string> adverbList;               // those not taken into the verb
         std::vector<std::string> front;                    // time words: they follow the topic, or open the sentence
+        std::vector<std::string> frontAdverbs;             // those of the front that are adverbs: no topic (もう暗い)
         std::string places;
         std::string timePredicate; // "My birthday is in May": 五月です
         std::string origin;        // "I'm from Canada": カナダ出身です
@@ -294,7 +329,6 @@ private:
     void ChooseForm();
     bool WriteCopulaPredicate();
     std::optional<TJapaneseWord> ParticiplePassive() const;
-    bool TakeNoDeterminer();
     bool MayBeParticiple(const TNounPhrase& noun) const;
     bool MayBeGerund(const TNounPhrase& noun) const;
     bool ActivitySubject() const;
@@ -304,6 +338,7 @@ private:
     bool WriteSequence();
     bool TakeAgent();
     std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
+    std::optional<std::string> CatenativePredicate(const TJapaneseWord& act, const TPredicateForm& form) const;
     void TakeTooMuch();
     std::string QuestionAdverb() const;
     std::string Order(std::string sentence);
@@ -316,9 +351,13 @@ private:
     std::optional<std::string> Offer(std::string joined, std::string_view endMark) const;
     std::optional<int> PersonsAge() const;
     bool SinceOfATime(const TClause& joined) const;
+    bool LooksAhead() const;
+    bool SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const;
+    std::optional<TJapaneseWord> SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const;
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
     std::optional<std::string> Complement() const;
+    std::optional<std::string> StandardClause() const;
     std::string Finish(std::string body, std::string_view endMark, bool question) const;
 
     TClause clause_; // a copy: Normalise rewrites it
@@ -328,6 +367,29 @@ private:
     mutable bool relativeFailed_ = false; // a relative clause or a modifier of a noun is beyond the rules
 };
 
+// The word said of a noun of a kind the core lexicon flags: "arrive:sent" of a thing sent (手紙が届く),
+// "hot:touched" of a thing one touches or drinks (熱いお茶, 暑い日).
+std::optional<TJapaneseWord> TGenerator::SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const
+{
+    const auto entry = noun && !noun->name ? chooser_.Core(Lower(noun->head), TWordSlot::Noun) : std::nullopt;
+    if (!entry) {
+        return std::nullopt;
+    }
+    for (const std::string_view kind : SplitFields(entry->flags, ',')) {
+        if (auto said = kind.empty() ? std::nullopt : chooser_.Core(std::string(word) + ":" + std::string(kind), slot)) {
+            return said;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether two subjects are the same person or thing named by one pronoun ("I ... I"), said once in Japanese.
+bool TGenerator::SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const
+{
+    return inner && outer && !inner->name && Lower(inner->head) == Lower(outer->head) &&
+           chooser_.Core(Lower(inner->head), TWordSlot::Pronoun).has_value();
+}
+
 std::optional<std::string> TGenerator::Predicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const
 {
     if (connective_ == nullptr) {
@@ -335,6 +397,13 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     }
     if (connective_->tense == TeFormTense) {
         return TeFormPredicate(word, conjugationClass, form);
+    }
+    if (connective_->tense == StemTense) {
+        // The stem before ます: 勉強し(ながら), 聞き(ながら); only a verb has one.
+        constexpr std::string_view Masu = "ます";
+        const std::optional<std::string> polite =
+            IsVerbClass(conjugationClass) ? PolitePredicate(word, conjugationClass, {}) : std::nullopt;
+        return polite && polite->ends_with(Masu) ? std::optional(polite->substr(0, polite->size() - Masu.size())) : std::nullopt;
     }
     if (connective_->tense != "tense") {
         form.past = connective_->tense == "past";
@@ -356,7 +425,12 @@ std::optional<std::string> TGenerator::TeFormPredicate(std::string_view word, st
 {
     form.past = true;
     std::optional<std::string> plain = PlainPredicate(word, conjugationClass, form);
-    if (!plain || form.negative || plain->ends_with("かった")) {
+    constexpr std::string_view AdjectivePast = "かった";
+    if (plain && !form.negative && plain->ends_with(AdjectivePast) && clause_.embedding == TEmbedding::Coordinate) {
+        // "The room was small and the bed was hard": くて is "and" itself (小さくて、).
+        return plain->substr(0, plain->size() - AdjectivePast.size()) + "くて";
+    }
+    if (!plain || form.negative || plain->ends_with(AdjectivePast)) {
         return std::nullopt;
     }
     if (plain->ends_with(PastCopula)) {
@@ -379,16 +453,39 @@ bool TGenerator::SinceOfATime(const TClause& joined) const
     return joined.past && (lasting || clause_.modalities.Has(TModality::Experience));
 }
 
+// Whether the clause speaks of what is still to come: a request, a future, a wish, a duty.
+bool TGenerator::LooksAhead() const
+{
+    const TModalities& m = clause_.modalities;
+    return clause_.kind == TClauseKind::Command ||
+           (!clause_.past && (clause_.future || m.Has(TModality::Want) || m.Has(TModality::Must) || m.Has(TModality::Should) ||
+                              m.Has(TModality::PoliteRequest) || m.Has(TModality::Can) || m.Has(TModality::May)));
+}
+
 // The clauses joined to this one, each with its connective and a comma: "家に帰ったとき、".
 std::optional<std::string> TGenerator::JoinedClauses() const
 {
     std::string text;
     for (TClause joined : clause_.adverbialClauses) {
-        // "Tell me when you arrive": a time still to come that a request waits for is a condition
-        // (着いたら), and the one asked is not named.
-        const bool awaited = clause_.kind == TClauseKind::Command && joined.connective == "when" && !joined.past &&
-                             joined.kind == TClauseKind::Statement;
-        const std::string_view english = awaited ? std::string_view("if") : std::string_view(joined.connective);
+        if (joined.embedding == TEmbedding::Comparison) {
+            continue; // "than I thought": written with the adjective
+        }
+        // "Tell me when you arrive", "I will call you when I get home": a time still to come that a request
+        // or a future waits for is a condition (着いたら, 帰ったら).
+        const bool awaited = LooksAhead() && joined.connective == "when" && !joined.past && !joined.progressive &&
+                             !joined.perfect && joined.kind == TClauseKind::Statement;
+        // "Unless you hurry": if not (急がなかったら); a denial already there is beyond these rules.
+        const bool unless = joined.connective == UnlessConnective;
+        if (unless && (joined.negative || !joined.modalities.Empty())) {
+            return std::nullopt;
+        }
+        joined.negative = joined.negative || unless;
+        // "If it is cheap", "if you are busy": a state supposed is なら (安いなら, 忙しいなら); an act, たら.
+        const bool supposedState = joined.connective == "if" && joined.verb == "be" && !joined.past && !joined.existential &&
+                                   joined.modalities.Empty();
+        const std::string_view english = supposedState ? IfStateConnective
+                                         : awaited || unless ? std::string_view("if")
+                                                             : std::string_view(joined.connective);
         const auto connective = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
                                              [&](const auto& row) { return row.english == english; });
         if (connective == tables_.connectives.end()) {
@@ -401,11 +498,23 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (toListener && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
         }
-        if (joined.subject && clause_.subject && !joined.subject->name && Lower(joined.subject->head) == Lower(clause_.subject->head) &&
-            chooser_.Core(Lower(joined.subject->head), TWordSlot::Pronoun)) {
+        DropOwnPossessives(joined, joined); // "After I finished my homework": 宿題を終えた後で
+        // "My father reads the newspaper while he eats": one person doing both, said once.
+        const bool heOfTheSubject = joined.connective == "while" && joined.subject && clause_.subject && !clause_.subject->plural &&
+                                    IsOneOf(Lower(joined.subject->head), {"he", "she"}) &&
+                                    chooser_.Core(Lower(clause_.subject->head), TWordSlot::Pronoun) == std::nullopt &&
+                                    CounterOf(Lower(clause_.subject->head)) != nullptr && CounterOf(Lower(clause_.subject->head))->alive;
+        const bool samePerson = SamePronoun(joined.subject, clause_.subject) || heOfTheSubject;
+        if (samePerson) {
             joined.subject.reset(); // the same person is said once
         }
-        const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, joined, &*connective).Run("");
+        // "I listen to music while I study": one person doing two things at once, 勉強しながら.
+        const bool atOnce = samePerson && english == "while" && joined.verb != "be" && !joined.progressive && !joined.perfect &&
+                            joined.modalities.Empty() && !joined.negative && joined.kind == TClauseKind::Statement;
+        const auto alongside = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
+                                            [](const auto& row) { return row.english == WhileDoingConnective; });
+        const TTables::TConnective* link = atOnce && alongside != tables_.connectives.end() ? &*alongside : &*connective;
+        const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, joined, link).Run("");
         if (!written) {
             return std::nullopt;
         }
@@ -414,18 +523,41 @@ std::optional<std::string> TGenerator::JoinedClauses() const
     return text;
 }
 
+// The clause a comparison measures against, in the plain style before より: "than I thought", 思った
+// (the speaker's own thought, without 私が); empty when it cannot be written, nothing when there is none.
+std::optional<std::string> TGenerator::StandardClause() const
+{
+    for (TClause standard : clause_.adverbialClauses) {
+        if (standard.embedding != TEmbedding::Comparison) {
+            continue;
+        }
+        if (standard.subject && Lower(standard.subject->head) == "i") {
+            standard.subject.reset();
+        }
+        return TGenerator(chooser_, tables_, names_, standard, &ComparedLink).Run("").value_or("");
+    }
+    return std::nullopt;
+}
+
 // The clause that completes the verb, in the plain style with its particle: "彼は正しいと",
 // "彼がどこに住んでいるか".
 std::optional<std::string> TGenerator::Complement() const
 {
     TClause complement = clause_.complements.front();
     const TComplementVerb* verb = FindComplementVerb(clause_.verb);
-    if (verb == nullptr || (complement.kind == TClauseKind::Statement && verb->use == TComplementUse::Question)) {
+    // "told me that he was busy": what one is told is quoted (忙しいと言いました).
+    const bool toldThat = clause_.verb == "tell" && complement.kind == TClauseKind::Statement;
+    if (verb == nullptr || (complement.kind == TClauseKind::Statement && verb->use == TComplementUse::Question && !toldThat)) {
         return std::nullopt;
     }
-    const TTables::TConnective* link = complement.kind == TClauseKind::YesNoQuestion ? &WhetherLink
+    if (verb != nullptr && verb->use == TComplementUse::Wonder && complement.kind == TClauseKind::Statement) {
+        return std::nullopt;
+    }
+    const TTables::TConnective* link = verb != nullptr && verb->use == TComplementUse::Wonder ? &WonderLink
+                                       : complement.kind == TClauseKind::YesNoQuestion ? &WhetherLink
                                        : complement.kind != TClauseKind::Statement     ? &QuestionLink
                                        : verb->use == TComplementUse::Fact             ? &FactLink
+                                       : verb->use == TComplementUse::Hearing          ? &HearsayLink
                                                                                        : &QuoteLink;
     // "She said that she was tired", "He asked me if I was hungry": the same person is said once.
     const auto samePerson = [&](const std::optional<TNounPhrase>& other, bool asObject) {
@@ -444,9 +576,11 @@ std::optional<std::string> TGenerator::Complement() const
     // Japanese keeps the tense of what was said or thought: "said she was tired" is 疲れていると言った.
     // Only states are moved back; a past act stays past ("said she went there yesterday").
     const auto complementVerb = complement.verb == "be" ? std::nullopt : chooser_.Choose(complement.verb, TWordSlot::Verb);
-    const bool state = complement.verb == "be" || complement.progressive || (complementVerb && HasFlag(*complementVerb, "state"));
-    if (clause_.past && complement.past && !complement.perfect && state) {
-        complement.past = false;
+    const bool state = complement.verb == "be" || complement.progressive ||
+                       (complementVerb && (HasFlag(*complementVerb, "state") || HasFlag(*complementVerb, "state-yes") ||
+                                           !IsVerbClass(complementVerb->conjugationClass)));
+    if (clause_.past && complement.past && !complement.perfect && (state || complement.future)) {
+        complement.past = false; // "said he was going to quit": 辞めると言いました
     }
     return TGenerator(chooser_, tables_, names_, complement, link).Run("");
 }
@@ -590,15 +724,34 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         return contents;
     }
     if (!phrase.name) {
+        // "everyone who came": the relative before the pronoun or time word too (来たみんな).
         if (const auto pronoun = chooser_.Core(lower, TWordSlot::Pronoun)) {
-            result.text = pronoun->text;
+            result.text = Relatives(phrase) + pronoun->text;
             return result;
         }
         if (phrase.number.empty()) {
             if (const auto time = TimeWord(phrase)) {
-                result.text = *time;
+                result.text = Relatives(phrase) + *time;
                 return result;
             }
+        }
+    }
+    if (lower == "what" && !phrase.name) {
+        // "what he said": the thing said, 彼が言ったこと; a bare "what" as a noun is a reading to pass over.
+        result.text = Relatives(phrase) + std::string(ActAsNoun);
+        relativeFailed_ = relativeFailed_ || phrase.relatives.empty() || !phrase.determiner.empty();
+        return result;
+    }
+    if (phrase.determiner == "no" || DenyingWord(phrase)) {
+        relativeFailed_ = true; // "No one came", "Nothing happened": a denial these rules only write on the object
+    }
+    // "one" that stands for a noun said before: "this one" これ, "the red one" 赤いの, "another one" 別のもの.
+    const bool standIn = lower == "one" && !phrase.name && phrase.number.empty() && phrase.parts.empty() &&
+                         (!phrase.determiner.empty() || !phrase.modifiers.empty());
+    if (standIn && phrase.modifiers.empty() && IsOneOf(phrase.determiner, {"this", "that"}) && phrase.relatives.empty()) {
+        if (const auto pointed = chooser_.Core(phrase.determiner, TWordSlot::Pronoun)) {
+            result.text = pointed->text;
+            return result;
         }
     }
     std::string text = Relatives(phrase);
@@ -624,18 +777,30 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         Lower(phrase.determiner) == "few") {
         relativeFailed_ = true;
     }
-    auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
-    if (!ownCompound) {
-        ownCompound = CoreCompound(chooser_, phrase.modifiers, lower); // "user name": ユーザー名
-    }
-    for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : 0); ++i) {
-        text += Modifier(phrase.modifiers[i]);
+    const auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
+    // "high school", "user name", "hidden files": a noun of two words in the core lexicon (高校, ユーザー名).
+    const auto twoWords = !ownCompound && !phrase.name ? CoreCompound(chooser_, phrase.modifiers, lower) : std::nullopt;
+    for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : twoWords ? 1 : 0); ++i) {
+        const auto said = SaidOf(phrase.modifiers[i], TWordSlot::Adjective, phrase); // "hot tea": 熱いお茶
+        text += said ? Attributive(said->text, said->conjugationClass) : Modifier(phrase.modifiers[i]);
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
+    // "taxis" read as a singular that ends in -is: the plural of a word the core lexicon knows.
+    const auto coreSingular = !phrase.plural && !phrase.name && lower.ends_with("s") && !chooser_.Core(lower, TWordSlot::Noun)
+                                  ? chooser_.Core(lower.substr(0, lower.size() - 1), TWordSlot::Noun)
+                                  : std::nullopt;
     auto head = ownCompound ? std::optional(ownCompound->word)
+                : twoWords   ? std::optional(twoWords->word)
+                : coreSingular ? coreSingular
                 : pluralWord ? pluralWord
                              : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
+    // "movies" read as the plural of "movy": another singular that makes the same plural.
+    for (const std::string& other : !head && phrase.plural && !phrase.name ? BaseFormCandidates(PluralForm(lower)) : std::vector<std::string>{}) {
+        if (PluralForm(other) == PluralForm(lower) && (head = chooser_.Choose(other, TWordSlot::Noun))) {
+            break;
+        }
+    }
     // A plural the dictionary does not list ("changes") is looked up in the singular, and a plural the
     // parser took back to a singular of its own ("clothes", "clothe") as written.
     if (!head && phrase.plural && !phrase.name) {
@@ -644,7 +809,9 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     for (const std::string& base : !head && !phrase.name ? BaseFormCandidates(lower) : std::vector<std::string>{}) {
         head = head ? head : chooser_.Choose(base, TWordSlot::Noun);
     }
-    text += head ? head->text : NameText(phrase.head);
+    text += standIn ? std::string(phrase.modifiers.empty() && phrase.relatives.empty() ? "もの" : "の")
+            : head  ? head->text
+                    : NameText(phrase.head);
     const bool counted = !number.empty();
     const bool article = phrase.determiner.empty() || phrase.determiner == "the" || phrase.determiner == "a" ||
                          phrase.determiner == "an";
@@ -678,6 +845,11 @@ std::string TGenerator::Relatives(const TNounPhrase& phrase) const
         if (relative.gap == TRelativeGap::Subject) {
             relative.subject = phrase; // the noun does the act, though it is not written in the clause
             relative.subject->relatives.clear();
+        } else if (SamePronoun(relative.subject, clause_.subject)) {
+            relative.subject.reset(); // "I lost the pen that I bought": 買ったペン, the person said once
+        }
+        if (relative.gapPreposition == "with" && CounterOf(Lower(phrase.head)) != nullptr && CounterOf(Lower(phrase.head))->alive) {
+            relative.adverbs.insert(relative.adverbs.begin(), "together"); // "the people I work with": 一緒に働く人たち
         }
         const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, relative, &RelativeLink).Run("");
         if (!written) {
@@ -742,8 +914,10 @@ void TGenerator::Normalise()
     TClause& c = clause_;
     if (c.verb == "be") {
         // "The baby is crying", "Is it raining?": the parser's adjective or noun is a verb in -ing.
-        const bool aliveSubject = c.subject && CounterOf(Lower(c.subject->head)) != nullptr &&
-                                  CounterOf(Lower(c.subject->head))->alive;
+        const TPronoun* person = c.subject ? FindPronounByAnyForm(Lower(c.subject->head)) : nullptr;
+        const TTables::TCounter* counter = c.subject ? CounterOf(Lower(c.subject->head)) : nullptr;
+        const bool aliveSubject = (counter != nullptr && counter->alive) || (person != nullptr && person->subject != "it") ||
+                                  (!c.subject && connective_ != nullptr); // the person of the clause it is joined to
         std::string ing;
         if (!c.adjectivePredicate.empty() && c.adjectivePredicate.ends_with("ing") &&
             !chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective)) {
@@ -753,7 +927,8 @@ void TGenerator::Normalise()
             ing = c.nounPredicate->head;
         }
         // "was born": a verb of two words in the core lexicon (生まれる), not a state the copula links.
-        if (!c.adjectivePredicate.empty() && c.degree == TDegree::Plain &&
+        const bool dummyIt = c.subject && !c.subject->name && Lower(c.subject->head) == "it"; // "It is late": 遅い
+        if (!c.adjectivePredicate.empty() && c.degree == TDegree::Plain && !dummyIt &&
             chooser_.Core(std::string(BeWord) + c.adjectivePredicate, TWordSlot::Verb)) {
             c.verb = std::string(BeWord) + c.adjectivePredicate;
             c.adjectivePredicate.clear();
@@ -807,6 +982,42 @@ void TGenerator::Normalise()
         c.negative = false;
         c.complements.front().negative = true;
     }
+    // "runs every morning" read with the time as an object: 毎朝走ります.
+    if (c.object && IsOneOf(c.object->determiner, {"every", "last", "next"}) && TimeEntry(*c.object) != nullptr &&
+        c.object->relatives.empty()) {
+        c.times.push_back(std::move(*c.object));
+        c.object.reset();
+    }
+    // "gets dark", "became famous": the state reached, 暗くなる, 有名になる.
+    if (IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && !c.object && c.adverbs.size() == 1 &&
+        !chooser_.Core(c.verb + " " + c.adverbs.front(), TWordSlot::Verb) && chooser_.Choose(c.adverbs.front(), TWordSlot::Adjective)) {
+        c.adjectivePredicate = c.adverbs.front();
+        c.adverbs.clear();
+        c.verb = BecomeVerb;
+    }
+    // "a lot of work": the work, and how much of it (仕事がたくさんあります).
+    if (c.object && c.object->head == "lot" && (c.object->determiner == "a" || (c.object->plural && c.object->determiner.empty())) &&
+        c.object->markedPhrases.size() == 1 && c.object->markedPhrases.front().marker == "of" && c.object->relatives.empty() &&
+        c.object->modifiers.empty()) {
+        TNounPhrase counted = c.object->markedPhrases.front().object;
+        c.object = std::move(counted);
+        c.adverbs.push_back("a lot");
+    }
+    // "I have no money", "There is no milk": the act is denied (お金がありません), the noun without a
+    // determiner; "I saw nobody" is "I did not see anyone" (誰も見ませんでした).
+    for (std::optional<TNounPhrase>* phrase : {&c.object, c.existential ? &c.subject : &c.nounPredicate}) {
+        if (!*phrase || c.negative || !c.modalities.Empty()) {
+            continue;
+        }
+        if (const std::optional<std::string_view> any = DenyingWord(**phrase); any && phrase == &c.object) {
+            (*phrase)->head = std::string(*any);
+            (*phrase)->determiner.clear();
+            c.negative = true;
+        } else if ((*phrase)->determiner == "no" && !any) {
+            (*phrase)->determiner.clear();
+            c.negative = true;
+        }
+    }
     // Adverbs said twice in Japanese ("very much": とても) are said once.
     c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
                                 [&](const std::string& a, const std::string& b) { return AdverbText(a) == AdverbText(b); }),
@@ -847,48 +1058,9 @@ std::optional<std::string> TGenerator::Offer(std::string joined, std::string_vie
     return Finish(joined + thing.text + std::string(TopicParticle) + std::string(OfferPredicate), endMark, true);
 }
 
-// "There is no water", "I have no money": "no" before what exists or is acted on denies the act
-// (水がありません, お金を持っていません); anywhere else ("No student came") it is beyond these rules, which
-// would write it as a word (否の) and say the opposite.
-bool TGenerator::TakeNoDeterminer()
-{
-    static constexpr std::string_view No = "no";
-    TClause& c = clause_;
-    const auto denies = [](const std::optional<TNounPhrase>& phrase) { return phrase && phrase->determiner == No; };
-    std::optional<TNounPhrase>& denied = denies(c.object) ? c.object : c.existential && denies(c.subject) ? c.subject : c.object;
-    if (denies(denied)) {
-        if (c.negative || !c.modalities.Empty()) {
-            return false;
-        }
-        c.negative = true;
-        denied->determiner.clear();
-    }
-    // "I ate nothing", "I saw nobody": the act denied of anything, anyone (何も食べませんでした); said
-    // of the subject ("Nobody came"), beyond these rules.
-    for (const auto& [none, any] : {std::pair{"nothing", "anything"}, std::pair{"nobody", "anyone"}, std::pair{"none", "anything"}}) {
-        if (c.subject && c.subject->determiner.empty() && Lower(c.subject->head) == none) {
-            return false;
-        }
-        if (c.object && c.object->determiner.empty() && Lower(c.object->head) == none) {
-            if (c.negative || !c.modalities.Empty()) {
-                return false;
-            }
-            c.negative = true;
-            c.object->head = any;
-        }
-    }
-    const bool elsewhere = denies(c.subject) || denies(c.object) || denies(c.nounPredicate) || denies(c.indirectObject) ||
-                           std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(),
-                                       [](const TMarkedPhrase& marked) { return marked.object.determiner == No; });
-    return !elsewhere;
-}
-
 std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
-    if (!TakeNoDeterminer()) {
-        return std::nullopt;
-    }
     const TClause& c = clause_;
     if (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) {
         return std::nullopt;
@@ -930,8 +1102,9 @@ bool TGenerator::ChooseVerb()
     TParts& p = parts_;
     p.object = c.object;
     p.adverbList = c.adverbs;
+    // "the key that I put on the table": the noun is the object, and "on" no particle of the verb.
+    const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
     if (!p.copula) {
-        const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
         const bool passive = c.voice == TVoice::Passive;
         // A time the parser took for the object ("runs every morning") is a time, and makes no verb
         // transitive: 毎朝走ります.
@@ -939,12 +1112,14 @@ bool TGenerator::ChooseVerb()
             p.front.push_back(time->japanese);
             p.object.reset();
         }
-        const bool realObject = p.object && TimeEntry(*p.object) == nullptr;
-        verb_ = chooser_.Choose(c.verb, realObject || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
-        // "got home": a verb of two words, the parser's bare object its second.
-        if (p.object && p.object->determiner.empty() && p.object->modifiers.empty() && p.object->relatives.empty() &&
-            p.object->markedPhrases.empty() && p.object->parts.empty()) {
-            if (auto compound = chooser_.Core(c.verb + " " + Lower(p.object->head), TWordSlot::Verb)) {
+        verb_ = chooser_.Choose(c.verb, p.object || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+        // "got home": a verb of two words, the parser's bare object its second; "take a bath", "miss the
+        // train": a verb with its object, said as one in Japanese (風呂に入る, 電車に乗り遅れる).
+        if (p.object && IsOneOf(p.object->determiner, {"", "a", "an", "the"}) && p.object->modifiers.empty() &&
+            p.object->relatives.empty() && p.object->markedPhrases.empty() && p.object->parts.empty() && p.object->number.empty() &&
+            !p.object->plural) {
+            const std::string article = p.object->determiner.empty() ? "" : p.object->determiner + " ";
+            if (auto compound = chooser_.Core(c.verb + " " + article + Lower(p.object->head), TWordSlot::Verb)) {
                 verb_ = std::move(compound);
                 p.object.reset();
             }
@@ -957,16 +1132,29 @@ bool TGenerator::ChooseVerb()
                 break;
             }
         }
-        if (!verb_) {
-            return false;
+        // "The letter arrived": 届きました, the verb said of a thing sent; "plays the piano": 弾きます.
+        if (auto said = SaidOf(c.verb, TWordSlot::Verb, c.subject)) {
+            verb_ = std::move(said);
+        } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, p.object)) {
+            verb_ = std::move(done);
+        }
+        if (!verb_ || (IsOneOf(c.verb, {"ask", "wonder", "know"}) && p.object && Lower(p.object->head) == "what")) {
+            return false; // "asked her what she wanted": a question (何が欲しいか), not the thing wanted
         }
     } else {
         verb_ = chooser_.Core("be", TWordSlot::Verb);
     }
     for (const TMarkedPhrase& prepositional : c.markedPhrases) {
+        const TNounPhrase& place = prepositional.object;
+        const bool bare = place.determiner.empty() && place.modifiers.empty() && place.relatives.empty() && place.parts.empty();
+        if (auto idiom = bare && !p.copula ? chooser_.Core(c.verb + " " + prepositional.marker + " " + Lower(place.head), TWordSlot::Verb)
+                                           : std::nullopt) {
+            verb_ = std::move(idiom); // "stay at home": 家にいる, the phrase said with the verb
+            continue;
+        }
         if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object")) {
             p.object = prepositional.object;
-        } else if (auto phrasal = !p.object && !p.copula
+        } else if (auto phrasal = !p.object && !p.copula && !objectGap
                                       ? chooser_.Core(c.verb + " " + prepositional.marker, TWordSlot::VerbWithObject)
                                       : std::nullopt) {
             verb_ = std::move(phrasal); // "turn off the light": the particle read as a preposition
@@ -1153,6 +1341,9 @@ bool TGenerator::PlaceAdverbs()
             p.also = true;
             continue;
         }
+        if (adverb == "just" && p.command) {
+            continue; // "just call me": a softener, not ちょうど
+        }
         TNounPhrase asNoun;
         asNoun.head = adverb;
         if (const auto time = TimeWord(asNoun)) {
@@ -1162,12 +1353,16 @@ bool TGenerator::PlaceAdverbs()
         if (adverb == "here" || adverb == "there" || adverb == "home") {
             // Places without a preposition: ここで for an action, ここに for where one is or goes.
             const TPrepositionUse use = UseOf({"at", {}});
+            if (adverb == "home" && use == TPrepositionUse::Action) {
+                return false; // "took a taxi home": home is where the act goes, not where it is done
+            }
             p.places += AdverbText(adverb) +
                         Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
             continue;
         }
         if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
             p.front.push_back(word->text); // "usually", "always": with the times
+            p.frontAdverbs.push_back(word->text);
             continue;
         }
         if (adverb == "from" && p.copula) {
@@ -1190,8 +1385,8 @@ bool TGenerator::PlacePrepositionals()
     for (const TMarkedPhrase& prepositional : p.markedPhrases) {
         const TNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
-        if (number && phrase.determiner.empty() && (prepositional.marker == "at" || prepositional.marker == "until")) {
-            // "at seven": a clock time.
+        if (number && phrase.determiner.empty() && IsOneOf(prepositional.marker, {"at", "until", "by"})) {
+            // "at seven", "by six": a clock time.
             p.front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
                               Postposition(prepositional.marker, TPrepositionUse::Time).value_or(""));
             continue;
@@ -1202,6 +1397,10 @@ bool TGenerator::PlacePrepositionals()
             p.front.push_back(time->japanese +
                               (time->particle.empty() ? "" : Postposition(prepositional.marker, TPrepositionUse::Time).value_or("")));
             continue;
+        }
+        if (prepositional.marker == "on" && phrase.determiner.empty() && phrase.possessor.empty() && !phrase.plural && !phrase.name &&
+            phrase.number.empty() && phrase.parts.empty() && chooser_.Core(Lower(phrase.head), TWordSlot::Pronoun) == std::nullopt) {
+            return false; // "on time", "on foot", "on purpose": an idiom, not a surface something is on
         }
         const TNounText noun = Noun(phrase);
         if (p.copula && prepositional.marker == "from" && p.markedPhrases.size() == 1) {
@@ -1220,7 +1419,9 @@ bool TGenerator::PlacePrepositionals()
                         (!length.empty() && unitText.ends_with(length) ? "" : length);
             continue;
         }
-        const auto postposition = Postposition(prepositional.marker, UseOf(prepositional));
+        // "walked to the station": as far as it, 駅まで.
+        const bool asFarAs = prepositional.marker == "to" && verb_ && HasFlag(*verb_, "to-until");
+        const auto postposition = Postposition(asFarAs ? "until" : prepositional.marker, asFarAs ? TPrepositionUse::Time : UseOf(prepositional));
         if (!postposition || (prepositional.marker == "for" && !noun.count.empty())) {
             return false; // "for two friends": 二人の友達のために is beyond these rules
         }
@@ -1236,11 +1437,15 @@ bool TGenerator::WriteSubject()
     TParts& p = parts_;
     // What is said or thought keeps its topic: "彼は正しいと思います".
     const bool quote = connective_ == &QuoteLink;
-    p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote ? SubjectParticle : TopicParticle;
+    // Clauses joined by "and" each keep their topic: 私は店に行って、姉は家にいました.
+    const bool coordinate = c.embedding == TEmbedding::Coordinate;
+    p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote && !coordinate ? SubjectParticle : TopicParticle;
     std::optional<TNounPhrase> subjectPhrase = c.subject;
     if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
                                                                    Lower(subjectPhrase->head) == "i" && verb != nullptr &&
-                                                                   verb->use == TComplementUse::Thought) {
+                                                                   (verb->use == TComplementUse::Thought ||
+                                                                    verb->use == TComplementUse::Hearing ||
+                                                                    verb->use == TComplementUse::Wonder)) {
         subjectPhrase.reset(); // "I think ...": …と思います
     }
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
@@ -1303,7 +1508,8 @@ bool TGenerator::WriteSubject()
                       chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
         p.sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
     }
-    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr) {
+    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr &&
+        std::find(p.frontAdverbs.begin(), p.frontAdverbs.end(), p.front.back()) == p.frontAdverbs.end()) {
         p.front.back() += TopicParticle; // "今日は寒いです"
     }
     return true;
@@ -1328,6 +1534,11 @@ void TGenerator::ChooseForm()
         const bool stillSo = p.forDuration || c.negative || since;
         p.form.past = !stillSo;
         p.form.progressive = p.form.progressive || stillSo;
+        // "had already left when we arrived": the state reached by then, 出ていました.
+        if (c.past && !c.modalities.Has(TModality::Experience) && c.embedding != TEmbedding::Relative) { // 買った本
+            p.form.past = true;
+            p.form.progressive = true;
+        }
     }
     if (p.command && verb_ && HasFlag(*verb_, "said")) {
         p.command = false; // "Thank you": 感謝します
@@ -1424,8 +1635,8 @@ bool TGenerator::WriteCopulaPredicate()
 {
     const TClause& c = clause_;
     TParts& p = parts_;
-    if (!c.complements.empty()) {
-        return false; // "Are you sure you want to ...": not written by these rules
+    if (!c.complements.empty() || !c.catenative.empty()) {
+        return false; // "Are you sure you want to ...", "started to be": not written by these rules
     }
     // "The value must be a number": of a thing, "must be" is mostly what is required of it, and of a
     // person or "it" what is sure ("He must be tired"); only the latter is written.
@@ -1446,19 +1657,25 @@ bool TGenerator::WriteCopulaPredicate()
     } else if (const std::optional<int> years = PersonsAge(); years) {
         p.predicate = *Predicate(KanjiNumber(*years) + "歳", "n", form); // "when I was five": 五歳のとき
     } else if (!c.adjectivePredicate.empty()) {
-        const auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
+        auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
+        if (auto said = c.degree == TDegree::Plain ? SaidOf(c.adjectivePredicate, TWordSlot::Adjective, c.subject) : std::nullopt) {
+            adjective = std::move(said); // "The water is hot": 熱い
+        }
         if (!adjective) {
             return WriteParticiplePassive();
         }
         if (c.degree != TDegree::Plain) {
-            if (!c.standard || p.tooTo || (c.degree == TDegree::More && c.negative)) {
+            const std::optional<std::string> standardClause = StandardClause();
+            if ((!c.standard && !standardClause) || p.tooTo || (c.degree == TDegree::More && c.negative) ||
+                (standardClause && (standardClause->empty() || c.degree != TDegree::More))) {
                 return false; // "not taller than": beyond these rules
             }
-            // "taller than Ken": ケンより高い; "as big as yours": あなたのと同じくらい大きい, ほど when denied.
-            const TNounText standard = Noun(*c.standard);
-            p.adverbs.insert(p.adverbs.begin(), standard.text + std::string(c.degree == TDegree::More ? ThanParticle
-                                                                         : c.negative          ? NotAsMuchParticle
-                                                                                               : AsMuchParticle));
+            // "taller than Ken": ケンより高い; "as big as yours": あなたのと同じくらい大きい, ほど when denied;
+            // "easier than I thought": 思ったより簡単.
+            const std::string standard = standardClause ? *standardClause : Noun(*c.standard).text;
+            p.adverbs.insert(p.adverbs.begin(), standard + std::string(c.degree == TDegree::More ? ThanParticle
+                                                                     : c.negative          ? NotAsMuchParticle
+                                                                                           : AsMuchParticle));
         }
         if (p.tooMuch) {
             const std::optional<std::string> stem = TooMuchStem(*adjective);
@@ -1504,12 +1721,19 @@ bool TGenerator::WriteCopulaPredicate()
         } else {
             p.predicate = *Predicate(Noun(*p.nounPredicate, true).text, "n", form);
         }
+    } else if (c.markedPhrases.size() == 1 && c.markedPhrases.front().marker == "about" && !c.existential) {
+        // "The book is about history": what it tells of, 歴史についてです (not where it is).
+        const auto about = Postposition("about", TPrepositionUse::Action);
+        p.predicate = *Predicate(Noun(c.markedPhrases.front().object).text + about.value_or(""), "n", form);
+        p.places.clear();
     } else if (p.places.empty() && !c.existential && !p.timePredicate.empty()) {
         p.predicate = *Predicate(p.timePredicate, "n", form);
         p.front.pop_back();
     } else if (!p.places.empty() || c.existential) {
         // Where something is: ある, or いる for the living.
-        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject;
+        // A joined clause without a subject shares the person of the clause it is joined to: ロンドンにいる間に.
+        const bool sharedPerson = !c.subject && connective_ != nullptr && c.embedding != TEmbedding::Relative;
+        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject || sharedPerson;
         p.predicate = *Predicate(alive ? LivingExists : ThingExists, alive ? LivingExistsClass : ThingExistsClass, form);
     } else {
         return false;
@@ -1525,6 +1749,18 @@ bool TGenerator::WriteVerbPredicate()
     TPredicateForm& form = p.form;
     TJapaneseWord verb = *verb_;
     std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
+    if (c.verb == BecomeVerb && !c.adjectivePredicate.empty()) {
+        const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
+        const std::optional<std::string> reached =
+            !adjective ? std::nullopt
+            : adjective->conjugationClass == "n" ? std::optional(adjective->text + std::string(IndirectParticle))
+                                                 : Adverbial(adjective->text, adjective->conjugationClass);
+        if (!reached) {
+            return false;
+        }
+        p.adverbs.push_back(*reached);
+        verb = {std::string(Become), std::string(BecomeClass), "", ""};
+    }
     if (c.voice == TVoice::Passive) {
         const std::optional<TJapaneseWord> passive = VoicedVerb(verb, TVoice::Passive);
         if (!passive) {
@@ -1556,6 +1792,14 @@ bool TGenerator::WriteVerbPredicate()
         } else if (c.verb == "have" && noun.alive) {
             // Animals one has are kept: 猫を飼っています.
             verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
+        } else if (const auto had = chooser_.Core(Lower(p.object->head), TWordSlot::Noun);
+                   c.verb == "have" && had && HasFlag(*had, "had") && c.voice == TVoice::Active) {
+            // Time, money, a fever, a question one has are there: 時間があります, not 時間を持っています.
+            verb = {std::string(ThingExists), std::string(ThingExistsClass), "", ""};
+            particle = SubjectParticle;
+        }
+        if (c.verb == "go" && p.object->head.ends_with("ing") && p.object->determiner.empty() && p.object->modifiers.empty()) {
+            particle = IndirectParticle; // "went shopping": 買い物に行きました
         }
         p.objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
         if (const std::optional<std::string_view> none = NoneWord(*p.object); none && Denied(c)) {
@@ -1602,12 +1846,16 @@ bool TGenerator::WriteVerbPredicate()
             if (!IsOneOf(c.verb, {"ask", "tell"}) || !chooser_.Core(head, TWordSlot::Pronoun)) {
                 return false;
             }
-            const bool speakerTold = c.verb == "tell" && (head == "me" || head == "us");
+            const bool speakerTold = c.verb == "tell" && (head == "me" || head == "us") &&
+                                     c.complements.front().kind != TClauseKind::Statement;
             asked = speakerTold ? "" : Noun(*p.object).text + std::string(IndirectParticle);
         }
         p.objectText = asked + *complement;
-        if (c.verb == "tell") {
+        if (c.verb == "tell" && c.complements.front().kind != TClauseKind::Statement) {
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me where": どこか教えて
+        }
+        if (FindComplementVerb(c.verb)->use == TComplementUse::Wonder) {
+            verb = chooser_.Core("think", TWordSlot::Verb).value_or(verb); // のかなと思います
         }
         if (c.complements.front().kind == TClauseKind::YesNoQuestion && c.verb == "know") {
             verb = chooser_.Core("understand", TWordSlot::Verb).value_or(verb); // かどうか分かりません
@@ -1621,7 +1869,7 @@ bool TGenerator::WriteVerbPredicate()
     if (form.progressive && HasFlag(verb, "motion") && !c.past) {
         form.progressive = false; // "I am going to the store": 行きます, not 行っています
     }
-    if (!form.progressive && !changedVerb && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
+    if (!form.progressive && !changedVerb && c.catenative.empty() && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
         !p.command) {
         form.progressive = true;
     }
@@ -1651,11 +1899,22 @@ bool TGenerator::WriteVerbPredicate()
         }
         const auto liked = chooser_.Core(c.liking, TWordSlot::Verb);
         const auto likedForm = liked ? Predicate(liked->text, liked->conjugationClass, form) : std::nullopt;
-        if (!likedForm || !IsVerbClass(verb.conjugationClass)) {
+        // The act in its plain form: 読む, and 料理する of a verb written as its noun.
+        const auto act = IsVerbClass(verb.conjugationClass) ? PlainPredicate(verb.text, verb.conjugationClass, {}) : std::nullopt;
+        if (!likedForm || !act) {
             return false;
         }
-        written = verb.text + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) +
-                  *likedForm;
+        written = *act + "の" + (liked->objectParticle.empty() ? std::string(ObjectParticle) : liked->objectParticle) + *likedForm;
+    } else if (!c.catenative.empty()) {
+        written = CatenativePredicate(verb, form);
+    } else if (c.future && c.past) {
+        // "I was going to call you": what one meant to do, 電話するつもりでした.
+        const std::optional<std::string> act = PlainPredicate(verb.text, verb.conjugationClass, {});
+        const std::optional<std::string> meant = Predicate(Intention, "n", form);
+        if (!act || !meant || !form.modalities.Empty() || c.voice != TVoice::Active || p.tooMuch) {
+            return false;
+        }
+        written = *act + *meant;
     } else if (p.tooMuch) {
         // "ate too much": 食べすぎました.
         const std::optional<std::string> stem = TooMuchStem(verb);
@@ -1671,6 +1930,30 @@ bool TGenerator::WriteVerbPredicate()
     }
     p.predicate = *written;
     return true;
+}
+
+// The act and the verb that takes it, with the clause's features on the second: "started to rain",
+// 降り始めました; "enjoy driving", 運転するのを楽しみます; "decided to go", 行くことにしました.
+std::optional<std::string> TGenerator::CatenativePredicate(const TJapaneseWord& act, const TPredicateForm& form) const
+{
+    const TCatenativeVerb* catenative = FindCatenativeVerb(clause_.catenative);
+    if (catenative == nullptr || !IsVerbClass(act.conjugationClass) || clause_.voice != TVoice::Active || parts_.tooMuch) {
+        return std::nullopt;
+    }
+    if (catenative->onStem) {
+        constexpr std::string_view Masu = "ます";
+        const std::optional<std::string> polite = PolitePredicate(act.text, act.conjugationClass, {});
+        if (!polite || !polite->ends_with(Masu)) {
+            return std::nullopt;
+        }
+        return Predicate(polite->substr(0, polite->size() - Masu.size()) + catenative->japanese, catenative->conjugationClass, form);
+    }
+    const std::optional<std::string> plain = PlainPredicate(act.text, act.conjugationClass, {});
+    const std::optional<std::string> taking = Predicate(catenative->japanese, catenative->conjugationClass, form);
+    if (!plain || !taking) {
+        return std::nullopt;
+    }
+    return *plain + catenative->nominaliser + *taking;
 }
 
 // The question word of a "why", "where", "how", "what time" question, right after the subject:
@@ -1711,7 +1994,8 @@ std::string TGenerator::Order(std::string sentence)
         p.places.clear();
         times.clear();
     }
-    if (p.sceneTime && !times.empty() && connective_ == nullptr) {
+    const bool timeWords = p.front.size() > p.frontAdverbs.size(); // "When it snows, trains are often late": よく is no topic
+    if (p.sceneTime && timeWords && connective_ == nullptr) {
         // "The weather was bad yesterday": 昨日は天気が悪かったです.
         sentence += times + std::string(TopicParticle) + p.sceneSubject;
     } else if (p.subjectParticle == TopicParticle || p.subjectParticle == AlsoParticle) {
@@ -1918,7 +2202,8 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
         }
         const std::string_view rest = sentence.substr(cut + ButJoint.size());
         const auto second = TranslateClause(rest.substr(0, rest.size() - endMark.size()), endMark, false, &first->first);
-        if (!second || second->first.kind != TClauseKind::Statement) {
+        // "I know you are busy, but please help me": a request may follow too (手伝ってください).
+        if (!second || (second->first.kind != TClauseKind::Statement && second->first.kind != TClauseKind::Command)) {
             return std::nullopt;
         }
         return first->second + std::string(ButJapanese) + second->second;
@@ -1944,6 +2229,7 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
                                   chooser_->Core(Lower(clause->subject->head), TWordSlot::Pronoun);
             TClause written = *clause;
             if (dropSubject || repeated) {
+                DropOwnPossessives(written, written); // "but I finished my homework": 宿題を終えました
                 written.subject.reset();
             }
             if (std::optional<std::string> japanese = Generate(written, endMark)) {

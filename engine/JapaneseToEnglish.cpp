@@ -35,6 +35,7 @@ struct TNounInfo {
     bool countAsked = false;  // 何人, いくつ: the question asks how many, of a doer or of what is acted on
     bool unsure = false;      // a question word inside the phrase that the rules cannot place
     std::string preposition;  // "on" of "机の上"
+    std::string positionAlone; // the adverb of that position with no noun it is of: "inside" of 中に入る
     bool mass = false;
     bool definite = false;    // always "the"
     bool proper = false;
@@ -135,6 +136,20 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
             verb.conjugationForm = words[i + 3].baseForm == "ない" ? "未然形" : "連用形";
             words[i] = std::move(verb);
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+    }
+}
+
+// MeCab takes 行っ (行った, 行って) for 行う (hold, carry out) even where it is 行く; 行う acts on something
+// named with を, so without one before it the word is 行く.
+void MendGoReadAsHold(std::vector<TMorpheme>& words)
+{
+    bool objectSeen = false;
+    for (TMorpheme& word : words) {
+        objectSeen = objectSeen || (Is(word, "助詞", "格助詞") && word.baseForm == "を");
+        if (!objectSeen && Is(word, "動詞") && word.baseForm == "行う" && word.surface == "行っ") {
+            word.baseForm = "行く";
+            word.reading = "いく";
         }
     }
 }
@@ -287,6 +302,17 @@ public:
 
     const TJapaneseLexicon& Lexicon() const { return lexicon_; }
 
+    // 大きな, 小さな: the な form of an adjective (大きい), which describes its noun as the adjective does
+    bool IsAdjectiveOfForm(const TMorpheme& word) const
+    {
+        constexpr std::string_view Na = "な";
+        if (!word.surface.ends_with(Na)) {
+            return false;
+        }
+        const TEdictEntry* adjective = lexicon_.Entry(word.surface.substr(0, word.surface.size() - Na.size()) + "い", {});
+        return adjective != nullptr && adjective->common;
+    }
+
 private:
     TNounInfo Segment(const std::vector<TMorpheme>& words) const
     {
@@ -298,7 +324,9 @@ private:
         bool spanned = false; // 間 after the counter: how long
         for (std::size_t i = 0; i < words.size(); ++i) {
             const TMorpheme& word = words[i];
-            if (Is(word, "連体詞")) {
+            if (Is(word, "連体詞") && lexicon_.Core(word.baseForm, "det") == nullptr && IsAdjectiveOfForm(word)) {
+                info.noun.adjectives.push_back(English(word, TSlot::Adjective)); // "大きな川": a big river
+            } else if (Is(word, "連体詞")) {
                 const TCoreEntry* core = lexicon_.Core(word.baseForm, "det");
                 info.noun.determiner = core != nullptr ? std::string(core->english) : English(word, TSlot::Adjective);
             } else if (Is(word, "形容詞")) {
@@ -460,6 +488,9 @@ private:
             info.countAsked = question->Has("count");
         } else if (const TCoreEntry* position = lexicon_.Core(base, "pos")) {
             info.preposition = position->english;
+            if (const TCoreEntry* alone = lexicon_.Core(base, "pos-alone")) {
+                info.positionAlone = alone->english;
+            }
         } else if (const TCoreEntry* predicate = lexicon_.Core(base, "v"); predicate != nullptr && predicate->Has("ga-object")) {
             info.predicateWord = predicate;
         } else if (const TCoreEntry* noun = lexicon_.Core(base, "n")) {
@@ -520,6 +551,23 @@ struct TPredicateEnglish {
     TNounInfo predicateNoun;
 };
 
+// A する-noun glossed as the noun of a state ("lateness", "carelessness") is being in that state: "be
+// late"; nothing for any other gloss.
+std::optional<std::string> StateOfNoun(std::string_view gloss)
+{
+    constexpr std::string_view Ness = "ness";
+    const std::size_t blank = gloss.find(' ');
+    const std::string_view first = gloss.substr(0, blank);
+    if (first.size() <= Ness.size() + 2 || !first.ends_with(Ness)) {
+        return std::nullopt;
+    }
+    std::string adjective(first.substr(0, first.size() - Ness.size()));
+    if (adjective.ends_with('i')) {
+        adjective.back() = 'y'; // "happiness": happy
+    }
+    return "be " + adjective + std::string(blank == std::string_view::npos ? std::string_view() : gloss.substr(blank));
+}
+
 std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                                   const TJapanesePredicate& predicate, TEnglishSentence& clause)
 {
@@ -560,17 +608,34 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             clause.verb = joined->english;
             return english;
         }
+        // ている of a change is the state it leaves: 疲れている, be tired; 閉まっている, be closed
+        if (const TCoreEntry* state = predicate.progressive && predicate.words.size() == 1 ? lexicon.Core(verb.baseForm, "v-state")
+                                                                                          : nullptr) {
+            english.predicateWord = state;
+            clause.verb = state->english;
+            clause.progressive = false;
+            return english;
+        }
         english.existence = predicate.words.size() == 1 && IsExistence(verb);
         const TEdictEntry* entry = lexicon.Entry(verb.baseForm, verb.reading);
         english.transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
         english.predicateWord = lexicon.Core(verb.baseForm, "v");
         clause.verb = english.existence ? "be" : transfer.English(verb, TSlot::Verb);
+        if (const std::optional<std::string> state = predicate.words.size() > 1 && english.predicateWord == nullptr
+                                                         ? StateOfNoun(clause.verb)
+                                                         : std::nullopt) {
+            clause.verb = *state; // "遅刻する": be late
+        }
         if (clause.verb.starts_with(VerbAbilityPrefix)) {
             clause.verb.erase(0, VerbAbilityPrefix.size());
             clause.modalities.Add(TModality::Can);
         }
     } else if (predicate.kind == TPredicateKind::Adjective) {
         const TMorpheme& adjective = predicate.words.back();
+        // "家はもうない": an absence the rules do not say
+        if (adjective.baseForm == "ない") {
+            return std::nullopt;
+        }
         english.predicateWord = lexicon.Core(adjective.baseForm, "v");
         if (english.predicateWord != nullptr) {
             clause.verb = english.predicateWord->english;
@@ -580,8 +645,16 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else {
         english.predicateNoun = transfer.Noun(predicate.words);
-        if (english.predicateNoun.unsure) {
+        // "この近くです": a position with no noun of its own is no thing to be
+        if (english.predicateNoun.unsure ||
+            (!english.predicateNoun.preposition.empty() && english.predicateNoun.noun.head.empty())) {
             return std::nullopt;
+        }
+        // "彼は病気です": a noun of a state is, as what someone is, an adjective (he is sick)
+        if (const TCoreEntry* state = predicate.words.size() == 1 ? lexicon.Core(predicate.words.front().baseForm, "n-state")
+                                                                  : nullptr) {
+            english.predicateNoun.adjectival = true;
+            english.predicateNoun.adjective = state->english;
         }
         if (english.predicateNoun.predicateWord != nullptr) {
             english.predicateWord = english.predicateNoun.predicateWord;
@@ -698,9 +771,26 @@ std::optional<TEnglishNoun> PersonPronoun(const TEnglishNoun& person)
     return std::nullopt;
 }
 
+// The doer's own things were written for the doer guessed ("my homework"): they become another doer's
+// ("her homework"); false where the word for that doer does not tell whose.
+bool Reown(TEnglishSentence& clause, const TEnglishNoun& doer)
+{
+    const std::string guessed = PossessiveOf(clause.subject.head) + " ";
+    const std::optional<TEnglishNoun> pronoun = doer.pronoun ? std::optional<TEnglishNoun>(doer) : PersonPronoun(doer);
+    for (std::string& complement : clause.complements) {
+        if (complement.starts_with(guessed) && doer.head != clause.subject.head) {
+            if (!pronoun) {
+                return false;
+            }
+            complement.replace(0, guessed.size() - 1, PossessiveOf(pronoun->head));
+        }
+    }
+    return true;
+}
+
 // Two clauses share what one of them names; false where the rules cannot tell whose the main clause is.
-bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, bool personTopic, TEnglishSentence& first,
-                  TEnglishSentence& main)
+bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join, bool personTopic, bool mainPerson,
+                  TEnglishSentence& first, TEnglishSentence& main)
 {
     const bool lead = join.place == TConnectivePlace::Lead;
     // a chain of acts (て) has one doer, named once, with が as well as with は
@@ -709,15 +799,12 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
         return (phrase.particle == "は" || (chain && phrase.particle == "が")) && !phrase.topic;
     });
     // "it" of the weather is no one's: 雨が降るかもしれないので、傘を持って行きます (I will take an umbrella)
-    // the guessed doer's own things were written for that guess ("my homework"): another doer leaves it open
-    const auto ownedByTheGuess = [&main] {
-        const std::string guessed = PossessiveOf(main.subject.head) + " ";
-        return std::any_of(main.complements.begin(), main.complements.end(),
-                           [&](const std::string& complement) { return complement.starts_with(guessed); });
-    };
+    // the guessed doer's own things were written for that guess ("my homework"): they become the new
+    // doer's ("her homework"), or the sentence is left open where the word does not tell whose
+    const auto reown = [&main](const TEnglishNoun& doer) { return Reown(main, doer); };
     if (main.impliedSubject && !first.impliedSubject && firstTopic && first.subject.head != "it" &&
         (first.subject.pronoun || (chain && first.verb != "be"))) {
-        if (first.subject.head != main.subject.head && ownedByTheGuess()) {
+        if (!reown(first.subject)) {
             return false;
         }
         main.subject = first.subject;
@@ -727,7 +814,7 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
     // once and then by a pronoun
     if (main.impliedSubject && !first.impliedSubject && firstTopic && personTopic) {
         std::optional<TEnglishNoun> pronoun = PersonPronoun(first.subject);
-        if (!pronoun || ownedByTheGuess()) {
+        if (!pronoun || !reown(*pronoun)) {
             return false;
         }
         if (lead) {
@@ -745,29 +832,152 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
     // the "it" that rains is not the doer of the first clause ("京都に行ったとき、雨が降りました")
     if (!main.impliedSubject && main.subject.pronoun && main.subject.head != "it") {
         first.subject = main.subject;
+    } else if (!main.impliedSubject && join.sameDoer && mainPerson) {
+        // "テレビを見ながら、姉は…": the one who does both, named again by a pronoun where the word tells it
+        std::optional<TEnglishNoun> pronoun = PersonPronoun(main.subject);
+        if (!pronoun) {
+            return false;
+        }
+        first.subject = std::move(*pronoun);
     } else if (main.impliedSubject && main.hasSubject && main.subject.head != "it") {
         first.subject = main.subject;
-    } else if (main.mood == TMood::Request) {
-        first.subject.head = "you"; // the listener asked to act
+    } else if (main.mood == TMood::Request || main.mood == TMood::Suggestion) {
+        // the listener asked to act, or both of them in a suggestion ("部屋を片付けてから、出かけましょう":
+        // after we tidy up)
+        TEnglishNoun doer;
+        doer.head = main.mood == TMood::Suggestion && join.sameDoer ? "we" : "you";
+        doer.pronoun = true;
+        Reown(first, doer);
+        first.subject.head = doer.head;
     } else if (join.general && main.tense == TTense::Present && main.mood == TMood::Statement && first.subject.head == "I") {
         first.subject.head = "you"; // "このボタンを押すと、ドアが開きます": when you press it (anyone does)
     }
     return true;
 }
 
-// The subject Japanese leaves out: "you" in a question or where the speaker tells the listener what they
-// may, must not or need not do; "it" for weather and such; else "I".
+// The subject Japanese leaves out: "you" in a question, a request or where the speaker tells the listener
+// what they may, must not or need not do; "we" in a suggestion; "it" for weather and such; else "I".
 std::string DefaultSubject(const TEnglishSentence& clause)
 {
     const TModalities& modalities = clause.modalities;
+    if (clause.mood == TMood::Suggestion) {
+        return "we"; // "手を洗って、食べよう": let's wash our hands
+    }
     if (modalities.Has(TModality::May)) {
         return clause.mood == TMood::Question ? "I" : "you";
     }
-    if (clause.mood == TMood::Question || modalities.Has(TModality::PoliteRequest) || modalities.Has(TModality::NeedNot) ||
-        modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should)) {
+    if (clause.mood == TMood::Question || clause.mood == TMood::Request || modalities.Has(TModality::PoliteRequest) ||
+        modalities.Has(TModality::NeedNot) || modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should)) {
         return "you";
     }
     return clause.verb == "be" && !clause.existential ? "it" : "I";
+}
+
+// An act the doer of the main clause leaves undone, said after it: "without eating breakfast" (ずに,
+// ないで) or, for what is kept from happening (ないように), "so as not to be late"; nothing where the
+// act is not a plain negative one of that doer.
+std::optional<std::string> UndoneAct(const TEnglishSentence& act, TEnglishSentence& main, bool without)
+{
+    // a person named as the topic of the act left undone is the main clause's doer, named there
+    // ("妹は宿題をしないで、遊んでいる": my sister is playing without doing her homework)
+    const std::optional<TEnglishNoun> named = act.impliedSubject ? std::nullopt : PersonPronoun(act.subject);
+    if (named && main.subject.pronoun && main.subject.head == named->head) {
+        main.subject = act.subject;
+    }
+    const bool sameDoer = act.impliedSubject || (main.subject.head == act.subject.head &&
+                                                 (act.subject.pronoun || named.has_value()));
+    // "よく見えるように、前に座った": an ability sought, "so that I could see well", in the main clause's time
+    if (!without && !act.negative && sameDoer && act.modalities.Has(TModality::Can) && act.mood == TMood::Statement &&
+        act.voice == TVoice::Active && act.questionWord.empty() && !act.existential && main.mood == TMood::Statement &&
+        main.tense != TTense::Future) {
+        TEnglishSentence able = act;
+        able.subject = main.subject;
+        able.tense = main.tense;
+        return "so that " + WriteClauseWords(able);
+    }
+    if (!act.negative || !sameDoer || act.mood != TMood::Statement || !act.modalities.Empty() || act.progressive ||
+        act.voice != TVoice::Active || !act.questionWord.empty() || act.existential || main.mood == TMood::Question) {
+        return std::nullopt;
+    }
+    TEnglishSentence positive = act;
+    positive.negative = false;
+    positive.hasSubject = false;
+    positive.tense = TTense::Present;
+    const std::string words = WriteClauseWords(positive);
+    if (!without) {
+        return "so as not to " + words;
+    }
+    const std::size_t blank = words.find(' ');
+    return "without " + PresentParticiple(words.substr(0, blank)) + (blank == std::string::npos ? std::string() : words.substr(blank));
+}
+
+// Japanese tells the first clause's time from now or from the main clause; English from now. False
+// where the connective's sense is beyond "even if" (いくら探しても: no matter how much).
+bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglishSentence& main)
+{
+    // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold)
+    if (join.relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty()) {
+        first.tense = TTense::Past;
+    }
+    if (join.place == TConnectivePlace::Lead && first.tense == TTense::Future) {
+        first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+    }
+    if (join.english == "even if" && !first.questionWord.empty()) {
+        return false;
+    }
+    // たら before what happened is no condition: "薬を飲んだら、よくなりました": when I took the medicine
+    if (join.done && main.tense == TTense::Past && main.mood == TMood::Statement && first.modalities.Empty()) {
+        join.english = "when";
+        first.tense = TTense::Past;
+    }
+    // た before 後で or とき marks an act done before the main clause's, not a past one: before an act yet
+    // to come English says it in the present ("ご飯を食べた後で、薬を飲んでください": after you eat); a
+    // state going on (住んでいます) leaves the time open
+    if ((join.relative || join.english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
+        !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
+        join.english != "and") {
+        first.tense = TTense::Present;
+    }
+    return true;
+}
+
+// A chain says once what its clauses share: "please" or "let's", the doer, "will", and "is" of two states
+// of one subject ("quiet and beautiful").
+void TidyChainTexts(const std::vector<TEnglishSentence>& clauses, const std::vector<TJapaneseJoin>& joins,
+                    std::vector<std::string>& texts)
+{
+    // a chain asked for says "please" or "let's" once: "please wash your hands and sit down"
+    for (std::size_t i = 1; i < clauses.size(); ++i) {
+        const std::string_view asked = clauses[i].mood == TMood::Request ? "please " : clauses[i].mood == TMood::Suggestion ? "let's " : "";
+        if (!asked.empty() && joins[i - 1].english == "and" && clauses[i - 1].mood == clauses[i].mood && texts[i].starts_with(asked)) {
+            texts[i].erase(0, asked.size());
+        }
+    }
+    // a chain of acts by one doer names the doer once: "I met a friend and went shopping"
+    const TEnglishSentence& first = clauses.front();
+    const std::string sharedDoer = WriteNoun(first.subject, false) + " ";
+    for (std::size_t i = 1; i < clauses.size(); ++i) {
+        const TEnglishSentence& clause = clauses[i];
+        const bool sameDoer = first.subject.pronoun ? clause.subject.pronoun && first.subject.head == clause.subject.head
+                                                    : !clause.subject.pronoun && WriteNoun(clause.subject, false) + " " == sharedDoer;
+        if (joins[i - 1].english == "and" && sameDoer && clause.hasSubject && clause.mood == TMood::Statement &&
+            clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
+            texts[i].erase(0, sharedDoer.size());
+            // "I will be at home and read a book": "will" once for the acts to come
+            if (clauses[i - 1].tense == TTense::Future && clause.tense == TTense::Future && texts[i].starts_with("will ") &&
+                !clause.negative) {
+                texts[i].erase(0, std::string_view("will ").size());
+            }
+        }
+        // "この町は静かで、きれいだ": two things said of one subject, "quiet and beautiful"
+        const std::string be = clause.tense == TTense::Past ? "it was " : "it is ";
+        if (joins[i - 1].english == "and" && clause.impliedSubject && clause.subject.head == "it" && clause.verb == "be" &&
+            clauses[i - 1].verb == "be" && !clauses[i - 1].impliedSubject && !clauses[i - 1].existential && !clause.existential &&
+            clauses[i - 1].tense == clause.tense && clauses[i - 1].negative == clause.negative && !clause.negative &&
+            clause.mood == TMood::Statement && texts[i].starts_with(be)) {
+            texts[i].erase(0, be.size());
+        }
+    }
 }
 
 // An adjective's comparative ("bigger", "more famous") or, with `most`, its superlative ("biggest").
@@ -814,10 +1024,24 @@ std::string GradedAdjective(std::string_view adjective, bool most)
 enum class TRelativeGap { Subject, Object, Place };
 
 std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite);
+                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite,
+                                          bool* guessedDoer = nullptr);
 
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                      const std::vector<TMorpheme>& words, bool infinitive);
+                                      const std::vector<TMorpheme>& words, bool infinitive, std::string_view doer = {});
+
+// Whether a noun phrase is a noun of another's ("人の名前"), which a relative clause before it may
+// describe instead; a compound the lexicon knows ("女の人") is one noun.
+bool OwnedByAnother(const TJapaneseLexicon& lexicon, const std::vector<TMorpheme>& words)
+{
+    std::string joined;
+    bool linked = false;
+    for (const TMorpheme& word : words) {
+        joined += word.surface;
+        linked = linked || Is(word, "助詞", "連体化");
+    }
+    return linked && lexicon.Core(joined, "n") == nullptr;
+}
 
 // The verb a noun names as an act: a noun of action (買い物: shop) or a verb's stem used as a noun (泳ぎ:
 // swim), as the lexicon knows them; nullptr for any other noun.
@@ -879,7 +1103,13 @@ struct TClauseDraft {
         if (!SettleVoice() || (relativeHead != nullptr && !FillGap())) {
             return std::nullopt;
         }
-        RearrangeRoles();
+        bool counted = false;
+        if (!CountByAdjective(counted)) {
+            return std::nullopt;
+        }
+        if (!counted) {
+            RearrangeRoles();
+        }
         if (!ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
@@ -973,6 +1203,18 @@ private:
             gap = TRelativeGap::Place;
             return !IsPerson(*relativeHead);
         }
+        // "昨日行った店": where one goes is the noun when the clause names no other ("the shop where I went")
+        const bool destinationNamed = std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& phrase) {
+            return phrase.particle == "に" || phrase.particle == "へ";
+        });
+        if (!subject && motion && !IsPerson(*relativeHead) && !destinationNamed) {
+            gap = TRelativeGap::Place;
+            return true;
+        }
+        // "行きたくない場所": a thing wants nothing, so it is not the doer; the role it plays is left open
+        if (!subject && !IsPerson(*relativeHead) && clause.modalities.Has(TModality::Want)) {
+            return false;
+        }
         if (!subject) {
             return FillSubjectGap();
         }
@@ -988,6 +1230,42 @@ private:
         pronoun.noun.head = IsPerson(*relativeHead) ? "who" : "that";
         pronoun.proper = true; // no article
         subject = pronoun;
+        return true;
+    }
+
+    // "人が多い": many of a thing is said "there are many people", and a topic beside it is where ("この町は
+    // 人が多い": in this town); `counted` tells whether the predicate was one; false where such a predicate
+    // is said of what the rules cannot count (a person's friends, a noun a relative clause describes).
+    bool CountByAdjective(bool& counted)
+    {
+        const TCoreEntry* amount = predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr
+                                       ? lexicon.Core(predicate.words.back().baseForm, "amount")
+                                       : nullptr;
+        if (amount == nullptr) {
+            return true;
+        }
+        counted = true;
+        if (!subject || subject->noun.pronoun || subject->human || clause.mood != TMood::Statement || relativeHead != nullptr) {
+            return false;
+        }
+        TNounInfo many = object ? *object : *subject;
+        if (many.proper || !many.noun.determiner.empty() || !many.noun.number.empty() || many.noun.head.empty() ||
+            !many.noun.after.empty() || many.noun.pronoun) {
+            return false;
+        }
+        if (object) {
+            places.push_back(PlacePhrase(*subject, "in"));
+            object.reset();
+        }
+        // "many people", "a lot of homework": a thing not counted takes the amount's other word
+        const std::string_view words = amount->english;
+        const std::size_t bar = words.find('|');
+        many.noun.determiner = std::string(many.mass ? words.substr(bar + 1) : words.substr(0, bar));
+        many.noun.plural = !many.mass;
+        many.noun.article = TArticle::None;
+        subject = many;
+        clause.existential = true;
+        complement.clear();
         return true;
     }
 
@@ -1062,6 +1340,16 @@ private:
                 return ReadPhrase(companion) && ReadPhrase(rest);
             }
         }
+        // "毎日薬を飲む": a time before the noun, with nothing between, is the clause's time, not part of it
+        if (phrase.embedded.empty() && phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞") &&
+            Is(phrase.words[1], "名詞") && lexicon.Core(phrase.words.front().baseForm, "time") != nullptr &&
+            lexicon.Core(phrase.words.front().baseForm + phrase.words[1].surface, "n") == nullptr) {
+            TJapanesePhrase time{};
+            time.words.assign(phrase.words.begin(), phrase.words.begin() + 1);
+            TJapanesePhrase rest = phrase;
+            rest.words.erase(rest.words.begin());
+            return ReadPhrase(time) && ReadPhrase(rest);
+        }
         TNounInfo info = transfer.Noun(phrase.words);
         // お/ご before a noun is respect for the listener's own: in a question or a request, "your"
         if ((clause.mood == TMood::Question || clause.mood == TMood::Request) && !phrase.words.empty() &&
@@ -1098,13 +1386,37 @@ private:
         if (!phrase.embedded.empty() && phrase.embeddedKind != TEmbeddedKind::Relative) {
             // "泳ぐのが好き": I like swimming; "忘れる" takes "to lock"; "借りに行く": go to borrow
             const bool purpose = phrase.embeddedKind == TEmbeddedKind::Purpose;
-            const bool infinitive = purpose || (predicateWord != nullptr && predicateWord->Has("to")) ||
+            // "走ることにしました": the act one decided on
+            const bool decided = particle == "に" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+                                 predicate.words.back().baseForm == "する" &&
+                                 phrase.words.empty();
+            const bool infinitive = purpose || decided || (predicateWord != nullptr && predicateWord->Has("to")) ||
                                     (predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "できる");
-            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive);
+            // the act's own things are its doer's: in a request the listener's ("歯を磨くのを忘れないで": your teeth)
+            const std::string_view doer = clause.mood == TMood::Request ? "you" : clause.mood == TMood::Suggestion ? "we" : "";
+            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive, doer);
             if (!act || (purpose && particle != "に")) {
                 return false;
             }
+            if (decided) {
+                // ことにしている is a rule one keeps, not a decision
+                if (clause.progressive || clause.mood != TMood::Statement || !clause.modalities.Empty()) {
+                    return false;
+                }
+                clause.verb = "decide";
+                clause.complements.push_back(*act);
+                return true;
+            }
             if (purpose) {
+                // "友達に会いに行く": the person with に is whom one goes to meet, which the rules would make
+                // where one goes
+                const TCoreEntry* purposeVerb = lexicon.Core(phrase.embedded.front().baseForm, "v");
+                const bool personBefore = std::any_of(source.phrases.begin(), source.phrases.end(), [&](const TJapanesePhrase& other) {
+                    return other.particle == "に" && &other != &phrase && IsPerson(transfer.Noun(other.words));
+                });
+                if (personBefore && purposeVerb != nullptr && purposeVerb->Has("ni-object")) {
+                    return false;
+                }
                 purposes.push_back(*act);
                 return true;
             }
@@ -1119,9 +1431,15 @@ private:
             info.proper = true;
         }
         if (!phrase.embedded.empty() && phrase.embeddedKind == TEmbeddedKind::Relative) {
+            // "昨日会った人の名前": the clause describes the owner, not the head the rules would give it
+            if (OwnedByAnother(lexicon, phrase.words)) {
+                return false;
+            }
             bool definite = false;
-            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.embedded, info, definite);
-            if (!relative) {
+            bool guessedDoer = false;
+            const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.embedded, info, definite, &guessedDoer);
+            // in a question the one who did it is as likely the listener ("昨日見た夢を覚えていますか")
+            if (!relative || (guessedDoer && clause.mood == TMood::Question)) {
                 return false;
             }
             info.noun.after = info.noun.after.empty() ? *relative : info.noun.after + " " + *relative;
@@ -1171,8 +1489,36 @@ private:
             return false;
         }
 
-        if (info.unsure) {
+        // "遅くまで": an adjective's adverb form is no noun the particle could follow
+        if (info.unsure || std::any_of(phrase.words.begin(), phrase.words.end(), [&](const TMorpheme& word) {
+                return Is(word, "形容詞") && word.conjugationForm.starts_with("連用") && !particle.empty();
+            })) {
             return false;
+        }
+        // "健康のために": what something is for is beyond these roles
+        if (!phrase.words.empty() && phrase.words.back().baseForm == "ため") {
+            return false;
+        }
+        // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)
+        // (one said of the doer alone is no such verb beside another subject: "家に犬がいる" is where a dog is)
+        const bool otherSubject = std::any_of(source.phrases.begin(), source.phrases.end(),
+                                              [](const TJapanesePhrase& other) { return other.particle == "が"; });
+        if (const TCoreEntry* said = particle == "に" && phrase.words.size() == 1 && predicate.kind == TPredicateKind::Verb &&
+                                             predicate.words.size() == 1
+                                         ? lexicon.Core(phrase.words.front().baseForm + "+" + predicate.words.back().baseForm, "nv")
+                                         : nullptr;
+            said != nullptr && !(said->Has("doer") && otherSubject)) {
+            clause.verb = said->english;
+            return true;
+        }
+        // a position with no noun it is of is said as an adverb ("中に入る": go inside), or not at all
+        if (!info.preposition.empty() && info.noun.head.empty() && info.noun.determiner.empty() && !info.isPlace &&
+            info.questionWord.empty()) {
+            if (info.positionAlone.empty()) {
+                return false;
+            }
+            places.push_back(info.positionAlone);
+            return true;
         }
         if (!info.questionWord.empty() && info.noun.head.empty()) {
             // "何歳から", "何年に": from what age, in what year; a count asks how many only of a doer or what
@@ -1216,7 +1562,11 @@ private:
                 info.proper = true;
             }
             also = also || particle == "も";
-            if (particle == "が" && gaObject) {
+            // "ダンスも上手です": a thing with も before a word of liking or skill is what is liked, too
+            // "私が行きたい国": a person with が before a verb that acts on nothing is its doer, wanted or not
+            const bool doerOfIntransitive = info.noun.pronoun && !transitiveVerb && !gaObjectFromWord && !niObject;
+            if ((particle == "が" && gaObject && !doerOfIntransitive) ||
+                (particle == "も" && gaObjectFromWord && !IsPerson(info) && !object)) {
                 object = info;
                 lastNoun = &*object;
             } else if (particle == "が" && existence) {
@@ -1232,7 +1582,8 @@ private:
         } else if (particle == "を") {
             object = info;
             lastNoun = &*object;
-            objectWord = phrase.words.empty() ? std::string() : phrase.words.back().baseForm;
+            // the object said with the verb is the noun alone: "毎日薬を飲む" keeps its "every day"
+            objectWord = phrase.words.size() == 1 ? phrase.words.back().baseForm : std::string();
         } else if (particle == "に") {
             // 保存される: after に, a thing is where the act of a する-noun goes ("saved in the folder"), only a
             // person its doer
@@ -1276,7 +1627,8 @@ private:
                 places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
             }
         } else if (particle == "で") {
-            places.push_back(PlacePhrase(info, info.by ? "by" : info.at ? "at" : "in"));
+            // "電車の中で": in the train, not the means "by train"
+            places.push_back(PlacePhrase(info, info.by && info.preposition.empty() ? "by" : info.at ? "at" : "in"));
         } else if (particle == "までに") {
             others.push_back(PlacePhrase(info, "by"));
         } else if (particle == "へ" || particle == "まで") {
@@ -1309,6 +1661,16 @@ private:
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
+            // "がっかりする": an adverb that English says as a state is no manner of an act; よく before なる is
+            // getting well and before an ability doing well, not "often"
+            const bool well = word.surface == "よく" && predicate.kind == TPredicateKind::Verb;
+            if (english.starts_with("be ") || english.starts_with("to ") || (well && predicate.words.back().baseForm == "なる")) {
+                return false;
+            }
+            if (well && clause.modalities.Has(TModality::Can)) {
+                manner.push_back("well"); // "よく聞こえなかった": I could not hear well
+                return true;
+            }
             if (core != nullptr && core->Has("freq")) {
                 clause.frequency = english;
             } else if (core != nullptr && core->Has("degree")) {
@@ -1438,11 +1800,24 @@ private:
             TNounInfo pronoun;
             pronoun.noun.pronoun = true;
             // "そこは寒いですか": what a place is like is said of "it"
+            // "暗くなりました": what grows dark or cold with no one named is "it"
+            const bool grows = predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "なる" &&
+                               std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& phrase) {
+                                   return phrase.particle.empty() && phrase.words.size() == 1 && Is(phrase.words.front(), "形容詞");
+                               });
             const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
-                                   (placeTopic && clause.verb == "be");
+                                   (placeTopic && clause.verb == "be") || grows;
+            if (grows && clause.verb == "become") {
+                clause.verb = "get"; // "it got dark"
+            }
+            // "眠い": a feeling is someone's, the speaker's or, asked, the listener's
+            const bool feeling = predicate.kind == TPredicateKind::Adjective &&
+                                 lexicon.Core(predicate.words.back().baseForm, "feel") != nullptr && !placeTopic;
             // いる is said of someone: "家にいました" is "I was", never "it was"
             const bool someone = existence && predicate.words.back().baseForm == "いる";
-            pronoun.noun.head = itSubject ? "it" : someone && DefaultSubject(clause) == "it" ? "I" : DefaultSubject(clause);
+            pronoun.noun.head = itSubject                                     ? "it"
+                                : (someone || feeling) && DefaultSubject(clause) == "it" ? (clause.mood == TMood::Question ? "you" : "I")
+                                                                                 : DefaultSubject(clause);
             subject = pronoun;
             clause.impliedSubject = true;
         }
@@ -1539,8 +1914,13 @@ private:
             // what a request or a permission names is a particular thing in front of both speakers
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
                                     clause.modalities.Has(TModality::PoliteRequest) || asksToAct;
-            if (object->own && object->noun.determiner.empty() && subject->noun.pronoun) {
-                object->noun.determiner = PossessiveOf(subject->noun.head); // "宿題をする": do one's homework
+            if (object->own && object->noun.determiner.empty()) {
+                // "宿題をする": do one's homework, named by the pronoun of the doer where the word tells it
+                const std::optional<TEnglishNoun> doer = subject->noun.pronoun ? std::optional<TEnglishNoun>(subject->noun)
+                                                                               : PersonPronoun(subject->noun);
+                if (doer) {
+                    object->noun.determiner = PossessiveOf(doer->head);
+                }
             }
             transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
             clause.complements.push_back(WriteNoun(object->noun, true));
@@ -1553,7 +1933,17 @@ private:
                 }
             }
         }
-        if (!object && clause.modalities.Has(TModality::PoliteRequest) && predicateWord != nullptr && predicateWord->Has("me")) {
+        // "好きです": what is liked is left out as known, "it" in English
+        if (!object && predicateWord != nullptr && predicateWord->Has("object-it") && relativeHead == nullptr &&
+            clause.questionWord.empty() && predicate.embedded.empty()) {
+            clause.complements.push_back("it");
+        }
+        // "座ってください": sit down; "ここに座る" sits somewhere
+        if (!object && places.empty() && predicateWord != nullptr && predicateWord->Has("down") && relativeHead == nullptr) {
+            clause.verb += " down";
+        }
+        if (!object && (clause.modalities.Has(TModality::PoliteRequest) || clause.mood == TMood::Request) && predicateWord != nullptr &&
+            predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
         }
         if (clause.modalities.Has(TModality::TooMuch)) {
@@ -1683,6 +2073,10 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
     if (predicate.kind == TPredicateKind::Noun && !predicate.embedded.empty()) {
         TNounInfo& noun = predicateEnglish->predicateNoun;
         if (predicate.embeddedKind == TEmbeddedKind::Relative) {
+            // "…人の名前です": the clause describes the owner, which the rules do not place
+            if (OwnedByAnother(lexicon, predicate.words)) {
+                return std::nullopt;
+            }
             bool definite = false;
             const std::optional<std::string> relative = RelativeClause(lexicon, transfer, predicate.embedded, noun, definite);
             if (!relative || !noun.noun.after.empty() || noun.predicateWord != nullptr || noun.adjectival) {
@@ -1713,7 +2107,8 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
 // A relative clause's English, to follow the noun it describes ("I bought yesterday", "who is reading a
 // book", "where I was born"); `definite` tells whether it makes the noun a particular one.
 std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite)
+                                          const std::vector<TMorpheme>& words, const TNounInfo& head, bool& definite,
+                                          bool* guessedDoer)
 {
     const std::optional<TJapaneseClause> source = ChunkClause(words);
     if (!source || !source->endMark.empty()) {
@@ -1723,6 +2118,9 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
     const std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &head, &gap);
     if (!clause || clause->mood != TMood::Statement) {
         return std::nullopt;
+    }
+    if (guessedDoer != nullptr) {
+        *guessedDoer = gap != TRelativeGap::Subject && clause->impliedSubject;
     }
     // what is done picks one thing out ("the cake my mother made"); what is liked or wanted is one of
     // many ("a book I like")
@@ -1743,7 +2141,7 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
 // when it names a doer, a time of its own, a negation or a modality, which these forms do not carry here.
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
-                                      const std::vector<TMorpheme>& words, bool infinitive)
+                                      const std::vector<TMorpheme>& words, bool infinitive, std::string_view doer)
 {
     const std::optional<TJapaneseClause> source = ChunkClause(words);
     if (!source || !source->endMark.empty()) {
@@ -1754,6 +2152,12 @@ std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTr
         clause->negative || clause->progressive || !clause->modalities.Empty() || clause->voice != TVoice::Active ||
         !clause->questionWord.empty() || clause->existential) {
         return std::nullopt;
+    }
+    if (!doer.empty()) {
+        TEnglishNoun named;
+        named.head = doer;
+        named.pronoun = true;
+        Reown(*clause, named);
     }
     clause->hasSubject = false;
     std::string text = WriteClauseWords(*clause);
@@ -2092,6 +2496,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     JoinPrefixes(words);
     MarkNounsOfAction(words);
     MendMisreadWords(words);
+    MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
     SplitAbsence(words);
     std::optional<std::string> english = TranslateFailure(words);
@@ -2116,6 +2521,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         if (!english && !chunked) {
             english = TranslateComplement(words);
         }
+        if (!english && !chunked) {
+            english = TranslateBecoming(words);
+        }
     }
     if (!english) {
         english = TranslateJapaneseTree(words, lexicon_, names_); // the clause tree, where the rules above decline
@@ -2131,6 +2539,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     MendMisreadWords(words);
+    MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
     SplitAbsence(words);
     std::optional<std::string> english = TranslateJapaneseTree(words, lexicon_, names_);
@@ -2140,7 +2549,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_
     return english;
 }
 
-std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words, bool inner) const
+std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector<TMorpheme>& words, bool inner, bool toCome) const
 {
     // Cut at the first connective; a chain of acts (…て、…て、…) is cut again at each て after it.
     std::vector<TJapaneseJoin> joins;
@@ -2158,6 +2567,11 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         copula.conjugationForm = "基本形";
         parts.front().back() = copula;
     }
+    // もし before a condition says only that it is one ("もし明日晴れたら": if it is sunny tomorrow)
+    if (join->place == TConnectivePlace::Lead && join->english.find("if") != std::string_view::npos &&
+        parts.front().size() > 1 && Is(parts.front().front(), "副詞") && parts.front().front().baseForm == "もし") {
+        parts.front().erase(parts.front().begin());
+    }
     std::vector<TMorpheme> rest = join->main;
     joins.push_back(std::move(*join));
     while (joins.back().english == "and" && !ChunkClause(rest)) {
@@ -2170,7 +2584,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         joins.push_back(std::move(*next));
     }
     // "雨が降ったので、家にいて、本を読みました": what follows the connective is itself joined clauses
-    if (joins.size() == 1 && joins.front().english != "and" && !joins.front().afterNoun && !ChunkClause(rest)) {
+    if (joins.size() == 1 && joins.front().english != "and" && !joins.front().afterNoun && !joins.front().after && !ChunkClause(rest)) {
         return TranslateNested(parts.front(), joins.front(), rest);
     }
     parts.push_back(std::move(rest));
@@ -2193,6 +2607,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         clauses.push_back(std::move(*clause));
     }
     TEnglishSentence& main = clauses.back();
+    // "暇なら", "学生なら": whose state the noun names is not said, and "it" would be wrong
+    for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
+        if (joins[i].copula && joins[i].place == TConnectivePlace::Lead && clauses[i].impliedSubject) {
+            return std::nullopt;
+        }
+    }
     if (joins.front().afterNoun) {
         // the time of a state is past: "when I was a student, I climbed" (an experience then is a past act)
         if (main.modalities.Has(TModality::Experience) && !main.negative && main.tense == TTense::Present) {
@@ -2217,60 +2637,75 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
     const TTransfer transfer(lexicon_, names_);
     for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
         TEnglishSentence& first = clauses[i];
-        // acts chained before a request or a suggestion are asked for too ("手を洗って、待ってください"),
-        // which the clause on its own does not say
-        if (first.mood != TMood::Statement ||
-            (joins[i].english == "and" && first.impliedSubject && main.mood != TMood::Statement)) {
+        // acts chained before a request or a suggestion are asked for too ("手を洗って、座ってください": wash
+        // your hands and sit down), which the clause on its own does not say; other moods are left open
+        if (joins[i].english == "and" && first.impliedSubject && first.mood == TMood::Statement &&
+            (main.mood == TMood::Request || main.mood == TMood::Suggestion) && first.tense == TTense::Present &&
+            first.modalities.Empty() && !main.modalities.Has(TModality::PoliteRequest) && first.questionWord.empty()) {
+            TJapaneseClause asked = sources[i];
+            (main.mood == TMood::Request ? asked.predicate.request : asked.predicate.volitional) = true;
+            std::optional<TEnglishSentence> again = TransferClause(asked);
+            if (!again || again->mood != main.mood) {
+                return std::nullopt;
+            }
+            first = std::move(*again);
+        } else if (first.mood != TMood::Statement ||
+                   (joins[i].english == "and" && first.impliedSubject && main.mood != TMood::Statement)) {
             return std::nullopt;
         }
         const bool personTopic = std::any_of(sources[i].phrases.begin(), sources[i].phrases.end(), [&](const TJapanesePhrase& phrase) {
             return phrase.particle == "は" && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
         });
-        if (!ShareSubject(sources[i], joins[i], personTopic, first, clauses[i + 1])) {
+        const bool mainPerson = std::any_of(sources[i + 1].phrases.begin(), sources[i + 1].phrases.end(), [&](const TJapanesePhrase& phrase) {
+            return (phrase.particle == "は" || phrase.particle == "が") && !phrase.topic && IsPerson(transfer.Noun(phrase.words));
+        });
+        if (!ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
-        // Japanese tells the first clause's time from now or from the main clause; English from now.
-        if (joins[i].relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty() &&
-            !first.existential && first.verb != "be") {
-            first.tense = TTense::Past;
-        }
-        if (joins[i].place == TConnectivePlace::Lead && first.tense == TTense::Future) {
-            first.tense = TTense::Present; // "if it is sunny tomorrow", not "will be"
+        if (!TellJoinedTime(joins[i], first, main)) {
+            return std::nullopt;
         }
     }
     // the speaker's own act on a condition is yet to come: "駅に着いたら、電話します" (I will call); what a
     // thing does in that case is a rule ("the program stops")
-    if (joins.size() == 1 && joins.front().english == "if" && main.impliedSubject && main.subject.head == "I" &&
-        main.mood == TMood::Statement && main.tense == TTense::Present &&
-        main.modalities.Empty() && !main.progressive && !main.existential && main.verb != "be" && main.questionWord.empty()) {
+    const auto speakersAct = [](const TEnglishSentence& clause) {
+        return clause.impliedSubject && clause.subject.head == "I" && clause.mood == TMood::Statement &&
+               clause.tense == TTense::Present && clause.modalities.Empty() && !clause.progressive && !clause.existential &&
+               clause.verb != "be" && clause.questionWord.empty();
+    };
+    if (joins.size() == 1 && joins.front().english.ends_with("if") && speakersAct(main)) {
         main.tense = TTense::Future;
+    }
+    // "仕事が終わったら、友達と会って、飲みに行きます": every act of the chain after the condition
+    for (std::size_t i = 0; toCome && i < clauses.size(); ++i) {
+        if (speakersAct(clauses[i]) && (i + 1 == clauses.size() || joins[i].english == "and")) {
+            clauses[i].tense = TTense::Future;
+        }
     }
     std::vector<std::string> texts;
     for (const TEnglishSentence& clause : clauses) {
         texts.push_back(WriteClauseWords(clause));
     }
-    // a chain of acts by one doer names the doer once: "I met a friend and went shopping"
-    const TEnglishSentence& first = clauses.front();
-    const std::string sharedDoer = WriteNoun(first.subject, false) + " ";
-    for (std::size_t i = 1; i < clauses.size(); ++i) {
-        const TEnglishSentence& clause = clauses[i];
-        const bool sameDoer = first.subject.pronoun ? clause.subject.pronoun && first.subject.head == clause.subject.head
-                                                    : !clause.subject.pronoun && WriteNoun(clause.subject, false) + " " == sharedDoer;
-        if (joins[i - 1].english == "and" && sameDoer && clause.hasSubject && clause.mood == TMood::Statement &&
-            clause.questionWord.empty() && texts[i].starts_with(sharedDoer)) {
-            texts[i].erase(0, sharedDoer.size());
-        }
-    }
+    TidyChainTexts(clauses, joins, texts);
     std::string text;
     if (joins.size() > 1) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             text += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i]; // "A, B and C"
         }
+    } else if (joins.front().after) {
+        // "朝ご飯を食べずに": the act left undone, said after the main clause by the one who acts there
+        const std::optional<std::string> act = UndoneAct(clauses.front(), main, joins.front().negative);
+        if (!act) {
+            return std::nullopt;
+        }
+        text = WriteClauseWords(main) + " " + *act;
     } else {
         const TJapaneseJoin& only = joins.front();
-        text = only.place == TConnectivePlace::Lead ? std::string(only.english) + " " + texts[0] + ", " + texts[1]
-               : only.english == "and"             ? texts[0] + " and " + texts[1]
-                                                   : texts[0] + ", " + std::string(only.english) + " " + texts[1];
+        // ても of an act that took place: "even though it rained"
+        const std::string_view english = only.english == "even if" && main.tense == TTense::Past ? "even though" : only.english;
+        text = only.place == TConnectivePlace::Lead ? std::string(english) + " " + texts[0] + ", " + texts[1]
+               : english == "and"                  ? texts[0] + " and " + texts[1]
+                                                   : texts[0] + ", " + std::string(english) + " " + texts[1];
     }
     if (!inner && text.front() >= 'a' && text.front() <= 'z') {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');
@@ -2281,14 +2716,52 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
 std::optional<std::string> TJapaneseToEnglish::TranslateNested(const std::vector<TMorpheme>& first, const TJapaneseJoin& join,
                                                                const std::vector<TMorpheme>& rest) const
 {
-    const std::optional<std::string> after = TranslateJoined(rest, true);
-    const std::optional<TJapaneseClause> source = after ? ChunkClause(first) : std::nullopt;
+    const std::optional<TJapaneseClause> source = ChunkClause(first);
     std::optional<TEnglishSentence> clause = source ? TransferClause(*source) : std::nullopt;
-    // Doers are not shared across the nesting: the first clause must name its own, or be "it", and not as
-    // a topic, which would be the doer of the clauses after it too ("彼は病気だったので、薬を飲んで…").
-    if (!clause || clause->mood != TMood::Statement || (clause->impliedSubject && clause->subject.head != "it") ||
-        std::any_of(source->phrases.begin(), source->phrases.end(),
-                    [](const TJapanesePhrase& phrase) { return phrase.particle == "は" || phrase.topic; })) {
+    if (!clause) {
+        return std::nullopt;
+    }
+    // A topic named by a pronoun is the doer of the clauses after it too ("彼は病気だったので、薬を飲んで、
+    // 寝ました": he took medicine and slept), said again there where they name no doer of their own.
+    std::vector<TMorpheme> shared = rest;
+    const auto topic = std::find_if(source->phrases.begin(), source->phrases.end(),
+                                    [](const TJapanesePhrase& phrase) { return phrase.particle == "は" && !phrase.topic; });
+    const bool restNamesDoer = std::any_of(rest.begin(), rest.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞") && (word.baseForm == "は" || word.baseForm == "が");
+    });
+    const bool pronounTopic = topic != source->phrases.end() && topic->words.size() == 1 && clause->subject.pronoun &&
+                              !clause->impliedSubject && lexicon_.Core(topic->words.front().baseForm, "pron") != nullptr;
+    if (pronounTopic && !restNamesDoer) {
+        shared.insert(shared.begin(), topic->words.front());
+        TMorpheme wa = rest.front();
+        wa.surface = wa.baseForm = "は";
+        wa.partOfSpeech = "助詞";
+        wa.subclass = "係助詞";
+        wa.subclass2.clear();
+        wa.conjugationForm.clear();
+        shared.insert(shared.begin() + 1, wa);
+    }
+    const bool condition = join.place == TConnectivePlace::Lead && join.english.ends_with("if");
+    const std::optional<std::string> after = TranslateJoined(shared, true, condition);
+    // Other doers are not shared across the nesting: the first clause must name its own, or be "it", and
+    // not as a topic, which would be the doer of the clauses after it too.
+    const bool otherTopic = std::any_of(source->phrases.begin(), source->phrases.end(), [&](const TJapanesePhrase& phrase) {
+        return (phrase.particle == "は" && !(pronounTopic && !restNamesDoer && &phrase == &*topic)) || phrase.topic;
+    });
+    // before acts asked of the listener ("駅に着いたら、電話して、迎えに来てください") the one left out is
+    // the listener
+    const auto lastComma = std::find_if(rest.rbegin(), rest.rend(), [](const TMorpheme& word) { return Is(word, "記号", "読点"); });
+    const std::optional<TJapaneseClause> lastAct = lastComma == rest.rend() ? std::nullopt : ChunkClause({lastComma.base(), rest.end()});
+    if (clause->impliedSubject && clause->subject.head != "it" && join.place == TConnectivePlace::Lead && lastAct &&
+        lastAct->predicate.request && !lastAct->predicate.modalities.Has(TModality::PoliteRequest)) {
+        TEnglishNoun listener;
+        listener.head = "you";
+        listener.pronoun = true;
+        Reown(*clause, listener);
+        clause->subject = listener;
+        clause->impliedSubject = false;
+    }
+    if (!after || clause->mood != TMood::Statement || (clause->impliedSubject && clause->subject.head != "it") || otherTopic) {
         return std::nullopt;
     }
     if (join.place == TConnectivePlace::Lead && clause->tense == TTense::Future) {
@@ -2330,6 +2803,32 @@ std::optional<std::string> TJapaneseToEnglish::TimeSince(const std::vector<TMorp
     const std::string unit = *count == 1 ? std::string(counter->english) : PluralForm(counter->english);
     // 十年になりました says the same as 十年になります: the span has been reached by now
     return "It has been " + EnglishNumberWords(*count) + " " + unit + " since " + WriteClauseWords(*actClause) + ".";
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateBecoming(const std::vector<TMorpheme>& words) const
+{
+    // the act in plain form, よう, に, and なる in the past with nothing after it but ます and た
+    std::size_t at = 0;
+    while (at + 2 < words.size() && !(Is(words[at], "名詞", "非自立") && words[at].baseForm == "よう" &&
+                                      words[at + 1].baseForm == "に" && Is(words[at + 2], "動詞") && words[at + 2].baseForm == "なる")) {
+        ++at;
+    }
+    if (at == 0 || at + 2 >= words.size() || (!Is(words[at - 1], "動詞") && !Is(words[at - 1], "助動詞"))) {
+        return std::nullopt;
+    }
+    const std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::vector<TMorpheme> become(words.begin() + static_cast<std::ptrdiff_t>(at) + 2, words.end());
+    const std::optional<TJapaneseClause> actSource = ChunkClause(act);
+    const std::optional<TJapaneseClause> becomeSource = ChunkClause(become);
+    std::optional<TEnglishSentence> clause = actSource ? TransferClause(*actSource) : std::nullopt;
+    if (!clause || !becomeSource || !becomeSource->phrases.empty() || !becomeSource->predicate.past || becomeSource->predicate.negative ||
+        !becomeSource->predicate.modalities.Empty() || becomeSource->predicate.question || becomeSource->predicate.unsure ||
+        !becomeSource->endMark.empty() || clause->mood != TMood::Statement || clause->tense != TTense::Present ||
+        clause->negative || clause->progressive || !clause->questionWord.empty()) {
+        return std::nullopt;
+    }
+    // "日本語が話せるようになりました": now I can speak Japanese
+    return "Now " + WriteClauseWords(*clause) + ".";
 }
 
 std::optional<TEnglishSentence> TJapaneseToEnglish::TransferClause(const TJapaneseClause& source) const
@@ -2387,6 +2886,16 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
         }
         inner->subject.head = "you";
     }
+    // "駅がどこにあるか": where the station is; the thing asked about is a particular one
+    if (question && inner->existential && inner->questionWord == "where" && !inner->subject.pronoun) {
+        inner->existential = false;
+        if (inner->subject.article == TArticle::Indefinite) {
+            inner->subject.article = TArticle::Definite;
+        }
+    }
+    if (!question && (main->verb == "listen to" || main->verb == "listen")) {
+        main->verb = "hear"; // "雨が降ると聞きました": I heard it would rain
+    }
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time
     }
@@ -2418,7 +2927,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     const TJapanesePredicate& said = innerWords->predicate;
     const TCoreEntry* saidWord = said.kind == TPredicateKind::Verb ? lexicon_.Core(said.words.back().baseForm, "v") : nullptr;
     const bool act = said.kind == TPredicateKind::Verb && said.words.size() == 1 && !IsExistence(said.words.back()) &&
-                     !(saidWord != nullptr && saidWord->Has("stative"));
+                     !said.progressive && !(saidWord != nullptr && saidWord->Has("stative"));
     if (found->kind != TComplementKind::Question && act && inner->tense == TTense::Present && !inner->progressive &&
         inner->modalities.Empty() && inner->voice == TVoice::Active) {
         inner->tense = TTense::Future;

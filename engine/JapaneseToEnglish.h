@@ -84,8 +84,9 @@ private:
     std::optional<TEnglishSentence> TransferClause(const TJapaneseClause& source) const;
 
     // Two clauses joined by a connective, as one English sentence; nothing when either is beyond the rules.
-    // Inside a longer sentence (`inner`) its first letter is left as it is.
-    std::optional<std::string> TranslateJoined(const std::vector<TMorpheme>& words, bool inner = false) const;
+    // Inside a longer sentence (`inner`) its first letter is left as it is; after a condition (`toCome`)
+    // the speaker's acts are yet to come.
+    std::optional<std::string> TranslateJoined(const std::vector<TMorpheme>& words, bool inner = false, bool toCome = false) const;
 
     // A clause joined to clauses that are joined themselves (A ので、B て、C): English nests them the same
     // way; nothing when any is beyond the rules or the first clause's doer is left out.
@@ -99,6 +100,10 @@ private:
     // A clause reported or asked about by the main clause after it (…と思います, …か知りません), as one
     // English sentence; nothing when either clause is beyond the rules.
     std::optional<std::string> TranslateComplement(const std::vector<TMorpheme>& words) const;
+
+    // "…ようになりました": an act or an ability that holds now and did not before ("Now I can speak
+    // Japanese"); nothing for any other sentence.
+    std::optional<std::string> TranslateBecoming(const std::vector<TMorpheme>& words) const;
 
     TJapaneseAnalyser analyser_;
     TJapaneseLexicon lexicon_;

@@ -68,6 +68,9 @@ constexpr std::string_view LeadPlacement = "lead";
 constexpr std::string_view GeneralFlag = "general";
 constexpr std::string_view DropFlag = "drop";
 constexpr std::string_view SameDoerFlag = "same";
+// Connectives the tree has no English for: a clause English says after the main one (食べずに, 遅れない
+// ように) and a concession whose word turns on the main clause's time (雨が降っても: even if, even though).
+constexpr std::string_view UntakenFlags[] = {"after", "concession"};
 
 // Where a noun phrase stands, which decides its article when its own kind does not.
 enum class TNounRole { Subject, Topic, Existing, Object, Agent, Marked, Predicate, Owner };
@@ -1027,6 +1030,8 @@ private:
         if (HasFlag(row->flags, RelativeTenseFlag) && !target.past && main.past) {
             target.past = true;
         }
+        failed_ = failed_ || std::any_of(std::begin(UntakenFlags), std::end(UntakenFlags),
+                                         [&](std::string_view flag) { return HasFlag(row->flags, flag); });
         if (HasFlag(row->flags, DropFlag) && main.past) {
             failed_ = true; // 着いたら、…ていた: "when", not "if"
         }

@@ -233,6 +233,26 @@ const TAnalysisCase AnalysisCases[] = {
      "Statement S[he] V[go out,past] FIRST[Statement V[open,past] O[the door]]"},
     {"PassiveByPhrase",       "The window was broken by the boy.",
      "Statement S[the window] V[break,past,passive] PP[by the boy]"},
+    // A relative clause without a pronoun, and one on the object of a preposition left at its end.
+    {"ContactRelative",       "The book I bought yesterday is very interesting.",
+     "Statement S[the book {object gap: Statement S[i] V[buy,past] T[yesterday]}] V[be] A[interesting] ADV[very]"},
+    {"RelativeOnAPreposition", "The people I work with are very kind.",
+     "Statement S[the person+pl {with gap: Statement S[i] V[work]}] V[be] A[kind] ADV[very]"},
+    // Where the relative's object was put stays in the relative, not a second object of "find".
+    {"PlaceInsideARelative",  "I can't find the key that I put on the table.",
+     "Statement S[i] V[find,not,can] O[the key {object gap: Statement S[i] V[put,past] PP[on the table]}]"},
+    // A verb whose object is an act: the act is the clause's verb.
+    {"StartedToRain",         "It started to rain.",                "Statement S[it] V[rain,past,after start]"},
+    {"StoppedInIng",          "He stopped smoking last year.",      "Statement S[he] V[smoke,past,after stop] T[last year]"},
+    {"ForgetToDo",            "Don't forget to lock the door.",     "Command V[lock,not,after forget] O[the door]"},
+    // Two clauses with two subjects joined by "and"; a clause after ", although" is the joined one.
+    {"ClausesOfTwoSubjects",  "I went to bed and he watched TV.",
+     "Statement S[he] V[watch,past] O[TV+name] C[and: Statement S[i] V[go,past] ADV[to bed]]"},
+    {"AlthoughAfterTheMain",  "My son doesn't eat vegetables, although they are good for him.",
+     "Statement S[my son] V[eat,not] O[vegetable+pl] C[although: Statement S[they] V[be] A[good] PP[for him]]"},
+    // "would" of what was said is its "will".
+    {"ReportedWould",         "She said she would come to the party.",
+     "Statement S[she] V[say,past] THAT[Statement S[she] V[come,will] PP[to the party]]"},
 };
 
 class AnalysisTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TAnalysisCase> {};
@@ -308,6 +328,15 @@ const TRoundTripCase RoundTripCases[] = {
     {"CausativeMake",        "My mother made me clean my room.",                   "My mother made me clean my room."},
     {"CausativeLet",         "He let me use his car.",                             "He let me use his car."},
     {"ReportWithoutSubject2","Cannot find the printer.",                           "Cannot find the printer."},
+    {"ContactRelative",      "The movie we saw last night was boring.",            "The movie that we saw last night was boring."},
+    {"PrepositionStranded",  "He is the man I talked to yesterday.",               "He is the man that I talked to yesterday."},
+    {"ActInIng",             "She stopped talking.",                               "She stopped talking."},
+    {"ActAfterTo",           "It began to snow.",                                  "It began to snow."},
+    {"ClausesOfTwoSubjects", "She cooked dinner and I washed the dishes.",         "She cooked dinner, and I washed the dishes."},
+    {"ConcessionAfter",      "We went out, although it was raining.",              "Although it was raining, we went out."},
+    {"SoAsAWall",            "I am sleepy, so I am going to go to bed.",           "I am sleepy, so I will go to bed."},
+    {"EmbeddedWhatTime",     "Do you know what time it is?",                       "Do you know what time it is?"},
+    {"ThanAClause",          "The test was easier than I thought.",                "The test was easier than I thought."},
 };
 
 class RoundTripTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TRoundTripCase> {};
@@ -363,10 +392,10 @@ TEST(EnglishTreeWriterTest, RefusesWhatItCannotWrite)
 
 TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
 {
-    // A comparison with a clause.
-    const std::optional<TLinkage> linkage = parser->Parse("The test was easier than I thought.");
+    // A comparison with a clause whose verb is left out ("than I am"); "than I thought" is read (ThanIThought).
+    const std::optional<TLinkage> linkage = parser->Parse("He is taller than I am.");
     EXPECT_FALSE(linkage && AnalyseLinkage(*linkage));
-    EXPECT_EQ(translator->TranslateSentence("The test was easier than I thought."), std::nullopt);
+    EXPECT_EQ(translator->TranslateSentence("He is taller than I am."), std::nullopt);
     // A present passive without its doer: a state as often as an act ("The door is closed").
     for (const std::string_view sentence : {"My bicycle is stolen.", "The file is saved."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
@@ -573,6 +602,86 @@ const TTranslationCase TranslationCases[] = {
     {"SinceAnAge",            "She has lived in Osaka since she was five.", "五歳のときから、彼女は大阪に住んでいます。"},
     {"SinceAnExperience",     "Have you ever eaten natto since you came to Japan?", "日本に来てから、あなたは納豆を食べたことがありますか。"},
     {"SinceAChild",           "I have lived here since I was a child.", "子供のときから、私はここに住んでいます。"},
+    // Relative clauses without a pronoun, on a preposition's object, and with the person said once.
+    {"ContactRelative",       "The book I bought yesterday is very interesting.", "昨日私が買った本はとても面白いです。"},
+    {"RelativeWithWith",      "The people I work with are very kind.",  "私が一緒に働いている人たちはとても親切です。"},
+    {"PlaceInARelative",      "I can't find the key that I put on the table.", "私はテーブルの上に置いた鍵が見つかりません。"}, // can find: 見つかる
+    {"NextDoor",              "The man who lives next door is a doctor.", "隣に住んでいる男の人は医者です。"},
+    // A verb whose object is an act: on the act's stem, or after the act and の.
+    {"StartedToRain",         "It started to rain.",                    "雨が降り始めました。"},
+    {"FinishedReading",       "I finished reading the report.",         "私は報告書を読み終わりました。"},
+    {"LikeInIng",             "I like reading books.",                  "私は本を読むのが好きです。"},
+    {"StoppedInIng",          "I stopped eating meat.",                 "私は肉を食べるのをやめました。"},
+    {"ForgotToBring",         "I forgot to bring my umbrella.",         "私は傘を持ってくるのを忘れました。"},
+    {"WentSwimming",          "We went swimming.",                      "私たちは泳ぎに行きました。"},
+    {"WentShopping",          "We went shopping yesterday.",            "私たちは昨日買い物に行きました。"},
+    // A state reached is なる; a verb with its whole phrase or its kind of subject said as one.
+    {"GetsDark",              "Let's go home before it gets dark.",    "暗くなる前に、帰りましょう。"},
+    {"StayAtHomeUntilItStops", "I will stay at home until the rain stops.", "雨が止むまで、私は家にいます。"},
+    {"EveryMorningIsATime",   "He runs every morning.",                "彼は毎朝走ります。"},
+    // What one has that is there rather than held; a thing sent arrives as 届く.
+    {"HaveTime",              "I don't have time.",                     "私は時間がありません。"},
+    {"HaveAFever",            "She has a fever.",                       "彼女は熱があります。"},
+    {"LetterArrived",         "The letter arrived yesterday.",          "昨日手紙が届きました。"},
+    {"DrivingIsAnAct",        "Driving at night is dangerous.",         "夜の運転は危ないです。"},
+    {"StayHome",              "I stayed home because it was raining.",  "雨が降っていたので、私は家にいました。"},
+    // A time still to come before a future is a condition; "unless" is "if not".
+    // To be late for a time is 遅れる; 遅かった would say the train was slow ("It is late" stays 遅い).
+    {"LateIsAVerb",           "The train was late.",                    "電車が遅れました。"},
+    {"LateForSchool",         "I was late for school.",                 "私は学校に遅れました。"},
+    // "if" before a state is なら, before an act たら.
+    {"IfOfAState",            "If it is cheap, I will buy it.",         "安いなら、私はそれを買います。"},
+    // "so" that opens the second clause as a wall of its own, before a statement or a request.
+    {"SoBeforeAFuture",       "I'm sleepy, so I'm gonna go to bed.",    "眠いので、私は寝ます。"},
+    {"SoBeforeARequest",      "It might snow tonight, so take a warm coat.", "今夜雪が降るかもしれないので、暖かい上着を取ってください。"},
+    {"WhenBeforeAFuture",     "I will call you when I get home.",       "帰ったら、私はあなたに電話します。"},
+    {"Unless",                "Unless you hurry, you will miss the train.", "急がなかったら、あなたは電車に乗り遅れます。"},
+    // What was said or meant, in the tense the speaker said it.
+    {"ReportedWould",         "She said she would come to the party.",  "彼女はパーティーに来ると言いました。"},
+    {"WasGoingTo",            "I was going to call you.",               "私はあなたに電話するつもりでした。"},
+    {"HeardThat",             "I heard that she got married.",          "彼女が結婚したと聞きました。"},
+    {"ToldThat",              "He told me that he was busy.",           "彼は私に忙しいと言いました。"},
+    // Clauses of two subjects, each with its topic; a concession after the main clause goes before it.
+    {"ClausesOfTwoSubjects",  "She cooked dinner, and I washed the dishes.", "彼女は晩ご飯を作って、私は皿を洗いました。"},
+    {"LetUsAfterACondition",  "If you are free this weekend, let's go to the beach.", "今週末暇なら、海辺に行きましょう。"},
+    {"PersonSharedInAClause", "While I was in London, I visited many museums.", "ロンドンにいる間に、私はたくさんの博物館を訪ねました。"},
+    {"WaitingInAClause",      "I read a book while I was waiting for the bus.", "バスを待っている間に、私は本を読みました。"},
+    {"TwoActsAtOnce",         "She sings while she cooks.",            "料理しながら、彼女は歌います。"},
+    {"NounOfTwoWords",        "When I was in high school, I played the guitar.", "高校にいたとき、私はギターを弾きました。"},
+    {"WhatYouMean",           "I don't understand what you mean.",     "私はあなたが意味することが分かりません。"},
+    // "what" and "who" that open a question under "know" or "ask" stand for the part their clause leaves out.
+    {"KnowWhatTime",          "Do you know what time the shop opens?", "あなたは店が何時に開くか知っていますか。"},
+    {"KnowWhatHeWants",       "I don't know what he wants.",           "私は彼が何が欲しいか知りません。"},
+    {"KnowWhoHeIs",           "Do you know who he is?",                "あなたは彼が誰か知っていますか。"},
+    {"LikesAnActOfANoun",     "My mother likes cooking and my father likes fishing.", "私の母は料理するのが好きで、私の父は釣りが好きです。"},
+    {"NoTaxis",               "We walked to the station because there were no taxis.", "タクシーがなかったので、私たちは駅まで歩きました。"},
+    {"AllDay",                "It rained all day, so we stayed inside.", "一日中雨が降ったので、私たちは中にいました。"},
+    {"ButWithTheOwnerSaidOnce", "I was tired, but I finished my homework.", "私は疲れていましたが、宿題を終えました。"},
+    // Three clauses: a joined clause before two acts of one subject is said once; "but" before a request.
+    {"JoinedBeforeTwoActs",   "When I got home, I ate dinner and went to bed.", "帰ったとき、私は晩ご飯を食べて、寝ました。"},
+    {"ButBeforeARequest",     "It is raining, but let's go out.",       "雨が降っていますが、出かけましょう。"},
+    {"AdjectivesJoinedByAnd", "It was cold and the wind was strong.",   "寒くて、風は強かったです。"},
+    {"RelativeOnAPronoun",    "Everyone who came to the party enjoyed it.", "パーティーに来たみんなはそれを楽しみました。"},
+    {"AboutAsPredicate",      "The book which I am reading is about history.", "私が読んでいる本は歴史についてです。"},
+    {"LookFor",               "I'm looking for the key that I lost yesterday.", "私は昨日なくした鍵を探しています。"},
+    {"BrokeALeg",             "He broke his leg when he was skiing.",  "スキーしていたとき、彼は足を折りました。"},
+    // Words said of a kind of thing: hot water is 熱い, a piano is played with 弾く.
+    {"HotWater",              "The water is hot.",                      "水は熱いです。"},
+    {"PlayThePiano",          "She plays the piano.",                   "彼女はピアノを弾きます。"},
+    {"OneStandsForANoun",     "I lost my umbrella, so I bought a new one.", "傘をなくしたので、私は新しいのを買いました。"},
+    // A clause as what a comparison measures against, the speaker's own thought without 私が.
+    {"ThanIThought",          "The test was easier than I thought.",   "試験は思ったより簡単でした。"},
+    {"ThanIExpected",         "The movie was longer than I expected.", "映画は予想したより長かったです。"},
+    // "what" that opens a clause is the thing the clause speaks of (こと); wondering is a question to oneself.
+    {"WhatHeSaid",            "I don't remember what he said.",        "私は彼が言ったことを覚えていません。"},
+    {"WonderWhy",             "I wonder why she left early.",          "彼女がなぜ早く出たのかなと思います。"},
+    // How much of a thing, said with the predicate; a vehicle taken is ridden (乗る).
+    {"ALotOfWork",            "I can't go out because I have a lot of work.", "仕事がたくさんあるので、私は出かけられません。"},
+    {"TookATaxi",             "It was raining, so I took a taxi.",     "雨が降っていたので、私はタクシーに乗りました。"},
+    // An adverb of time before a bare adjective takes no topic; a past perfect is the state reached.
+    {"AlreadyDark",           "When I woke up, it was already dark.",  "私が起きたとき、もう暗かったです。"},
+    {"HadAlreadyStarted",     "When I got to the office, the meeting had already started.",
+     "私が事務所に着いたとき、もう会議が始まっていました。"},
     // Real text: messages, help and the words of software.
     {"PastPassiveNoDoer",     "My bicycle was stolen.",                 "私の自転車が盗まれました。"}, // an event, owned: が
     {"ParticipleAsPassive",   "The file was deleted.",                  "ファイルが削除されました。"},
@@ -625,8 +734,6 @@ INSTANTIATE_TEST_SUITE_P(Table, TranslationTest, testing::ValuesIn(TranslationCa
 
 // Sentences the rules do not translate right yet.
 const TKnownGap KnownGaps[] = {
-    {"LateIsAVerb", "The train was late.", "電車が遅れました。", "電車は遅かったです。",
-     "to be late for a time is 遅れる; 遅かった says the train was slow"},
     {"AMinuteIsAMoment", "Wait a minute, please.", "ちょっと待ってください。", "一分待ってください。",
      "wait a minute is the idiom ちょっと待って, not a length of one minute"},
 };

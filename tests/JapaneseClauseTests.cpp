@@ -65,6 +65,8 @@ const TSplitCase PieceCases[] = {
     {"TaraStaysOnTheVerb",  "駅に着いたら、電話してね。",                     "駅に着いたら | 電話してね。"},
     {"TwoJoins",            "雨が降ったので、試合は中止になったが、私は行きました。",
                             "雨が降った | so 試合は中止になった | but 私は行きました。"},
+    {"UndoneActIsANegative", "妹は宿題をしないで、遊んでいる。",     "妹は宿題をしない | and 遊んでいる。"},
+    {"KeptFromStaysWhole",  "遅れないように、早く家を出た。",       "遅れないように | 早く家を出た。"},
 };
 
 using SplitJapaneseClausesTest = SplitAtConnectiveTest;
@@ -91,7 +93,7 @@ const TJoinedCase JoinedCases[] = {
     {"WhenPast",           "私が電話したとき、彼は寝ていました。",   "When I called, he was sleeping."},
     {"SoThenAChain",       "バスが来なかったので、私は駅まで歩いて、電車に乗りました。",
      "The bus did not come, so I walked to the station and took a train."},
-    {"TopicDoerNotNested", "彼は病気だったので、薬を飲んで、早く寝ました。", "(none)"},
+    {"TopicDoerNested",    "彼は病気だったので、薬を飲んで、早く寝ました。", "He was sick, so he took medicine and slept early."},
     {"AfterTeKara",        "宿題をしてから、テレビを見ました。",     "After I did my homework, I watched TV."},
     {"WhileAida",          "母が料理をしている間、私はテレビを見ました。", "While my mother was cooking, I watched TV."},
     {"SpanSinceTeKara",    "東京に来てから、三年になります。",       "It has been three years since I came to Tokyo."},
@@ -118,7 +120,7 @@ const TJoinedCase JoinedCases[] = {
     {"ExperienceThen",     "学生のとき、富士山に登ったことがあります。", "When I was a student, I climbed Mount Fuji."},
     {"StateOfAnotherLeft", "彼は子供のとき、東京に住んでいました。", "(none)"},
     {"ChainOfThreeActs",   "朝起きて、シャワーを浴びて、学校に行きました。", "I got up in the morning, took a shower and went to school."},
-    {"ChainEndsInARequest", "手を洗って、座って、待ってください。", "(none)"},
+    {"ChainEndsInARequest", "手を洗って、座って、待ってください。", "Please wash your hands, sit down and wait."},
     {"TwoDoersNamedBoth",  "私は本を読んで、妹はテレビを見ました。", "I read a book and my younger sister watched TV."},
     {"NegativeAskedLeft",  "日本に来る前に、日本語を習いませんでしたか。", "(none)"},
     {"GoingOffLeft",       "雨が降ってるから、早く帰っていきなよ。", "(none)"},
@@ -128,11 +130,56 @@ const TJoinedCase JoinedCases[] = {
     {"PersonTopicSharedBut", "兄は肉を食べるけど、魚は食べない。",  "My brother eats meat, but he does not eat fish."},
     {"PersonTopicLeadsWhile", "弟は音楽を聞きながら、勉強します。", "While he listens to music, my younger brother studies."},
     {"PersonOfUntoldSexLeft", "友達は肉を食べるけど、魚は食べない。", "(none)"},
-    {"OwnThingOfAnotherLeft", "姉はテレビを見ながら、宿題をしています。", "(none)"},
+    {"OwnThingOfTheTopic", "姉はテレビを見ながら、宿題をしています。", "While she watches TV, my sister is doing her homework."},
+    {"OwnThingOfUntoldSexLeft", "友達はテレビを見ながら、宿題をしています。", "(none)"},
     {"RainIsNoDoer",       "去年京都に行ったとき、雨がたくさん降りました。", "When I went to Kyoto last year, it rained a lot."},
     {"WhatAlwaysFollows",  "このボタンを押すと、ドアが開きます。",   "When you push this button, the door opens."},
     {"ChainNamesANounOnce", "兄は駅まで歩いて、電車に乗りました。",  "My brother walked to the station and took a train."},
     {"ActOnAConditionIsToCome", "分からなければ、先生に聞きます。",  "If I do not understand, I will ask the teacher."},
+};
+
+// Connectives of several kinds in other words: a chain asked for, an act left undone (ずに, ないで), a
+// concession (ても, のに), a list of states (し, the copula's で), what is kept from happening (ないように),
+// the time of an act done before one yet to come, and one doer for both acts (ながら, 前に).
+const TJoinedCase ConnectiveCases[] = {
+    {"ChainAskedFor",        "窓を閉めて、電気を消してください。",   "Please close the window and turn off the light."},
+    {"ChainSuggested",       "宿題をしてから、遊びに行こう。",       "After we do our homework, let's go playing."},
+    {"WithoutEating",        "朝ご飯を食べずに、学校に行った。",     "I went to school without eating breakfast."},
+    {"WithoutUsingNaide",    "辞書を使わないで、この本を読みました。", "I read this book without using a dictionary."},
+    {"WithoutOfTheNamed",    "妹は宿題をしないで、遊んでいる。",     "My younger sister is playing without doing her homework."},
+    {"NegativeRequestStays", "食べないでください。",                 "Please do not eat."},
+    {"SoAsNotTo",            "風邪をひかないように、コートを着ました。", "I wore a coat so as not to catch a cold."},
+    {"SoAsNotToGetSick",     "病気にならないように、毎日野菜を食べます。", "I eat vegetables every day so as not to get sick."},
+    {"CancelledSo",          "雨が降ったので、試合が中止になりました。", "It rained, so the match was cancelled."},
+    {"TopicPronounDoesAll",  "彼女は疲れていたので、家に帰って、寝た。", "She was tired, so she went home and slept."},
+    {"ChainAfterAConditionIsToCome", "雨が降ったら、家にいて、本を読みます。", "If it rains, I will be at home and read a book."},
+    {"ConditionOfAskedActs", "疲れたら、座って、休んでください。",   "If you get tired, please sit down and rest."},
+    {"ConditionBeforeAskedActs", "雨が降ったら、窓を閉めて、電気を消してください。",
+     "If it rains, please close the window and turn off the light."},
+    {"TopicOfUntoldSexNotShared", "友達は疲れていたので、家に帰って、寝た。", "(none)"},
+    {"StateInAChainIsPast",  "雨が降ったので、家にいて、本を読みました。", "It rained, so I was at home and read a book."},
+    {"StateLeftByAChange",   "昨日行きましたが、店は閉まっていました。", "I went yesterday, but the shop was closed."},
+    {"TaraBeforeWhatHappened", "雨が降ったら、家にいました。",        "When it rained, I was at home."},
+    {"GrowingDarkIsIt",      "暗くなる前に、家に帰りましょう。",     "Before it gets dark, let's go home."},
+    {"GetWellLeft",          "薬を飲んだら、よくなりました。",       "(none)"},
+    {"NoMatterHowLeft",      "いくら探しても、鍵が見つからない。",   "(none)"},
+    {"WhatForLeft",          "健康のために、毎朝歩いています。",     "(none)"},
+    {"SoThatLeftOpen",       "よく見えるように、前に座りました。",   "(none)"},
+    {"SoThatICan",           "日本語が話せるように、毎日練習しています。", "I am practicing every day so that I can speak Japanese."},
+    {"EvenIfToCome",         "雨が降っても、散歩に行きます。",       "Even if it rains, I will go for a walk."},
+    {"EvenThoughPast",       "雨が降っても、彼は来ました。",         "Even though it rained, he came."},
+    {"AlthoughNoni",         "寒いのに、彼は泳ぎました。",           "Although it was cold, he swam."},
+    {"ListWithShi",          "この店は安いし、おいしいです。",       "This shop is cheap and delicious."},
+    {"CopulaTeChain",        "この町は静かで、きれいだ。",           "This town is quiet and beautiful."},
+    {"StateOfTheUnsaidLeft", "暇なら、一緒に映画を見ましょう。",     "(none)"},
+    {"MoshiIsTheIf",         "もし明日晴れたら、海に行きます。",     "If it is sunny tomorrow, I will go to the sea."},
+    {"DoneBeforeARequest",   "手を洗った後で、座ってください。",     "After you wash your hands, please sit down."},
+    {"DoneBeforeAHabit",     "宿題をした後で、テレビを見ます。",     "After I do my homework, I watch TV."},
+    {"WhileNamedAfter",      "テレビを見ながら、兄はコーヒーを飲んでいます。", "While he watches TV, my brother is drinking coffee."},
+    {"WhileUntoldSexLeft",   "テレビを見ながら、友達はご飯を食べています。", "(none)"},
+    {"CallMeWhenThere",      "駅に着いたとき、電話してください。",   "When you get to the station, please call me."},
+    {"SleepyThenSlept",      "眠かったから、早く寝た。",             "I was sleepy, so I slept early."},
+    {"StopByBefore",         "学校に行く前に、コンビニに寄りました。", "Before I went to school, I stopped by a convenience store."},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {
@@ -216,6 +263,12 @@ const TJoinedCase RelativeCases[] = {
     {"WhoLikesWhomOpen",    "彼は私が好きな人です。",               "(none)"},
     {"LikedInAPhrase",      "私は彼が好きな歌を歌いました。",       "I sang a song he likes."},
     {"DoerOfWhichClause",   "彼女が上手な歌を歌いました。",         "(none)"},
+    {"WhereOneWent",        "昨日行った公園はきれいでした。",       "The park where I went yesterday was beautiful."},
+    {"BusThatGoes",         "駅に行くバスはどれですか。",           "Which is the bus that goes to the station?"},
+    {"ThingWantsNothing",   "行きたくない場所はありますか。",       "(none)"},
+    {"CompoundWithNo",      "あそこで本を読んでいる女の人は私の姉です。", "The woman reading a book over there is my sister."},
+    {"DoerWhoWantsToGo",    "私が行きたい国はフランスです。",       "The country where I want to go is France."},
+    {"PositionAsWhatItIsLeft", "子供が生まれた病院はこの近くです。", "(none)"},
 };
 
 using RelativeClauseTest = JoinedClausesTest;
@@ -247,6 +300,17 @@ const TJoinedCase ComplementCases[] = {
     {"UnknownDoerLeft",     "どこに行ったか知りません。",           "(none)"},
     {"PersonSaysOfHerself", "母は今日は忙しいと言った。",           "My mother said she was busy today."},
     {"SpeakerOfUntoldSexLeft", "先生は宿題を出したと言いました。",  "(none)"},
+    {"HeardItWould",        "明日雨が降ると聞きました。",           "I heard it would rain tomorrow."},
+    {"WhereAThingIs",       "駅がどこにあるか知りません。",         "I do not know where the station is."},
+    {"TellMeWhereItIs",     "トイレがどこにあるか教えてください。", "Please tell me where the toilet is."},
+    {"DecidedToDo",         "毎日走ることにしました。",             "I decided to run every day."},
+    {"DoNotRemember",       "彼が何を言ったか覚えていない。",       "I do not remember what he said."},
+    {"NowAbleTo",           "日本語が少し話せるようになりました。", "Now I can speak Japanese a little."},
+    {"ThinkingIsAState",    "医者になりたいと思っています。",       "I think I want to become a doctor."},
+    {"NowDoesWhatHeDidNot", "弟は野菜を食べるようになりました。",   "Now my younger brother eats vegetables."},
+    {"WishToBecomeAbleLeft", "日本語が話せるようになりたい。",      "(none)"},
+    {"SaidAStateHeldThen",  "彼は疲れていると言った。",             "He said he was tired."},
+    {"HeDecidedToBecome",   "彼は医者になることにしました。",       "He decided to become a doctor."},
 };
 
 using ComplementTest = JoinedClausesTest;
@@ -308,6 +372,16 @@ TEST_P(ComparisonTest, GradesOrFallsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ComparisonTest, testing::ValuesIn(ComparisonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using ConnectiveTest = JoinedClausesTest;
+
+TEST_P(ConnectiveTest, JoinsTheClausesOrFallsBack)
+{
+    EXPECT_EQ(translator->TranslateSentence(GetParam().japanese).value_or("(none)"), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConnectiveTest, testing::ValuesIn(ConnectiveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

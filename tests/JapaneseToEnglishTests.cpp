@@ -282,6 +282,28 @@ const TSentenceCase SentenceCases[] = {
     {"CountOfWhatIsActedOn", "二つ買います。",                     "I buy two."},
     {"CountOfNothingLeft",   "二人来ました。",                     "(none)"},
     {"HolidayIsATime",       "夏休みに沖縄へ行きました。",         "I went to Okinawa during the summer vacation."},
+    {"PositionAloneAdverb",  "近くに住んでいます。",               "I live nearby."},
+    {"LikedThingLeftOut",    "妻は嫌いだ。",                       "My wife dislikes it."},
+    {"SitDownWithNoPlace",   "座りました。",                       "I sat down."},
+    {"StateNounIsBeing",     "遅刻しました。",                     "I was late."},
+    {"StateAdverbLeft",      "みんながっかりした。",               "(none)"},
+    {"HoldIsActedOn",        "会議を行った。",                     "I held a meeting."},
+    {"NounWithNiAndVerb",    "少し横になってください。",           "Please lie down a little."},
+    {"InsideIsNoMeans",      "車の中で待ってください。",           "Please wait in the car."},
+    {"ItGrowsCold",          "寒くなりました。",                   "It got cold."},
+    {"StateOfBeingOpen",     "その店は開いていません。",           "That shop is not open."},
+    {"AtHomeIsTheDoers",     "昨日は家にいました。",               "I was at home yesterday."},
+    {"WhatIsAtHome",         "家に犬がいます。",                   "There is a dog in the house."},
+    {"NaFormOfAnAdjective",  "小さな猫がいます。",                 "There is a small cat."},
+    {"NounOfAStateIsSick",   "母は病気です。",                     "My mother is sick."},
+    {"TimeBeforeTheObject",  "毎日薬を飲みます。",                 "I take medicine every day."},
+    {"ManyIsThereAre",       "この町は人が多い。",                 "There are many people in this town."},
+    {"ALotOfAMass",          "今日は宿題が多い。",                 "There is a lot of homework today."},
+    {"ManyOfAPersonLeft",    "彼は友達が多い。",                   "(none)"},
+    {"FeelingIsTheSpeakers", "嬉しいです。",                       "I am happy."},
+    {"FeelingAskedIsYours",  "眠いですか。",                       "Are you sleepy?"},
+    {"FeelingOfAThing",      "この映画は悲しい。",                 "This movie is sad."},
+    {"AbleToDoWell",         "彼はよく泳げます。",                 "He can swim well."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {
@@ -316,6 +338,19 @@ const TKnownGap KnownGaps[] = {
      "結婚した is the wedding, \"got married\"; \"was married\" is the state, 結婚していた"},
     {"TopicOwnsGaNoun", "象は鼻が長いです。", "Elephants have long trunks.", "The elephant's nose is long.",
      "the textbook は-が sentence: a general statement about elephants, whose 鼻 is a trunk"},
+    {"SkillOfAnAct", "彼女は歌が上手で、ダンスも上手です。", "She is good at singing and dancing.",
+     "She is good at a song and is good at a dance too.", "歌 and ダンス of 上手 are the acts of singing and dancing"},
+    // The rules leave these to the clause tree, whose reading is not yet right.
+    {"OwnerDescribedByTree", "昨日会った人の名前を忘れました。", "I forgot the name of the person I met yesterday.",
+     "I forgot person's name that I met yesterday.", "the relative clause describes 人, the owner, not 名前"},
+    {"UndoneActByTree", "友達は傘を持たないで、出かけた。", "My friend went out without an umbrella.",
+     "The friend did not have an umbrella and went out.", "ないで is an act left undone, said with \"without\""},
+    {"WhomOneMeetsByTree", "東京に住んでいる友達に会いに行きます。", "I am going to meet a friend who lives in Tokyo.",
+     "I go to the friend who lives in Tokyo to meet.", "the friend with に is whom one meets, not where one goes"},
+    {"NoLongerThereByTree", "父が若いころ住んでいた家はもうない。", "The house my father lived in when he was young is gone.",
+     "The house that lived is already emphatic suffix.", "the house is where he lived, and もうない is no longer there"},
+    {"FewByTree", "この町で生まれた人は少ないです。", "Few people were born in this town.",
+     "The person who was born in this town is few.", "少ない of a described noun is said \"there are few\""},
 };
 
 class KnownGapTest : public JapaneseToEnglishTest, public testing::WithParamInterface<TKnownGap> {};

@@ -138,6 +138,74 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私の部屋はあなたの部屋ほど大きくありません。", "私の部屋はあなたのほど大きくありません。", "私の部屋はあなたのほど大きくないです。",
       "私の部屋はあなたの部屋ほど大きくないです。"}},
     {"Comparative", "The train is faster than the bus.", {"電車はバスより速いです。", "電車はバスよりも速いです。"}},
+    {"NotMoreThanIThought", "The test was not easier than I thought.",
+     {"試験は思ったより簡単ではありませんでした。", "試験は思ったほど簡単ではありませんでした。"}},
+    // A noun that denies by itself denies the act; "no" before a noun as well.
+    {"NothingEaten", "I ate nothing.", {"私は何も食べませんでした。", "何も食べませんでした。"}},
+    {"NobodySeen", "I saw nobody.", {"私は誰も見ませんでした。", "誰も見ませんでした。", "私は誰にも会いませんでした。"}},
+    {"NoOneSeen", "I saw no one.", {"私は誰も見ませんでした。", "誰も見ませんでした。", "私は誰にも会いませんでした。"}},
+    {"NoMoney", "I have no money.", {"私はお金がありません。", "お金がありません。", "私はお金を持っていません。"}},
+    {"NothingHappened", "Nothing happened.", {"何も起こりませんでした。", "何も起きませんでした。"}},
+    // What was meant is not what was done; what will be is not what was.
+    {"WasGoingToIsNotDone", "I was going to call you.", {"私はあなたに電話するつもりでした。", "あなたに電話するつもりでした。"}},
+    {"ReportedGoingTo", "He said that he was going to quit his job.",
+     {"彼は仕事を辞めると言いました。", "彼は仕事を辞めるつもりだと言いました。"}},
+    // "unless" is "if not"; a concession keeps which clause gives way.
+    {"UnlessIsIfNot", "Unless you hurry, you will miss the train.",
+     {"急がなかったら、あなたは電車に乗り遅れます。", "急がないと、電車に乗り遅れます。", "急がなければ、電車に乗り遅れます。"}},
+    {"ConcessionAfterTheMain", "We went out, although it was raining.",
+     {"雨が降っていたけれど、私たちは出かけました。", "雨が降っていたけれど、出かけました。", "雨が降っていたのに、出かけました。"}},
+    // "stop to" is a purpose, "stop -ing" an end; a denied act after "forget" stays denied.
+    {"StoppedEating", "I stopped eating meat.", {"私は肉を食べるのをやめました。", "肉を食べるのをやめました。"}},
+    {"DidNotForget", "I didn't forget to call her.", {"私は彼女に電話するのを忘れませんでした。", "彼女に電話するのを忘れませんでした。"}},
+    {"DidNotStart", "He didn't start to cry.", {"彼は泣き始めませんでした。"}},
+    // "had left when we arrived": gone before, not leaving as we came.
+    {"HadLeftBefore", "The train had left when we arrived at the station.",
+     {"私たちが駅に着いたとき、電車が出ていました。", "私たちが駅に着いたとき、電車はもう出ていました。",
+      "駅に着いたとき、電車はもう出ていました。"}},
+    // "what he said" is the thing said, not a question of what.
+    {"WhatHeSaid", "I don't remember what he said.",
+     {"私は彼が言ったことを覚えていません。", "彼が言ったことを覚えていません。", "彼が何を言ったか覚えていません。"}},
+    // What follows "so" is the result, never the cause; "not sure if" asks whether, it sets no condition.
+    {"SoGivesTheResult", "It was late, so we took a taxi.",
+     {"遅かったので、私たちはタクシーに乗りました。", "遅かったので、タクシーに乗りました。", "遅かったから、タクシーに乗りました。"}},
+    {"NotSureIfIsWhether", "I'm not sure if he will come.",
+     {"彼が来るかどうか分かりません。", "彼が来るかどうか確かではありません。", "彼が来るかどうかわかりません。"}},
+    // "the day when we met" is the day, not the time of forgetting; a relative on "everyone" stays said.
+    {"DayWhenWeMet", "I can't forget the day when we met.",
+     {"私たちが会った日を忘れられません。", "私は私たちが会った日を忘れられません。", "二人が出会った日を忘れられません。"}},
+    {"EveryoneWhoCame", "Everyone who came to the party enjoyed it.",
+     {"パーティーに来たみんなはそれを楽しみました。", "パーティーに来た人はみんな楽しみました。", "パーティーに来たみんなは楽しみました。"}},
+    {"AskedWhatSheWanted", "I asked her what she wanted.",
+     {"私は彼女に何が欲しいか聞きました。", "彼女に何が欲しいか聞きました。", "私は彼女に何が欲しいか尋ねました。"}},
+    // "something to eat" is a thing to eat, not a purpose of getting something.
+    {"SomethingToEat", "I'm starving, so let's get something to eat.",
+     {"お腹がぺこぺこなので、何か食べましょう。", "おなかがすいたので、何か食べるものを買いましょう。", "お腹が空いたので、何か食べましょう。"}},
+    // Not knowing what someone wants is a question, not a fact denied.
+    {"KnowWhatHeWants", "I don't know what he wants.",
+     {"私は彼が何が欲しいか知りません。", "彼が何を欲しいのか分かりません。", "彼が何を望んでいるか知りません。"}},
+    // A denial stays on the verb it belongs to: the act's taker, a relative, a condition, a future.
+    {"DidNotStopSmoking", "I didn't stop smoking.", {"私はたばこを吸うのをやめませんでした。", "たばこをやめませんでした。"}},
+    {"DoNotStartYet", "Don't start eating yet.", {"まだ食べ始めないでください。", "まだ食べないでください。"}},
+    {"RelativeDenied", "The book I didn't read was boring.",
+     {"私が読まなかった本はつまらなかったです。", "読まなかった本はつまらなかったです。"}},
+    {"ConditionDenied", "If it doesn't rain, we will go.",
+     {"雨が降らなかったら、私たちは行きます。", "雨が降らなければ、行きます。", "雨が降らなかったら、行きます。"}},
+    {"FutureDeniedAfterWhen", "I won't call you when I get home.",
+     {"帰ったら、私はあなたに電話しません。", "家に帰っても、電話しません。"}},
+    {"WasNotGoingTo", "I wasn't going to tell you.",
+     {"私はあなたに言うつもりではありませんでした。", "あなたに言うつもりはありませんでした。"}},
+    // "the book I told you about" is not the book said; a past perfect in a relative is simply done.
+    {"ToldMeAbout", "After we visited the temple that my friend told me about, we ate lunch.",
+     {"友達が教えてくれたお寺を訪ねた後で、私たちは昼ご飯を食べました。", "友達が話していたお寺を訪れた後、昼ご飯を食べました。"}},
+    {"HadBoughtInARelative", "He gave me the book he had bought.", {"彼は私に買った本をくれました。", "彼は買っておいた本をくれました。"}},
+    // "by six" is a limit in time, not a place beside something.
+    {"ByAClockTime", "Please finish it by six.",
+     {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},
+    // "let's" after a joined clause is a suggestion, not a permission asked for.
+    {"LetUsAfterACondition", "If you are free this weekend, let's go to the beach.",
+     {"今週末暇だったら、海辺に行きましょう。", "今週末暇なら、海に行きましょう。", "今週末暇だったら、海に行きましょう。",
+      "今週末暇なら、海辺に行きましょう。"}},
     {"ProhibitionThenPermission", "You must not go, but you may stay.",
      {"あなたは行ってはいけませんが、泊まってもいいです。", "行ってはいけませんが、いてもいいです。", "行ってはいけませんが、残ってもいいです。",
       "あなたは行ってはいけませんが、いてもいいです。"}},
@@ -156,8 +224,6 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"NoThingIsAbsence", "There is no water.", {"水がありません。", "水はありません。"}},
     {"HaveNothingOfIt", "I have no money.", {"私はお金を持っていません。", "お金がありません。", "私はお金がありません。"}},
     {"NoDoerIsNobody", "No student came.", {"学生は誰も来ませんでした。", "一人の学生も来ませんでした。"}},
-    {"NothingEaten", "I ate nothing.", {"私は何も食べませんでした。", "何も食べませんでした。"}},
-    {"NobodySeen", "I saw nobody.", {"私は誰も見ませんでした。", "誰も見ませんでした。", "私は誰にも会いませんでした。"}},
     {"NobodyCame", "Nobody came.", {"誰も来ませんでした。"}},
     {"FailureOfAnAct", "Failed to delete the folder.",
      {"フォルダーの削除に失敗しました。", "フォルダーを削除できませんでした。"}},
@@ -337,6 +403,47 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // Acts chained before a request are asked for as well, never stated as done.
     {"ChainedRequest", "手を洗って、座ってください。",
      {"Please wash your hands and sit down.", "Wash your hands and sit down, please.", "Please wash your hands and take a seat."}},
+    // An act left undone (ずに, ないで) is never said as done, nor a negative request as an act left undone.
+    {"WithoutEating", "朝ご飯を食べずに、学校に行った。",
+     {"I went to school without eating breakfast.", "I went to school without having breakfast."}},
+    {"WithoutAnUmbrella", "傘を持たないで、出かけました。",
+     {"I went out without an umbrella.", "I went out without taking an umbrella.", "I went out without having an umbrella.",
+      "I did not have an umbrella and went out."}},
+    {"NegativeRequestKept", "ここで写真を撮らないでください。",
+     {"Please do not take pictures here.", "Please do not take the picture here.", "Please don't take pictures here."}},
+    // What is kept from happening keeps its negation.
+    {"SoAsNotToBeLate", "遅れないように、早く家を出ました。",
+     {"I left home early so as not to be late.", "I left home early so that I would not be late.",
+      "I left home early so I wouldn't be late."}},
+    // A concession is not a condition, nor a condition a fact.
+    {"EvenIfItRains", "雨が降っても、散歩に行きます。",
+     {"Even if it rains, I will go for a walk.", "I will go for a walk even if it rains."}},
+    {"EvenThoughItRained", "雨が降っても、彼は来ました。", {"Even though it rained, he came.", "He came even though it rained."}},
+    {"AlthoughYoung", "彼は若いのに、とても上手です。",
+     {"Although he is young, he is very good at it.", "Although he is young, he is good at it.", "He is young, but he is very good."}},
+    // Whose the act is: one doer for both acts of ながら, named by the word's own pronoun.
+    {"WhileTheNamedDoes", "テレビを見ながら、姉は宿題をしています。",
+     {"While she watches TV, my sister is doing her homework.", "My sister is doing her homework while watching TV."}},
+    {"ChainSuggestedIsOurs", "宿題をしてから、遊びに行こう。",
+     {"After we do our homework, let's go playing.", "Let's go and play after we do our homework.", "After we do our homework, let's go play."}},
+    // Who acts in a relative clause: a place is where one goes, never the one who wants or goes.
+    {"PlaceNotWanted", "行きたくない場所はありますか。",
+     {"Is there a place you do not want to go?", "Is there a place you don't want to go to?"}},
+    // The state a change leaves is not the change going on.
+    {"ShopClosed", "店は閉まっていました。", {"The shop was closed.", "The store was closed."}},
+    // たら before a past main clause tells what happened first, not a condition.
+    {"WhenItRained", "雨が降ったら、家にいました。",
+     {"When it rained, I stayed at home.", "When it rained, I was at home."}},
+    // The act one is asked not to forget is the listener's own.
+    {"ForgetNotYourTeeth", "寝る前に歯を磨くのを忘れないで。",
+     {"Before you sleep, please do not forget to brush your teeth.", "Don't forget to brush your teeth before you go to bed.",
+      "Before you go to bed, please do not forget to brush your teeth."}},
+    // Doing well is no doing often.
+    // What one has come to be able to do is an ability now, never one wished for.
+    {"NowAbleToSwim", "やっと泳げるようになった。", {"Now I can swim at last.", "I can finally swim.", "At last I can swim."}},
+    // Many and few keep their sense.
+    // A decision is to do the act, not doing it.
+    {"DecidedToRun", "毎日走ることにしました。", {"I decided to run every day.", "I've decided to run every day."}},
     // Which side of a comparison is more so must not turn round.
     {"ComparisonDirection", "この箱はあの箱より重いです。",
      {"This box is heavier than that box.", "This box is heavier than that one."}},
@@ -433,6 +540,20 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "I know someone who doesn't eat meat."}},
 };
 
+// Senses the rules keep where the clause tree alone does not yet (it reads 疲れている as going on, よく
+// before an ability as "often", a place one went to as the one who went): through the engine's own order,
+// rules first.
+const TMeaningCase JapaneseToEnglishRulesCases[] = {
+    {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
+    {"PlaceOneGoesTo", "昨日行った公園はきれいでした。",
+     {"The park I went to yesterday was beautiful.", "The park where I went yesterday was beautiful.",
+      "The park I went to yesterday was pretty."}},
+    {"RememberNotMemorize", "彼が何を言ったか覚えていない。",
+     {"I do not remember what he said.", "I don't remember what he said."}},
+    {"SwimWell", "彼はよく泳げます。", {"He can swim well.", "He is a good swimmer."}},
+    {"TiredNow", "疲れています。", {"I am tired.", "I'm tired."}},
+};
+
 // Failures name the row by its source rather than its bytes.
 void PrintTo(const TMeaningCase& row, std::ostream* out)
 {
@@ -496,6 +617,9 @@ TEST_P(JapaneseToEnglishMeaningTest, KeepsTheSenseOrFallsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Rules, JapaneseToEnglishMeaningTest, testing::ValuesIn(JapaneseToEnglishRulesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The clause tree's path on its own, over the same table: it translates where the rules above decline,
@@ -567,6 +691,11 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"Never", "私は一度も海外に行ったことがありません。", {"never"}, {"have gone"}},
     {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},
     {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"did not", "buy"}, {"bought"}},
+    // A clause without a doer of its own is done by the topic named before it, never by a guessed "I".
+    {"TopicDoesTheNextAct", "友達はテレビを見ながら、宿題をしています。", {"friend", "doing"}, {"I"}},
+    {"TopicOfAThingCarried", "この店は安いので、いつも学生でいっぱいです。", {"shop"}, {"I"}},
+    // An act left undone before another is no request not to do it.
+    {"UndoneActIsNoRequest", "友達は宿題をしないで、遊んでいる。", {"not", "playing"}, {"please", "Please"}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere

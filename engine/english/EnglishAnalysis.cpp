@@ -1,6 +1,7 @@
 #include "engine/english/EnglishAnalysis.h"
 
 #include "engine/Numbers.h"
+#include "engine/english/EnglishCatenatives.h"
 #include "engine/english/EnglishMorphology.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 namespace {
 
 bool IsInfinitiveVerb(std::string_view base);
+bool IsGivingVerb(std::string_view base);
+bool IsEndMark(std::string_view text);
 
 constexpr std::size_t LeftWall = 0;
 constexpr std::size_t NoWord = static_cast<std::size_t>(-1);
@@ -297,8 +300,10 @@ private:
     TNounPhrase NounPhrase(std::size_t head);
     bool TakeCountedNoun(std::size_t noun, TClause& clause);
     void CollectModifiers(std::size_t word, TClause& clause);
+    std::string WithIdiom(std::size_t adverb);
     void ReadComparison(std::size_t adjective, std::size_t verb, TClause& clause);
     bool FollowVerbChain(std::size_t first, TClause& clause);
+    bool TakeCatenative(const std::string& base, bool ing, TClause& clause) const;
 
     std::string Base(std::string_view lower, bool mayBePast) const { return VerbBase(lower, mayBePast, isVerb_); }
 
@@ -503,6 +508,13 @@ void TAnalyser::ReadComparison(std::size_t adjective, std::size_t verb, TClause&
                 continue;
             }
             const auto objects = Right(link->right, "O");
+            const bool standardClause = std::any_of(clause.adverbialClauses.begin(), clause.adverbialClauses.end(),
+                                                    [](const TClause& joined) { return joined.embedding == TEmbedding::Comparison; });
+            if (objects.empty() && standardClause) {
+                covered_[link->right] = true; // "than I thought": the standard is the clause attached
+                clause.degree = degree;
+                continue;
+            }
             if (objects.size() != 1) {
                 oddReading_ = true;
                 return;
@@ -512,6 +524,20 @@ void TAnalyser::ReadComparison(std::size_t adjective, std::size_t verb, TClause&
             clause.standard = NounPhrase(objects.front()->right);
         }
     }
+}
+
+// An adverb with the word before it when the parser joins the two with an idiom link ("_" labels):
+// "to bed", "next door".
+std::string TAnalyser::WithIdiom(std::size_t adverb)
+{
+    std::string text = LowerText(adverb);
+    for (const TParsedLink& idiom : linkage_.links) {
+        if (idiom.right == adverb && idiom.left + 1 == adverb && idiom.label.starts_with("_")) {
+            covered_[idiom.left] = true;
+            text = LowerText(idiom.left) + " " + text;
+        }
+    }
+    return text;
 }
 
 void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
@@ -525,7 +551,7 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
             const auto objects = Right(target, "J");
             covered_[target] = true;
             if (objects.empty()) {
-                clause.adverbs.push_back(LowerText(target)); // "here", "there", "home"
+                clause.adverbs.push_back(WithIdiom(target)); // "here", "there", "home", "next door"
             } else {
                 const std::size_t object = objects.front()->right;
                 // "started to rain" read as a place "to rain": the infinitive of a verb that takes one.
@@ -545,15 +571,7 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
             // "too" is "also" at the end, but "more than enough" before an adjective: "is too small".
             const bool beforeAWord = target + 1 < linkage_.words.size() && IsLetter(Text(target + 1)) &&
                                      Text(target + 1) != "RIGHT-WALL";
-            std::string adverb = LowerText(target) == "too" && beforeAWord ? "overly" : LowerText(target);
-            // "to bed": an adverb of two words, which the parser joins with an idiom link ("_" labels).
-            for (const TParsedLink& idiom : linkage_.links) {
-                if (idiom.right == target && idiom.left + 1 == target && idiom.label.starts_with("_")) {
-                    covered_[idiom.left] = true;
-                    adverb = LowerText(idiom.left) + " " + adverb;
-                }
-            }
-            clause.adverbs.push_back(adverb);
+            clause.adverbs.push_back(LowerText(target) == "too" && beforeAWord ? "overly" : WithIdiom(target));
         }
     }
     for (const std::string_view type : {"E", "EA", "EB", "EE"}) {
@@ -586,6 +604,17 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
     }
 }
 
+// A verb of the catenatives' table before its act in the form the table lets it take; one a clause.
+bool TAnalyser::TakeCatenative(const std::string& base, bool ing, TClause& clause) const
+{
+    const TCatenativeVerb* verb = FindCatenativeVerb(base);
+    if (verb == nullptr || !(ing ? verb->takesIng : verb->takesTo) || !clause.catenative.empty() || !clause.liking.empty()) {
+        return false;
+    }
+    clause.catenative = base;
+    return true;
+}
+
 bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
 {
     std::size_t current = first;
@@ -609,6 +638,15 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             const auto causee = Right(current, "O");
             if (!IsOneOf(base, {"make", "let"}) || causee.empty()) {
                 return false;
+            }
+            if (base == "let" && Text(causee.front()->right).starts_with("'s")) {
+                // "..., let's go": the parser splits "let's" after a clause; a suggestion, not a permission.
+                covered_[causee.front()->right] = true;
+                clause.kind = TClauseKind::Command;
+                clause.suggestion = true;
+                clause.past = false;
+                current = causing.front()->right;
+                continue;
             }
             clause.voice = TVoice::Causative;
             clause.causer = base;
@@ -636,7 +674,16 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             const std::string base = Base(lower, IsPastSubscript(Subscript(current))); // "wanted to go"
             const TCatenative* catenative = FindRow(Catenatives, &TCatenative::base, base);
             if (catenative == nullptr) {
-                return false;
+                // "started to rain", "forgot to lock": a verb whose object is the act.
+                if (!TakeCatenative(base, false, clause)) {
+                    return false;
+                }
+                next = infinitive.front()->right;
+                for (const TParsedLink* to : Right(current, "TO")) {
+                    covered_[to->right] = true;
+                }
+                current = *next;
+                continue;
             }
             switch (catenative->meaning) {
             case TCatenativeMeaning::Wish:
@@ -663,9 +710,23 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             for (const TParsedLink* to : Right(current, "TO")) {
                 covered_[to->right] = true;
             }
+        } else if (const auto gerund = Right(current, "P", "g"); !gerund.empty() && !IsBeForm(lower)) {
+            // "like reading books", "stopped smoking": the act in -ing is the verb's object.
+            const std::string base = Base(lower, IsPastSubscript(Subscript(current)));
+            const TCatenative* liking = FindRow(Catenatives, &TCatenative::base, base);
+            if (liking != nullptr && liking->meaning == TCatenativeMeaning::Liking && clause.liking.empty()) {
+                clause.liking = base;
+            } else if (!TakeCatenative(base, true, clause)) {
+                return false;
+            }
+            next = gerund.front()->right;
         } else if (const auto passive = Right(current, "P", "v"); !passive.empty() && IsBeForm(lower) && clause.voice == TVoice::Active) {
             next = passive.front()->right; // "was broken": the verb is the participle's
-            clause.voice = TVoice::Passive;
+            if (LowerText(*next).ends_with("ing")) {
+                clause.progressive = true; // "was raining" linked as a participle: no passive
+            } else {
+                clause.voice = TVoice::Passive;
+            }
         }
         if (!next) {
             break;
@@ -749,7 +810,10 @@ std::optional<TClause> TAnalyser::Run()
         if (word != mainVerb && !onThePredicate) {
             return std::nullopt; // it belongs to a verb inside a clause of its own
         }
-        (embedded.embedding == TEmbedding::Complement ? clause.complements : clause.infinitives).push_back(std::move(embedded));
+        (embedded.embedding == TEmbedding::Complement   ? clause.complements
+         : embedded.embedding == TEmbedding::Comparison ? clause.adverbialClauses
+                                                         : clause.infinitives)
+            .push_back(std::move(embedded));
     }
 
     if (questionWord) {
@@ -815,9 +879,11 @@ std::optional<TClause> TAnalyser::Run()
             // "reads the newspaper every morning": a time read as a second object.
             clause.object = NounPhrase(objectWords[0]);
             clause.times.push_back(std::move(second));
-        } else {
+        } else if (IsGivingVerb(clause.verb)) {
             clause.indirectObject = NounPhrase(objectWords[0]);
             clause.object = std::move(second);
+        } else {
+            return std::nullopt; // "find the key that I put on the table" read with "the table" as an object of "find"
         }
     } else if (objectWords.size() == 1) {
         const std::size_t word = objectWords[0];
@@ -832,6 +898,10 @@ std::optional<TClause> TAnalyser::Run()
             clause.subject = NounPhrase(word);
         } else if (copula) {
             clause.nounPredicate = NounPhrase(word);
+        } else if (const TCatenativeVerb* catenative = FindCatenativeVerb(clause.verb);
+                   catenative != nullptr && catenative->takesIng && lower.ends_with("ing") && Left(word, "D").empty() &&
+                   Left(word, "A").empty() && isVerb_ && isVerb_(Base(lower, false))) {
+            return std::nullopt; // "started raining" read with a noun "raining": the act is the parser's other reading
         } else if (!TakeCountedNoun(word, clause)) {
             clause.object = NounPhrase(word);
         }
@@ -844,6 +914,15 @@ std::optional<TClause> TAnalyser::Run()
                 covered_[link->right] = true;
                 clause.adverbs.push_back(LowerText(link->right)); // "came home late"
             }
+        }
+        // "put it on the table": where the object is put, a preposition the verb takes as its complement.
+        for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
+            const auto objects = Right(link->right, "J");
+            if (covered_[link->right] || objects.size() != 1) {
+                continue;
+            }
+            covered_[link->right] = true;
+            clause.markedPhrases.push_back({LowerText(link->right), NounPhrase(objects.front()->right)});
         }
     }
     if (copula) {
@@ -938,7 +1017,8 @@ void AppendPhrase(std::string& out, const TNounPhrase& phrase)
     }
     constexpr std::array GapNames{"subject", "object", "place"};
     for (const TClause& relative : phrase.relatives) {
-        out += std::string(" {") + GapNames[static_cast<std::size_t>(relative.gap)] + " gap: " + DescribeClause(relative) + "}";
+        const std::string gap = relative.gapPreposition.empty() ? GapNames[static_cast<std::size_t>(relative.gap)] : relative.gapPreposition;
+        out += " {" + gap + " gap: " + DescribeClause(relative) + "}";
     }
 }
 
@@ -958,10 +1038,16 @@ struct TJoinedClause {
 bool IsEndMark(std::string_view text) { return text == "." || text == "?" || text == "!"; }
 
 // Verbs that take the one given to as a first object ("gave me a book").
-bool IsGivingVerb(std::string_view base) { return IsOneOf(base, {"give", "lend", "send", "show", "tell", "teach", "buy", "make"}); }
+bool IsGivingVerb(std::string_view base)
+{
+    return IsOneOf(base, {"give", "lend", "send", "show", "tell", "teach", "buy", "make", "bring", "pass", "ask", "pay", "offer", "write"});
+}
 
 // Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
-bool IsQuestionVerb(std::string_view base) { return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide"}); }
+bool IsQuestionVerb(std::string_view base)
+{
+    return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide", "sure", "certain"}); // "not sure if"
+}
 
 std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
 {
@@ -986,7 +1072,16 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
             if (comma == nullptr || comma->left + 1 != link.right || comma->left < 3) {
                 return std::nullopt;
             }
-            return TJoinedClause{link.right, 1, comma->left - 1, comma->left};
+            if (Lower(linkage.words[link.right].text) == "so") {
+                return TJoinedClause{link.right, 1, comma->left - 1, comma->left};
+            }
+            // "My son doesn't eat vegetables, although they are good for him": the clause after the
+            // connective is the joined one, running to the end of the sentence.
+            TJoinedClause after{link.right, link.right + 1, linkage.words.size() - 2, comma->left};
+            if (IsEndMark(linkage.words[after.last].text)) {
+                --after.last;
+            }
+            return after.last > after.first ? std::optional(after) : std::nullopt;
         }
     }
     for (const TParsedLink& link : linkage.links) {
@@ -1044,9 +1139,10 @@ TLinkage PartOf(const TLinkage& linkage, const std::vector<bool>& keep)
 // (the noun links "where" with "Mp", and "where" opens a clause with "Cs").
 struct TRelativeSpan {
     std::size_t noun = NoWord;
-    std::size_t first = NoWord; // the pronoun
+    std::size_t first = NoWord; // the pronoun, or the first word of a clause without one
     std::size_t last = NoWord;
     TRelativeGap gap = TRelativeGap::Object;
+    bool pronoun = true; // false: "the book I bought", whose noun links the clause's subject with "Rn"
 };
 
 // The words after the noun reached from a word by links, without passing a wall: "where" is linked
@@ -1082,7 +1178,10 @@ std::vector<TRelativeSpan> FindRelativeClauses(const TLinkage& linkage)
     for (const TParsedLink& link : linkage.links) {
         TRelativeSpan span{link.left, link.right};
         const std::string pronoun = Lower(linkage.words[link.right].text);
-        if (LinkType(link.label) == "R" && IsOneOf(pronoun, {"that", "who", "which", "whom"})) {
+        if (LinkType(link.label) == "R" && LinkSubtype(link.label).starts_with("n")) {
+            span.pronoun = false; // "the book I bought yesterday": the clause opens with its subject
+            span.first = span.noun + 1;
+        } else if (LinkType(link.label) == "R" && IsOneOf(pronoun, {"that", "who", "which", "whom"})) {
             span.gap = hasLink(span.first, "RS") ? TRelativeGap::Subject : TRelativeGap::Object;
         } else if (LinkType(link.label) == "M" && LinkSubtype(link.label).starts_with("p") && pronoun == "where" &&
                    hasLink(span.first, "C", "s")) {
@@ -1093,7 +1192,7 @@ std::vector<TRelativeSpan> FindRelativeClauses(const TLinkage& linkage)
         if (span.first != span.noun + 1) {
             return {}; // a clause apart from its noun is beyond these rules
         }
-        const std::vector<bool> reached = ReachedFrom(linkage, span.first, span.noun);
+        const std::vector<bool> reached = ReachedFrom(linkage, link.right, span.noun);
         for (std::size_t word = 0; word < reached.size(); ++word) {
             if (reached[word]) {
                 span.last = word;
@@ -1175,6 +1274,7 @@ struct TComplementSpan {
     std::size_t opener = NoWord; // "that", the question word, or nothing
     std::size_t first = NoWord;  // the clause's own words
     std::size_t last = NoWord;
+    std::size_t openerNoun = NoWord; // "time" of "what time it is"
 };
 
 // The question words an embedded question may open with: adverbs of its clause, or a yes-no question.
@@ -1193,6 +1293,14 @@ std::optional<TComplementSpan> FindComplement(const TLinkage& linkage)
         } else if (type == "QI" && std::find(EmbeddedQuestionWords.begin(), EmbeddedQuestionWords.end(), opener) !=
                                           EmbeddedQuestionWords.end()) {
             span.opener = link.right;
+        } else if ((type == "QI" || type == "QN") && IsOneOf(opener, {"what", "who"})) {
+            // "know what he wants", "know what time it is": the question word stands for a part of its clause.
+            span.opener = link.right;
+            for (const TParsedLink& noun : linkage.links) {
+                if (noun.left == link.right && LinkType(noun.label) == "D" && noun.right == link.right + 1) {
+                    span.openerNoun = noun.right; // "what time"
+                }
+            }
         } else if (type == "MV" && LinkSubtype(link.label).starts_with("s") && IsOneOf(opener, {"if", "whether"}) &&
                    IsQuestionVerb(VerbBase(Lower(linkage.words[link.left].text), true, {}))) {
             span.opener = link.right;
@@ -1200,10 +1308,10 @@ std::optional<TComplementSpan> FindComplement(const TLinkage& linkage)
             continue;
         }
         if (span.opener != NoWord) {
-            span.first = span.opener + 1;
+            span.first = (span.openerNoun != NoWord ? span.openerNoun : span.opener) + 1;
         }
         // "tell me where ...", "asked him if ...": one pronoun, the verb's object, may stand between.
-        const std::size_t between = span.first - span.verb - 1 - (span.opener != NoWord ? 1 : 0);
+        const std::size_t between = span.first - span.verb - 1 - (span.opener != NoWord ? 1 : 0) - (span.openerNoun != NoWord ? 1 : 0);
         const bool pronounBetween = between == 1 && IsOneOf(Lower(linkage.words[span.verb + 1].text), {"me", "us", "him", "her", "them"}) &&
                                     std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& object) {
                                         return object.left == span.verb && object.right == span.verb + 1 && LinkType(object.label) == "O";
@@ -1258,6 +1366,10 @@ std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
             continue;
         }
         TInfinitiveSpan span{link.left, link.right};
+        // "something to eat", "nothing to do": the infinitive describes the word before it, no purpose.
+        if (IsOneOf(Lower(linkage.words[link.right - 1].text), {"something", "anything", "nothing", "someone", "anyone", "time"})) {
+            return std::nullopt;
+        }
         // "want to eat": what is wanted, not what for. Any base the form may come from counts ("wanted"
         // spells a past of "wante" as well).
         const std::string head = Lower(linkage.words[span.head].text);
@@ -1293,13 +1405,46 @@ std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
 
 std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached);
 
+// "easier than I thought": "than" after the adjective ("MVt") opens a clause ("Zc" to its verb) that
+// runs to the end of the sentence, the standard the adjective is measured against. It is read on its
+// own and attached to the adjective.
+std::optional<TClause> AnalyseWithComparison(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+{
+    const auto than = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
+        return LinkType(link.label) == "MV" && LinkSubtype(link.label).starts_with("t") && Lower(linkage.words[link.right].text) == "than" &&
+               std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& clause) {
+                   return clause.left == link.right && LinkType(clause.label) == "Z";
+               });
+    });
+    if (than == linkage.links.end()) {
+        return AnalyseWithComplement(linkage, isVerb, std::move(attached));
+    }
+    std::vector<bool> inner(linkage.words.size(), false);
+    std::vector<bool> outer(linkage.words.size(), true);
+    inner.front() = inner.back() = true; // the walls
+    for (std::size_t word = than->right + 1; word + 1 < linkage.words.size(); ++word) {
+        if (!IsEndMark(linkage.words[word].text)) {
+            inner[word] = true;
+            outer[word] = false;
+        }
+    }
+    std::optional<TClause> standard = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    if (!standard || standard->kind != TClauseKind::Statement || !KeepAttached(outer, attached)) {
+        return std::nullopt;
+    }
+    standard->embedding = TEmbedding::Comparison;
+    standard->connective = "than";
+    attached.emplace_back(KeptIndex(outer, than->left), std::move(*standard));
+    return AnalyseWithComplement(PartOf(linkage, outer), isVerb, std::move(attached));
+}
+
 // The clauses inside the sentence that complete or serve its verb, each read on its own and attached to
 // the word it belongs to; then the relative clauses, then the clause itself.
 std::optional<TClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
 {
     const std::optional<TInfinitiveSpan> span = FindInfinitive(linkage);
     if (!span) {
-        return AnalyseWithComplement(linkage, isVerb, std::move(attached));
+        return AnalyseWithComparison(linkage, isVerb, std::move(attached));
     }
     std::vector<bool> inner(linkage.words.size(), false);
     std::vector<bool> outer(linkage.words.size(), true);
@@ -1344,7 +1489,20 @@ std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVer
         outer[span->opener] = false;
         opener = Lower(linkage.words[span->opener].text);
     }
-    std::optional<TClause> complement = AnalyseLinkage(PartOf(linkage, inner), isVerb);
+    if (span->openerNoun != NoWord) {
+        outer[span->openerNoun] = false;
+        opener += " " + Lower(linkage.words[span->openerNoun].text);
+    }
+    TLinkage part = PartOf(linkage, inner);
+    // "She said she would come": under a past verb, "would" is the "will" of what was said.
+    if (IsPastSubscript(linkage.words[span->verb].subscript)) {
+        for (TParsedWord& word : part.words) {
+            if (Lower(word.text) == "would") {
+                word.text = "will";
+            }
+        }
+    }
+    std::optional<TClause> complement = AnalyseLinkage(part, isVerb);
     if (!complement || complement->kind != TClauseKind::Statement) {
         return std::nullopt;
     }
@@ -1358,6 +1516,13 @@ std::optional<TClause> AnalyseWithComplement(const TLinkage& linkage, const TVer
         const bool bareCopula = complement->verb == "be" && !complement->nounPredicate && complement->adjectivePredicate.empty() &&
                                 complement->markedPhrases.empty() && complement->adverbs.empty() && !complement->existential;
         complement->questionRole = bareCopula ? TQuestionRole::Predicate : TQuestionRole::Adverb;
+        // "what he wants": the part the clause leaves out; a clause with its object already is beyond these rules.
+        if (!bareCopula && (opener.starts_with("what") || opener == "who")) {
+            if (complement->object || complement->verb == "be" || !complement->subject || opener == "who") {
+                return std::nullopt;
+            }
+            complement->questionRole = TQuestionRole::Object;
+        }
     }
     if (!KeepAttached(outer, attached)) {
         return std::nullopt;
@@ -1483,6 +1648,12 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
     clauses.pop_back();
     for (TClause& first : clauses) {
         first.subject.reset(); // said once, with the last
+        // "When I got home, I ate and went to bed": a clause joined before the subject belongs to all the
+        // verbs, and is said once, with the last.
+        std::erase_if(first.adverbialClauses, [&](const TClause& joined) {
+            return std::any_of(result.adverbialClauses.begin(), result.adverbialClauses.end(),
+                               [&](const TClause& shared) { return DescribeClause(shared) == DescribeClause(joined); });
+        });
         first.embedding = TEmbedding::Coordinate;
         first.connective = "and";
         result.sequence.push_back(std::move(first));
@@ -1547,10 +1718,58 @@ void TakeTimeOfJoined(const TClause& joined, TClause& main)
     }
 }
 
+// Two clauses, each with its subject, joined by "and" ("I went to the store and my sister stayed home")
+// or "so" ("I'm sleepy, so I'm going to bed"): the parser links the conjunction from the left wall ("Xx",
+// "Xs") and opens the second clause from it, as from a wall of its own.
+std::size_t FindClauseJoint(const TLinkage& linkage)
+{
+    for (const TParsedLink& link : linkage.links) {
+        const std::string word = Lower(linkage.words[link.right].text);
+        const std::string_view subtype = LinkSubtype(link.label);
+        if (link.left == LeftWall && LinkType(link.label) == "X" && link.right > 2 &&
+            ((subtype.starts_with("x") && word == "and") || (subtype.starts_with("s") && word == "so"))) {
+            return link.right;
+        }
+    }
+    return NoWord;
+}
+
+// The first clause is joined to the second, which is the main clause: 私は店に行って、姉は家にいました.
+std::optional<TClause> AnalyseClauseCoordination(const TLinkage& linkage, std::size_t conjunction, const TVerbCheck& isVerb)
+{
+    std::vector<bool> first(linkage.words.size(), false);
+    std::vector<bool> second(linkage.words.size(), false);
+    first.front() = first.back() = second.back() = true; // the walls
+    second[conjunction] = true; // the second clause's wall
+    for (std::size_t word = 1; word < conjunction; ++word) {
+        first[word] = linkage.words[word].text != "," || word + 1 != conjunction;
+    }
+    for (std::size_t word = conjunction + 1; word + 1 < linkage.words.size(); ++word) {
+        second[word] = true;
+    }
+    // "It might snow tonight, so take a coat": after "so" a request as well; after "and" a statement.
+    const std::string connective = Lower(linkage.words[conjunction].text);
+    std::optional<TClause> firstClause = AnalyseLinkage(PartOf(linkage, first), isVerb);
+    std::optional<TClause> mainClause = AnalyseLinkage(PartOf(linkage, second), isVerb);
+    const bool request = connective == "so" && mainClause && mainClause->kind == TClauseKind::Command;
+    if (!firstClause || !mainClause || firstClause->kind != TClauseKind::Statement ||
+        !(mainClause->kind == TClauseKind::Statement || request) || !firstClause->subject || !(mainClause->subject || request)) {
+        return std::nullopt;
+    }
+    // "so" joins a cause to what came of it (眠いので、寝ます), "and" two acts or states (行って、).
+    firstClause->embedding = connective == "so" ? TEmbedding::Adverbial : TEmbedding::Coordinate;
+    firstClause->connective = connective;
+    mainClause->adverbialClauses.insert(mainClause->adverbialClauses.begin(), std::move(*firstClause));
+    return mainClause;
+}
+
 } // namespace
 
 std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
 {
+    if (const std::size_t conjunction = FindClauseJoint(linkage); conjunction != NoWord) {
+        return AnalyseClauseCoordination(linkage, conjunction, isVerb);
+    }
     if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(linkage)) {
         return AnalyseVerbCoordination(linkage, *coordination, isVerb);
     }
@@ -1584,6 +1803,17 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
     }
     if (joined->comma != NoWord) {
         outer[joined->comma] = false;
+    }
+    // "It was late, so we took a taxi": what follows "so" is what came of the cause, never the cause.
+    if (connective == "so" && joined->first > joined->connective) {
+        return std::nullopt;
+    }
+    // "the day when we met": a relative clause on the time before it, not a time of the main clause.
+    const std::size_t before = joined->connective - 1;
+    if (joined->comma == NoWord && connective == "when" && before > 0 &&
+        IsOneOf(Lower(linkage.words[before].text), {"day", "time", "moment", "year", "night", "morning", "evening", "week",
+                                                    "month", "summer", "winter", "afternoon", "days", "times", "years"})) {
+        return std::nullopt;
     }
     std::optional<TClause> joinedClause = AnalyseLinkage(PartOf(linkage, inner), isVerb);
     std::optional<TClause> mainClause = AnalyseLinkage(PartOf(linkage, outer), isVerb);
@@ -1628,6 +1858,9 @@ std::string DescribeClause(const TClause& clause)
         if (clause.modalities.Has(static_cast<TModality>(modality))) {
             out += std::string(",") + ModalityNames[modality];
         }
+    }
+    if (!clause.catenative.empty()) {
+        out += ",after " + clause.catenative;
     }
     out += "]";
     const std::pair<const std::optional<TNounPhrase>*, const char*> phrases[] = {
@@ -1676,9 +1909,24 @@ std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeS
 {
     std::vector<bool> inner(linkage.words.size(), false);
     inner.front() = inner.back() = true; // the walls
-    const std::size_t first = span.gap == TRelativeGap::Subject ? span.first : span.first + 1;
+    const std::size_t first = span.gap == TRelativeGap::Subject || !span.pronoun ? span.first : span.first + 1;
     for (std::size_t word = first; word <= span.last; ++word) {
         inner[word] = true;
+    }
+    // "the people I work with": the noun is the object of a preposition left at the clause's end, which
+    // Japanese does not say (一緒に働く人たち, 話した人). A preposition that would change what the clause
+    // means without its particle ("the town I came from") is beyond these rules.
+    std::string stranded;
+    for (const TParsedLink& link : linkage.links) {
+        const std::string word = Lower(linkage.words[link.right].text);
+        if (link.left == span.noun && LinkType(link.label) == "B" &&
+            IsOneOf(word, {"with", "to", "in", "at", "on", "about", "for", "from", "by", "of", "into", "under", "near", "after"})) {
+            stranded = word;
+            if (!IsOneOf(stranded, {"with", "to", "in", "at", "on", "for"})) { // "told me about": no particle says it
+                return std::nullopt;
+            }
+            inner[link.right] = false;
+        }
     }
     TLinkage part = PartOf(linkage, inner);
     for (TParsedLink& link : part.links) {
@@ -1698,12 +1946,13 @@ std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeS
     }
     if (span.gap == TRelativeGap::Subject) {
         clause->subject.reset(); // the noun itself
-    } else if (!clause->subject || (span.gap == TRelativeGap::Object && clause->object)) {
+    } else if (!clause->subject || (span.gap == TRelativeGap::Object && clause->object && stranded.empty())) {
         return std::nullopt;
     }
     clause->embedding = TEmbedding::Relative;
-    clause->gap = span.gap;
-    clause->connective = Lower(linkage.words[span.first].text); // "who", "which", "that", "where"
+    clause->gap = stranded.empty() ? span.gap : TRelativeGap::Place;
+    clause->gapPreposition = stranded;
+    clause->connective = span.pronoun ? Lower(linkage.words[span.first].text) : "that"; // "who", "which", "that", "where"
     return clause;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/english/EnglishTreeWriter.h"
 
 #include "engine/english/EnglishAnalysis.h"
+#include "engine/english/EnglishCatenatives.h"
+#include "engine/english/EnglishMorphology.h"
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishPronouns.h"
 
@@ -20,9 +22,10 @@ constexpr std::array<std::string_view, 8> DegreeAdverbs{"very",  "so",     "too"
                                                         "quite", "pretty", "extremely", "overly"};
 constexpr std::string_view TreeTooWord = "overly";
 
-// Connectives that open the main clause, after the clause they join ("I was tired, so I went to bed");
+// Connectives that open the main clause, after the clause they join ("I was tired, so I went to bed",
+// "I went to the store, and my sister stayed home", "It is small, but it is fast");
 // the others open their own clause, which leads the sentence ("When I got home, ...").
-constexpr std::array<std::string_view, 2> MainClauseConnectives{"so", "but"};
+constexpr std::array<std::string_view, 3> MainClauseConnectives{"so", "but", "and"};
 
 template <std::size_t N>
 bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& words)
@@ -48,6 +51,9 @@ public:
         std::string text;
         std::string opener; // of the main clause
         for (const TClause& joined : clause.adverbialClauses) {
+            if (joined.embedding == TEmbedding::Comparison) {
+                continue; // "than I thought": with the adjective
+            }
             const bool opensMain = IsOneOf(joined.connective, MainClauseConnectives);
             std::string words = opensMain ? std::string() : joined.connective;
             Append(words, Words(Build(joined)));
@@ -138,6 +144,15 @@ private:
             sentence.voice = TVoice::Active;
             sentence.complements = {act};
         }
+        if (const TCatenativeVerb* catenative = FindCatenativeVerb(clause.catenative)) {
+            // "started to rain", "enjoy driving": the act in the form the verb takes.
+            std::string act = catenative->takesTo ? "to " + clause.verb : PresentParticiple(clause.verb);
+            for (const std::string& complement : sentence.complements) {
+                Append(act, complement);
+            }
+            sentence.verb = catenative->english;
+            sentence.complements = {act};
+        }
         if (!clause.liking.empty()) {
             // "I like to read books": what is liked is the rest of the verb phrase.
             std::string liked = "to " + clause.verb;
@@ -225,7 +240,12 @@ private:
         if (clause.adjectivePredicate.empty()) {
             return text;
         }
-        const std::string standard = clause.standard ? Phrase(*clause.standard, true) : std::string();
+        std::string standard = clause.standard ? Phrase(*clause.standard, true) : std::string();
+        for (const TClause& joined : clause.adverbialClauses) {
+            if (joined.embedding == TEmbedding::Comparison) {
+                standard = Words(Build(joined)); // "easier than I thought"
+            }
+        }
         switch (clause.degree) {
         case TDegree::Plain:
             Append(text, clause.adjectivePredicate);
@@ -280,7 +300,13 @@ private:
             sentence.questionWord = relative.connective.empty() ? "that" : relative.connective;
             break;
         case TRelativeGap::Place:
-            sentence.questionWord = "where";
+            if (!relative.gapPreposition.empty()) {
+                // "the people that I work with": the preposition stays at the clause's end.
+                sentence.questionWord = "that";
+                sentence.complements.push_back(relative.gapPreposition);
+            } else {
+                sentence.questionWord = "where";
+            }
             break;
         }
         return Words(sentence);

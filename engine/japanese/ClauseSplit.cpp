@@ -3,6 +3,8 @@
 #include "engine/japanese/JapaneseClauses.h"
 #include "engine/japanese/JapanesePhrases.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsComma(const TMorpheme& word)
@@ -10,16 +12,82 @@ bool IsComma(const TMorpheme& word)
     return word.partOfSpeech == "記号" && word.subclass == "読点";
 }
 
+// A time named as the topic (今日は, 日曜日は): MeCab marks such nouns as usable as adverbs.
+bool IsTime(const std::vector<TMorpheme>& words)
+{
+    return !words.empty() && words.back().partOfSpeech == "名詞" && words.back().subclass == "副詞可能";
+}
+
+// The topic the clause opens with ("姉は"), and whether it names a doer at all (a は or a が of its
+// own); a clause the chunker cannot read counts as naming one wherever it has either particle.
+void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
+{
+    const std::optional<TJapaneseClause> clause = ChunkClause(words);
+    if (!clause) {
+        piece.namesDoer = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
+            return word.partOfSpeech == "助詞" && (word.baseForm == "は" || word.baseForm == "が");
+        });
+        // a clause cut before its connective ("姉はテレビを見" of 見ながら) may not chunk: a topic of
+        // nouns at its start is still its topic
+        std::string topic;
+        for (const TMorpheme& word : words) {
+            if (word.partOfSpeech == "助詞" && word.subclass == "係助詞" && word.baseForm == "は" && !topic.empty() &&
+                words.front().subclass != "副詞可能") {
+                piece.topic = topic + word.surface;
+                break;
+            }
+            if (word.partOfSpeech != "名詞" && word.partOfSpeech != "連体詞" && word.subclass != "連体化") {
+                break;
+            }
+            topic += word.surface;
+        }
+        return;
+    }
+    for (const TJapanesePhrase& phrase : clause->phrases) {
+        if (phrase.particle != "は" && phrase.particle != "が") {
+            continue;
+        }
+        piece.namesDoer = true;
+        if (piece.topic.empty() && phrase.particle == "は" && !phrase.topic && phrase.embedded.empty() && !IsTime(phrase.words)) {
+            for (const TMorpheme& word : phrase.words) {
+                piece.topic += word.surface;
+            }
+            piece.topic += "は";
+        }
+    }
+}
+
+// A clause without a doer of its own shares the topic before it; a "while" clause the one after it.
+void ShareTopics(std::vector<TJapaneseClausePiece>& pieces)
+{
+    std::string shared;
+    for (TJapaneseClausePiece& piece : pieces) {
+        if (!piece.namesDoer && !shared.empty()) {
+            piece.sharedTopic = shared;
+        } else if (!piece.topic.empty()) {
+            shared = piece.topic;
+        }
+    }
+    for (std::size_t i = pieces.size(); i-- > 1;) {
+        TJapaneseClausePiece& before = pieces[i - 1];
+        if (before.connective == "while" && !before.namesDoer && !pieces[i].topic.empty()) {
+            before.sharedTopic = pieces[i].topic;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorpheme>& words)
 {
     std::vector<TJapaneseClausePiece> pieces(1);
+    std::vector<std::vector<TMorpheme>> pieceWords(1);
     // The connective that opens the next clause ("so", "but"), held until that clause starts.
     std::string_view pending;
-    const auto cut = [&pieces, &pending]() {
+    const auto cut = [&pieces, &pieceWords, &pending]() {
         if (!pieces.back().text.empty()) {
             pieces.emplace_back();
+            pieceWords.emplace_back();
             pieces.back().connective = pending;
             pending = {};
         }
@@ -30,6 +98,7 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
         if (endingLengths[i] > 0) {
             for (std::size_t k = i; k < i + endingLengths[i]; ++k) {
                 pieces.back().text += words[k].surface;
+                pieceWords.back().push_back(words[k]);
             }
             i += endingLengths[i] - 1;
             continue;
@@ -41,7 +110,18 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
         // A conditional ending (たら) is the predicate's own, and a time after a noun (学生のとき) the noun's:
         // cutting them off would leave a broken clause.
         const std::optional<TConnectiveMatch> connective = ConnectiveAt(words, i);
-        if (connective && !connective->drop && !connective->afterNoun) {
+        // An act left undone (宿題をしないで、) is cut as a negative clause joined by "and"; what is kept from
+        // happening (遅れないように) has no opener and stays whole, for the gloss alone.
+        if (connective && connective->negative) {
+            pending = "and";
+            i += connective->length - 1;
+            cut();
+            continue;
+        }
+        if (connective && connective->after) {
+            pieces.back().glossOnly = true;
+        }
+        if (connective && !connective->drop && !connective->afterNoun && !connective->after) {
             if (connective->place == TConnectivePlace::Lead) {
                 std::string& opening = pieces.back().connective;
                 opening = opening.empty() ? std::string(connective->english) : opening + " " + std::string(connective->english);
@@ -53,9 +133,16 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
             continue;
         }
         pieces.back().text += words[i].surface;
+        pieceWords.back().push_back(words[i]);
     }
     if (pieces.size() > 1 && pieces.back().text.empty()) {
         pieces.pop_back();
+    }
+    if (pieces.size() > 1) {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            ReadDoer(pieceWords[i], pieces[i]);
+        }
+        ShareTopics(pieces);
     }
     return pieces;
 }

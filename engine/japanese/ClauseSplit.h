@@ -14,7 +14,15 @@
 struct TJapaneseClausePiece {
     std::string text;       // the clause's Japanese, without its connective and the comma after it
     std::string connective; // "if", "when", "before", "after", "so", "but"; empty for none
+    std::string topic;      // the clause's own topic with its は ("姉は"), which the clauses after it share
+    bool namesDoer = false; // the clause has a topic or a subject (は, が) of its own
+    std::string sharedTopic; // another clause's topic that is this one's doer, unsaid in Japanese
+    bool glossOnly = false;  // its ending joins it to the next clause in a way no clause of its own says
+                             // (遅れないように): the rules would read it as a sentence of another sense
 };
 
-// The clauses of a sentence (its end mark stays with the last one); one piece when nothing cuts it.
+// The clauses of a sentence (its end mark stays with the last one); one piece when nothing cuts it. A
+// clause that names no doer of its own takes the topic of the clause before it ("姉はテレビを見ながら、
+// 宿題をしています": she does her homework), and a clause of "while" the topic of the one after it, as
+// Japanese leaves a shared topic unsaid. A time (今日は) is no doer and is not shared.
 std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorpheme>& words);

@@ -19,6 +19,11 @@ struct TConnective {
     bool relative = false;
     bool noun = false; // may follow a noun and の
     bool general = false;
+    bool same = false;
+    bool copula = false;   // may be the copula's own form after a noun
+    bool negative = false; // only after a negative ending
+    bool after = false;    // English says the first clause after the main one
+    bool done = false;     // before a past main clause, what happened first
 };
 
 std::vector<TConnective> ReadConnectives()
@@ -32,7 +37,9 @@ std::vector<TConnective> ReadConnectives()
         connectives.push_back({fields[0], fields[1], fields[2] == "join" ? TConnectivePlace::Join : TConnectivePlace::Lead,
                                flags.find("comma") != std::string_view::npos, flags.find("drop") != std::string_view::npos,
                                flags.find("relative") != std::string_view::npos, flags.find("noun") != std::string_view::npos,
-                               flags.find("general") != std::string_view::npos});
+                               flags.find("general") != std::string_view::npos, flags.find("same") != std::string_view::npos,
+                               flags.find("copula") != std::string_view::npos, flags.find("negative") != std::string_view::npos,
+                               flags.find("after") != std::string_view::npos, flags.find("done") != std::string_view::npos});
     }
     return connectives;
 }
@@ -83,16 +90,29 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
         (words[at + 1].baseForm == "なる" || words[at + 1].baseForm == "いける")) {
         return std::nullopt;
     }
+    // the copula's own form right after a noun: 暇なら, 静かで
+    const bool copulaForm = words[at].partOfSpeech == "助動詞" && words[at].baseForm == "だ" && words[at - 1].partOfSpeech == "名詞";
+    // ず (食べず) and ない in its form before で (持たないで)
+    const TMorpheme& before = words[at - 1];
+    const bool afterNegative = before.partOfSpeech == "助動詞" &&
+                               (before.baseForm == "ぬ" || (before.baseForm == "ない" && before.conjugationForm == "連用デ接続"));
+    // "食べないでください", "忘れずにいる": a helper after the negative makes a request or a state of it
+    const bool helperAfter = at + 1 < words.size() && words[at + 1].subclass == "非自立";
     for (const TConnective& connective : Connectives()) {
+        if (connective.negative != afterNegative || (connective.negative && helperAfter)) {
+            continue;
+        }
         // たら is the predicate's own word; every other connective follows one
-        const bool placed = connective.drop ? EndsPredicate(words[at - 1]) && words[at].partOfSpeech == "助動詞"
-                                            : EndsPredicate(words[at - 1]) && words[at].partOfSpeech != "助動詞";
+        const bool placed = (connective.copula && copulaForm) ||
+                            (connective.drop ? EndsPredicate(words[at - 1]) && words[at].partOfSpeech == "助動詞"
+                                             : EndsPredicate(words[at - 1]) && words[at].partOfSpeech != "助動詞");
         // "学生のとき": a noun with の before a connective of time
         const bool afterNoun = !placed && connective.noun && at >= 2 && words[at - 1].partOfSpeech == "助詞" &&
                                words[at - 1].subclass == "連体化" && words[at - 2].partOfSpeech == "名詞";
         if (const std::size_t length = placed || afterNoun ? MatchAt(words, at, connective) : 0; length > 0) {
-            return TConnectiveMatch{length,   connective.english, connective.place, connective.drop, connective.relative,
-                                    afterNoun, connective.general};
+            return TConnectiveMatch{length,    connective.english, connective.place,  connective.drop || copulaForm,
+                                    connective.relative, afterNoun, connective.general, connective.same,
+                                    connective.copula && copulaForm, connective.negative, connective.after, connective.done};
         }
     }
     return std::nullopt;
@@ -117,6 +137,18 @@ std::optional<TJapaneseJoin> SplitAtConnective(const std::vector<TMorpheme>& wor
         join.relative = connective->relative;
         join.afterNoun = connective->afterNoun;
         join.general = connective->general;
+        join.sameDoer = connective->sameDoer;
+        join.negative = connective->negative;
+        join.after = connective->after;
+        join.done = connective->done;
+        if (connective->copula) {
+            // "暇なら": the noun is what one is, with the copula's plain form in place of its conditional
+            TMorpheme copula = words[at];
+            copula.surface = copula.baseForm = "だ";
+            copula.conjugationForm = "基本形";
+            join.first.push_back(copula);
+            join.copula = true;
+        }
         return join;
     }
     return std::nullopt;

@@ -19,6 +19,11 @@ struct TJapaneseJoin {
     bool relative = false;        // the first clause's tense follows the main clause's
     bool afterNoun = false;       // the first clause is a noun with の ("学生の"): the time of a state
     bool general = false;         // what always follows (と): a doer left out is anyone, "you"
+    bool sameDoer = false;        // one doer does both acts (ながら, 前に): a doer left out is the main clause's
+    bool negative = false;        // the first clause's negative ending is the connective's "without" (食べずに)
+    bool after = false;           // English says the first clause after the main one ("so as not to be late")
+    bool copula = false;          // the first clause ends in the copula that the connective's word was (暇なら)
+    bool done = false;            // before a past main clause, what happened first: "when" (飲んだら、治った)
 };
 
 // A connective found after a predicate: how many words it takes and what English makes of it.
@@ -30,6 +35,11 @@ struct TConnectiveMatch {
     bool relative = false; // the first clause's tense follows the main clause's
     bool afterNoun = false; // it follows a noun and の, not a predicate ("学生のとき")
     bool general = false;   // what always follows: a doer left out is anyone
+    bool sameDoer = false;  // one doer does both acts
+    bool copula = false;    // its word is the copula's form after a noun (暇なら): the first clause ends in だ
+    bool negative = false;  // it follows a negative ending, which it turns into "without"
+    bool after = false;     // English says the first clause after the main one
+    bool done = false;      // before a past main clause, what happened first
 };
 
 // The connective that stands at the word `at`, right after a predicate, or nothing.

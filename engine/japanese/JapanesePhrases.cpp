@@ -295,6 +295,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.direction = base == "いく" || base == "行く" ? "行く" : "来る";
         } else if (Is(word, "動詞", "非自立")) {
             predicate.progressive = predicate.progressive || base == "いる" || base == "おる" || base == "てる";
+            // "待ってて": the て form of てる at the end asks the listener to keep at it, no statement
+            predicate.unsure = predicate.unsure || (base == "てる" && word.conjugationForm == "連用形" && last);
             predicate.request = predicate.request || base == "くださる" || base == "下さる";
             // done and over (しまう) reads as the plain past; going, coming, trying, doing ahead do not
             predicate.unsure = predicate.unsure || !(base == "いる" || base == "おる" || base == "てる" || base == "くださる" ||
