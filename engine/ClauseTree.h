@@ -48,6 +48,8 @@ enum class TModality : std::uint8_t {
     TooMuch,       // too much, すぎる
     PoliteRequest, // could you, ていただけますか
     Offer,         // would you like (a thing), はいかがですか
+    Need,          // need to, 必要がある
+    Shall,         // an offer or a suggestion asked: shall I, ましょうか
 };
 
 // A set of modalities, small enough to copy.

@@ -62,9 +62,6 @@ private:
     // is beyond the rules.
     std::optional<std::string> TranslateOpened(std::string_view sentence) const;
 
-    // A request made with respect, お or ご with the verb's stem and ください ("お待ちください"), as the
-    // plain request it stands for ("待ってください"); nothing when the sentence has none.
-    std::optional<std::string> PlainRequest(const std::vector<TMorpheme>& words) const;
 
     // A line in the dictionary form with no end mark and no subject ("ファイルを開く", an item of a menu)
     // names a command: written as English menus write it ("Open the file"); nothing for any other line.

@@ -179,6 +179,58 @@ bool AuxiliariesCarried(const std::vector<TMorpheme>& words)
     return true;
 }
 
+// Whether the words hold what the lexicon reads as one (背が高い: tall, 頭が痛い: have a headache, 一人で:
+// alone), a choice (コーヒーと紅茶とどちら) or もう before an act to come, which the tree would say word
+// by word.
+bool HoldsAnIdiom(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon)
+{
+    // もう with an act still to come ("もう寝る？": going to bed now, or already) is neither "already" nor
+    // anything the words settle; with a past, a negative or a state it is
+    const auto has = [&](auto&& test) { return std::any_of(words.begin(), words.end(), test); };
+    if (has([](const TMorpheme& word) { return word.partOfSpeech == "副詞" && word.baseForm == "もう"; }) &&
+        !has([](const TMorpheme& word) {
+            return (word.partOfSpeech == "助動詞" && (word.baseForm == "た" || word.baseForm == "ない" || word.baseForm == "ん" ||
+                                                      word.baseForm == "ぬ")) ||
+                   word.baseForm == "いる" || word.baseForm == "てる" || word.partOfSpeech == "形容詞";
+        })) {
+        return true;
+    }
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const TMorpheme& word = words[i];
+        const TCoreEntry* asked = lexicon.Core(word.baseForm, "qw");
+        if (asked != nullptr && asked->Has("choice")) {
+            return true;
+        }
+        if (word.partOfSpeech != "名詞") {
+            continue;
+        }
+        // the nouns up to で or まで ("一人で"), as the rules' lexicon holds them with the particle
+        const TMorpheme& next = words[i + 1];
+        if (next.partOfSpeech == "助詞" && (next.baseForm == "で" || next.baseForm == "まで")) {
+            std::string joined;
+            for (std::size_t j = i + 1; j-- > 0 && words[j].partOfSpeech == "名詞";) {
+                joined.insert(0, words[j].surface);
+            }
+            if (lexicon.Core(joined + next.surface, "adv") != nullptr) {
+                return true;
+            }
+        }
+        // "上手になる": getting good at something, a word of skill or liking with に before なる
+        const TCoreEntry* skill = lexicon.Core(word.baseForm, "v");
+        if (i + 2 < words.size() && skill != nullptr && skill->Has("ga-object") && words[i + 1].baseForm == "に" &&
+            words[i + 2].baseForm == "なる") {
+            return true;
+        }
+        if (i + 2 < words.size() && words[i + 1].baseForm == "が") {
+            const std::string pair = word.baseForm + "+" + words[i + 2].baseForm;
+            if (lexicon.Core(pair, "ga-adj") != nullptr || lexicon.Core(pair, "ga-state") != nullptr) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Whether the entry's first sense is tagged intransitive ("vi"), alone or beside "vt" (開く: to open, of a
 // door or of one who opens it).
 bool MayBeIntransitive(const TEdictEntry& entry)
@@ -1439,7 +1491,7 @@ std::optional<TClause> TransferJapaneseTree(const TClause& japanese, const TJapa
 std::optional<std::string> TranslateJapaneseTree(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon,
                                                 const TEnglishNameWriter& names)
 {
-    if (!AuxiliariesCarried(words)) {
+    if (!AuxiliariesCarried(words) || HoldsAnIdiom(words, lexicon)) {
         return std::nullopt;
     }
     const std::optional<TClause> japanese = AnalyseJapanese(words);

@@ -406,7 +406,11 @@ bool SetPredicate(TClause& clause, const TJapanesePredicate& predicate, std::siz
 // The features the predicate's ending gives; false for an ending whose sense the tree cannot hold.
 bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::string_view endMark)
 {
-    if (predicate.unsure || predicate.benefactive || (predicate.rareru && predicate.causative)) {
+    // nor what the speaker expects or guesses (はず, でしょう), an offer (てあげましょうか), a need (必要),
+    // "shall I", or a noun asked for (ご注意ください), which the tree would say as something else
+    if (predicate.unsure || predicate.benefactive || (predicate.rareru && predicate.causative) || predicate.expectation ||
+        predicate.conjecture || predicate.forListener || predicate.modalities.Has(TModality::Need) ||
+        predicate.modalities.Has(TModality::Shall) || (predicate.request && predicate.kind == TPredicateKind::Noun)) {
         return false;
     }
     clause.past = predicate.past;
