@@ -163,7 +163,7 @@ const TRealTextCase RealTextCases[] = {
     {"ProgressOfNounVerb",    "Saving…",                         TDirection::EnglishToJapanese, "保存中"},
     {"RecentIsNoOther",       "Recent documents",                TDirection::EnglishToJapanese, "最近の文書"},
     {"LabelIsNoSentence",     "Recent files",                    TDirection::EnglishToJapanese, "最近のファイル"},
-    {"GlossedLatest",         "Install the latest version.",     TDirection::EnglishToJapanese, "最新版をインストールしてください。"},
+    {"LatestIsNewest",        "Install the latest version.",     TDirection::EnglishToJapanese, "最新のバージョンをインストールしてください。"},
     {"JapaneseActUnderway",   "読み込み中",                       TDirection::JapaneseToEnglish, "Loading"},
     {"JapaneseFailedAct",     "パッケージのインストールに失敗しました。", TDirection::JapaneseToEnglish,
                               "Failed to install the package."},
