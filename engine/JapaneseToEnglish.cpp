@@ -702,8 +702,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             return english;
         }
         // ている of a change is the state it leaves: 疲れている, be tired; 閉まっている, be closed
-        if (const TCoreEntry* state = predicate.progressive && predicate.words.size() == 1 ? lexicon.Core(verb.baseForm, "v-state")
-                                                                                          : nullptr) {
+        const bool oneVerb = predicate.words.size() == 1 || (predicate.words.size() == 2 && predicate.words.back().baseForm == "する");
+        if (const TCoreEntry* state = predicate.progressive && oneVerb ? lexicon.Core(verb.baseForm, "v-state") : nullptr) {
             english.predicateWord = state;
             clause.verb = state->english;
             clause.progressive = false;
@@ -1034,7 +1034,7 @@ bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglish
     // state going on (住んでいます) leaves the time open
     if ((join.relative || join.english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
         !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
-        join.english != "and") {
+        join.english != "and" && join.english != "although") {
         first.tense = TTense::Present;
     }
     return true;
@@ -2772,6 +2772,14 @@ private:
             clause.complements.push_back("now");
             return true;
         }
+        // "もう帰るね": the speaker's own act about to be done is done now, not "already"; another's is open
+        if (act && clause.modalities.Empty() && !clause.progressive && clause.mood == TMood::Statement && !predicate.past &&
+            clause.impliedSubject && subject && subject->noun.head == "I") {
+            clause.frequency.clear();
+            clause.tense = TTense::Future;
+            clause.complements.push_back("now");
+            return true;
+        }
         return !(act && clause.modalities.Empty() && !clause.progressive);
     }
 
@@ -2993,7 +3001,16 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
     if (reduced && text.starts_with(be)) {
         text.erase(0, be.size());
     }
-    return gap == TRelativeGap::Place ? "where " + text : text;
+    if (gap == TRelativeGap::Place) {
+        // "where we stayed", not "where we stayed at": "where" holds the preposition
+        for (const std::string_view preposition : {" at", " in", " on", " to"}) {
+            if (text.ends_with(preposition)) {
+                text.erase(text.size() - preposition.size());
+            }
+        }
+        return "where " + text;
+    }
+    return text;
 }
 
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
@@ -3503,6 +3520,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         });
         if (!ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
+        }
+        // a state told as now (お腹が空いた: I am hungry) was then before a past main clause
+        if (sources[i].predicate.past && first.tense == TTense::Present && !first.perfect && main.tense == TTense::Past) {
+            first.tense = TTense::Past;
         }
         if (!TellJoinedTime(joins[i], first, main)) {
             return std::nullopt;

@@ -292,6 +292,14 @@ const TSentenceCase SentenceCases[] = {
     {"InsideIsNoMeans",      "車の中で待ってください。",           "Please wait in the car."},
     {"ItGrowsCold",          "寒くなりました。",                   "It got cold."},
     {"StateOfBeingOpen",     "その店は開いていません。",           "That shop is not open."},
+    {"MarriedIsAnEvent",     "彼は三年前に結婚しました。",         "He got married three years ago."},
+    {"MarriedIsTheState",    "姉は結婚しています。",               "My sister is married."},
+    {"HungerIsTheSpeakers",  "喉が渇きました。",                   "I am thirsty."},
+    {"HungerAskedIsYours",   "お腹が空いていますか。",             "Are you hungry?"},
+    {"PainIsHad",            "頭が痛いですか。",                   "Do you have a headache?"},
+    {"PainDenied",           "頭が痛くないです。",                 "I do not have a headache."},
+    {"AboutToGoNow",         "もう帰るね。",                       "I will go home now."},
+    {"AlreadyOfAState",      "もう遅いです。",                     "It is already late."},
     {"AtHomeIsTheDoers",     "昨日は家にいました。",               "I was at home yesterday."},
     {"WhatIsAtHome",         "家に犬がいます。",                   "There is a dog in the house."},
     {"NaFormOfAnAdjective",  "小さな猫がいます。",                 "There is a small cat."},
@@ -334,8 +342,6 @@ INSTANTIATE_TEST_SUITE_P(Table, TranslationTest, testing::ValuesIn(SentenceCases
 
 // Sentences the rules do not translate right yet.
 const TKnownGap KnownGaps[] = {
-    {"MarriedIsAnEvent", "彼は三年前に結婚しました。", "He got married three years ago.", "He was married three years ago.",
-     "結婚した is the wedding, \"got married\"; \"was married\" is the state, 結婚していた"},
     {"TopicOwnsGaNoun", "象は鼻が長いです。", "Elephants have long trunks.", "The elephant's nose is long.",
      "the textbook は-が sentence: a general statement about elephants, whose 鼻 is a trunk"},
     {"SkillOfAnAct", "彼女は歌が上手で、ダンスも上手です。", "She is good at singing and dancing.",

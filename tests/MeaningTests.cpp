@@ -749,6 +749,8 @@ const TMeaningCase JapaneseToEnglishCases[] = {
 // before an ability as "often", a place one went to as the one who went): through the engine's own order,
 // rules first.
 const TMeaningCase JapaneseToEnglishRulesCases[] = {
+    // A pain denied stays denied, and is the speaker's.
+    {"NoHeadache", "頭が痛くないです。", {"I do not have a headache.", "I don't have a headache.", "My head doesn't hurt."}},
     {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
     {"PlaceOneGoesTo", "昨日行った公園はきれいでした。",
      {"The park I went to yesterday was beautiful.", "The park where I went yesterday was beautiful.",
@@ -912,6 +914,9 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // A clause without a doer of its own is done by the topic named before it, never by a guessed "I".
     {"TopicDoesTheNextAct", "友達はテレビを見ながら、宿題をしています。", {"friend", "doing"}, {"I"}},
     {"TopicOfAThingCarried", "この店は安いので、いつも学生でいっぱいです。", {"shop"}, {"I"}},
+    // が of what one is good at names no doer: the topic before is the one good at it; a town likes nothing.
+    {"SkillOfTheTopic", "彼は背が低いけど、バスケットボールが上手です。", {"he is good"}, {"I"}},
+    {"TownLikesNothing", "東京は大阪より人が多いけれど、大阪のほうが好きです。", {"like"}, {"Tokyo likes"}},
     // An act left undone before another is no request not to do it.
     {"UndoneActIsNoRequest", "友達は宿題をしないで、遊んでいる。", {"not", "playing"}, {"please", "Please"}},
 };
