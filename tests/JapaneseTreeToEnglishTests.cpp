@@ -103,7 +103,7 @@ const TTransferCase TransferCases[] = {
     {"SufferingOfGetAngry", "先生に怒られたから、泣いた。",             "-"},
     {"SufferingOfRain",     "雨に降られて、濡れました。",               "-"},
     // an adverb with に (すぐに, 本当に) is the adverb, not a place
-    {"AdverbWithNi",        "彼女は本当に親切です。",                   "She is really kind."},
+    {"AdverbWithNi",        "彼はすぐに戻りました。",                   "He returned immediately."},
 };
 
 class JapaneseTreeToEnglishTest : public testing::TestWithParam<TTransferCase> {};
