@@ -1917,7 +1917,7 @@ bool TGenerator::WriteVerbPredicate()
             particle = SubjectParticle;
         } else if (c.verb == "have" && noun.alive) {
             // Animals one has are kept: 猫を飼っています.
-            verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
+            verb = chooser_.Core("keep:animal", TWordSlot::VerbWithObject).value_or(verb);
         } else if (const auto had = chooser_.Core(Lower(p.object->head), TWordSlot::Noun);
                    c.verb == "have" && had && HasFlag(*had, "had") && c.voice == TVoice::Active) {
             // Time, money, a fever, a question one has are there: 時間があります, not 時間を持っています.

@@ -805,6 +805,8 @@ const TTranslationCase TranslationCases[] = {
     {"BrokeAPromise",         "She broke her promise.",                 "彼女は約束を破りました。"},
     {"KeepASecret",           "Can you keep a secret?",                 "あなたは秘密を守れますか。"},
     {"KeepADiary",            "I keep a diary.",                        "私は日記をつけます。"},
+    {"KeepsADog",             "She keeps a dog.",                       "彼女は犬を飼っています。"},
+    {"LeftKeysInACar",        "I left my keys in the car.",             "私は車に鍵を忘れました。"},
     {"MissMyFamily",          "I miss my family.",                      "私は家族を恋しく思います。"},
     // "should" to "you" is advice for one's own good; of others it stays a duty.
     {"AdviceToYou",           "You should go to bed early.",            "あなたは早く寝たほうがいいです。"},

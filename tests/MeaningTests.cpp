@@ -32,6 +32,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"LeftAPlace", "We left Tokyo in the morning.", {"私たちは朝東京を出ました。", "私たちは朝東京を出発しました。"}},
     {"MissedATrain", "I missed the train.", {"私は電車に乗り遅れました。", "電車に乗り遅れました。"}},
     {"MissAPerson", "I miss my family.", {"私は家族を恋しく思います。", "家族が恋しいです。", "私は家族が恋しいです。"}},
+    {"KeepARoomClean", "Keep your room clean.", {"部屋をきれいに保ってください。", "部屋をきれいにしておいてください。"}},
     {"TookAPhoto", "I took a photo of the lake.", {"私は湖の写真を撮りました。", "湖の写真を撮りました。"}},
     {"TookMedicine", "Take this medicine after meals.", {"食事の後でこの薬を飲んでください。", "食後にこの薬を飲んでください。"}},
     {"Negation", "She did not come to the party.", {"彼女はパーティーに来ませんでした。"}},
