@@ -1,5 +1,7 @@
 #include "engine/JapaneseToEnglish.h"
 
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/JapaneseTreeToEnglish.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
@@ -7,6 +9,7 @@
 #include "engine/japanese/JapaneseConjugation.h"
 #include "engine/japanese/JapaneseClauses.h"
 #include "engine/japanese/JapanesePhrases.h"
+#include "engine/japanese/JapaneseTree.h"
 
 #include "engine/dictionary/NameScripts.h"
 
@@ -53,6 +56,7 @@ struct TNounInfo {
     bool weather = false;     // rain, snow: "it rains"
     bool play = false;        // a game: "する" reads "play"
     bool season = false;      // spring, winter: what "it" becomes
+    bool tool = false;        // a machine: a thing that can act ("このプリンターは印刷できません")
     bool ailment = false;     // a fever, a headache: what someone has
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
@@ -124,9 +128,20 @@ bool NamesAPerson(std::string_view noun)
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
 // MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
-// いただける.
+// いただける. It also reads 行っ before た or て as 行う (perform) even where nothing is performed: with
+// no を in the sentence it is 行く (一度も行ったことがない: have never been).
 void MendMisreadWords(std::vector<TMorpheme>& words)
 {
+    const bool anyObject = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞", "格助詞") && word.baseForm == "を";
+    });
+    for (TMorpheme& word : words) {
+        if (!anyObject && word.surface == "行っ" && word.baseForm == "行う") {
+            word.baseForm = "行く";
+            word.reading = "いく";
+            word.surfaceReading = "いっ";
+        }
+    }
     for (std::size_t i = 1; i + 3 < words.size(); ++i) {
         const bool afterTe = Is(words[i - 1], "助詞", "接続助詞") && (words[i - 1].baseForm == "て" || words[i - 1].baseForm == "で");
         if (afterTe && words[i].surface == "い" && words[i].baseForm == "いる" && words[i + 1].surface == "た" &&
@@ -309,6 +324,9 @@ public:
                 info.questionWord = std::move(asked);
             } else if (!owner.questionWord.empty()) {
                 info.unsure = true; // "何歳の子供": a question inside the noun phrase
+            } else if (owner.adjectival && !owner.adjective.empty() && segments[i].size() == 1) {
+                // "現在のタブ", "本当の話": a noun that reads as an adjective stands before the head
+                info.noun.adjectives.insert(info.noun.adjectives.begin(), owner.adjective);
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
                 if (owner.human || owner.proper || owner.person) {
@@ -571,6 +589,7 @@ private:
             info.weather = noun->Has("weather");
             info.play = noun->Has("play");
             info.season = noun->Has("season");
+            info.tool = noun->Has("tool");
             info.ailment = noun->Has("ailment");
             info.human = noun->Has("my");
             info.person = noun->Has("person") || noun->Has("my");
@@ -676,7 +695,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request &&
+            } else if (godanKnown && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) &&
+                       clause.mood != TMood::Request &&
                        !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
                 // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)
                 return std::nullopt;
@@ -694,8 +714,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             return english;
         }
         // ている of a change is the state it leaves: 疲れている, be tired; 閉まっている, be closed
-        if (const TCoreEntry* state = predicate.progressive && predicate.words.size() == 1 ? lexicon.Core(verb.baseForm, "v-state")
-                                                                                          : nullptr) {
+        const bool oneVerb = predicate.words.size() == 1 || (predicate.words.size() == 2 && predicate.words.back().baseForm == "する");
+        if (const TCoreEntry* state = predicate.progressive && oneVerb ? lexicon.Core(verb.baseForm, "v-state") : nullptr) {
             english.predicateWord = state;
             clause.verb = state->english;
             clause.progressive = false;
@@ -767,6 +787,37 @@ bool IsBeyondTheRules(const TMorpheme& word)
     static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間", "みたい", "よう", "様"};
     return word.partOfSpeech == "名詞" && word.subclass != "接尾" &&
            std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
+}
+
+// Whether the word after words[i] has the base form `next`; "(end)" stands for the end of the sentence,
+// where only an end mark may follow.
+bool FollowedBy(const std::vector<TMorpheme>& words, std::size_t i, std::string_view next)
+{
+    if (next == "(end)") {
+        return i + 1 == words.size() || (Is(words[i + 1], "記号") && words[i + 1].subclass != "読点");
+    }
+    return i + 1 < words.size() && words[i + 1].baseForm == next;
+}
+
+// Whether a word the rules do not carry is among the words (engine/data/japanese-unmodelled.tsv): left
+// out, it would turn the sense of the sentence ("only he came" read as "he did not come").
+bool HasUnmodelledWord(const std::vector<TMorpheme>& words)
+{
+    static const std::vector<std::vector<std::string_view>> rows = DataRows(EngineDataFile("japanese-unmodelled.tsv"));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const std::vector<std::string_view>& row) {
+            const std::string_view kind = row.size() >= 2 ? row[1] : std::string_view{};
+            const bool ofKind = kind == words[i].partOfSpeech || kind == words[i].partOfSpeech + "," + words[i].subclass;
+            return row.size() >= 2 && words[i].baseForm == row[0] && ofKind &&
+                   words[i].subclass != "自立" &&
+                   (row.size() < 3 || row[2].empty() || (i > 0 && words[i - 1].baseForm == row[2])) &&
+                   (row.size() < 4 || row[3].empty() || FollowedBy(words, i, row[3]));
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Someone who can act: a personal pronoun, a family word, a person the lexicon knows, or a name.
@@ -1026,7 +1077,7 @@ bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglish
     // state going on (住んでいます) leaves the time open
     if ((join.relative || join.english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
         !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
-        join.english != "and") {
+        join.english != "and" && join.english != "although") {
         first.tense = TTense::Present;
     }
     return true;
@@ -1262,6 +1313,7 @@ struct TClauseDraft {
     bool transitiveVerb;
     TNounInfo predicateNoun;
     bool gaObjectFromWord;
+    bool asksToAct = false; // a program's question whether to do its act: what it acts on is particular
     bool gaObject;
     bool niObject;
     bool motion;
@@ -1279,6 +1331,8 @@ struct TClauseDraft {
     bool spanned = false;            // how long it went on: "for three years"
     bool sinceTime = false;          // a time it went on from: "朝から"
     std::vector<std::string> others; // to, with, from phrases
+    std::optional<TNounInfo> goesTo;  // the person after に whom the act goes to ("友達に書いた": to a friend)
+    std::size_t goesToAt = 0;         // where among the others its "to" phrase stands
     std::vector<std::string> places;
     std::vector<std::string> manner;
     std::vector<std::string> times;
@@ -1657,11 +1711,18 @@ private:
                 }
             }
         }
+        if (info.isTime && (particle == "も" || phrase.also)) {
+            return false; // "今日も雨です": today too, which a time written as it is would drop
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
             spanned = spanned || info.span;
             return true;
+        }
+        // "少しも…ない": not at all, never "not a little"
+        if (phrase.also && !phrase.words.empty() && Is(phrase.words.back(), "副詞")) {
+            return false;
         }
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
@@ -1694,7 +1755,9 @@ private:
         if (!info.questionWord.empty() && info.noun.head.empty() && phrase.topic) {
             const bool none = predicate.negative && predicate.kind == TPredicateKind::Verb && clause.mood == TMood::Statement &&
                               clause.modalities.Empty() && (particle == "に" || particle == "へ");
-            if (!none || (info.questionWord != "where" && info.questionWord != "who") || phrase.words.front().surface == "何") {
+            // "誰にも読まれなかった": no one read it, the doer of a passive, not "to anyone"
+            if (!none || predicate.rareru || (info.questionWord != "where" && info.questionWord != "who") ||
+                phrase.words.front().surface == "何") {
                 return false;
             }
             if (info.questionWord == "where") {
@@ -1708,6 +1771,17 @@ private:
                 others.push_back("to anyone");
             }
             return true;
+        }
+        // "誰にも読まれなかった": no one read it; "子供でもわかる": even a child knows. The も after the
+        // particle says "any" or "even", which the rules would drop.
+        if (phrase.also && (!info.questionWord.empty() || IsPerson(info) || particle == "で")) {
+            return false;
+        }
+        also = also || phrase.also; // "東京にも行った": went to Tokyo too
+        // "誰に書いたか": whom one wrote to; the question word would lose the particle that places it
+        if (info.questionWord == "who" && particle != "が" && particle != "は" && particle != "を" &&
+            !(particle == "に" && niObject)) {
+            return false;
         }
         // "健康のために": what something is for is beyond these roles
         if (!phrase.words.empty() && phrase.words.back().baseForm == "ため") {
@@ -1741,12 +1815,17 @@ private:
                 return false;
             }
             clause.questionWord = info.questionWord;
-            clause.questionWordIsSubject = (particle == "が" && !gaObject) || (particle == "は" && !copula);
+            // 何が好き, 何が食べたい: what one likes or wants to eat, not what likes
+            clause.questionWordIsSubject = (particle == "が" && !gaObjectFromWord && !(gaObject && transitiveVerb)) ||
+                                           (particle == "は" && !copula);
             if (info.countAsked) {
                 countParticle = particle;
                 countAsked = true;
             }
             return true;
+        }
+        if (particle == "も" && also) {
+            return false; // "私も彼も来なかった": neither of them came, two doers the rules would part
         }
         // "一人で": alone, an adverb the lexicon holds with its particle
         if ((particle == "で" || particle == "まで") && phrase.embedded.empty() && !phrase.topic) {
@@ -1857,11 +1936,14 @@ private:
             becomes = info.adjective; // "静かにしてください": be quiet
             clause.verb = "be " + becomes;
         } else if (particle == "に") {
+            // 保存される: after に, a thing is where the act of a する-noun goes ("saved in the folder"), only a
+            // person its doer
+            const bool whereActGoes = predicate.rareru && !predicate.causative && predicate.words.size() > 1 && !IsPerson(info);
             if (predicate.rareru && !predicate.causative && info.weather && !caughtIn) {
                 caughtIn = info;
             } else if (predicate.causative && !predicate.rareru && !IsPerson(info) && (info.isPlace || motion)) {
                 others.push_back(PlacePhrase(info, "to")); // "トイレに行かせてください": let me go to the toilet
-            } else if (predicate.rareru || predicate.causative) {
+            } else if ((predicate.rareru || predicate.causative) && !whereActGoes) {
                 // the doer of a passive; besides a person, anything that acts on the subject ("犬にかまれた"),
                 // where the verb is godan (れる is never ability) and acts on something
                 const bool doer = IsPerson(info) || (predicate.reru && !predicate.causative && transitiveVerb && !info.isPlace &&
@@ -1874,6 +1956,9 @@ private:
                 subject = info; // "私には姉妹がいます": I have sisters
             } else if (const TCoreEntry* adverb = phrase.words.size() == 1 ? lexicon.Core(phrase.words[0].surface + "に", "adv")
                                                                           : nullptr) {
+                if (adverb->Has("affirm") && clause.negative) {
+                    return false; // "絶対に行かない": will never go, not "do not go definitely"
+                }
                 manner.push_back(std::string(adverb->english)); // "一緒に": together
             } else if (info.clock) {
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
@@ -1894,8 +1979,14 @@ private:
                 others.push_back(PlacePhrase(info, "from"));
             } else if (!info.preposition.empty()) {
                 places.push_back(PlacePhrase(info, ""));
-            } else if (motion || info.human) {
-                others.push_back(PlacePhrase(info, "to"));
+            } else if (phrase.topic && IsPerson(info) && !motion) {
+                return false; // "私には分からない": the one to whom it is so, not whom an act goes to
+            } else if (motion || IsPerson(info)) {
+                others.push_back(PlacePhrase(info, "to")); // "友達に書いた": wrote to a friend, never in one
+                if (IsPerson(info) && !goesTo) {
+                    goesTo = info;
+                    goesToAt = others.size() - 1;
+                }
             } else {
                 places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
             }
@@ -1904,6 +1995,8 @@ private:
             places.push_back(PlacePhrase(info, info.by && info.preposition.empty() ? "by" : info.at ? "at" : "in"));
         } else if (particle == "までに") {
             others.push_back(PlacePhrase(info, "by"));
+        } else if (particle == "まで" && IsPerson(info)) {
+            return false; // "妹まで泣いた": even my sister cried, not to her
         } else if (particle == "へ" || particle == "まで") {
             others.push_back(PlacePhrase(info, "to"));
         } else if (particle == "から") {
@@ -2043,6 +2136,13 @@ private:
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
+            if (core != nullptr && (core->Has("denial") ? !clause.negative : core->Has("affirm") && clause.negative)) {
+                // "全く知らない": at all, said only in a denial; "ほとんど寝なかった": hardly, not "not mostly"
+                return false;
+            }
+            if (clause.negative && english.starts_with("never")) {
+                return false; // "二度と来ない": never again, which the negative would deny twice
+            }
             // "がっかりする": an adverb that English says as a state is no manner of an act; よく before なる is
             // getting well and before an ability doing well, not "often"
             const bool well = word.surface == "よく" && predicate.kind == TPredicateKind::Verb;
@@ -2140,6 +2240,16 @@ private:
         if (!DecideVoice(predicate, subject ? subject : described, object, agent, transitiveVerb, clause)) {
             return false;
         }
+        // "この機能は使用できません": a thing does not act, so what it can(not) have done to it is the
+        // passive: "This function cannot be used", not "cannot use". A machine may act or be acted on
+        // ("このプリンターは印刷できません"), and is left to the gloss.
+        const bool ableAct = predicate.words.size() > 1 && predicate.words.back().baseForm == "できる";
+        if (ableAct && subject && !IsPerson(*subject) && !subject->noun.pronoun && !object && !agent && !motion && !niObject) {
+            if (subject->tool) {
+                return false;
+            }
+            clause.voice = TVoice::Passive;
+        }
         // ている after the passive is the state the act left: 接続されていません (is not connected),
         // みんなに好かれています (is liked by everyone)
         // a verb English says with get or be ("get angry") has no passive: "怒られた" is being scolded
@@ -2199,7 +2309,8 @@ private:
             }
             return true;
         }
-        if (!agent) {
+        // "運転させなかった": did not let, which "did not make" would not say
+        if (!agent || clause.negative) {
             return false;
         }
         transfer.ApplyArticle(*agent, TArticle::Definite);
@@ -2247,7 +2358,9 @@ private:
         // "フランス語は話せない", "夏は冬より好きです": a thing as the topic of what is liked or can be done
         // is its object, and the doer is left out
         // (with も as well: "ピアノも弾けます", I can play the piano too)
+        // (not where the thing is what the act is done to: "この機能は使用できません", cannot be used)
         if (gaObject && subject && !object && !IsPerson(*subject) && (TopicOf(source) || !subjectByGa) && relativeHead == nullptr &&
+            clause.voice != TVoice::Passive &&
             !existence && !(predicateWord != nullptr && predicateWord->Has("it")) && !subject->isPlace) {
             object = subject;
             subject.reset();
@@ -2344,6 +2457,11 @@ private:
             if ((subject && subject->human) || (!subject && existing->ailment)) {
                 clause.verb = "have";
                 object = existing;
+                // "彼には兄がいない": whose brother is the one who has, not "my"; one of them, a brother
+                if (object->human && object->noun.determiner == "my") {
+                    object->noun.determiner.clear();
+                    transfer.ApplyArticle(*object, TArticle::Indefinite);
+                }
             } else {
                 if (subject) {
                     places.push_back(WriteNoun(subject->noun, true));
@@ -2463,6 +2581,13 @@ private:
         if (clause.mood == TMood::Suggestion && predicate.question && !OfferOrSuggestion()) {
             return false;
         }
+        // "変更を保存しますか": a program asks whether it is to do one of its acts, "Do you want to save ...?"
+        if (clause.mood == TMood::Question && !clause.negative && clause.impliedSubject && clause.tense == TTense::Present &&
+            clause.modalities.Empty() && clause.questionWord.empty() && !predicate.progressive && predicateWord != nullptr &&
+            predicateWord->Has("command") && subject->noun.head == "you") {
+            clause.modalities.Add(TModality::Want);
+            asksToAct = true;
+        }
         if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
             // "泳げる人は手を挙げてください": who is asked is part of the request, not to be left out
             if (!clause.impliedSubject && !subject->noun.after.empty()) {
@@ -2545,6 +2670,11 @@ private:
                                          : nullptr) {
             clause.verb = said->english; // "たばこを吸う": smoke
             object.reset();
+            // "祖母に電話をかける": call my grandmother, the one after に is what the English verb acts on
+            if (said->Has("ni-object") && goesTo) {
+                others.erase(others.begin() + static_cast<std::ptrdiff_t>(goesToAt));
+                object = goesTo;
+            }
         }
         if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
             predicate.words.size() == 1) {
@@ -2575,7 +2705,8 @@ private:
             }
             // what a request or a permission names is a particular thing in front of both speakers
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
-                                    clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall);
+                                    clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall) ||
+                                    asksToAct;
             if (object->own && object->noun.determiner.empty()) {
                 // "宿題をする": do one's homework, named by the pronoun of the doer where the word tells it
                 const std::optional<TEnglishNoun> doer = subject->noun.pronoun ? std::optional<TEnglishNoun>(subject->noun)
@@ -2664,7 +2795,7 @@ private:
             clause.complements.insert(clause.complements.end(), group->begin(), group->end());
         }
         if (also) {
-            clause.complements.push_back("too");
+            clause.complements.push_back(clause.negative ? "either" : "too"); // 彼も来なかった: he did not come either
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
         if (choicesAfter) {
@@ -2737,6 +2868,14 @@ private:
         }
         if (clause.modalities.Has(TModality::Must) && clause.mood == TMood::Statement) {
             clause.frequency.clear();
+            clause.complements.push_back("now");
+            return true;
+        }
+        // "もう帰るね": the speaker's own act about to be done is done now, not "already"; another's is open
+        if (act && clause.modalities.Empty() && !clause.progressive && clause.mood == TMood::Statement && !predicate.past &&
+            clause.impliedSubject && subject && subject->noun.head == "I") {
+            clause.frequency.clear();
+            clause.tense = TTense::Future;
             clause.complements.push_back("now");
             return true;
         }
@@ -2835,6 +2974,10 @@ private:
         if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
             clause.verb = "be";
         }
+        // "いつも来ない": never comes, which "does not always come" turns round
+        if (clause.frequency == "always" && clause.negative) {
+            return false;
+        }
         // "一度も": not even once, which "never" says; with anything else the rules are not sure of it
         if (notEvenOnce && !(clause.negative && clause.modalities.Has(TModality::Experience))) {
             return false;
@@ -2892,8 +3035,19 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         return std::nullopt;
     }
     TEnglishSentence clause = Features(source);
+    // "泳いではいけませんか", "食べなくてもいいですか": the one who asks is asking leave for themself, which
+    // the question would word of the listener as "must not you"
+    if (clause.mood == TMood::Question &&
+        (clause.modalities.Has(TModality::MustNot) || clause.modalities.Has(TModality::NeedNot))) {
+        return std::nullopt;
+    }
+    // "言わないでくれますか": asked not to, which "could not you say" would turn into asking to
+    if (clause.modalities.Has(TModality::PoliteRequest) && clause.negative) {
+        return std::nullopt;
+    }
     std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
-    if (!predicateEnglish) {
+    // 泣かす: "make someone cry", a gloss that holds a place of its own for whom it is done to
+    if (!predicateEnglish || clause.verb.find("someone") != std::string::npos || clause.verb.find("something") != std::string::npos) {
         return std::nullopt;
     }
     if (predicate.kind == TPredicateKind::Noun && !predicate.embedded.empty()) {
@@ -2961,7 +3115,16 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
     if (reduced && text.starts_with(be)) {
         text.erase(0, be.size());
     }
-    return gap == TRelativeGap::Place ? "where " + text : text;
+    if (gap == TRelativeGap::Place) {
+        // "where we stayed", not "where we stayed at": "where" holds the preposition
+        for (const std::string_view preposition : {" at", " in", " on", " to"}) {
+            if (text.ends_with(preposition)) {
+                text.erase(text.size() - preposition.size());
+            }
+        }
+        return "where " + text;
+    }
+    return text;
 }
 
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
@@ -3029,7 +3192,8 @@ TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& m
 
 std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text) const
 {
-    const std::vector<TMorpheme> words = analyser_.Analyse(text);
+    std::vector<TMorpheme> words = analyser_.Analyse(text);
+    JoinPrefixes(words);
     const TMorpheme* only = nullptr;
     for (const TMorpheme& word : words) {
         if (Is(word, "記号")) {
@@ -3078,9 +3242,223 @@ void TJapaneseToEnglish::MendAdjectivesReadAsAdverbs(std::vector<TMorpheme>& wor
     }
 }
 
+void TJapaneseToEnglish::JoinPrefixes(std::vector<TMorpheme>& words) const
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        TMorpheme& prefix = words[i];
+        const TMorpheme& noun = words[i + 1];
+        // お, ご: respect for the listener's own, which the rules read as "your" (お部屋: your room)
+        const bool respect = prefix.surface == "お" || prefix.surface == "ご" || prefix.surface == "御";
+        if (!Is(prefix, "接頭詞", "名詞接続") || respect || !Is(noun, "名詞") ||
+            lexicon_.Entry(prefix.surface + noun.surface, {}) == nullptr) {
+            continue;
+        }
+        TMorpheme joined = noun;
+        joined.surface = prefix.surface + noun.surface;
+        joined.baseForm = joined.surface;
+        joined.reading = prefix.surfaceReading.empty() || noun.reading.empty() ? std::string() : prefix.surfaceReading + noun.reading;
+        joined.surfaceReading = joined.reading;
+        prefix = std::move(joined);
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+}
+
+void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view MakeSuffix = "化"; // 最小化: make smallest
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        TMorpheme& noun = words[i];
+        if (!Is(noun, "名詞", "一般")) {
+            continue;
+        }
+        if (i + 2 < words.size() && Is(words[i + 1], "名詞", "接尾") && words[i + 1].surface == MakeSuffix &&
+            words[i + 2].baseForm == "する" && lexicon_.Entry(noun.surface + words[i + 1].surface, {}) != nullptr) {
+            noun.surface += words[i + 1].surface;
+            noun.baseForm = noun.surface;
+            noun.reading.clear();
+            noun.surfaceReading.clear();
+            noun.subclass = "サ変接続";
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        } else if (words[i + 1].baseForm == "する" && Is(words[i + 1], "動詞") && lexicon_.Core(noun.baseForm, "v") != nullptr) {
+            noun.subclass = "サ変接続";
+        } else if (i + 2 < words.size() && Is(words[i + 1], "名詞", "一般") && words[i + 2].baseForm == "する" &&
+                   lexicon_.Core(noun.surface + words[i + 1].surface, "v") != nullptr) {
+            // タイム + アウト: one act MeCab cut in two (タイムアウトする: time out)
+            noun.surface += words[i + 1].surface;
+            noun.baseForm = noun.surface;
+            noun.reading.clear();
+            noun.surfaceReading.clear();
+            noun.subclass = "サ変接続";
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+}
+
+std::optional<std::string> TJapaneseToEnglish::ActPhrase(std::vector<TMorpheme> words, const TMorpheme& act,
+                                                          const TMorpheme& doing, bool infinitive) const
+{
+    words.push_back(act);
+    words.back().subclass = "サ変接続"; // 読み込み, インストール: the lexicon has them as acts
+    TMorpheme plainDoing = doing;
+    plainDoing.surface = plainDoing.baseForm = "する";
+    plainDoing.partOfSpeech = "動詞";
+    plainDoing.subclass = "自立";
+    plainDoing.conjugationType = "サ変・スル";
+    plainDoing.conjugationForm = "基本形";
+    words.push_back(std::move(plainDoing));
+    std::optional<std::string> phrase = VerbPhrase(lexicon_, TTransfer(lexicon_, names_), words, infinitive);
+    if (!phrase) {
+        return std::nullopt;
+    }
+    // What the act is on is the one in question: "to save the file", not "a file".
+    for (const std::string_view article : {" a ", " an "}) {
+        if (const std::size_t at = phrase->find(article); at != std::string::npos) {
+            phrase->replace(at, article.size(), " the ");
+            break;
+        }
+    }
+    return phrase;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateFailure(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Failure = "失敗";
+    static constexpr std::string_view Failed = "Failed";
+    // The words after the act: に 失敗 し まし た, and an end mark or none.
+    std::size_t end = words.size();
+    while (end > 0 && Is(words[end - 1], "記号")) {
+        --end;
+    }
+    if (end < 6 || words[end - 1].baseForm != "た" || words[end - 2].baseForm != "ます" || words[end - 3].baseForm != "する" ||
+        words[end - 4].baseForm != Failure || !Is(words[end - 5], "助詞", "格助詞") || words[end - 5].baseForm != "に" ||
+        !Is(words[end - 6], "名詞") || lexicon_.Core(words[end - 6].baseForm, "v") == nullptr) {
+        return std::nullopt;
+    }
+    // What was acted on comes before the act with の: its object (ファイルの保存: save the file), or a
+    // phrase with its own particle (サーバーへの接続: connect to the server).
+    std::vector<TMorpheme> before(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end) - 6);
+    if (!before.empty()) {
+        if (!Is(before.back(), "助詞", "連体化")) {
+            return std::nullopt;
+        }
+        before.pop_back();
+        if (before.empty()) {
+            return std::nullopt;
+        }
+        if (!Is(before.back(), "助詞")) {
+            TMorpheme object = words[end - 5];
+            object.surface = object.baseForm = object.surfaceReading = object.reading = "を";
+            before.push_back(std::move(object));
+        }
+    }
+    const std::optional<std::string> phrase = ActPhrase(std::move(before), words[end - 6], words[end - 3], true);
+    return phrase ? std::optional(std::string(Failed) + " " + *phrase + ".") : std::nullopt;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Underway = "中";
+    std::size_t end = words.size();
+    while (end > 0 && Is(words[end - 1], "記号")) {
+        --end;
+    }
+    if (end < 2 || !Is(words[end - 1], "名詞", "接尾") || words[end - 1].surface != Underway || !Is(words[end - 2], "名詞") ||
+        lexicon_.Core(words[end - 2].baseForm, "v") == nullptr) {
+        return std::nullopt;
+    }
+    // Before the act only its object may stand: "ファイルを読み込み中", Loading the file.
+    const std::vector<TMorpheme> before(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end) - 2);
+    if (!before.empty() && (!Is(before.back(), "助詞", "格助詞") || before.back().baseForm != "を")) {
+        return std::nullopt;
+    }
+    TMorpheme doing = words[end - 1];
+    std::optional<std::string> phrase = ActPhrase(before, words[end - 2], doing, false);
+    if (phrase && !phrase->empty() && phrase->front() >= 'a' && phrase->front() <= 'z') {
+        phrase->front() = static_cast<char>(phrase->front() - 'a' + 'A');
+    }
+    return phrase;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateCommandLine(std::string_view sentence,
+                                                                     const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Please = "Please ";
+    if (words.size() < 2 || EndsWithMark(sentence) || !Is(words.back(), "動詞", "自立") || words.back().conjugationForm != "基本形") {
+        return std::nullopt;
+    }
+    // Who acts is named (は, が, も): a statement in the plain style, not a command.
+    const bool subject = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞") && (word.baseForm == "は" || word.baseForm == "が" || word.baseForm == "も");
+    });
+    // Only an act the lexicon knows as one a menu names ("開く", "保存する"): "肉を食べる" says what one does.
+    const TMorpheme& act = words.back().baseForm == "する" && Is(words[words.size() - 2], "名詞") ? words[words.size() - 2] : words.back();
+    const TCoreEntry* entry = lexicon_.Core(act.baseForm, "v");
+    const std::optional<std::string> request = subject || entry == nullptr || !entry->Has("command")
+                                                   ? std::nullopt
+                                                   : PolitePredicate(words.back().baseForm, WordClassOf(words.back()), {.request = true});
+    if (!request) {
+        return std::nullopt;
+    }
+    std::string asked;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        asked += words[i].surface;
+    }
+    std::optional<std::string> english = TranslateSentence(asked + *request);
+    if (!english || !english->starts_with(Please)) {
+        return std::nullopt;
+    }
+    english->erase(0, Please.size());
+    english->front() = static_cast<char>(english->front() >= 'a' && english->front() <= 'z' ? english->front() - 'a' + 'A'
+                                                                                           : english->front());
+    return english;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view sentence) const
+{
+    // The openers are listed English first (sentence-openers.tsv); the first English of each Japanese is
+    // the one written.
+    static const std::vector<std::pair<std::string, std::string>> openers = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("sentence-openers.tsv"))) {
+            if (fields.size() >= 2) {
+                rows.emplace_back(std::string(fields[1]) + "、", fields[0]);
+            }
+        }
+        return rows;
+    }();
+    for (const auto& [japanese, english] : openers) {
+        if (!sentence.starts_with(japanese) || sentence.size() == japanese.size()) {
+            continue;
+        }
+        std::optional<std::string> rest = TranslateSentence(sentence.substr(japanese.size()));
+        if (!rest) {
+            return std::nullopt;
+        }
+        // Inside the sentence its first word is small, "I" and names aside.
+        static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You",
+                                                            "He", "She", "We", "They", "Please"};
+        const std::string_view first = std::string_view(*rest).substr(0, rest->find(' '));
+        if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
+            rest->front() = static_cast<char>(rest->front() - 'A' + 'a');
+        }
+        std::string opened = english;
+        opened.front() = static_cast<char>(opened.front() - 'a' + 'A');
+        return opened + ", " + *rest;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
+    if (std::optional<std::string> opened = TranslateOpened(sentence)) {
+        return opened;
+    }
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    if (std::optional<std::string> command = TranslateCommandLine(sentence, words)) {
+        return command;
+    }
+    JoinPrefixes(words);
+    MarkNounsOfAction(words);
     MendMisreadWords(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
@@ -3089,15 +3467,27 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MarkTooAsAJoin(words);
     ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);
-    std::optional<std::string> english;
-    const std::optional<TJapaneseClause> chunked = ChunkClause(words);
+    std::optional<std::string> english = TranslateFailure(words);
+    if (english) {
+        if (!EndsWithMark(sentence)) {
+            english->pop_back();
+        }
+        return english;
+    }
+    if ((english = TranslateUnderway(words))) {
+        return EndsWithMark(sentence) ? *english + "." : *english;
+    }
+    const bool unmodelled = HasUnmodelledWord(words);
+    const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
     if (chunked) {
-        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked)) {
+        // "どこに行ったの" said without a mark asks, as its question word shows; a statement would say "where I went"
+        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked);
+            clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
             english = WriteClause(*clause, chunked->endMark == "!");
         }
     }
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
-    if (!english && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
+    if (!english && !unmodelled && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
         english = TranslateJoined(words);
         if (!english && !chunked) {
             english = TranslateComplement(words);
@@ -3247,6 +3637,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         });
         if (!ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
+        }
+        // a state told as now (お腹が空いた: I am hungry) was then before a past main clause
+        if (sources[i].predicate.past && first.tense == TTense::Present && !first.perfect && main.tense == TTense::Past) {
+            first.tense = TTense::Past;
         }
         if (!TellJoinedTime(joins[i], first, main)) {
             return std::nullopt;

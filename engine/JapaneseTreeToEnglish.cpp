@@ -458,7 +458,7 @@ private:
 
     // 話せる, 買える: a potential the dictionary does not list is its godan verb with "can". One it lists
     // with a sense of its own (開ける: open, or can open 開く) is that sense, but denied (開けません: did not
-    // open, or could not open) the reading is open.
+    // open, or could not open) or asked (休めますか: do you rest, or can you take the day off) the reading is open.
     bool Potential(std::string& sense, std::string& reading, TClause& target)
     {
         const std::string godan = GodanOfPotential(sense);
@@ -469,7 +469,9 @@ private:
         }
         if (!IsUnlistedPotential(sense, reading)) {
             const bool saysAbility = lexicon_.English(sense, reading, TSlot::Verb).starts_with(VerbAbilityPrefix);
-            const bool open = target.negative && target.kind != TClauseKind::Command && !saysAbility;
+            const bool asked = target.kind == TClauseKind::YesNoQuestion || target.kind == TClauseKind::WhQuestion;
+            const bool open =
+                (target.negative || (asked && target.modalities.Empty())) && target.kind != TClauseKind::Command && !saysAbility;
             failed_ = failed_ || open;
             return !open;
         }
@@ -684,6 +686,7 @@ private:
                                            ? lexicon_.Core(marked.object.head + std::string(NiParticle), "adv")
                                            : nullptr) {
             target.adverbs.emplace_back(adverb->english); // 一緒に: together
+            failed_ = failed_ || (adverb->Has("affirm") && target.negative); // 絶対に行かない: will never go
             return;
         }
         if (const std::optional<std::string> clock = particle == NiParticle ? ClockTime(marked.object) : std::nullopt) {
@@ -841,6 +844,14 @@ private:
             target.questionRole = TQuestionRole::Adverb;
             return;
         }
+        // 全く知らない: "at all" only in a denial; ほとんど, 絶対に: an English that a denial turns; あまり of a
+        // verb: "not much", which the adverb's "very" would not say
+        if (const TCoreEntry* core = lexicon_.Core(adverb, "adv");
+            core != nullptr && ((core->Has("denial") ? !target.negative : core->Has("affirm") && target.negative) ||
+                                (core->Has("not-much") && target.adjectivePredicate.empty()))) {
+            failed_ = true;
+            return;
+        }
         std::string english = lexicon_.English(adverb, {}, TSlot::Adverb);
         // もし: the dictionary's first sense may be an interjection ("excuse me!"), no adverb of the clause
         const bool words = std::all_of(english.begin(), english.end(), [](char letter) {
@@ -893,9 +904,10 @@ private:
     // happen in a request (させてください is "let me"), a passive that suffers something done to its
     // object, a が after a potential or たい left unplaced, も in a denial (一度も: never), a thing as the
     // topic of a transitive verb with no object (この本は読んだ: the book is what was read), もう with ている
-    // (a result, "had already left"), a thing's state after a change (ドアが開いている: is open, not
-    // opening), ある with a topic and nowhere said, an offer, まだ…ない ("not yet"), and a denial asked
-    // (食べないんですか), which the generator does not word as English does.
+    // (a result, "had already left") or in a denial (もう来ない: not any more), a thing's state after a
+    // change (ドアが開いている: is open, not opening), ある with a topic and nowhere said, an offer, まだ…ない
+    // ("not yet"), a denial asked (食べないんですか), いつも or a "never" in a denial, a causative denied, and a
+    // gloss that holds a place of its own (make someone cry), which the generator does not word as English does.
     bool OpenReading(const TClause& source, const TClause& target, const TCoreEntry* predicateWord) const
     {
         const auto says = [&](std::string_view particle) {
@@ -917,10 +929,20 @@ private:
         // 彼は病気だった: a person said to be a thing is a state the noun names ("was ill"), not "an illness"
         const bool personIsThing = subject.Person() && source.subject && source.nounPredicate && target.nounPredicate &&
                                    !HeadWord(*source.nounPredicate).Person();
-        return (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
+        // 泣かす: "make someone cry", a gloss that holds a place of its own for whom it is done to
+        const bool glossWithAPlace =
+            target.verb.find("someone") != std::string::npos || target.verb.find("something") != std::string::npos;
+        return (source.voice == TVoice::Causative &&
+                (target.kind != TClauseKind::Statement || !target.modalities.Empty() || target.negative)) || // させなかった: did not let
+               glossWithAPlace ||
                (source.voice == TVoice::Passive && target.object) || (abilityOrWish && says(SubjectParticle) && !gaObject && !target.object) ||
-               (says(AlsoParticle) && source.negative && !(target.subject && IsPronoun(*target.subject))) ||
-               (hasAdverb("already") && target.progressive) || ObjectAsTopic(source, target) || stateAfterChange ||
+               (says(AlsoParticle) && source.negative) || // 彼も来なかった: not either, which "did not also" turns
+               (hasAdverb("already") && (target.progressive || target.negative)) ||
+               (target.negative && (hasAdverb("always") || std::any_of(target.adverbs.begin(), target.adverbs.end(),
+                                                                      [](const std::string& adverb) {
+                                                                          // いつも来ない: never comes; 二度と: never again
+                                                                          return adverb.starts_with("never");
+                                                                      }))) || ObjectAsTopic(source, target) || stateAfterChange ||
                (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty()) ||
                source.modalities.Has(TModality::Offer) || (hasAdverb("still") && target.negative) || (target.negative && asked) ||
                (asked && (target.modalities.Has(TModality::MustNot) || target.modalities.Has(TModality::NeedNot))) || personIsThing;
@@ -999,7 +1021,10 @@ private:
             return false;
         }
         const TEdictEntry* entry = lexicon_.Entry(source.verb, source.predicateReading);
-        return entry == nullptr || IsTransitive(*entry);
+        // この水は飲めない: the potential of a verb that acts on something (飲む) has the thing as its topic too
+        const std::string godan = GodanOfPotential(source.verb);
+        const TEdictEntry* acting = godan.empty() ? nullptr : lexicon_.Entry(godan, GodanOfPotential(source.predicateReading));
+        return entry == nullptr || IsTransitive(*entry) || (acting != nullptr && IsTransitive(*acting));
     }
 
     // 彼女は歌いながら料理をしています: the topic of a clause joined before the main one is the main

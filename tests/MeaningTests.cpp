@@ -230,10 +230,36 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"CausativeRequest", "Let me go.", {"行かせてください。", "私を行かせてください。"}},
     {"CausativeDenied", "Don't make me laugh.", {"笑わせないでください。", "笑わせないで。"}},
     // A message that leaves its subject out reports what could not be done; it is no request.
+    // "no" before a thing denies it: never the thing there, never 否 as a word of the thing.
+    {"NoThingIsAbsence", "There is no water.", {"水がありません。", "水はありません。"}},
+    {"HaveNothingOfIt", "I have no money.", {"私はお金を持っていません。", "お金がありません。", "私はお金がありません。"}},
+    {"NoDoerIsNobody", "No student came.", {"学生は誰も来ませんでした。", "一人の学生も来ませんでした。"}},
+    {"NobodyCame", "Nobody came.", {"誰も来ませんでした。"}},
+    {"FailureOfAnAct", "Failed to delete the folder.",
+     {"フォルダーの削除に失敗しました。", "フォルダーを削除できませんでした。"}},
     {"ReportedInabilityNoSubject", "Could not connect to the server.",
      {"サーバーに接続できませんでした。", "サーバーに接続することができませんでした。"}},
     {"InabilityNoSubject", "Cannot delete the file.",
      {"ファイルを削除できません。", "ファイルを削除することができません。"}},
+    // Messages of software: what was done, what is not so yet, what is asked leave for, what cannot be found.
+    {"PassiveEventPast", "The message was sent.", {"メッセージが送られました。", "メッセージが送信されました。"}},
+    {"PassiveDeniedPast", "The file was not saved.", {"ファイルは保存されませんでした。", "ファイルが保存されませんでした。"}},
+    {"PerfectPassiveDone", "Your settings have been saved.",
+     {"設定が保存されました。", "あなたの設定が保存されました。", "あなたの設定は保存されました。"}},
+    {"PerfectPassiveNotYet", "The file has not been saved.",
+     {"ファイルは保存されていません。", "ファイルはまだ保存されていません。"}},
+    {"PresentPassiveStateOpen", "The file is saved.", {"ファイルは保存されています。"}},
+    {"ThingDenied", "Access denied.", {"アクセスが拒否されました。"}},
+    {"ConfirmIsLeaveAsked", "Are you sure you want to delete this file?",
+     {"このファイルを削除してもいいですか。", "このファイルを削除してもよろしいですか。", "このファイルを削除しますか。"}},
+    {"CannotFind", "Unable to find the configuration file.", {"設定ファイルが見つかりません。"}},
+    {"CouldNotFind", "Could not find the user.", {"ユーザーが見つかりませんでした。"}},
+    {"MustBeParticipleIsNoCertainty", "The password must be set.",
+     {"パスワードを設定しなければなりません。", "パスワードは設定しなければなりません。"}},
+    {"NoSuchIsAbsence", "No such user.", {"ユーザーは存在しません。", "そのようなユーザーは存在しません。"}},
+    // 走る of a program is the trade's own word; 走り (a run) is a noun, and says nothing going on.
+    {"RunningIsNoNoun", "The program is running.",
+     {"プログラムは実行中です。", "プログラムが実行されています。", "プログラムは動いています。", "プログラムが走っています。"}},
     // "since" may give a reason: only a time ("てから") before a perfect.
     {"SinceOfAReason", "Since it is raining, we will stay at home.",
      {"雨が降っているので、私たちは家にいます。", "雨が降っているので、家にいます。", "雨が降っているから、家にいます。"}},
@@ -394,6 +420,19 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "I wasn't able to open the file.", "I was unable to open the file."}},
     {"InabilityDekiruAfterNoun", "このファイルを削除できません。",
      {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted."}},
+    // A thing as the topic of できる is what the act cannot be done to; a machine may be the doer.
+    {"InabilityOfAThing", "このファイルは削除できません。", {"This file cannot be deleted.", "This file can't be deleted."}},
+    {"InabilityOfAMachine", "このプリンターは印刷できません。",
+     {"This printer cannot print.", "This printer can't print.", "I cannot print with this printer."}},
+    {"InabilityOfAPerson", "私は削除できません。", {"I cannot delete.", "I can't delete."}},
+    // A plain statement of what one does is no command (a line of a menu is: JapaneseToEnglishTests).
+    {"PlainStatementIsNoCommand", "肉を食べる", {"I eat meat", "I eat meat."}},
+    // A past question stays a question, never a wish (a program's question to act: JapaneseToEnglishTests).
+    {"PastQuestionIsNoWish", "ファイルを保存しましたか？", {"Did you save the file?", "Did you save a file?"}},
+    {"RespectfulRequestIsARequest", "しばらくお待ちください。",
+     {"Please wait for a moment.", "Please wait a moment.", "Please wait a while."}},
+    {"FailureIsNoSuccess", "ファイルの保存に失敗しました。",
+     {"Failed to save the file.", "Could not save the file.", "The file could not be saved."}},
     {"PassiveStateOfThing", "この手紙は英語で書かれています。", {"This letter is written in English."}},
     {"PassiveStateNegated", "このプリンターは接続されていません。",
      {"This printer is not connected.", "This printer isn't connected."}},
@@ -714,12 +753,95 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"NegationInARelative", "肉を食べない人を知っています。",
      {"I know a person who does not eat meat.", "I know a person who doesn't eat meat.", "I know someone who does not eat meat.",
       "I know someone who doesn't eat meat."}},
+    // Focus particles: しか with a negative is "only", さえ and でも "even", まで of a person "even", も in a
+    // denial "either" and も after に "too".
+    {"OnlyShika", "彼しか来ませんでした。", {"Only he came.", "No one but him came.", "Nobody but him came."}},
+    {"OnlyShikaOfWhatIsActedOn", "水しか飲みませんでした。", {"I drank only water.", "I only drank water.", "I drank nothing but water."}},
+    {"NotEvenSae", "彼さえ来ませんでした。", {"Not even he came.", "Even he did not come.", "Even he didn't come."}},
+    {"EvenDemo", "子供でもわかります。", {"Even a child understands.", "Even a child can understand.", "Even children understand."}},
+    {"EvenMade", "妹まで泣きました。", {"Even my sister cried.", "Even my younger sister cried.", "Even my little sister cried."}},
+    {"AlsoInADenial", "彼も来ませんでした。", {"He did not come either.", "He didn't come either.", "He also did not come.", "He also didn't come."}},
+    {"AlsoAfterNi", "東京にも行きました。", {"I went to Tokyo too.", "I went to Tokyo, too.", "I also went to Tokyo."}},
+    // A stem with やすい or にくい: easy or hard to do, never the act done.
+    {"HardToDo", "この本は読みにくいです。", {"This book is hard to read.", "This book is difficult to read."}},
+    {"EasyToDo", "この漢字は書きやすいです。", {"This kanji is easy to write.", "This character is easy to write."}},
+    // Hearsay, seeming and a guess are never said as fact.
+    {"HearsayRashii", "彼は来るらしいです。",
+     {"I hear he is coming.", "I hear that he is coming.", "He seems to be coming.", "Apparently he is coming.", "It seems he will come."}},
+    {"SeemingRashiiOfANoun", "彼は病気らしい。", {"He seems to be ill.", "He seems to be sick.", "I hear he is ill.", "I hear he is sick."}},
+    {"SeemingMitai", "彼は学生みたいだ。", {"He seems to be a student.", "He looks like a student.", "He is like a student."}},
+    {"LikenessYou", "まるで夢のようです。", {"It is just like a dream.", "It's just like a dream.", "It is like a dream.", "It's like a dream."}},
+    {"GuessDeshou", "彼は来るでしょう。", {"He will probably come.", "He'll probably come.", "He will come, I think."}},
+    {"NotThatWake", "嫌いなわけではありません。",
+     {"It is not that I dislike it.", "It's not that I dislike it.", "It is not that I don't like it.", "It's not that I don't like it."}},
+    // A question word with にも and a negative: not anyone, not anywhere; whom an act goes to keeps its to.
+    {"NoOneNiMo", "その手紙は誰にも読まれませんでした。",
+     {"No one read that letter.", "Nobody read that letter.", "That letter was not read by anyone.", "That letter wasn't read by anyone."}},
+    {"NotAnywhereNiMo", "どこにも行きませんでした。", {"I did not go anywhere.", "I didn't go anywhere.", "I went nowhere."}},
+    {"NotAnyoneTold", "誰にも言わないでください。", {"Please do not tell anyone.", "Please don't tell anyone."}},
+    {"WhomAsked", "誰に手紙を書きましたか。",
+     {"Who did you write a letter to?", "To whom did you write a letter?", "Who did you write the letter to?"}},
+    // A prohibition or its absence asked is the asker's own leave.
+    {"ProhibitionAsked", "ここで泳いではいけませんか。", {"Can't I swim here?", "May I not swim here?", "Is swimming not allowed here?"}},
+    {"NoObligationAsked", "食べなくてもいいですか。", {"Is it all right if I don't eat?", "Don't I have to eat?", "Do I not have to eat?"}},
+    // The one after に whom something is written, shown, said or given to.
+    {"RecipientOfWriting", "友達に手紙を書きました。",
+     {"I wrote a letter to a friend.", "I wrote a letter to my friend.", "I wrote a letter to the friend.", "I wrote a friend a letter."}},
+    {"RecipientOfShowing", "友達に写真を見せました。",
+     {"I showed a picture to a friend.", "I showed a picture to my friend.", "I showed a picture to the friend.",
+      "I showed a photo to a friend.", "I showed a friend a picture."}},
+    {"RecipientOfTelling", "先生に話しました。", {"I told the teacher.", "I spoke to the teacher.", "I talked to the teacher."}},
+    {"CalledSomeone", "祖母に電話をかけました。", {"I called my grandmother.", "I phoned my grandmother.", "I rang my grandmother."}},
+    // Adverbs that a negative turns: not any more, never, not at all.
+    {"NotAnyMore", "もう来ません。", {"I will not come anymore.", "I won't come anymore.", "I do not come anymore.", "I don't come anymore."}},
+    {"NeverComes", "彼はいつも来ない。", {"He never comes.", "He always fails to come."}},
+    {"NeverAgain", "二度と来ません。", {"I will never come again.", "I'll never come again."}},
+    {"NotAtAll", "少しもわかりません。", {"I do not understand at all.", "I don't understand at all.", "I don't understand it at all."}},
+    // The potential with a thing as its topic: the thing cannot be acted on, it does not act.
+    {"PotentialOfAThing", "この水は飲めません。",
+     {"You cannot drink this water.", "You can't drink this water.", "I cannot drink this water.", "I can't drink this water.",
+      "This water is not drinkable.", "This water is not safe to drink."}},
+    {"NeitherOfTwo", "私も彼も来なかった。", {"Neither he nor I came.", "Neither of us came.", "Neither I nor he came."}},
+    {"TimeToo", "今日も雨です。", {"It is rainy today too.", "It's raining today too.", "It is raining again today.", "It's rainy today too."}},
+    {"CasualNegativeRequest", "座らないで。", {"Don't sit.", "Do not sit.", "Please don't sit.", "Please do not sit."}},
+    {"LooksSou", "彼は元気そうです。", {"He looks well.", "He looks fine.", "He seems well.", "He looks healthy."}},
+    {"ThinkSo", "そう思います。", {"I think so."}},
+    {"NotAtAllMattaku", "彼は全く知らない。", {"He does not know at all.", "He doesn't know at all.", "He has no idea."}},
+    {"NotVeryMuch", "あまり食べなかった。",
+     {"I did not eat very much.", "I didn't eat very much.", "I did not eat much.", "I didn't eat much."}},
+    {"Hardly", "ほとんど寝なかった。", {"I hardly slept.", "I barely slept.", "I slept very little."}},
+    {"NeverAtAll", "絶対に行かない。", {"I will never go.", "I'll never go.", "I will definitely not go.", "I definitely won't go."}},
+    {"HasNoBrother", "彼には兄がいない。",
+     {"He does not have an older brother.", "He doesn't have an older brother.", "He has no older brother.",
+      "He does not have a brother.", "He doesn't have a brother.", "He has no brother."}},
+    {"BeyondMe", "私には分からない。", {"I don't understand.", "I do not understand.", "I don't know.", "I do not know."}},
+    {"Lied", "彼は私に嘘をついた。", {"He lied to me.", "He told me a lie.", "He told a lie to me."}},
+    {"NeverBeenThere", "一度も行ったことがありません。", {"I have never been there.", "I've never been there.", "I have never been.", "I have never gone there."}},
+    {"CasualQuestionWithNo", "昨日どこに行ったの。", {"Where did you go yesterday?"}},
+    {"WhatIsLiked", "何が好きですか。", {"What do you like?"}},
+    {"WhatIsWanted", "何が食べたいですか。", {"What do you want to eat?", "What would you like to eat?"}},
+    {"MadeToCry", "私は彼に泣かされた。", {"He made me cry.", "I was made to cry by him."}},
+    {"CausativeDenied", "彼女は息子に車を運転させなかった。",
+     {"She did not let her son drive the car.", "She didn't let her son drive the car.", "She did not let her son drive."}},
+    {"CausativeRequest", "彼に会わせてください。", {"Please let me meet him.", "Let me meet him, please.", "Let me see him, please.", "Please let me see him."}},
+    {"WishNoni", "雨が降ればいいのに。", {"I wish it would rain.", "I hope it rains.", "If only it would rain."}},
+    {"RegretYokatta", "言わなければよかった。",
+     {"I wish I had not said it.", "I wish I hadn't said it.", "I should not have said it.", "I shouldn't have said it."}},
+    {"EvenADog", "犬でも分かる。", {"Even a dog understands.", "Even a dog can understand.", "Even a dog knows."}},
+    {"AbilityAskedOfAListedVerb", "明日は休めますか。",
+     {"Can you take tomorrow off?", "Can I take tomorrow off?", "Can you rest tomorrow?", "Can I rest tomorrow?"}},
+    {"AThingNotAParticle", "大事なことを忘れた。",
+     {"I forgot an important thing.", "I forgot something important.", "I have forgotten something important."}},
+    {"AskedNotTo", "彼に言わないでくれますか。", {"Could you not tell him?", "Would you not tell him?", "Could you please not tell him?"}},
+    {"CasualOfferNotRequest", "手伝ってあげようか。", {"Shall I help you?", "Do you want me to help you?", "Should I help you?"}},
 };
 
 // Senses the rules keep where the clause tree alone does not yet (it reads 疲れている as going on, よく
 // before an ability as "often", a place one went to as the one who went): through the engine's own order,
 // rules first.
 const TMeaningCase JapaneseToEnglishRulesCases[] = {
+    // A pain denied stays denied, and is the speaker's.
+    {"NoHeadache", "頭が痛くないです。", {"I do not have a headache.", "I don't have a headache.", "My head doesn't hurt."}},
     {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
     {"PlaceOneGoesTo", "昨日行った公園はきれいでした。",
      {"The park I went to yesterday was beautiful.", "The park where I went yesterday was beautiful.",
@@ -842,6 +964,27 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"NeverHadTheExperience", "I have never seen such a beautiful sunset.", {"ことがありません"}, {"見ません"}},
     // A past act without its subject, after a comma, is told, not asked for.
     {"DeniedPastIsNoRequest", "I got up, didn't eat breakfast and went to school.", {"ません"}, {"ください"}},
+    // "must be" before a participle is an obligation; the perfect of a message is done; "latest" is newest.
+    {"MustBeSetIsObligation", "The password must be set before the first start.", {"なければ"}, {"違い"}},
+    {"PerfectPassiveIsDone", "Your account has been locked.", {"ました"}, {"されます"}},
+    {"LatestIsNewest", "Install the latest version.", {"最新"}, {"遅"}},
+    // A thing and what was (not) done to it is a report: never a request, never the thing acting.
+    {"DeniedParticipleIsPassive", "Operation not permitted.", {"許され", "ません"}, {"許しません", "ください"}},
+    {"FailedThingIsNoRequest", "Download failed.", {"失敗しました"}, {"ください"}},
+    // A noun before "are" is the subject, never a command; a denied "could" is a past inability.
+    // "no", "nobody" and "nothing" deny the act: never 無名氏 (a nobody) come, never 否 a thing there.
+    {"NoneCame", "Nobody came.", {"誰も", "ませんでした"}, {"無名氏", "来ました"}},
+    {"NoThingCame", "No student came.", {"ませんでした"}, {"否", "来ました"}},
+    {"NothingHappened", "Nothing happened.", {"何も", "ませんでした"}, {"ナッシング", "起こりました"}},
+    // A short line whose last word acts is a sentence, not a label: its verb stays one.
+    {"SentenceIsNoLabel", "Old people walk", {"歩きます"}, {"歩行"}},
+    {"SubjectBeforeBeIsNoCommand", "Changes are saved automatically.", {"変更が", "保存されます"}, {"ください", "変えます"}},
+    {"CouldNotIsPastInability", "The file could not be opened.", {"開けませんでした"}, {"開かれていません"}},
+    {"MustBeOfAThingIsRequired", "The value must be a number.", {"なければ"}, {"違い"}},
+    {"DisabledFeatureIsOff", "This feature is disabled.", {"無効"}, {"不自由"}},
+    // An opening phrase keeps its place and the sense of what follows: a present passive stays no past.
+    {"OpenerBeforeAGloss", "By default, the file is saved in the home folder.", {"デフォルトでは", "ホームフォルダー"},
+     {"ました", "ください", "脇"}},
 };
 
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
@@ -862,6 +1005,9 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // A clause without a doer of its own is done by the topic named before it, never by a guessed "I".
     {"TopicDoesTheNextAct", "友達はテレビを見ながら、宿題をしています。", {"friend", "doing"}, {"I"}},
     {"TopicOfAThingCarried", "この店は安いので、いつも学生でいっぱいです。", {"shop"}, {"I"}},
+    // が of what one is good at names no doer: the topic before is the one good at it; a town likes nothing.
+    {"SkillOfTheTopic", "彼は背が低いけど、バスケットボールが上手です。", {"he is good"}, {"I"}},
+    {"TownLikesNothing", "東京は大阪より人が多いけれど、大阪のほうが好きです。", {"like"}, {"Tokyo likes"}},
     // An act left undone before another is no request not to do it.
     {"UndoneActIsNoRequest", "友達は宿題をしないで、遊んでいる。", {"not", "playing"}, {"please", "Please"}},
 };

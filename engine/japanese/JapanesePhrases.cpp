@@ -593,6 +593,7 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
             } else if (IsCaseParticle(word)) {
                 if (current.words.empty() && !clause.phrases.empty() && (word.baseForm == "は" || word.baseForm == "も")) {
                     clause.phrases.back().topic = true; // "には", "では", "とも"
+                    clause.phrases.back().also = word.baseForm == "も";
                     continue;
                 }
                 // "寿司を食べるのが好きな人": the act belongs to an adjective that describes a noun after it,

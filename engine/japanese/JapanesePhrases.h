@@ -26,6 +26,8 @@ struct TJapanesePhrase {
     bool topic = false;   // a "は" follows the case particle ("には", "では")
     std::vector<TMorpheme> embedded; // a clause of the phrase's own, of the kind below
     TEmbeddedKind embeddedKind = TEmbeddedKind::Relative;
+    bool also = false; // a "も" follows the case particle ("にも", "でも"): also, or with a question word and a
+                       // negative, not any ("誰にも": not anyone)
 };
 
 enum class TPredicateKind { Verb, Adjective, Noun };
