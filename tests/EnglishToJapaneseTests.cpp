@@ -806,7 +806,7 @@ const TTranslationCase TranslationCases[] = {
     {"GotALetter",            "I got a letter from my mother.",         "私は母から手紙をもらいました。"},
     {"MadeAMistake",          "He made a mistake.",                     "彼は間違いをしました。"},
     {"CaughtACold",           "I caught a cold.",                       "私は風邪をひきました。"},
-    {"RunAProgram",           "Run the program again.",                 "またプログラムを実行してください。"},
+    {"RunAProgramAgain",      "Run the program again.",                 "またプログラムを実行してください。"},
     {"RunsAShop",             "My father runs a small shop.",           "私の父は小さい店を経営します。"},
     {"BrokeAPromise",         "She broke her promise.",                 "彼女は約束を破りました。"},
     {"KeepASecret",           "Can you keep a secret?",                 "あなたは秘密を守れますか。"},
