@@ -50,6 +50,7 @@ enum class TModality : std::uint8_t {
     Offer,         // would you like (a thing), はいかがですか
     Need,          // need to, 必要がある
     Shall,         // an offer or a suggestion asked: shall I, ましょうか
+    Suggestion,    // "you should" as advice for the listener's own good, ほうがいい (Should stays the duty, べきだ)
 };
 
 // A set of modalities, small enough to copy.

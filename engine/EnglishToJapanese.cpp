@@ -393,7 +393,11 @@ private:
 // "hot:touched" of a thing one touches or drinks (熱いお茶, 暑い日).
 std::optional<TJapaneseWord> TGenerator::SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const
 {
-    const auto entry = noun && !noun->name ? chooser_.Core(Lower(noun->head), TWordSlot::Noun) : std::nullopt;
+    // A plural with a word of its own is of that word's kind: glasses (眼鏡) are worn on the face.
+    auto entry = noun && !noun->name && noun->plural ? chooser_.Core(Lower(noun->head), TWordSlot::PluralNoun) : std::nullopt;
+    if (!entry && noun && !noun->name) {
+        entry = chooser_.Core(Lower(noun->head), TWordSlot::Noun);
+    }
     if (!entry) {
         return std::nullopt;
     }
@@ -1753,6 +1757,15 @@ bool TGenerator::WriteSubject()
     return true;
 }
 
+// Whether "should" is advice to the listener about their own good ("you should rest": 休んだほうがいい)
+// rather than a duty (べきだ): said to "you", of now or what is to come. Of others, or of a past, it stays
+// the duty ("we should protect the environment", "you should have called").
+bool SaysAdvice(const TClause& c)
+{
+    return c.modalities.Has(TModality::Should) && !c.past && !c.perfect && c.kind == TClauseKind::Statement && c.subject &&
+           !c.subject->name && c.subject->head == "you";
+}
+
 // The predicate's features: tense, polarity, aspect, modalities, request.
 void TGenerator::ChooseForm()
 {
@@ -1761,6 +1774,10 @@ void TGenerator::ChooseForm()
     p.form.negative = c.negative;
     p.form.past = c.past;
     p.form.modalities = c.modalities;
+    if (SaysAdvice(c)) {
+        p.form.modalities.Remove(TModality::Should);
+        p.form.modalities.Add(TModality::Suggestion);
+    }
     p.form.progressive = c.progressive;
     if (c.perfect) {
         // "have lived here for three years" goes on still, and so does "has not arrived" (着いていません);
@@ -2039,7 +2056,7 @@ bool TGenerator::WriteVerbPredicate()
             particle = SubjectParticle;
         } else if (c.verb == "have" && noun.alive) {
             // Animals one has are kept: 猫を飼っています.
-            verb = chooser_.Core("keep", TWordSlot::Verb).value_or(verb);
+            verb = chooser_.Core("keep:animal", TWordSlot::VerbWithObject).value_or(verb);
         } else if (const auto had = chooser_.Core(Lower(p.object->head), TWordSlot::Noun);
                    c.verb == "have" && had && HasFlag(*had, "had") && c.voice == TVoice::Active) {
             // Time, money, a fever, a question one has are there: 時間があります, not 時間を持っています.

@@ -595,7 +595,7 @@ const TTranslationCase TranslationCases[] = {
     // "can you" asks for an act done to or for the speaker; of other acts it asks about an ability.
     {"CanYouHelpMe",          "Can you help me?",                       "私を手伝っていただけますか。"},
     {"PleaseAtTheEnd",        "Would you close the window, please?",    "窓を閉めていただけますか。"},
-    {"AskedTeacher",          "You should ask your teacher.",           "あなたは先生に聞くべきです。"},
+    {"AskedTeacher",          "You should ask your teacher.",           "あなたは先生に聞いたほうがいいです。"},
     // "since" a time before a perfect goes on from then (去年から働いています).
     {"SinceATime",            "He has worked here since last year.",    "彼は去年からここで働いています。"},
     {"CanYouTellMeTheWay",    "Can you tell me the way?",               "道を教えていただけますか。"},
@@ -611,12 +611,12 @@ const TTranslationCase TranslationCases[] = {
     {"TooLateToCall",         "It's too late to call her.",             "遅すぎて彼女に電話できません。"},
     {"BestInARange",          "This is the best restaurant in town.",   "これは町で一番のレストランです。"},
     {"NotMuch",               "I don't like it very much.",             "私はそれがあまり好きではありません。"},
-    {"SoMuch",                "You shouldn't eat so much.",             "あなたはそんなに食べるべきではありません。"},
+    {"SoMuch",                "You shouldn't eat so much.",             "あなたはそんなに食べないほうがいいです。"},
     {"WaitAMoment",           "Would you mind waiting a moment?",       "ちょっと待っていただけますか。"},
     {"CausativeOfWashing",    "He made his son wash the car.",          "彼は息子に車を洗わせました。"},
     {"GoneOutFor",            "She went out to buy some food.",         "彼女は食べ物を買いに出かけました。"},
     {"ByATime",               "Please come back by five.",              "五時までに戻ってください。"},
-    {"MoreOfAThing",          "You should drink more water.",           "あなたはもっと多くの水を飲むべきです。"},
+    {"MoreOfAThing",          "You should drink more water.",           "あなたはもっと多くの水を飲んだほうがいいです。"},
     {"MoreOfAManner",         "Could you speak more slowly?",           "もっとゆっくり話していただけますか。"},
     {"NoOneTold",             "You must not tell anyone.",              "あなたは誰にも言ってはいけません。"},
     {"TooMuchAtATime",        "He drank too much last night.",          "彼は昨夜飲みすぎました。"},
@@ -632,7 +632,7 @@ const TTranslationCase TranslationCases[] = {
     {"HowLongLived",          "How long have you lived in Japan?",      "あなたはどのくらい日本に住んでいますか。"},
     // A modal before a perfect: a guess, a conclusion or a regret about the past.
     {"MustHaveRained",        "It must have rained last night.",        "昨夜は雨が降ったに違いありません。"},
-    {"OughtTo",               "You ought to apologize.",                "あなたは謝るべきです。"},
+    {"OughtTo",               "You ought to apologize.",                "あなたは謝ったほうがいいです。"},
     // "'d" before a bare verb is "would", before a participle "had".
     {"WouldLikeContracted",   "I'd like to reserve a room.",            "私は部屋を予約したいです。"},
     {"HadAlreadyContracted",  "I'd already eaten.",                     "私はもう食べていました。"},
@@ -790,6 +790,34 @@ const TTranslationCase TranslationCases[] = {
     // Words said of a kind of thing: hot water is 熱い, a piano is played with 弾く.
     {"HotWater",              "The water is hot.",                      "水は熱いです。"},
     {"PlayThePiano",          "She plays the piano.",                   "彼女はピアノを弾きます。"},
+    // A verb's sense follows the kind of its object: a thing left is forgotten, a place left is gone out of;
+    // a doctor seen examines; medicine taken is drunk; a hat is worn on the head, shoes on the feet.
+    {"LeftAThing",            "I left my phone at home.",               "私は家に電話を忘れました。"},
+    {"LeftAPlace",            "She left the office at six.",            "彼女は六時に事務所を出ました。"},
+    {"SawADoctor",            "I saw a doctor yesterday.",              "私は昨日医者に診てもらいました。"},
+    {"PassTheSalt",           "Could you pass the salt?",               "塩を取っていただけますか。"},
+    {"WearingAHat",           "He is wearing a hat.",                   "彼は帽子をかぶっています。"},
+    {"AttendAMeeting",        "I will attend the meeting tomorrow.",    "私は明日会議に出席します。"},
+    {"EnterAPlace",           "Please enter the room.",                 "部屋に入ってください。"},
+    {"EnterData",             "Enter your password.",                   "パスワードを入力してください。"},
+    {"TurnDownTheMusic",      "Please turn down the music.",            "音楽を小さくしてください。"},
+    {"HardBread",             "This bread is hard.",                    "このパンは硬いです。"},
+    {"TakeMedicine",          "Take this medicine after meals.",        "食事の後でこの薬を飲んでください。"},
+    {"GotALetter",            "I got a letter from my mother.",         "私は母から手紙をもらいました。"},
+    {"MadeAMistake",          "He made a mistake.",                     "彼は間違いをしました。"},
+    {"CaughtACold",           "I caught a cold.",                       "私は風邪をひきました。"},
+    {"RunAProgramAgain",      "Run the program again.",                 "またプログラムを実行してください。"},
+    {"RunsAShop",             "My father runs a small shop.",           "私の父は小さい店を経営します。"},
+    {"BrokeAPromise",         "She broke her promise.",                 "彼女は約束を破りました。"},
+    {"KeepASecret",           "Can you keep a secret?",                 "あなたは秘密を守れますか。"},
+    {"KeepADiary",            "I keep a diary.",                        "私は日記をつけます。"},
+    {"KeepsADog",             "She keeps a dog.",                       "彼女は犬を飼っています。"},
+    {"LeftKeysInACar",        "I left my keys in the car.",             "私は車に鍵を忘れました。"},
+    {"MissMyFamily",          "I miss my family.",                      "私は家族を恋しく思います。"},
+    // "should" to "you" is advice for one's own good; of others it stays a duty.
+    {"AdviceToYou",           "You should go to bed early.",            "あなたは早く寝たほうがいいです。"},
+    {"AdviceNotTo",           "You should not drink too much.",         "あなたは飲みすぎないほうがいいです。"},
+    {"DutyOfOthers",          "We should protect the environment.",     "私たちは環境を守るべきです。"},
     {"OneStandsForANoun",     "I lost my umbrella, so I bought a new one.", "傘をなくしたので、私は新しいのを買いました。"},
     // A clause as what a comparison measures against, the speaker's own thought without 私が.
     {"ThanIThought",          "The test was easier than I thought.",   "試験は思ったより簡単でした。"},

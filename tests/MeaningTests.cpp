@@ -25,6 +25,16 @@ struct TMeaningCase {
 };
 
 const TMeaningCase EnglishToJapaneseCases[] = {
+    // Senses that flip with the object: a thing left behind is forgotten, a place left is gone out of;
+    // a train missed is not caught, a person missed is longed for; a vehicle taken is ridden.
+    {"LeftAThingBehind", "He left his bag at the hotel.",
+     {"彼はホテルにかばんを忘れました。", "ホテルにかばんを忘れました。", "彼はホテルにかばんを置いてきました。"}},
+    {"LeftAPlace", "We left Tokyo in the morning.", {"私たちは朝東京を出ました。", "私たちは朝東京を出発しました。"}},
+    {"MissedATrain", "I missed the train.", {"私は電車に乗り遅れました。", "電車に乗り遅れました。"}},
+    {"MissAPerson", "I miss my family.", {"私は家族を恋しく思います。", "家族が恋しいです。", "私は家族が恋しいです。"}},
+    {"KeepARoomClean", "Keep your room clean.", {"部屋をきれいに保ってください。", "部屋をきれいにしておいてください。"}},
+    {"TookAPhoto", "I took a photo of the lake.", {"私は湖の写真を撮りました。", "湖の写真を撮りました。"}},
+    {"TookMedicine", "Take this medicine after meals.", {"食事の後でこの薬を飲んでください。", "食後にこの薬を飲んでください。"}},
     {"Negation", "She did not come to the party.", {"彼女はパーティーに来ませんでした。"}},
     {"NegatedLiking", "I don't like milk.",
      {"私は牛乳が好きではありません。", "牛乳が好きではありません。", "私は牛乳が好きじゃありません。",
@@ -88,7 +98,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"PossibilityNegated", "He might not come.", {"彼は来ないかもしれません。"}},
     {"AdviceNegated", "You should not go there.",
      {"そこに行くべきではありません。", "あなたはそこに行くべきではありません。", "そこへ行くべきではありません。",
-      "あなたはそこへ行くべきではありません。", "そこに行かないほうがいいです。"}},
+      "あなたはそこへ行くべきではありません。", "そこに行かないほうがいいです。", "あなたはそこに行かないほうがいいです。"}},
     {"ProhibitionMayNot", "You may not smoke here.",
      {"ここでたばこを吸ってはいけません。", "あなたはここでたばこを吸ってはいけません。", "ここでタバコを吸ってはいけません。"}},
     {"PermissionStatement", "You may go home.", {"帰ってもいいです。", "あなたは帰ってもいいです。", "家に帰ってもいいです。"}},
@@ -391,7 +401,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"GuessAboutThePast", "He may have forgotten.", {"彼は忘れたかもしれません。", "彼は忘れてしまったかもしれません。"}},
     {"IntentionInThePast", "She was going to call you.",
      {"彼女はあなたに電話するつもりでした。", "彼女はあなたに電話しようとしていました。"}},
-    {"OughtIsAdvice", "You ought to apologize.", {"あなたは謝るべきです。", "謝るべきです。", "謝ったほうがいいです。"}},
+    {"OughtIsAdvice", "You ought to apologize.", {"あなたは謝るべきです。", "謝るべきです。", "謝ったほうがいいです。", "あなたは謝ったほうがいいです。"}},
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},

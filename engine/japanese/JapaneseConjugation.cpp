@@ -84,7 +84,8 @@ std::optional<std::string> Root(std::string_view word, const TConjugationClass& 
 enum class TStyle { Polite, Plain };
 
 // The forms of a predicate that modality endings follow (see japanese-modality.tsv).
-enum class TStemKind { Nai, Te, Ta, Dictionary, Plain };
+// TaOrNegative: the ta form when affirmative, the plain negative otherwise (行ったほうがいい, 行かないほうがいい).
+enum class TStemKind { Nai, Te, Ta, Dictionary, Plain, TaOrNegative };
 
 struct TModalityEnding {
     TModality modality;
@@ -104,11 +105,11 @@ constexpr TModalityName ModalityNames[] = {
     {"prohibition", TModality::MustNot}, {"permission", TModality::May},
     {"possibility", TModality::Might}, {"certainty", TModality::MustBe},
     {"advice", TModality::Should},           {"request", TModality::PoliteRequest},
-    {"experience", TModality::Experience},
+    {"experience", TModality::Experience}, {"suggestion", TModality::Suggestion},
 };
 
 constexpr std::pair<std::string_view, TStemKind> StemNames[] = {
-    {"nai", TStemKind::Nai}, {"te", TStemKind::Te}, {"ta", TStemKind::Ta}, {"dict", TStemKind::Dictionary}, {"plain", TStemKind::Plain},
+    {"nai", TStemKind::Nai}, {"te", TStemKind::Te}, {"ta", TStemKind::Ta}, {"dict", TStemKind::Dictionary}, {"plain", TStemKind::Plain}, {"ta-or-negative", TStemKind::TaOrNegative},
 };
 
 std::vector<TModalityEnding> ParseEndings(std::string_view text)
@@ -218,6 +219,8 @@ std::optional<std::string> StemFor(std::string_view word, std::string_view conju
     const bool adjective = !noun && conjugationClass.starts_with(AdjectivePrefix);
     const std::string adjectiveStem = adjective ? *root + std::string(c->masuStem) : std::string();
     switch (kind) {
+    case TStemKind::TaOrNegative:
+        return StemFor(word, conjugationClass, form.negative || form.past ? TStemKind::Plain : TStemKind::Ta, form, outer);
     case TStemKind::Nai:
         return noun ? *root + "で" : adjective ? adjectiveStem + "く" : *root + std::string(c->naiStem);
     case TStemKind::Te:
