@@ -8,6 +8,7 @@
 #include "engine/english/EnglishCatenatives.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/english/EnglishPronouns.h"
+#include "engine/english/EnglishUnsureWords.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ constexpr std::string_view BecomeClass = "v5r";
 constexpr std::string_view TooAdverb = "overly";
 // The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
 constexpr std::string_view AgentPreposition = "by";
+constexpr std::string_view AlreadyWord = "もう";
 constexpr std::string_view AgentParticle = "に";
 constexpr std::string_view MakerParticle = "によって";
 constexpr std::array MakingVerbs{std::string_view("write"), std::string_view("make"), std::string_view("build"),
@@ -620,6 +622,20 @@ std::optional<TJapaneseWord> TGenerator::AdjectiveOf(std::string_view word, bool
     return std::nullopt;
 }
 
+// An adjective before its noun. One the lexicon gives as a verb of a state ("tired": 疲れる, "old" of
+// the living: 年を取る) is that state's past: 疲れた人, 年を取った男の人, never the dictionary form of an act.
+std::string AdjectiveBeforeNoun(const TJapaneseWord& adjective)
+{
+    if (IsVerbClass(adjective.conjugationClass)) {
+        TPredicateForm past;
+        past.past = true;
+        if (auto plain = PlainPredicate(adjective.text, adjective.conjugationClass, past)) {
+            return *plain;
+        }
+    }
+    return Attributive(adjective.text, adjective.conjugationClass);
+}
+
 std::string TGenerator::Modifier(std::string_view word) const
 {
     if (word.starts_with(MostMark)) {
@@ -632,7 +648,7 @@ std::string TGenerator::Modifier(std::string_view word) const
         return std::string(MostWord) + Attributive(adjective->text, adjective->conjugationClass);
     }
     if (const auto adjective = chooser_.Choose(word, TWordSlot::Adjective)) {
-        return Attributive(adjective->text, adjective->conjugationClass);
+        return AdjectiveBeforeNoun(*adjective);
     }
     if (const auto noun = chooser_.Choose(word, TWordSlot::Noun)) {
         return noun->text + "の";
@@ -739,7 +755,7 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
                               : std::nullopt;
     for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : twoWords ? 1 : 0); ++i) {
         const auto said = SaidOf(phrase.modifiers[i], TWordSlot::Adjective, phrase); // "hot tea": 熱いお茶
-        text += said ? Attributive(said->text, said->conjugationClass) : Modifier(phrase.modifiers[i]);
+        text += said ? AdjectiveBeforeNoun(*said) : Modifier(phrase.modifiers[i]);
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
@@ -1149,6 +1165,9 @@ bool TGenerator::TakeAgent()
     const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
     const TNounText agent = Noun(by->object);
     p.agent = agent.text + std::string(made ? MakerParticle : AgentParticle);
+    if (const std::optional<std::string_view> none = NoneWord(by->object); none && Denied(c)) {
+        p.agent = std::string(*none) + std::string(AgentParticle) + std::string(AlsoParticle); // "not read by anyone": 誰にも
+    }
     p.markedPhrases.erase(by);
     return true;
 }
@@ -1294,6 +1313,11 @@ bool TGenerator::PlaceAdverbs()
             }
             p.places += AdverbText(adverb) +
                         Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
+            continue;
+        }
+        if (adverb == "yet" && !Denied(clause_) && clause_.kind == TClauseKind::YesNoQuestion) {
+            p.front.push_back(std::string(AlreadyWord)); // "Have you eaten yet?" asks whether it is done: もう
+            p.frontAdverbs.push_back(std::string(AlreadyWord));
             continue;
         }
         if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
@@ -2023,6 +2047,9 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
     const std::string withMark = std::string(sentence) + std::string(endMark);
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
     for (const TLinkage& linkage : parser_->ParseAll(withMark, LinkagesTried)) {
+        if (HasUnsureWords(linkage)) {
+            return std::nullopt; // every reading holds the same words
+        }
         if (std::optional<TClause> clause = AnalyseLinkage(linkage, isVerb)) {
             if (clause->kind == TClauseKind::Command && endMark == "?") {
                 continue; // "want to come with us?": a question read as a command

@@ -519,7 +519,7 @@ const TTranslationCase TranslationCases[] = {
     {"EmbeddedWhether",       "I don't know whether he is coming.",     "私は彼が来るかどうか分かりません。"},
     {"WhereIsAllItSays",      "Could you tell me where the station is?", "駅がどこか教えていただけますか。"},
     {"AskedPersonTakesNi",    "I asked him where he lived.",            "私は彼にどこに住んでいるか聞きました。"},
-    {"AskedIfSamePerson",     "He asked me if I was hungry.",           "彼は私に空腹かどうか聞きました。"},
+    {"AskedIfSamePerson",     "He asked me if I was hungry.",           "彼は私にお腹が空いているかどうか聞きました。"},
     // After "is", what someone's hobby or job is: the act as a noun with こと, not the hobby at work.
     {"GerundAfterIs",         "My hobby is reading books.",             "私の趣味は本を読むことです。"},
     {"GerundAfterIsDenied",   "His job is not cooking.",                "彼の仕事は料理することではありません。"},

@@ -63,6 +63,13 @@ constexpr std::array Auxiliaries{
 // Verbs whose "would you ..." or "could you ..." is an offer or a question of taste, not a request.
 bool IsOfferVerb(std::string_view verb) { return verb == "like" || verb == "mind" || verb == "prefer" || verb == "be"; }
 
+// "She can't be at home" is a conclusion (いるはずがない), "I couldn't help laughing" an idiom (笑わずに
+// いられない): neither is an ability denied.
+bool CannotBeAbility(const TClause& c)
+{
+    return c.negative && (c.verb == "be" || (c.verb == "help" && c.object && c.object->head.ends_with("ing")));
+}
+
 // The sense of the clause's modal, by its subject, polarity and kind; false where the rules cannot tell
 // the sense ("may not" of a third person is a possibility, of "you" a prohibition).
 bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
@@ -106,7 +113,7 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         if (question && speaker) {
             return !c.negative && add(TModality::May);
         }
-        return subject != "it" && add(TModality::Can);
+        return subject != "it" && !CannotBeAbility(c) && add(TModality::Can);
     case TAuxiliaryMeaning::Could:
         if (request) {
             return add(TModality::PoliteRequest);
@@ -115,7 +122,7 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
             return !c.negative && add(TModality::May);
         }
         c.past = true;
-        return subject != "it" && add(TModality::Can);
+        return subject != "it" && !CannotBeAbility(c) && add(TModality::Can);
     case TAuxiliaryMeaning::Must:
         if (c.negative) {
             return turn(TModality::MustNot);
@@ -226,7 +233,7 @@ bool IsCapitalised(std::string_view text) { return !text.empty() && text.front()
 // Words that carry no content of their own once the structure has been read off the links.
 bool IsStructureWord(std::string_view lower)
 {
-    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please", "not", "do", "does", "did"});
+    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please", "do", "does", "did"});
 }
 
 // The base of a verb form: the irregular table's, else the regular candidate that inflects back to the
@@ -859,8 +866,9 @@ std::optional<TClause> TAnalyser::Run()
     const auto objects = Right(mainVerb, "O");
     std::vector<std::size_t> objectWords;
     for (const TParsedLink* link : objects) {
-        // "not" and "well" as nouns are the parser's odd readings of "do not like", "sings well".
-        if (IsOneOf(LowerText(link->right), {"not", "well"})) {
+        // "not" and "well" as nouns are the parser's odd readings of "do not like", "sings well"; "so" as one
+        // stands for a clause said before ("I think so"), which these rules do not carry over.
+        if (IsOneOf(LowerText(link->right), {"not", "well", "so"})) {
             return std::nullopt;
         }
         objectWords.push_back(link->right);
