@@ -246,6 +246,27 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"WhQuestion", "Where did you go yesterday?",
      {"昨日どこへ行きましたか。", "昨日どこに行きましたか。", "あなたは昨日どこへ行きましたか。",
       "あなたは昨日どこに行きましたか。"}},
+    // Words that deny by themselves or limit: read as their dictionary's first sense they turn the meaning round.
+    {"RarelyIsNearlyNever", "I rarely watch TV.", {"私はめったにテレビを見ません。", "めったにテレビを見ません。", "私はテレビをめったに見ません。"}},
+    {"HardlyIsNearlyNot", "I can hardly hear you.", {"あなたの声がほとんど聞こえません。", "ほとんど聞こえません。"}},
+    {"SeldomIsNearlyNever", "She seldom calls me.", {"彼女はめったに私に電話しません。", "彼女はめったに電話してきません。"}},
+    {"NeitherIsNone", "I like neither.", {"どちらも好きではありません。", "私はどちらも好きではありません。"}},
+    {"NotAllIsSome", "Not all students like math.",
+     {"すべての学生が数学を好きなわけではありません。", "全ての学生が数学が好きなわけではありません。"}},
+    {"NotEveryoneIsSome", "Not everyone agrees.", {"みんなが賛成しているわけではありません。", "全員が賛成しているわけではありません。"}},
+    {"EitherInADenial", "I don't like it either.", {"私もそれが好きではありません。", "私もそれは好きではありません。"}},
+    {"OnlyLimits", "I only have one brother.", {"私には兄弟が一人しかいません。", "兄弟は一人しかいません。"}},
+    {"WithoutAnAct", "He left without saying goodbye.", {"彼はさよならを言わずに帰りました。", "彼はさようならを言わないで帰りました。"}},
+    {"CannotBeIsAConclusion", "She can't be at home.", {"彼女が家にいるはずがありません。", "彼女は家にいるはずがありません。"}},
+    {"CannotHelpDoing", "I couldn't help laughing.", {"笑わずにはいられませんでした。", "私は笑わずにはいられませんでした。"}},
+    {"ThinkSoDenied", "I don't think so.", {"そうは思いません。", "私はそうは思いません。", "そう思いません。"}},
+    {"AbleToIsAbility", "I am able to drive.", {"私は運転できます。", "運転できます。", "私は運転することができます。"}},
+    {"YetInAQuestion", "Have you eaten yet?", {"もう食べましたか。", "あなたはもう食べましたか。"}},
+    {"NotByAnyone", "The book was not read by anyone.", {"その本は誰にも読まれませんでした。", "本は誰にも読まれませんでした。"}},
+    {"OldOfAPerson", "My grandfather is old.", {"私の祖父は年を取っています。", "祖父は年を取っています。", "祖父は高齢です。"}},
+    {"HardOfABed", "The bed is hard.", {"ベッドは硬いです。", "そのベッドは硬いです。"}},
+    {"HungryIsAState", "I am hungry.", {"私はお腹が空いています。", "お腹が空いています。", "おなかがすいています。"}},
+    {"TrueIsSo", "It may not be true.", {"本当ではないかもしれません。", "それは本当ではないかもしれません。"}},
 };
 
 const TMeaningCase JapaneseToEnglishCases[] = {
@@ -616,6 +637,15 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"WishIsNoLiking", "I would like to visit the city where my father was born.", {"たい"}, {"好き", "ために"}},
     // A past act without its subject, after a comma, is told, not asked for.
     {"DeniedPastIsNoRequest", "I got up, didn't eat breakfast and went to school.", {"ません"}, {"ください"}},
+    // Words that deny by themselves keep the verb denied in the gloss, and "not to" denies the act after it.
+    {"NobodyDenies", "Nobody knows the answer.", {"誰も", "ません"}, {"無名氏", "知っています"}},
+    {"NoOneDenies", "No one came to the party.", {"誰も", "来ませんでした"}, {"来ました。"}},
+    {"NothingDenies", "Nothing happened.", {"何も", "ませんでした"}, {"ナッシング"}},
+    {"RarelyDenies", "I rarely watch TV.", {"めったに", "見ません"}, {"見ます"}},
+    {"HardlyDenies", "I hardly know him.", {"ほとんど", "ません"}, {"ようやく", "知っています"}},
+    {"NeitherDenies", "I like neither.", {"どちらも", "ません"}, {"好きです"}},
+    {"NotToDeniesTheAct", "I decided not to go.", {"行かない"}, {"決しません", "ために"}},
+    {"ToldNotTo", "I told him not to go.", {"行かない", "言いました"}, {"言いません"}},
 };
 
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {

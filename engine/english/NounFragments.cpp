@@ -20,7 +20,12 @@ constexpr std::array ClauseWords{std::string_view("is"),   std::string_view("are
                                  std::string_view("or"),   std::string_view("of"),   std::string_view("i"),
                                  std::string_view("you"),  std::string_view("it"),   std::string_view("please"),
                                  std::string_view("he"),   std::string_view("she"),  std::string_view("we"),
-                                 std::string_view("they"), std::string_view("never"), std::string_view("cannot")};
+                                 std::string_view("they"), std::string_view("never"), std::string_view("cannot"),
+                                 // words that deny a verb by themselves: a noun phrase would drop the denial
+                                 std::string_view("nobody"), std::string_view("nothing"), std::string_view("none"),
+                                 std::string_view("neither"), std::string_view("nor"), std::string_view("hardly"),
+                                 std::string_view("rarely"), std::string_view("seldom"), std::string_view("scarcely"),
+                                 std::string_view("barely")};
 constexpr std::string_view EndMark = "。";
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestRun = 2;
