@@ -330,6 +330,7 @@ private:
     std::optional<TJapaneseWord> SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const;
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
+    void ShareSubjectWithJoined();
     std::optional<std::string> Complement() const;
     std::optional<std::string> StandardClause() const;
     std::string Finish(std::string body, std::string_view endMark, bool question) const;
@@ -339,6 +340,7 @@ private:
     std::optional<TJapaneseWord> verb_;
     TParts parts_;
     mutable bool relativeFailed_ = false; // a relative clause or a modifier of a noun is beyond the rules
+    mutable bool topicFirst_ = false;     // the topic is the joined clause's too: said before it (母は若いとき、)
 };
 
 // The word said of a noun of a kind the core lexicon flags: "arrive:sent" of a thing sent (手紙が届く),
@@ -434,6 +436,29 @@ bool TGenerator::LooksAhead() const
     return clause_.kind == TClauseKind::Command ||
            (!clause_.past && (clause_.future || m.Has(TModality::Want) || m.Has(TModality::Must) || m.Has(TModality::Should) ||
                               m.Has(TModality::PoliteRequest) || m.Has(TModality::Can) || m.Has(TModality::May)));
+}
+
+// "When my mother was young, she lived in Osaka": "she" names the person the clause before named, and
+// Japanese names her once, as the topic of both (母は若いとき、大阪に住んでいました). Only a he or she
+// after the clause that named a person of that sex is taken so; "it" or "they" could be anything.
+void TGenerator::ShareSubjectWithJoined()
+{
+    if (!clause_.subject || clause_.subject->name || clause_.adverbialClauses.size() != 1) {
+        return;
+    }
+    TClause& joined = clause_.adverbialClauses.front();
+    const std::string pronoun = Lower(clause_.subject->head);
+    if (!joined.beforeMain || !joined.subject || joined.subject->name || joined.subject->plural ||
+        joined.embedding == TEmbedding::Comparison || !joined.subject->relatives.empty() || !IsOneOf(pronoun, {"he", "she"})) {
+        return;
+    }
+    const auto named = chooser_.Core(Lower(joined.subject->head), TWordSlot::Noun);
+    if (!named || !HasFlag(*named, pronoun == "he" ? "male" : "female")) {
+        return;
+    }
+    clause_.subject = std::move(joined.subject);
+    joined.subject.reset();
+    topicFirst_ = true;
 }
 
 // The clauses joined to this one, each with its connective and a comma: "家に帰ったとき、".
@@ -1028,6 +1053,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     if (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) {
         return std::nullopt;
     }
+    ShareSubjectWithJoined();
     const std::optional<std::string> joined = JoinedClauses();
     if (!joined) {
         return std::nullopt;
@@ -1871,6 +1897,8 @@ std::string TGenerator::Order(std::string sentence)
     if (p.sceneTime && timeWords && connective_ == nullptr) {
         // "The weather was bad yesterday": 昨日は天気が悪かったです.
         sentence += times + std::string(TopicParticle) + p.sceneSubject;
+    } else if (topicFirst_ && p.subjectParticle == TopicParticle) {
+        sentence = p.subject + sentence + times; // "母は若いとき、": the topic of both clauses opens the sentence
     } else if (p.subjectParticle == TopicParticle || p.subjectParticle == AlsoParticle) {
         sentence += p.subject + times;
     } else {

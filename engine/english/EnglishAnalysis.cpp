@@ -1829,6 +1829,11 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
         return std::nullopt;
     }
     joinedClause->connective = connective;
+    // First when no word of the main clause stands before the connective.
+    joinedClause->beforeMain = true;
+    for (std::size_t word = 1; word < joined->connective; ++word) {
+        joinedClause->beforeMain = joinedClause->beforeMain && !(outer[word] && IsLetter(linkage.words[word].text));
+    }
     TakeTimeOfJoined(*joinedClause, *mainClause);
     mainClause->adverbialClauses.push_back(std::move(*joinedClause));
     return mainClause;
