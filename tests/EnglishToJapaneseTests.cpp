@@ -676,6 +676,20 @@ const TTranslationCase TranslationCases[] = {
     {"AlreadyDark",           "When I woke up, it was already dark.",  "私が起きたとき、もう暗かったです。"},
     {"HadAlreadyStarted",     "When I got to the office, the meeting had already started.",
      "私が事務所に着いたとき、もう会議が始まっていました。"},
+    // A he or she after a clause that named a person of that sex is that person: said once, as the topic of both.
+    {"SheOfTheMotherBefore",  "When my mother was young, she lived in Osaka.", "私の母は若かったとき、大阪に住んでいました。"},
+    {"HeOfTheBrotherBefore",  "Because my brother was sick, he stayed home.", "私の兄は病気だったので、家にいました。"},
+    {"SheIsNotTheFather",     "When my father was young, she lived in Osaka.", "私の父が若かったとき、彼女は大阪に住んでいました。"},
+    // A word said by the kind of thing it is said of: a person grows old (年を取る), a bed is hard (硬い).
+    {"OldOfAPerson",          "My grandfather is old.",                "私の祖父は年を取っています。"},
+    {"OldBeforeAPerson",      "The old man lives here.",               "年を取った男の人はここに住んでいます。"},
+    {"OldOfAThing",           "This car is old.",                      "この車は古いです。"},
+    {"HardOfABed",            "The bed is hard.",                      "ベッドは硬いです。"},
+    {"HardOfAnExam",          "The exam was hard.",                    "試験は難しかったです。"},
+    {"HungryIsAState",        "I am hungry.",                          "私はお腹が空いています。"},
+    // "yet" asks whether a thing is done (もう); "not ... by anyone" is 誰にも.
+    {"YetInAQuestion",        "Have you eaten yet?",                   "あなたはもう食べましたか。"},
+    {"NotByAnyone",           "The book was not read by anyone.",      "本は誰にも読まれませんでした。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};
