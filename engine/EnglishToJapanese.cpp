@@ -9,6 +9,7 @@
 #include "engine/english/EnglishMorphology.h"
 #include "engine/english/EnglishPronouns.h"
 #include "engine/english/EnglishUnsureWords.h"
+#include "engine/english/LoneWords.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
@@ -2074,7 +2075,21 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
     // first of its few best readings that the rules can place is taken.
     const std::string withMark = std::string(sentence) + std::string(endMark);
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
-    for (const TLinkage& linkage : parser_->ParseAll(withMark, LinkagesTried)) {
+    std::vector<TLinkage> linkages = parser_->ParseAll(withMark, LinkagesTried);
+    if (linkages.empty()) {
+        // "I studied hard": the parser links every word but the adverb at the end; that one is sure to
+        // be the verb's, so the reading is taken with it placed there. No other lone word is.
+        const TAdverbCheck isMannerAdverb = [this](std::string_view word) {
+            const auto adverb = chooser_->Core(word, TWordSlot::Adverb);
+            return adverb && !HasFlag(*adverb, "time");
+        };
+        for (TLinkage& linkage : parser_->ParseLeavingOneWord(withMark, LinkagesTried)) {
+            if (AttachLoneAdverb(linkage, isMannerAdverb)) {
+                linkages.push_back(std::move(linkage));
+            }
+        }
+    }
+    for (const TLinkage& linkage : linkages) {
         if (HasUnsureWords(linkage)) {
             return std::nullopt; // every reading holds the same words
         }

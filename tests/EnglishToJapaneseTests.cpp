@@ -690,6 +690,8 @@ const TTranslationCase TranslationCases[] = {
     // "yet" asks whether a thing is done (もう); "not ... by anyone" is 誰にも.
     {"YetInAQuestion",        "Have you eaten yet?",                   "あなたはもう食べましたか。"},
     {"NotByAnyone",           "The book was not read by anyone.",      "本は誰にも読まれませんでした。"},
+    // The parser leaves an adverb of manner at the end unlinked; it is the verb's.
+    {"LoneAdverbOfManner",    "I studied hard.",                       "私は一生懸命勉強しました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};
