@@ -1720,6 +1720,14 @@ bool TGenerator::WriteVerbPredicate()
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
         }
     }
+    // "Tell me your name", "Can you tell me the way?": what the speaker asks to be told is 教えて, and the
+    // speaker goes without saying.
+    if (const bool asked = p.command || c.modalities.Has(TModality::PoliteRequest);
+        c.verb == "tell" && asked && p.object && c.indirectObject && c.complements.empty() &&
+        IsOneOf(Lower(c.indirectObject->head), {"me", "us"})) {
+        verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
+        p.skipIndirect = true;
+    }
     if (c.voice == TVoice::Causative) {
         // "made me clean my room": 私に部屋を掃除させました; with no object, the one made to act takes を
         // (学生たちを帰らせました). A request leaves the speaker unsaid: "let me know", 知らせてください.

@@ -692,6 +692,12 @@ const TTranslationCase TranslationCases[] = {
     {"NotByAnyone",           "The book was not read by anyone.",      "本は誰にも読まれませんでした。"},
     // The parser leaves an adverb of manner at the end unlinked; it is the verb's.
     {"LoneAdverbOfManner",    "I studied hard.",                       "私は一生懸命勉強しました。"},
+    // "Can you" with something for the speaker asks for it; what one asks to be told is 教えて.
+    {"CanYouTellMe",          "Can you tell me your name?",            "名前を教えていただけますか。"},
+    {"CanYouLendMe",          "Can you lend me your pen?",             "ペンを貸していただけますか。"},
+    {"CanYouIsStillAbility",  "Can you swim?",                         "あなたは泳げますか。"},
+    {"TellMeIsTeach",         "Tell me your name.",                    "名前を教えてください。"},
+    {"TheRoadToAPlace",       "The road to the station is long.",      "駅への道は長いです。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -267,6 +267,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"HardOfABed", "The bed is hard.", {"ベッドは硬いです。", "そのベッドは硬いです。"}},
     {"HungryIsAState", "I am hungry.", {"私はお腹が空いています。", "お腹が空いています。", "おなかがすいています。"}},
     {"TrueIsSo", "It may not be true.", {"本当ではないかもしれません。", "それは本当ではないかもしれません。"}},
+    {"CanYouTellMeIsARequest", "Can you tell me your name?",
+     {"名前を教えていただけますか。", "名前を教えてもらえますか。", "お名前を教えていただけますか。"}},
 };
 
 const TMeaningCase JapaneseToEnglishCases[] = {

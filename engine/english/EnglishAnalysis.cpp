@@ -110,6 +110,10 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         c.future = true;
         return !question;
     case TAuxiliaryMeaning::Can:
+        // "Can you tell me ...?", "Can you lend me ...?": something asked for the speaker, a request.
+        if (request && c.indirectObject && IsOneOf(Lower(c.indirectObject->head), {"me", "us"})) {
+            return add(TModality::PoliteRequest);
+        }
         if (question && speaker) {
             return !c.negative && add(TModality::May);
         }
