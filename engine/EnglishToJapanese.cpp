@@ -1720,12 +1720,13 @@ bool TGenerator::WriteVerbPredicate()
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
         }
     }
-    // "Tell me your name", "Can you tell me the way?": what the speaker asks to be told is 教えて, and the
-    // speaker goes without saying.
+    // "Lend me your pen", "Can you tell me the way?": in a request the speaker goes without saying, and
+    // what the speaker asks to be told is 教えて.
     if (const bool asked = p.command || c.modalities.Has(TModality::PoliteRequest);
-        c.verb == "tell" && asked && p.object && c.indirectObject && c.complements.empty() &&
-        IsOneOf(Lower(c.indirectObject->head), {"me", "us"})) {
-        verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
+        asked && p.object && c.indirectObject && c.complements.empty() && IsOneOf(Lower(c.indirectObject->head), {"me", "us"})) {
+        if (c.verb == "tell") {
+            verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
+        }
         p.skipIndirect = true;
     }
     if (c.voice == TVoice::Causative) {
