@@ -1723,7 +1723,8 @@ bool TGenerator::WriteVerbPredicate()
     // "Lend me your pen", "Can you tell me the way?": in a request the speaker goes without saying, and
     // what the speaker asks to be told is 教えて.
     if (const bool asked = p.command || c.modalities.Has(TModality::PoliteRequest);
-        asked && p.object && c.indirectObject && c.complements.empty() && IsOneOf(Lower(c.indirectObject->head), {"me", "us"})) {
+        asked && p.object && c.indirectObject && c.complements.empty() && IsOneOf(Lower(c.indirectObject->head), {"me", "us"}) &&
+        c.verb != "ask") { // "ask me": 私に聞く, without 私に only "listen"
         if (c.verb == "tell") {
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
         }

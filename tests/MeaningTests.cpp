@@ -267,6 +267,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"HardOfABed", "The bed is hard.", {"ベッドは硬いです。", "そのベッドは硬いです。"}},
     {"HungryIsAState", "I am hungry.", {"私はお腹が空いています。", "お腹が空いています。", "おなかがすいています。"}},
     {"TrueIsSo", "It may not be true.", {"本当ではないかもしれません。", "それは本当ではないかもしれません。"}},
+    {"HardOfAChair", "This chair is hard.", {"この椅子は硬いです。"}},
+    {"ColdOfWater", "The water is cold.", {"水は冷たいです。", "その水は冷たいです。"}},
+    {"AllOfUsDenied", "All of us were not happy.",
+     {"私たちの全員が幸せだったわけではありません。", "私たちはみんな幸せではありませんでした。"}},
     {"CanYouTellMeIsARequest", "Can you tell me your name?",
      {"名前を教えていただけますか。", "名前を教えてもらえますか。", "お名前を教えていただけますか。"}},
 };
