@@ -1154,14 +1154,23 @@ bool TGenerator::ChooseVerb()
 bool TGenerator::WriteSequence()
 {
     for (TClause first : clause_.sequence) {
-        if (first.negative || !first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
-            first.voice != TVoice::Active) {
-            return false; // "didn't go and": なくて or ないで, beyond these rules
+        if (!first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
+            first.voice != TVoice::Active || (first.negative && (!first.past || !clause_.past || clause_.negative))) {
+            return false; // a denial joined to a present or to another denial: なくて or ないで, beyond these rules
         }
         DropOwnPossessives(clause_, first); // "washed my face": 顔を洗って
         std::optional<std::string> written = TGenerator(chooser_, tables_, names_, first, &SequenceLink).Run("");
         if (!written) {
             return false;
+        }
+        constexpr std::string_view DeniedPast = "なかった";
+        if (first.negative) {
+            // "didn't eat breakfast and went to school": the act left undone before the one done, 食べないで行きました.
+            if (!written->ends_with(DeniedPast)) {
+                return false;
+            }
+            parts_.sequence += written->substr(0, written->size() - DeniedPast.size()) + "ないで";
+            continue;
         }
         if (written->ends_with("た")) {
             written->replace(written->size() - std::string_view("た").size(), std::string_view("た").size(), "て");

@@ -398,8 +398,8 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     EXPECT_EQ(translator->TranslateSentence("He is taller than I am."), std::nullopt);
     // A passive without its doer: a state as often as an act ("The door is closed").
     EXPECT_EQ(translator->TranslateSentence("My bicycle was stolen."), std::nullopt);
-    // "but" before a question: not two statements; a denied first act (なくて or ないで).
-    for (const std::string_view sentence : {"I like cats, but do you like dogs?", "She didn't go and stayed home."}) {
+    // "but" before a question: not two statements; a denied act joined to a present one (なくて or ないで).
+    for (const std::string_view sentence : {"I like cats, but do you like dogs?", "She doesn't smoke and drinks tea."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
@@ -698,6 +698,10 @@ const TTranslationCase TranslationCases[] = {
     {"CanYouIsStillAbility",  "Can you swim?",                         "あなたは泳げますか。"},
     {"TellMeIsTeach",         "Tell me your name.",                    "名前を教えてください。"},
     {"TheRoadToAPlace",       "The road to the station is long.",      "駅への道は長いです。"},
+    // An act left undone before the one done: ないで; the second verb's own past is no denial.
+    {"UndoneThenDone",        "I didn't eat breakfast and went to school.", "私は朝ご飯を食べないで学校に行きました。"},
+    {"UndoneThenStayed",      "He didn't go to school and stayed home.", "彼は学校に行かないで家にいました。"},
+    {"UndoneThenStayedAlone", "She didn't go and stayed home.",        "彼女は行かないで家にいました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

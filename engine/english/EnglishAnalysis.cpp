@@ -1628,8 +1628,20 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
     // Each verb with the subject, its own words, and the links to the conjunctions moved to it.
     const auto part = [&](std::size_t verb, std::size_t from, std::size_t to) {
         TLinkage moved = linkage;
+        // "didn't eat breakfast and went to school": a verb with a tense of its own takes no auxiliary of
+        // the first, and so not its denial (食べないで、行きました).
+        const bool ownTense = verb != joined.top && IsPastSubscript(linkage.words[verb].subscript);
+        std::vector<std::size_t> auxiliaries;
         for (TParsedLink& link : moved.links) {
-            if (link.right == joined.top && IsOneOf(LinkType(link.label), {"S", "I"})) {
+            if (ownTense && link.right == joined.top && LinkType(link.label) == "I") {
+                auxiliaries.push_back(link.left);
+                link.left = NoWord;
+            }
+        }
+        for (TParsedLink& link : moved.links) {
+            if (std::find(auxiliaries.begin(), auxiliaries.end(), link.right) != auxiliaries.end() && LinkType(link.label) == "S") {
+                link.right = verb; // the subject, now the verb's own
+            } else if (link.right == joined.top && IsOneOf(LinkType(link.label), {"S", "I"})) {
                 link.right = verb;
             } else if (isJoint(link.left) && LinkType(link.label) == "MV") {
                 link.left = verb == joined.verbs.back() ? verb : NoWord;
@@ -1639,7 +1651,7 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
         std::vector<bool> keep(linkage.words.size(), false);
         keep.front() = keep.back() = true;
         for (std::size_t word = 1; word < joined.verbs.front(); ++word) {
-            keep[word] = true; // the subject
+            keep[word] = std::find(auxiliaries.begin(), auxiliaries.end(), word) == auxiliaries.end(); // the subject
         }
         for (std::size_t word = from; word <= to; ++word) {
             keep[word] = true;
