@@ -4,6 +4,7 @@
 // --engine, what the whole engine gives, the fallback included. For checking the engine's output by eye.
 #include "engine/Engine.h"
 #include "engine/JapaneseToEnglish.h"
+#include "engine/dictionary/WordFrequency.h"
 #include "service/Options.h"
 
 #include <iostream>
@@ -23,7 +24,9 @@ int main(int argc, char** argv)
     }
     const bool showTree = argc > 1 && std::string(argv[1]) == "--tree";
     const TEdict edict = TEdict::LoadFile(std::string(DefaultEdictPath));
-    const TJapaneseToEnglish translator(edict, std::string(DefaultMecabDictionaryDir));
+    // the English word counts the engine reads, which choose a verb for a noun of action (説明: explain)
+    const TEnglishFrequency frequency = TEnglishFrequency::LoadFolder(std::string(DefaultWordNetFolder));
+    const TJapaneseToEnglish translator(edict, std::string(DefaultMecabDictionaryDir), &frequency);
     const TJapaneseAnalyser analyser{std::string(DefaultMecabDictionaryDir)};
     std::string line;
     while (std::getline(std::cin, line)) {

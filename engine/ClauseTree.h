@@ -48,6 +48,8 @@ enum class TModality : std::uint8_t {
     TooMuch,       // too much, すぎる
     PoliteRequest, // could you, ていただけますか
     Offer,         // would you like (a thing), はいかがですか
+    Need,          // need to, 必要がある
+    Shall,         // an offer or a suggestion asked: shall I, ましょうか
 };
 
 // A set of modalities, small enough to copy.
@@ -127,6 +129,8 @@ struct TClause {
     std::optional<TNounPhrase> causee; // of a causative: "me" of "made me clean", 私 of 私に掃除させた
     std::string causer;       // of a causative: "make" or "let", the verb that makes or lets one act
     TModalities modalities; // can, want to, must, don't have to, may I, might, should, could you, have never ...
+    bool unsettledPast = false; // "I could swim": a past ability only where a past time or clause says so ("could
+                                // help you tomorrow" is no past); a writer leaves an unsettled one alone
     std::string liking;   // "like" or "love" of "I like to read", 好き of 読むのが好き: the verb is what is liked
     std::string catenative; // "start" of "started to rain", "enjoy" of "enjoy driving": the verb is the act it takes
     bool please = false;

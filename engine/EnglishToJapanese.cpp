@@ -77,6 +77,8 @@ constexpr std::string_view NaAttributive = "な";
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 // A purpose before what is done for it: 彼に会うために.
 const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
+// What one goes or comes for: the verb's stem and に (買いに行く).
+const TTables::TConnective GoneForLink{"", "に", std::string(StemTense), ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
 constexpr std::string_view TooMuchTe = "すぎて";
 constexpr std::string_view TooMuch = "すぎる";
@@ -87,6 +89,11 @@ constexpr std::string_view BecomeVerb = "become";
 constexpr std::string_view Become = "なる";
 constexpr std::string_view BecomeClass = "v5r";
 constexpr std::string_view TooAdverb = "overly";
+constexpr std::string_view OneWord = "one";    // "that one", "the red one"
+constexpr std::string_view OneParticle = "の"; // 赤いの
+constexpr std::string_view YetAdverb = "yet";
+constexpr std::string_view StillAdverb = "still";
+constexpr std::string_view AlreadyAdverb = "already";
 // The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
 constexpr std::string_view AgentPreposition = "by";
 constexpr std::string_view AlreadyWord = "もう";
@@ -99,6 +106,7 @@ constexpr std::string_view PassiveClass = "v1"; // every passive and causative c
 // Comparison: 一番 for the highest degree, より after what is surpassed, と同じくらい after what is
 // matched, ほど after what is not reached.
 constexpr std::string_view MostWord = "一番";
+constexpr std::string_view SuperlativeRange = "で"; // クラスで一番
 constexpr std::string_view ThanParticle = "より";
 constexpr std::string_view AsMuchParticle = "と同じくらい";
 constexpr std::string_view NotAsMuchParticle = "ほど";
@@ -142,8 +150,9 @@ constexpr std::array ComplementVerbs{
 struct TNoneWord {
     std::string_view english;
     std::string_view japanese;
+    bool person = false;
 };
-constexpr std::array NoneWords{TNoneWord{"anything", "何"}, TNoneWord{"anyone", "誰"}, TNoneWord{"anybody", "誰"}};
+constexpr std::array NoneWords{TNoneWord{"anything", "何"}, TNoneWord{"anyone", "誰", true}, TNoneWord{"anybody", "誰", true}};
 
 // The words that deny by themselves ("I saw nobody"), read as the denied act with "anyone" (誰も見ません).
 struct TDenyingWord {
@@ -161,13 +170,13 @@ std::optional<std::string_view> DenyingWord(const TNounPhrase& phrase)
     return found == DenyingWords.end() || phrase.name ? std::nullopt : std::optional(found->any);
 }
 
-std::optional<std::string_view> NoneWord(const TNounPhrase& phrase)
+const TNoneWord* NoneWord(const TNounPhrase& phrase)
 {
     if (!phrase.parts.empty() || !phrase.relatives.empty() || !phrase.markedPhrases.empty() || !phrase.modifiers.empty()) {
-        return std::nullopt; // "anything that you like", "anything cold": more than "nothing at all"
+        return nullptr; // "anything that you like", "anything cold": more than "nothing at all"
     }
     const auto found = std::find_if(NoneWords.begin(), NoneWords.end(), [&](const TNoneWord& row) { return row.english == phrase.head; });
-    return found == NoneWords.end() ? std::nullopt : std::optional(found->japanese);
+    return found == NoneWords.end() ? nullptr : &*found;
 }
 
 // The act is denied outright, or is not needed or not allowed.
@@ -188,6 +197,8 @@ constexpr std::size_t LinkagesTried = 4;
 
 constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view OfferPredicate = "いかがです"; // お茶はいかがですか
+constexpr std::string_view LikeVerb = "like";             // "would you like": a thing offered, else an act
+constexpr std::string_view HaveVerb = "have";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view AlsoParticle = "も";
 constexpr std::string_view ObjectParticle = "を";
@@ -199,6 +210,10 @@ constexpr std::string_view SmallThingCounter = "つ";
 constexpr std::string_view ThingCounter = "個";
 constexpr int SmallThingLimit = 10;
 constexpr std::string_view HourCounter = "時";
+constexpr std::string_view YearCounter = "年";
+constexpr std::string_view ForSomeone = "には"; // 私には難しい
+constexpr std::string_view InSomewhere = "では"; // 日本では人気だ
+constexpr std::string_view TimeParticle = "に";
 constexpr std::string_view PeopleCounter = "人";
 
 struct TEndMark {
@@ -221,6 +236,7 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
 
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase);
 void DropOwnPossessives(const TClause& outer, TClause& inner);
+std::optional<int> YearOf(const TMarkedPhrase& prepositional);
 
 class TGenerator {
 public:
@@ -264,7 +280,9 @@ private:
         return capitalised && names_ ? names_(word).value_or(word) : word;
     }
     void Normalise();
+    void ReadAdverbsOfDegree();
     std::string AdverbText(std::string_view adverb) const;
+    std::optional<std::string> ComparedAdverb(std::string_view adverb) const;
 
     // The clause's parts as they are written, stage by stage: each stage false where the clause is
     // beyond the rules.
@@ -298,6 +316,8 @@ private:
         bool skipIndirect = false;
         std::string agent;   // of a passive: "男の子に"
         std::string purpose; // "彼に会うために"
+        std::string goneFor; // "牛乳を買いに", of a verb of going
+        std::string lengthAsObject; // "wait a moment": ちょっと
         std::string sequence; // "図書館に行って、"
         bool tooTo = false;  // "too tired to cook": the infinitive is what cannot be done
         bool tooMuch = false; // "too short", "ate too much": the excess is すぎる on the word itself
@@ -312,6 +332,7 @@ private:
     bool WriteInfinitive();
     bool WriteSequence();
     bool TakeAgent();
+    bool SaysWhen() const;
     std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
     std::optional<std::string> CatenativePredicate(const TJapaneseWord& act, const TPredicateForm& form) const;
     void TakeTooMuch();
@@ -342,6 +363,8 @@ private:
     TParts parts_;
     mutable bool relativeFailed_ = false; // a relative clause or a modifier of a noun is beyond the rules
     mutable bool topicFirst_ = false;     // the topic is the joined clause's too: said before it (母は若いとき、)
+    bool unsaidAlive_ = false;            // the subject, left unsaid, is a person or an animal
+    bool unsaidKnown_ = false;            // the clause had a subject of its own, left unsaid
 };
 
 // The word said of a noun of a kind the core lexicon flags: "arrive:sent" of a thing sent (手紙が届く),
@@ -376,10 +399,11 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
         return TeFormPredicate(word, conjugationClass, form);
     }
     if (connective_->tense == StemTense) {
-        // The stem before ます: 勉強し(ながら), 聞き(ながら); only a verb has one.
+        // The stem before ます: 勉強し(ながら), 買い(に行く); only a verb has one, and no denial nor modality.
         constexpr std::string_view Masu = "ます";
-        const std::optional<std::string> polite =
-            IsVerbClass(conjugationClass) ? PolitePredicate(word, conjugationClass, {}) : std::nullopt;
+        const std::optional<std::string> polite = IsVerbClass(conjugationClass) && !form.negative && form.modalities.Empty()
+                                                      ? PolitePredicate(word, conjugationClass, {})
+                                                      : std::nullopt;
         return polite && polite->ends_with(Masu) ? std::optional(polite->substr(0, polite->size() - Masu.size())) : std::nullopt;
     }
     if (connective_->tense != "tense") {
@@ -467,6 +491,8 @@ std::optional<std::string> TGenerator::JoinedClauses() const
 {
     std::string text;
     for (TClause joined : clause_.adverbialClauses) {
+        TClause owner; // the joined clause's own subject, who owns what it names even when left unsaid
+        owner.subject = joined.subject;
         if (joined.embedding == TEmbedding::Comparison) {
             continue; // "than I thought": written with the adjective
         }
@@ -474,6 +500,9 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         // or a future waits for is a condition (着いたら, 帰ったら).
         const bool awaited = LooksAhead() && joined.connective == "when" && !joined.past && !joined.progressive &&
                              !joined.perfect && joined.kind == TClauseKind::Statement;
+        if (awaited && clause_.modalities.Has(TModality::PoliteRequest) && FindComplementVerb(clause_.verb) != nullptr) {
+            return std::nullopt; // "Could you tell me when the bus leaves?": a time to wait for, or the time asked
+        }
         // "Unless you hurry": if not (急がなかったら); a denial already there is beyond these rules.
         const bool unless = joined.connective == UnlessConnective;
         if (unless && (joined.negative || !joined.modalities.Empty())) {
@@ -494,7 +523,8 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (english == SinceConnective && !SinceOfATime(joined)) {
             return std::nullopt; // "since he is ill": a reason, or a time the rules cannot place
         }
-        const bool toListener = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::Offer);
+        const bool toListener = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::PoliteRequest) ||
+                                clause_.modalities.Has(TModality::Offer);
         if (toListener && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
         }
@@ -508,13 +538,21 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (samePerson) {
             joined.subject.reset(); // the same person is said once
         }
+        if (!joined.subject) {
+            DropOwnPossessives(owner, joined); // "when you finish your work": 仕事を終えたら
+        }
         // "I listen to music while I study": one person doing two things at once, 勉強しながら.
         const bool atOnce = samePerson && english == "while" && joined.verb != "be" && !joined.progressive && !joined.perfect &&
                             joined.modalities.Empty() && !joined.negative && joined.kind == TClauseKind::Statement;
         const auto alongside = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
                                             [](const auto& row) { return row.english == WhileDoingConnective; });
         const TTables::TConnective* link = atOnce && alongside != tables_.connectives.end() ? &*alongside : &*connective;
-        const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, joined, link).Run("");
+        TGenerator generator(chooser_, tables_, names_, joined, link);
+        // "When I was in Kyoto": the person left unsaid is still there alive (京都にいたとき).
+        const TTables::TCounter* counter = owner.subject ? CounterOf(Lower(owner.subject->head)) : nullptr;
+        generator.unsaidKnown_ = owner.subject.has_value();
+        generator.unsaidAlive_ = !joined.subject && counter != nullptr && counter->alive;
+        const std::optional<std::string> written = generator.Run("");
         if (!written) {
             return std::nullopt;
         }
@@ -617,9 +655,11 @@ const TTables::TPair* TGenerator::TimeEntry(const TNounPhrase& phrase) const
     if (phrase.name && head.ends_with("s")) {
         head.pop_back(); // "on Sundays"
     }
+    // "a long time": a time said with its adjective (長い間), whatever its article.
+    const std::string withModifier = phrase.modifiers.size() == 1 ? phrase.modifiers.front() + " " + head : std::string();
     const std::string withDeterminer = phrase.determiner.empty() ? head : phrase.determiner + " " + head;
     for (const TTables::TPair& pair : tables_.timeWords) {
-        if (pair.english == withDeterminer) {
+        if (pair.english == withDeterminer || pair.english == withModifier) {
             return &pair;
         }
     }
@@ -725,9 +765,41 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         contents.count = KanjiNumber(*EnglishNumberValue(number)) + counter->counter;
         return contents;
     }
+    // "the cheapest" as a noun, "one" with nothing before it: the thing meant is beyond these rules.
+    const std::vector<std::string> adjectiveBases = lower.ends_with("est") ? AdjectiveBaseCandidates(lower) : std::vector<std::string>{};
+    const bool superlativeHead = !phrase.name &&
+                                 std::any_of(adjectiveBases.begin(), adjectiveBases.end(), [&](const std::string& base) {
+                                     return chooser_.Choose(base, TWordSlot::Adjective).has_value();
+                                 });
+    if (superlativeHead || (!phrase.name && lower == OneWord && phrase.determiner.empty() && phrase.modifiers.empty())) {
+        relativeFailed_ = true;
+        return result;
+    }
+    // "that one", "the red one": the noun said before, これ, あれ, 赤いの.
+    if (!phrase.name && lower == OneWord && number.empty() && phrase.possessor.empty() && phrase.relatives.empty() &&
+        phrase.markedPhrases.empty()) {
+        if (phrase.modifiers.empty()) {
+            if (const auto pointed = chooser_.Core(phrase.determiner, TWordSlot::Pronoun); pointed && !phrase.determiner.empty()) {
+                result.text = pointed->text;
+                return result;
+            }
+        } else {
+            const std::string& modifier = phrase.modifiers.front();
+            const auto adjective = chooser_.Choose(modifier, TWordSlot::Adjective);
+            const bool most = modifier.starts_with(MostMark);
+            if (phrase.modifiers.size() != 1 || !IsOneOf(phrase.determiner, {"the", "a", "an"}) || !(adjective || most)) {
+                relativeFailed_ = true; // "my old one", "the cotton one": beyond these rules
+                return result;
+            }
+            result.text = (most ? Modifier(modifier) : Attributive(adjective->text, adjective->conjugationClass)) + std::string(OneParticle);
+            return result;
+        }
+    }
     if (!phrase.name) {
         // "everyone who came": the relative before the pronoun or time word too (来たみんな).
         if (const auto pronoun = chooser_.Core(lower, TWordSlot::Pronoun)) {
+            // "something to drink": what describes it would be lost.
+            relativeFailed_ = relativeFailed_ || !phrase.markedPhrases.empty();
             result.text = Relatives(phrase) + pronoun->text;
             return result;
         }
@@ -770,9 +842,13 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
             text += Modifier(phrase.determiner);
         }
     }
+    const bool superlative = std::any_of(phrase.modifiers.begin(), phrase.modifiers.end(),
+                                         [](const std::string& modifier) { return IsSuperlativeModifier(modifier); });
     for (const TMarkedPhrase& prepositional : phrase.markedPhrases) {
+        // "the tallest girl in her class": where she is the most so, クラスで一番背が高い女の子.
+        const bool range = superlative && IsOneOf(prepositional.marker, {"in", "of", "among"});
         text += Noun(prepositional.object).text +
-                Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の");
+                (range ? std::string(SuperlativeRange) : Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の"));
     }
     const auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
     // "high school", "video game": a noun of two words in the core lexicon (高校).
@@ -916,8 +992,10 @@ void TGenerator::Normalise()
             ing = c.nounPredicate->head;
         }
         // "was born": a verb of two words in the core lexicon (生まれる), not a state the copula links.
-        const bool dummyIt = c.subject && !c.subject->name && Lower(c.subject->head) == "it"; // "It is late": 遅い
-        if (!c.adjectivePredicate.empty() && c.degree == TDegree::Plain && !dummyIt &&
+        // Not of "it" ("It is late": 遅いです) nor under "too" ("too late to call": 遅すぎて).
+        const bool dummyIt = c.subject && !c.subject->name && Lower(c.subject->head) == "it";
+        const bool too = std::find(c.adverbs.begin(), c.adverbs.end(), TooAdverb) != c.adverbs.end();
+        if (!c.adjectivePredicate.empty() && c.degree == TDegree::Plain && !dummyIt && !too &&
             chooser_.Core(std::string(BeWord) + c.adjectivePredicate, TWordSlot::Verb)) {
             c.verb = std::string(BeWord) + c.adjectivePredicate;
             c.adjectivePredicate.clear();
@@ -942,13 +1020,21 @@ void TGenerator::Normalise()
     }
     if (c.subject || c.kind == TClauseKind::Command) {
         const std::string subject = c.subject ? Lower(c.subject->head) : "you"; // "Wash your hands": 手を洗って
-        for (std::optional<TNounPhrase>* phrase : {&c.object, &c.indirectObject}) {
+        for (std::optional<TNounPhrase>* phrase : {&c.object, &c.indirectObject, &c.causee}) {
             if (*phrase) {
                 DropOwnPossessive(subject, **phrase);
             }
         }
         for (TMarkedPhrase& prepositional : c.markedPhrases) {
             DropOwnPossessive(subject, prepositional.object);
+        }
+        if (c.standard) {
+            DropOwnPossessive(subject, *c.standard); // "faster than his brother": 兄より
+        }
+        if (c.nounPredicate) {
+            for (TMarkedPhrase& prepositional : c.nounPredicate->markedPhrases) {
+                DropOwnPossessive(subject, prepositional.object); // "the tallest in her class": クラスで
+            }
         }
     }
     // "My mother made me clean my room": the one made to act owns too (母は私に部屋を掃除させました).
@@ -976,6 +1062,14 @@ void TGenerator::Normalise()
         c.object->relatives.empty()) {
         c.times.push_back(std::move(*c.object));
         c.object.reset();
+    }
+    // "got better", "grew colder": a change of degree; "is getting cold" read as a noun "getting".
+    const bool changeOfDegree = IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && !c.adverbs.empty() &&
+                                (IsOneOf(c.adverbs.front(), {"better", "worse"}) ||
+                                 (c.adverbs.front().ends_with("er") && !chooser_.Choose(c.adverbs.front(), TWordSlot::Adjective)));
+    if (changeOfDegree || (c.nounPredicate && IsOneOf(c.nounPredicate->head, {"getting", "becoming"}))) {
+        relativeFailed_ = true;
+        return;
     }
     // "gets dark", "became famous": the state reached, 暗くなる, 有名になる.
     if (IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && !c.object && c.adverbs.size() == 1 &&
@@ -1007,10 +1101,45 @@ void TGenerator::Normalise()
             c.negative = true;
         }
     }
+    ReadAdverbsOfDegree();
     // Adverbs said twice in Japanese ("very much": とても) are said once.
     c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
                                 [&](const std::string& a, const std::string& b) { return AdverbText(a) == AdverbText(b); }),
                     c.adverbs.end());
+}
+
+// Words of degree and of time the clause's polarity or kind settles: "not much", "so much", "yet", "please".
+void TGenerator::ReadAdverbsOfDegree()
+{
+    TClause& c = clause_;
+    // "so much": そんなに; "much" where the act is denied is "not much", あまり (あまり食べません).
+    for (auto adverb = c.adverbs.begin(); adverb != c.adverbs.end(); ++adverb) {
+        if (*adverb == "so" && std::next(adverb) != c.adverbs.end() && *std::next(adverb) == "much") {
+            *adverb = "so much";
+            c.adverbs.erase(std::next(adverb));
+            break;
+        }
+    }
+    const auto much = std::find(c.adverbs.begin(), c.adverbs.end(), "much");
+    const bool tooMuch = much != c.adverbs.end() && much != c.adverbs.begin() && IsOneOf(*std::prev(much), {"too", TooAdverb});
+    if (much != c.adverbs.end() && Denied(c) && !tooMuch) { // "didn't eat too much" is すぎる's
+        *much = "not much";
+        if (much != c.adverbs.begin() && *std::prev(much) == "very") {
+            c.adverbs.erase(std::prev(much)); // "not very much": あまり
+        }
+    }
+    // "Would you close the window, please?": the request already says it.
+    if (c.kind == TClauseKind::Command || c.modalities.Has(TModality::PoliteRequest)) {
+        std::erase(c.adverbs, "please");
+    }
+    // "yet" asks whether the act is done already (もう食べましたか), and where it is denied says it is
+    // still not done (まだ食べていません); elsewhere ("and yet") it is beyond these rules.
+    const bool question = c.kind == TClauseKind::YesNoQuestion || c.kind == TClauseKind::WhQuestion;
+    for (std::string& adverb : c.adverbs) {
+        if (adverb == YetAdverb && (question || Denied(c))) {
+            adverb = Denied(c) ? StillAdverb : AlreadyAdverb;
+        }
+    }
 }
 
 std::string TGenerator::AdverbText(std::string_view adverb) const
@@ -1033,6 +1162,20 @@ std::string TGenerator::AdverbText(std::string_view adverb) const
 std::optional<std::string> TGenerator::Offer(std::string joined, std::string_view endMark) const
 {
     const TClause& c = clause_;
+    if (c.verb != LikeVerb) {
+        // "Would you like to come with us?": invited, asked in the negative as Japanese invites (来ませんか).
+        // "Would you like to have dinner": a meal eaten (晩ご飯を食べませんか); "have a party" is beyond these rules.
+        const bool meal = c.object && c.object->determiner.empty() && chooser_.Core(c.verb + " " + c.object->head, TWordSlot::Verb);
+        if (c.verb == HaveVerb && !meal) {
+            return std::nullopt;
+        }
+        TClause invited = c;
+        invited.modalities.Remove(TModality::Offer);
+        invited.negative = true;
+        invited.subject.reset();
+        return invited.modalities.Empty() && connective_ == nullptr ? TGenerator(chooser_, tables_, names_, invited).Run(endMark)
+                                                                    : std::nullopt;
+    }
     if (!c.object || !c.markedPhrases.empty() || !c.adverbs.empty() || !c.complements.empty() || !c.sequence.empty()) {
         return std::nullopt;
     }
@@ -1051,7 +1194,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
 {
     Normalise();
     const TClause& c = clause_;
-    if (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) {
+    if (relativeFailed_ || (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) || c.unsettledPast) {
         return std::nullopt;
     }
     ShareSubjectWithJoined();
@@ -1092,6 +1235,11 @@ bool TGenerator::ChooseVerb()
     TParts& p = parts_;
     p.object = c.object;
     p.adverbList = c.adverbs;
+    // "wait a moment": a length of time read as what is waited for (ちょっと待つ).
+    if (p.object && p.object->determiner == "a" && TimeEntry(*p.object) != nullptr) {
+        p.lengthAsObject = TimeEntry(*p.object)->japanese;
+        p.object.reset();
+    }
     // "the key that I put on the table": the noun is the object, and "on" no particle of the verb.
     const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
     if (!p.copula) {
@@ -1125,6 +1273,11 @@ bool TGenerator::ChooseVerb()
         if (!verb_ || (IsOneOf(c.verb, {"ask", "wonder", "know"}) && p.object && Lower(p.object->head) == "what")) {
             return false; // "asked her what she wanted": a question (何が欲しいか), not the thing wanted
         }
+        // "are having a party", "is having a bath": no having of a thing, and the rules cannot tell what it is;
+        // "you don't have to" with its verb left out has nothing had at all.
+        if (c.verb == HaveVerb && (c.progressive || !c.object) && HasFlag(*verb_, "state")) {
+            return false;
+        }
     } else {
         verb_ = chooser_.Core("be", TWordSlot::Verb);
     }
@@ -1136,7 +1289,7 @@ bool TGenerator::ChooseVerb()
             verb_ = std::move(idiom); // "stay at home": 家にいる, the phrase said with the verb
             continue;
         }
-        if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object")) {
+        if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object") && TimeEntry(prepositional.object) == nullptr) {
             p.object = prepositional.object;
         } else if (auto phrasal = !p.object && !p.copula && !objectGap
                                       ? chooser_.Core(c.verb + " " + prepositional.marker, TWordSlot::VerbWithObject)
@@ -1195,17 +1348,40 @@ bool TGenerator::TakeAgent()
     }
     const auto by = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(),
                                  [](const TMarkedPhrase& prepositional) { return prepositional.marker == AgentPreposition; });
-    if (by == p.markedPhrases.end() || p.object || !c.modalities.Empty() || c.perfect) {
+    const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
+    if (p.object || !c.modalities.Empty() || c.perfect) {
         return false;
     }
-    const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
+    if (by == p.markedPhrases.end()) {
+        // "This bridge was built in 1990": a making at a time is an event even without its maker.
+        return made && c.past && SaysWhen();
+    }
     const TNounText agent = Noun(by->object);
     p.agent = agent.text + std::string(made ? MakerParticle : AgentParticle);
-    if (const std::optional<std::string_view> none = NoneWord(by->object); none && Denied(c)) {
-        p.agent = std::string(*none) + std::string(AgentParticle) + std::string(AlsoParticle); // "not read by anyone": 誰にも
+    if (const TNoneWord* none = NoneWord(by->object); none && Denied(c)) {
+        p.agent = std::string(none->japanese) + std::string(AgentParticle) + std::string(AlsoParticle); // "not read by anyone": 誰にも
     }
     p.markedPhrases.erase(by);
     return true;
+}
+
+// The clause says when it happened: a time word, or a time or year after a preposition.
+bool TGenerator::SaysWhen() const
+{
+    return !clause_.times.empty() || std::any_of(clause_.markedPhrases.begin(), clause_.markedPhrases.end(), [&](const TMarkedPhrase& p) {
+               return TimeEntry(p.object) != nullptr || YearOf(p) != std::nullopt;
+           });
+}
+
+// "in 1990": a year, 1990年.
+std::optional<int> YearOf(const TMarkedPhrase& prepositional)
+{
+    const TNounPhrase& phrase = prepositional.object;
+    const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
+    const bool digits = phrase.head.size() == 4 && std::all_of(phrase.head.begin(), phrase.head.end(), [](char d) { return d >= '0' && d <= '9'; });
+    return IsOneOf(prepositional.marker, {"in", "since"}) && digits && number && phrase.determiner.empty() && phrase.modifiers.empty()
+               ? number
+               : std::nullopt;
 }
 
 // The passive or causative of a chosen verb, an ichidan verb of its own: 割られる, 勉強させる.
@@ -1229,9 +1405,13 @@ bool TGenerator::WriteInfinitive()
     }
     const auto too = std::find(p.adverbList.begin(), p.adverbList.end(), TooAdverb);
     if (too != p.adverbList.end()) {
+        // "too heavy for me to carry": the one who cannot is the one it is too heavy for (私には重すぎて運べません).
+        const bool forWhom = std::all_of(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& prepositional) {
+            return prepositional.marker == "for" && prepositional.object.relatives.empty();
+        });
         if (!p.copula || c.adjectivePredicate.empty() || c.negative || !c.modalities.Empty() || c.kind != TClauseKind::Statement ||
-            !c.markedPhrases.empty()) {
-            return false; // "too heavy for me to carry": the one who cannot is beyond these rules
+            !forWhom || c.markedPhrases.size() > 1) {
+            return false;
         }
         p.adverbList.erase(too);
         p.tooTo = true;
@@ -1244,6 +1424,18 @@ bool TGenerator::WriteInfinitive()
             if (*phrase) {
                 DropOwnPossessive(Lower(c.subject->head), **phrase);
             }
+        }
+    }
+    // "went to the store to buy milk": a plain act one goes for is its stem and に (牛乳を買いに店に行きました);
+    // one with に of its own keeps ために (彼に会うために駅に行きました).
+    const auto purposeVerb = chooser_.Choose(purpose.verb, purpose.object ? TWordSlot::VerbWithObject : TWordSlot::Verb);
+    const bool goneFor = verb_ && HasFlag(*verb_, "goes-for") && purposeVerb && purposeVerb->objectParticle.empty() &&
+                         !purpose.indirectObject && purpose.markedPhrases.empty() && purpose.modalities.Empty() &&
+                         purpose.voice == TVoice::Active && purpose.infinitives.empty() && purpose.complements.empty();
+    if (goneFor) {
+        if (const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, purpose, &GoneForLink).Run("")) {
+            p.goneFor = *written;
+            return true;
         }
     }
     const std::optional<std::string> written = TGenerator(chooser_, tables_, names_, purpose, &PurposeLink).Run("");
@@ -1327,6 +1519,10 @@ bool TGenerator::PlaceAdverbs()
     for (const TNounPhrase& time : clause_.times) {
         p.front.push_back(TimeWord(time).value_or(Noun(time).text));
     }
+    if (!p.lengthAsObject.empty()) {
+        p.adverbs.push_back(p.lengthAsObject);
+    }
+    std::optional<std::string> compared;
     for (const std::string& adverb : p.adverbList) {
         if (adverb == "also" || adverb == "too") {
             p.also = true;
@@ -1364,13 +1560,46 @@ bool TGenerator::PlaceAdverbs()
         if (adverb == "from" && p.copula) {
             continue; // "Where are you from?"
         }
+        if (!p.copula && clause_.degree != TDegree::Plain && !compared) {
+            // "runs faster than his brother": 兄より速く走ります; not as fast: ほど速く.
+            compared = ComparedAdverb(adverb);
+            if (compared) {
+                p.adverbs.push_back(*compared);
+                continue;
+            }
+        }
         const std::string text = AdverbText(adverb);
         if (text == adverb) {
             return false; // an English word in the middle of the Japanese would be no translation
         }
         p.adverbs.push_back(text);
     }
-    return true;
+    return p.copula || clause_.degree == TDegree::Plain || compared.has_value(); // what is compared is never lost
+}
+
+// The adverb of a verb compared, with what it is compared with: 兄より速く.
+std::optional<std::string> TGenerator::ComparedAdverb(std::string_view adverb) const
+{
+    const TClause& c = clause_;
+    if (!c.standard || (c.degree == TDegree::More && c.negative)) {
+        return std::nullopt;
+    }
+    const std::string standard =
+        Noun(*c.standard).text + std::string(c.degree == TDegree::More ? ThanParticle : c.negative ? NotAsMuchParticle : AsMuchParticle);
+    // "as fast as", "as well as": the adverb itself; "faster" by its adjective (速い, 速く).
+    if (c.degree == TDegree::AsMuch) {
+        if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb)) {
+            return standard + word->text;
+        }
+        return std::nullopt;
+    }
+    for (const std::string& base : AdjectiveBaseCandidates(adverb)) {
+        const auto adjective = base == adverb ? std::nullopt : chooser_.Core(base, TWordSlot::Adjective);
+        if (const auto adverbial = adjective ? Adverbial(adjective->text, adjective->conjugationClass) : std::nullopt) {
+            return standard + *adverbial;
+        }
+    }
+    return std::nullopt;
 }
 
 // Prepositional phrases: clock times and time words to the front, lengths of time, where one comes
@@ -1381,6 +1610,16 @@ bool TGenerator::PlacePrepositionals()
     for (const TMarkedPhrase& prepositional : p.markedPhrases) {
         const TNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
+        // "in 1990": 1990年に; "since 2015", "since last year": from then on (2015年から, 去年から).
+        const bool since = prepositional.marker == SinceConnective;
+        if (const std::optional<int> year = YearOf(prepositional)) {
+            p.front.push_back(std::to_string(*year) + std::string(YearCounter) + (since ? "から" : std::string(TimeParticle)));
+            continue;
+        }
+        if (const TTables::TPair* time = since ? TimeEntry(phrase) : nullptr) {
+            p.front.push_back(time->japanese + Postposition(SinceConnective, TPrepositionUse::Time).value_or(""));
+            continue;
+        }
         if (number && phrase.determiner.empty() && IsOneOf(prepositional.marker, {"at", "until", "by"})) {
             // "at seven", "by six": a clock time.
             p.front.push_back(KanjiNumber(*number) + std::string(HourCounter) +
@@ -1413,6 +1652,13 @@ bool TGenerator::PlacePrepositionals()
             // "three hours": 三時間, already a length (not 三時間間).
             p.places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + unitText +
                         (!length.empty() && unitText.ends_with(length) ? "" : length);
+            continue;
+        }
+        // A quality holds for someone, something or somewhere: "difficult for me" 私には, "too small for my
+        // laptop" ノートには, "popular in Japan" 日本では.
+        if (p.copula && !clause_.adjectivePredicate.empty() && noun.count.empty() &&
+            IsOneOf(prepositional.marker, {"for", "in"})) {
+            p.places += noun.text + std::string(prepositional.marker == "for" ? ForSomeone : InSomewhere);
             continue;
         }
         // "walked to the station": as far as it, 駅まで.
@@ -1448,6 +1694,9 @@ bool TGenerator::WriteSubject()
         IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
         subjectPhrase.reset(); // "Could you ...", "May I ...": the person goes without saying
     }
+    if (subjectPhrase && c.suggestion && IsOneOf(Lower(subjectPhrase->head), {"i", "we"})) {
+        subjectPhrase.reset(); // "Shall we ...": 行きましょうか
+    }
     p.nounPredicate = c.nounPredicate;
     if (!c.questionWord.empty()) {
         const auto word = chooser_.Core(c.questionWord, TWordSlot::QuestionWord);
@@ -1466,6 +1715,7 @@ bool TGenerator::WriteSubject()
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
                               (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
+                               (c.verb == BecomeVerb && !c.object) ||
                                (p.questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
                                (p.nounPredicate && !p.nounPredicate->number.empty()));
     if (c.questionRole == TQuestionRole::Subject && !p.questionIsPredicate) {
@@ -1520,9 +1770,11 @@ void TGenerator::ChooseForm()
         // other perfects are done. So does one "since" a time (日本に来てから住んでいます), unless it
         // tells an experience (来てから食べたことがあります).
         const bool since = !c.modalities.Has(TModality::Experience) &&
-                           std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(),
-                                       [](const TClause& joined) { return joined.connective == SinceConnective; });
-        const bool stillSo = p.forDuration || c.negative || since;
+                           (std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(),
+                                        [](const TClause& joined) { return joined.connective == SinceConnective; }) ||
+                            std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(),
+                                        [](const TMarkedPhrase& phrase) { return phrase.marker == SinceConnective; }));
+        const bool stillSo = p.forDuration || c.negative || since || c.questionWord == "how long"; // どのくらい住んでいますか
         p.form.past = !stillSo;
         p.form.progressive = p.form.progressive || stillSo;
         // "had already left when we arrived": the state reached by then, 出ていました.
@@ -1538,6 +1790,9 @@ void TGenerator::ChooseForm()
     if (p.command) {
         p.form.suggestion = c.suggestion;
         p.form.request = !c.suggestion;
+    }
+    if (c.suggestion && c.kind == TClauseKind::YesNoQuestion) {
+        p.form.suggestion = true; // "Shall we go?": 行きましょうか
     }
     p.whereFrom = c.questionWord == "where" && std::find(c.adverbs.begin(), c.adverbs.end(), "from") != c.adverbs.end();
 }
@@ -1620,7 +1875,7 @@ bool TGenerator::WriteCopulaPredicate()
         }
         TPredicateForm adjectiveForm = form;
         if (IsVerbClass(adjective->conjugationClass)) {
-            adjectiveForm.progressive = true; // "tired": 疲れています
+            adjectiveForm.progressive = !c.future; // "tired": 疲れています; "will be angry": 怒ります
         }
         const auto written = Predicate(adjective->text, adjective->conjugationClass, adjectiveForm);
         if (!written) {
@@ -1649,9 +1904,11 @@ bool TGenerator::WriteCopulaPredicate()
         p.front.pop_back();
     } else if (!p.places.empty() || c.existential) {
         // Where something is: ある, or いる for the living.
-        // A joined clause without a subject shares the person of the clause it is joined to: ロンドンにいる間に.
+        // A joined clause without a subject shares the person of the clause it is joined to: ロンドンにいる間に;
+        // where the subject left unsaid is known, it says whether it is alive ("if it is on the table": ある).
         const bool sharedPerson = !c.subject && connective_ != nullptr && c.embedding != TEmbedding::Relative;
-        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject || sharedPerson;
+        const bool unsaidAlive = unsaidKnown_ ? !c.subject && unsaidAlive_ : sharedPerson;
+        const bool alive = c.existential ? (c.subject && Noun(*c.subject).alive) : p.aliveSubject || unsaidAlive;
         p.predicate = *Predicate(alive ? LivingExists : ThingExists, alive ? LivingExistsClass : ThingExistsClass, form);
     } else {
         return false;
@@ -1691,6 +1948,9 @@ bool TGenerator::WriteVerbPredicate()
     if (c.verb == "give" && toSpeaker) {
         verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
     }
+    if (c.verb == "tell" && toSpeaker && c.complements.empty() && (p.command || c.modalities.Has(TModality::PoliteRequest))) {
+        verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me the way": 道を教えて
+    }
     if (p.object) {
         const TNounText noun = Noun(*p.object);
         const TTables::TCounter* counter = CounterOf(Lower(p.object->head));
@@ -1711,19 +1971,23 @@ bool TGenerator::WriteVerbPredicate()
             particle = IndirectParticle; // "went shopping": 買い物に行きました
         }
         p.objectText = noun.text + (noun.measure ? "" : particle) + noun.count;
-        if (const std::optional<std::string_view> none = NoneWord(*p.object); none && Denied(c)) {
-            // "don't need anything": 何もいりません; a particle other than を stays before も (誰にも会わない).
-            p.objectText = std::string(*none) + (particle == ObjectParticle ? "" : particle) + std::string(AlsoParticle);
+        if (const TNoneWord* none = NoneWord(*p.object); none && Denied(c)) {
+            // "don't need anything": 何もいりません; a particle other than を stays before も (誰にも会わない),
+            // and the one told takes に (誰にも言わない).
+            const std::string_view noneParticle = none->person && c.verb == "tell" ? IndirectParticle : std::string_view(particle);
+            p.objectText = std::string(none->japanese) + std::string(noneParticle == ObjectParticle ? "" : noneParticle) +
+                           std::string(AlsoParticle);
         }
     }
     if (c.questionRole == TQuestionRole::Object && !p.timeQuestion) {
         p.objectText = p.questionWord + particle;
     }
     if (const std::string told = p.object ? Lower(p.object->head) : std::string();
-        c.verb == "tell" && c.complements.empty() && !c.indirectObject && c.questionRole != TQuestionRole::Object &&
-        chooser_.Core(told, TWordSlot::Pronoun) && CounterOf(told) != nullptr && CounterOf(told)->alive) {
-        // "Tell him": the one told takes に (彼に言う); "tell me" is 教えて, the speaker going without saying.
-        const bool speakerTold = told == "me" || told == "us";
+        IsOneOf(c.verb, {"tell", "ask"}) && c.complements.empty() && !c.indirectObject && c.questionRole != TQuestionRole::Object &&
+        CounterOf(told) != nullptr && CounterOf(told)->alive) {
+        // "Tell him", "ask me": the one told or asked takes に (彼に言う, 私に聞く); "tell me" is 教えて, the
+        // speaker going without saying.
+        const bool speakerTold = c.verb == "tell" && (told == "me" || told == "us");
         p.objectText = speakerTold ? "" : Noun(*p.object).text + std::string(IndirectParticle);
         if (speakerTold) {
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
@@ -1780,6 +2044,9 @@ bool TGenerator::WriteVerbPredicate()
             verb = chooser_.Core("understand", TWordSlot::Verb).value_or(verb); // かどうか分かりません
         }
     }
+    if (HasFlag(verb, "able")) {
+        form.modalities.Remove(TModality::Can); // "can understand": 分かる says it already
+    }
     // A state ("know", "live") is written as going on, also under a guess (知っているかもしれません).
     TModalities otherModalities = form.modalities;
     otherModalities.Remove(TModality::Might);
@@ -1789,7 +2056,7 @@ bool TGenerator::WriteVerbPredicate()
         form.progressive = false; // "I am going to the store": 行きます, not 行っています
     }
     if (!form.progressive && !changedVerb && c.catenative.empty() && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
-        !p.command) {
+        !p.command && !form.suggestion) {
         form.progressive = true;
     }
     if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {
@@ -1926,8 +2193,11 @@ std::string TGenerator::Order(std::string sentence)
     }
     sentence += p.sequence;
     sentence += QuestionAdverb();
-    sentence += p.purpose;
-    if (c.indirectObject && !p.skipIndirect) {
+    sentence += p.purpose + p.goneFor;
+    // "Could you lend me your pen?": the speaker asking goes without saying (ペンを貸していただけますか).
+    const bool asked = p.command || c.modalities.Has(TModality::PoliteRequest);
+    const bool toSpeaker = c.indirectObject && IsOneOf(Lower(c.indirectObject->head), {"me", "us"});
+    if (c.indirectObject && !p.skipIndirect && !(asked && toSpeaker)) {
         const TNounText noun = Noun(*c.indirectObject);
         sentence += noun.text + std::string(IndirectParticle);
     }

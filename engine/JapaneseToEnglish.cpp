@@ -1,6 +1,8 @@
 #include "engine/JapaneseToEnglish.h"
 
 #include "engine/JapaneseTreeToEnglish.h"
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishMorphology.h"
@@ -11,6 +13,7 @@
 #include "engine/dictionary/NameScripts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <optional>
 #include <utility>
@@ -19,6 +22,11 @@ namespace {
 
 constexpr std::string_view VerbAbilityPrefix = "be able to ";
 constexpr std::string_view SpanMark = "間"; // after a counter: a span of time
+// The mark given to 一番 and 最も before an adjective and its noun ("一番高い山") by
+// MarkSuperlativesBeforeNouns: the noun phrase's superlative, "the highest mountain".
+constexpr std::string_view SuperlativeMark = "最上";
+
+std::string GradedAdjective(std::string_view adjective, bool most);
 
 // What a noun phrase turned out to be, with its English.
 struct TNounInfo {
@@ -41,11 +49,13 @@ struct TNounInfo {
     bool own = false;         // the doer's own as an object ("homework": your homework)
     bool clock = false;       // "six o'clock"
     bool quantityOnly = false; // a number and counter with no noun: "五人"
+    bool spanCounter = false;  // that counter is one of time: "三年" with a verb is how long
     bool at = false;
     bool by = false;
     bool weather = false;     // rain, snow: "it rains"
     bool play = false;        // a game: "する" reads "play"
     bool season = false;      // spring, winter: what "it" becomes
+    bool ailment = false;     // a fever, a headache: what someone has
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
     std::string adjective;
@@ -116,9 +126,20 @@ bool NamesAPerson(std::string_view noun)
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
 
 // MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
-// いただける.
+// いただける. It also reads 行っ before た or て as 行う (perform) even where nothing is performed: with
+// no を in the sentence it is 行く (一度も行ったことがない: have never been).
 void MendMisreadWords(std::vector<TMorpheme>& words)
 {
+    const bool anyObject = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞", "格助詞") && word.baseForm == "を";
+    });
+    for (TMorpheme& word : words) {
+        if (!anyObject && word.surface == "行っ" && word.baseForm == "行う") {
+            word.baseForm = "行く";
+            word.reading = "いく";
+            word.surfaceReading = "いっ";
+        }
+    }
     for (std::size_t i = 1; i + 3 < words.size(); ++i) {
         const bool afterTe = Is(words[i - 1], "助詞", "接続助詞") && (words[i - 1].baseForm == "て" || words[i - 1].baseForm == "で");
         if (afterTe && words[i].surface == "い" && words[i].baseForm == "いる" && words[i + 1].surface == "た" &&
@@ -132,6 +153,54 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
             verb.conjugationForm = words[i + 3].baseForm == "ない" ? "未然形" : "連用形";
             words[i] = std::move(verb);
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+    }
+}
+
+// "重すぎて運べない": て after すぎる always ends a clause (too heavy, and so …), written with a comma or
+// not; the comma that the joining of clauses looks for is put in where the writer left it out.
+void MarkTooAsAJoin(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        const bool too = words[i - 1].baseForm == "すぎる" || words[i - 1].baseForm == "過ぎる";
+        if (too && Is(words[i], "助詞", "接続助詞") && words[i].baseForm == "て" && !Is(words[i + 1], "記号")) {
+            TMorpheme comma;
+            comma.surface = comma.baseForm = "、";
+            comma.partOfSpeech = "記号";
+            comma.subclass = "読点";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(comma));
+        }
+    }
+}
+
+// A question word with か inside the sentence ("何か食べる", "誰か来た") names something or someone not
+// known: one word, as the lexicon holds it (何か: something). At the end, か asks the question.
+void JoinIndefinites(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const bool asked = Is(words[i], "名詞", "代名詞") && (words[i].baseForm == "何" || words[i].baseForm == "誰" || words[i].baseForm == "どこ");
+        if (asked && Is(words[i + 1], "助詞") && words[i + 1].surface == "か" && !Is(words[i + 2], "記号") &&
+            !Is(words[i + 2], "名詞") && !Is(words[i + 2], "助詞", "終助詞")) {
+            words[i].surface += words[i + 1].surface;
+            words[i].baseForm += words[i + 1].surface;
+            words[i].reading.clear();
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+}
+
+// 一番 and 最も before an adjective that describes a noun ("一番高い山", "最も有名な人") make that noun
+// phrase's superlative; marked so, they stay inside the phrase rather than grade the predicate.
+void MarkSuperlativesBeforeNouns(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const bool most = (Is(words[i], "名詞") && words[i].baseForm == "一番") || (Is(words[i], "副詞") && words[i].baseForm == "最も");
+        const bool adjective = Is(words[i + 1], "形容詞", "自立") && words[i + 1].conjugationForm == "基本形";
+        const bool adjectival = Is(words[i + 1], "名詞", "形容動詞語幹") && words[i + 2].surface == "な" && i + 3 < words.size() &&
+                                Is(words[i + 3], "名詞");
+        if (most && ((adjective && Is(words[i + 2], "名詞")) || adjectival)) {
+            words[i].partOfSpeech = "接頭詞";
+            words[i].subclass = SuperlativeMark;
         }
     }
 }
@@ -160,7 +229,7 @@ void SplitAbsence(std::vector<TMorpheme>& words)
         const TMorpheme& noun = words[i - 2];
         if (!Is(words[i], "形容詞", "自立") || words[i].baseForm != "ない" || !Is(particle, "助詞") ||
             (particle.baseForm != "が" && particle.baseForm != "は" && particle.baseForm != "も") || !Is(noun, "名詞") ||
-            noun.baseForm == "こと") {
+            noun.baseForm == "こと" || noun.baseForm == "必要") {
             continue;
         }
         TMorpheme negative = words[i];
@@ -233,6 +302,14 @@ public:
                 ownersChained = true;
             } else if (ownersChained) {
                 info.unsure = true; // owners three deep: left to the gloss
+            } else if (segments[i].size() == 1 && (segments[i].front().baseForm == "他" || segments[i].front().baseForm == "ほか") &&
+                       info.noun.determiner.empty() && !info.noun.head.empty()) {
+                info.noun.adjectives.insert(info.noun.adjectives.begin(), "other"); // "他の人": other people
+                info.noun.plural = info.noun.plural || info.noun.head == "person";
+                info.proper = info.noun.plural; // people in general, with no article
+            } else if (segments[i].size() == 1 && segments[i].front().baseForm == "多く" && info.noun.determiner.empty()) {
+                info.noun.adjectives.insert(info.noun.adjectives.begin(), "many"); // "多くの人": many people
+                info.noun.plural = true;
             } else if (owner.noun.pronoun) {
                 info.noun.determiner = OwnerDeterminer(owner.noun);
             } else if (owner.questionWord == "who") {
@@ -315,17 +392,27 @@ private:
         std::vector<const TMorpheme*> nouns;
         bool plural = false;
         bool spanned = false; // 間 after the counter: how long
+        bool most = false;    // 一番 before the adjective
         for (std::size_t i = 0; i < words.size(); ++i) {
             const TMorpheme& word = words[i];
-            if (Is(word, "連体詞") && lexicon_.Core(word.baseForm, "det") == nullptr && IsAdjectiveOfForm(word)) {
-                info.noun.adjectives.push_back(English(word, TSlot::Adjective)); // "大きな川": a big river
+            const auto graded = [&](std::string adjective) {
+                if (std::exchange(most, false)) {
+                    info.noun.determiner = "the";
+                    return GradedAdjective(adjective, true);
+                }
+                return adjective;
+            };
+            if (Is(word, "接頭詞", SuperlativeMark)) {
+                most = true;
+            } else if (Is(word, "連体詞") && lexicon_.Core(word.baseForm, "det") == nullptr && IsAdjectiveOfForm(word)) {
+                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective))); // "大きな川": a big river
             } else if (Is(word, "連体詞")) {
                 const TCoreEntry* core = lexicon_.Core(word.baseForm, "det");
                 info.noun.determiner = core != nullptr ? std::string(core->english) : English(word, TSlot::Adjective);
             } else if (Is(word, "形容詞")) {
-                info.noun.adjectives.push_back(English(word, TSlot::Adjective));
+                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
-                info.noun.adjectives.push_back(English(word, TSlot::Adjective));
+                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
                 ++i;
             } else if (Is(word, "名詞", "数") ||
                        (word.baseForm == "何" && i + 1 < words.size() && Is(words[i + 1], "名詞", "接尾") &&
@@ -411,6 +498,7 @@ private:
                 info.noun.head = counter != nullptr ? std::string(counter->english) : number;
                 info.noun.number = counter != nullptr ? number : std::string();
                 info.quantityOnly = counter != nullptr;
+                info.spanCounter = counter != nullptr && counter->Has("span");
                 info.proper = counter == nullptr;
             } else {
                 info.noun.number = number;
@@ -496,6 +584,7 @@ private:
             info.weather = noun->Has("weather");
             info.play = noun->Has("play");
             info.season = noun->Has("season");
+            info.ailment = noun->Has("ailment");
             info.human = noun->Has("my");
             info.person = noun->Has("person") || noun->Has("my");
             info.own = noun->Has("own");
@@ -513,8 +602,25 @@ private:
             info.noun.head = info.adjective;
         } else {
             info.noun.head = English(word, TSlot::Noun);
-            // a word no dictionary knows is most likely a name: it passes through without an article
-            info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface);
+            // a gloss with its own article ("the world") is a noun that always takes it
+            if (info.noun.head.starts_with("the ") && info.noun.head.size() > 4) {
+                info.noun.head.erase(0, 4);
+                info.definite = true;
+            }
+            // a word glossed in the plural ("search results", "eggs") is many, and the verb agrees
+            const std::size_t blank = info.noun.head.rfind(' ');
+            const std::string_view last = std::string_view(info.noun.head).substr(blank == std::string::npos ? 0 : blank + 1);
+            const auto endsWith = [&](std::string_view ending) { return last.ends_with(ending); };
+            if (last.size() > 3 && endsWith("s") && !endsWith("ss") && !endsWith("us") && !endsWith("is") && !endsWith("ws") &&
+                !endsWith("as") && !endsWith("os")) {
+                info.noun.head.pop_back();
+                info.noun.plural = true;
+            }
+            // a word no dictionary knows is most likely a name: it passes through without an article; so
+            // does a word English writes with a capital, a language or a nation ("French")
+            info.proper = Is(word, "名詞", "固有名詞") || info.noun.head == NarrowFullWidth(word.surface) ||
+                          (!info.noun.head.empty() && info.noun.head.front() >= 'A' && info.noun.head.front() <= 'Z' &&
+                           info.noun.head.find(' ') == std::string::npos);
             info.person = (Is(word, "名詞", "固有名詞") && word.subclass2 == "人名") || NamesAPerson(word.baseForm);
             // A name left in Japanese writing is written in English letters.
             if (info.noun.head == NarrowFullWidth(word.surface) && names_ &&
@@ -583,7 +689,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && predicate.negative && clause.mood != TMood::Request &&
+            } else if (godanKnown && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) &&
+                       clause.mood != TMood::Request &&
                        !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
                 // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)
                 return std::nullopt;
@@ -601,8 +708,8 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             return english;
         }
         // ている of a change is the state it leaves: 疲れている, be tired; 閉まっている, be closed
-        if (const TCoreEntry* state = predicate.progressive && predicate.words.size() == 1 ? lexicon.Core(verb.baseForm, "v-state")
-                                                                                          : nullptr) {
+        const bool oneVerb = predicate.words.size() == 1 || (predicate.words.size() == 2 && predicate.words.back().baseForm == "する");
+        if (const TCoreEntry* state = predicate.progressive && oneVerb ? lexicon.Core(verb.baseForm, "v-state") : nullptr) {
             english.predicateWord = state;
             clause.verb = state->english;
             clause.progressive = false;
@@ -668,12 +775,43 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
 }
 
 // Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
-// the time of a state (学生のとき, 子供のころ).
+// the time of a state (学生のとき, 子供のころ), and a likeness (学生みたい, 雨のよう), never a fact.
 bool IsBeyondTheRules(const TMorpheme& word)
 {
-    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間"};
+    static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間", "みたい", "よう", "様"};
     return word.partOfSpeech == "名詞" && word.subclass != "接尾" &&
            std::find(std::begin(Words), std::end(Words), word.baseForm) != std::end(Words);
+}
+
+// Whether the word after words[i] has the base form `next`; "(end)" stands for the end of the sentence,
+// where only an end mark may follow.
+bool FollowedBy(const std::vector<TMorpheme>& words, std::size_t i, std::string_view next)
+{
+    if (next == "(end)") {
+        return i + 1 == words.size() || (Is(words[i + 1], "記号") && words[i + 1].subclass != "読点");
+    }
+    return i + 1 < words.size() && words[i + 1].baseForm == next;
+}
+
+// Whether a word the rules do not carry is among the words (engine/data/japanese-unmodelled.tsv): left
+// out, it would turn the sense of the sentence ("only he came" read as "he did not come").
+bool HasUnmodelledWord(const std::vector<TMorpheme>& words)
+{
+    static const std::vector<std::vector<std::string_view>> rows = DataRows(EngineDataFile("japanese-unmodelled.tsv"));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const std::vector<std::string_view>& row) {
+            const std::string_view kind = row.size() >= 2 ? row[1] : std::string_view{};
+            const bool ofKind = kind == words[i].partOfSpeech || kind == words[i].partOfSpeech + "," + words[i].subclass;
+            return row.size() >= 2 && words[i].baseForm == row[0] && ofKind &&
+                   words[i].subclass != "自立" &&
+                   (row.size() < 3 || row[2].empty() || (i > 0 && words[i - 1].baseForm == row[2])) &&
+                   (row.size() < 4 || row[3].empty() || FollowedBy(words, i, row[3]));
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Someone who can act: a personal pronoun, a family word, a person the lexicon knows, or a name.
@@ -689,7 +827,8 @@ TEnglishSentence Features(const TJapaneseClause& source)
     TEnglishSentence clause;
     clause.tense = predicate.past ? TTense::Past : TTense::Present;
     clause.negative = predicate.negative;
-    clause.progressive = predicate.progressive;
+    // "待っていてください", "待っててもらえますか": asked to wait, not to be waiting
+    clause.progressive = predicate.progressive && !predicate.request && !predicate.modalities.Has(TModality::PoliteRequest);
     clause.modalities = predicate.modalities;
     const bool asked = predicate.question || source.endMark == "?";
     clause.mood = predicate.volitional                                            ? TMood::Suggestion
@@ -858,8 +997,13 @@ std::string DefaultSubject(const TEnglishSentence& clause)
     if (modalities.Has(TModality::May)) {
         return clause.mood == TMood::Question ? "I" : "you";
     }
+    // "医者に行ったほうがいいですか": the speaker asks what they should do
+    if (modalities.Has(TModality::Should) && clause.mood == TMood::Question) {
+        return "I";
+    }
     if (clause.mood == TMood::Question || clause.mood == TMood::Request || modalities.Has(TModality::PoliteRequest) ||
-        modalities.Has(TModality::NeedNot) || modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should)) {
+        modalities.Has(TModality::NeedNot) || modalities.Has(TModality::MustNot) || modalities.Has(TModality::Should) ||
+        (modalities.Has(TModality::Need) && clause.negative)) {
         return "you";
     }
     return clause.verb == "be" && !clause.existential ? "it" : "I";
@@ -927,7 +1071,7 @@ bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglish
     // state going on (住んでいます) leaves the time open
     if ((join.relative || join.english == "after") && first.tense == TTense::Past && main.tense != TTense::Past &&
         !main.progressive && !main.perfect && !main.existential && main.verb != "be" && first.modalities.Empty() &&
-        join.english != "and") {
+        join.english != "and" && join.english != "although") {
         first.tense = TTense::Present;
     }
     return true;
@@ -1054,6 +1198,47 @@ const TCoreEntry* ActOfNoun(const TJapaneseLexicon& lexicon, const TMorpheme& no
     return nullptr;
 }
 
+// "お待ちください", "ご確認ください": the polite request of the verb the noun names, read as one
+// ("待ちください": please wait; "確認しください": please check). MeCab reads お待ち as a noun.
+// Only a verb the core lexicon holds is read so.
+void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const TMorpheme& next = words[i + 1];
+        if (!Is(words[i], "名詞") || !Is(next, "動詞", "非自立") || (next.baseForm != "くださる" && next.baseForm != "下さる")) {
+            continue;
+        }
+        const bool prefixed = i > 0 && Is(words[i - 1], "接頭詞") && (words[i - 1].surface == "お" || words[i - 1].surface == "ご");
+        // a する-noun whose act the lexicon holds (確認: check); 注意 is "be careful" there but "warn" of
+        // someone, which the dictionary does not tell apart
+        if (words[i].subclass == "サ変接続" && prefixed && lexicon.Core(words[i].baseForm, "v") != nullptr) {
+            TMorpheme suru = next;
+            suru.surface = "し";
+            suru.baseForm = suru.reading = suru.surfaceReading = "する";
+            suru.subclass = "自立";
+            suru.conjugationForm = "連用形";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(suru));
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) - 1);
+            continue;
+        }
+        TMorpheme stem = words[i];
+        if (!stem.surface.starts_with("お") || stem.surface.size() <= std::string_view("お").size()) {
+            continue;
+        }
+        stem.baseForm = stem.surface.substr(std::string_view("お").size());
+        stem.subclass = "一般";
+        if (const TCoreEntry* verb = ActOfNoun(lexicon, stem)) {
+            TMorpheme& word = words[i];
+            word.partOfSpeech = "動詞";
+            word.subclass = "自立";
+            word.surface = stem.baseForm;
+            word.baseForm = std::string(verb->japanese);
+            word.reading.clear();
+            word.conjugationForm = "連用形";
+        }
+    }
+}
+
 // One chunked clause carried into English in stages: the phrases take their roles, the voice is
 // settled, the roles are rearranged where English says things otherwise, the subject is chosen, the words
 // after the verb are written, and the aspect words are settled.
@@ -1102,7 +1287,7 @@ struct TClauseDraft {
         if (!counted) {
             RearrangeRoles();
         }
-        if (!ChooseSubject() || !WriteComplements() || !SettleAspect()) {
+        if (openRoles || !SettleLasting() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
         return clause;
@@ -1134,14 +1319,38 @@ struct TClauseDraft {
     std::optional<TNounInfo> existing;
     std::optional<TNounInfo> asked;  // 聞く with a person after に: the one asked
     bool notEvenOnce = false;        // 一度も
+    bool lasting = false;            // ずっと: all along
+    bool noOne = false;              // 誰も…ない: the negative is in "nobody"
+    bool spanned = false;            // how long it went on: "for three years"
+    bool sinceTime = false;          // a time it went on from: "朝から"
     std::vector<std::string> others; // to, with, from phrases
+    std::optional<TNounInfo> goesTo;  // the person after に whom the act goes to ("友達に書いた": to a friend)
+    std::size_t goesToAt = 0;         // where among the others its "to" phrase stands
     std::vector<std::string> places;
     std::vector<std::string> manner;
     std::vector<std::string> times;
     std::vector<std::string> purposes; // "to borrow a book"
     std::string than;                  // より: what the subject is compared with
+    std::optional<TNounInfo> thanNoun; // the noun of it, before its article
     bool comparative = false;          // のほう: the one of two that is more so
     bool superlative = false;          // 一番
+    bool muchMore = false;             // ずっと before a comparison: "much bigger"
+    bool notMuch = false;              // あまり: "not very", "not much"
+    bool likedInGeneral = false;       // the object is meant in general: "I like cats"
+    bool whole = false;                // 全部: all of what is acted on
+    bool subjectByGa = false;          // the subject came with が, not as the topic
+    bool openRoles = false;            // a thing as the topic of a verb both transitive and not
+    bool offeredToListener = false;    // ましょうか of an act done for the listener
+    bool givenToListener = false;      // てあげましょうか with what is acted on: "for you"
+    bool actTried = false;             // 保存に失敗した: the act that failed
+    std::string becomes;               // 静かにする: the adjective one keeps to ("be quiet")
+    std::string actUndergone;          // 中止になる: the act done to the subject ("be cancelled")
+    std::string standard;              // ほど, と同じくらい: what the subject is as … as
+    bool standardTime = false;         // that is a time: "as hot today as yesterday"
+    bool notAsMuch = false;            // ほど: said with the negative only, "not as … as"
+    std::string choices;               // "AとBとどちら": "coffee or tea"
+    bool choicesAfter = false;         // written after the comparison
+    std::string gaWord;                // the が noun's base form, for the idioms of a topic (背が高い: tall)
     bool thanTime = false;             // what is compared with is a time: "colder today than yesterday"
     bool ownerMoved = false;           // the topic became the owner of the が noun ("my back is high")
     std::string degree;
@@ -1149,6 +1358,8 @@ struct TClauseDraft {
     bool future = false;
     TNounInfo* lastNoun = nullptr;
     std::optional<TNounInfo> agent; // the doer of a passive, or who is made to act
+    std::optional<TNounInfo> caughtIn; // rain or snow that one was caught in (雨に降られた)
+    std::string causer = "make";    // of a causative: "make", or "let" where leave is asked
     std::string objectWord;         // the を noun's base form, for the verbs that say their object
 
     bool countAsked = false;        // "何人": how many, of the doer or of what is acted on
@@ -1165,6 +1376,10 @@ private:
     // in for the doer.
     bool FillGap()
     {
+        // "先生に褒められた学生": the student who was praised; the noun is the passive's subject
+        if (clause.voice == TVoice::Passive && clause.mood == TMood::Statement && !predicate.causative) {
+            return !subject && FillSubjectGap();
+        }
         if (clause.mood != TMood::Statement || clause.voice != TVoice::Active || predicate.causative) {
             return false;
         }
@@ -1305,8 +1520,9 @@ private:
             return "by " + info.noun.head; // a means: "by bus"
         }
         if (info.isPlace) {
-            // "here" stands alone where it is the place itself, and takes "from"/"to" otherwise
-            return preposition == "in" || preposition == "at" || preposition.empty()
+            // "here" stands alone where it is the place itself or where one goes ("come here", "go
+            // abroad"), and takes "from" otherwise
+            return preposition == "in" || preposition == "at" || preposition == "to" || preposition.empty()
                        ? info.placeText
                        : std::string(preposition) + " " + info.placeText;
         }
@@ -1330,6 +1546,15 @@ private:
             if (IsPerson(transfer.Noun(companion.words)) && !IsPerson(transfer.Noun(rest.words))) {
                 return ReadPhrase(companion) && ReadPhrase(rest);
             }
+        }
+        // "コーヒーと紅茶とどちらが": which of those named
+        // (or "犬と猫、どっちが", the second と left out before the comma)
+        if (const TCoreEntry* choice = phrase.words.size() >= 3 ? lexicon.Core(phrase.words.back().baseForm, "qw") : nullptr;
+            choice != nullptr && choice->Has("choice")) {
+            const bool andBefore = Is(phrase.words[phrase.words.size() - 2], "助詞", "並立助詞");
+            TJapanesePhrase asked = phrase;
+            asked.words.erase(asked.words.begin(), asked.words.end() - 1);
+            return ReadChoices({phrase.words.begin(), phrase.words.end() - (andBefore ? 2 : 1)}) && ReadPhrase(asked);
         }
         // "毎日薬を飲む": a time before the noun, with nothing between, is the clause's time, not part of it
         if (phrase.embedded.empty() && phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞") &&
@@ -1436,10 +1661,21 @@ private:
             info.noun.after = info.noun.after.empty() ? *relative : info.noun.after + " " + *relative;
             info.definite = info.definite || definite;
         }
+        if (particle == "ほど" || particle == AsMuchAsParticle) {
+            if (!standard.empty() || (info.noun.head.empty() && !info.isTime) || info.unsure || !info.questionWord.empty()) {
+                return false;
+            }
+            transfer.ApplyArticle(info, TArticle::Definite);
+            standard = info.isTime ? info.timeText : WriteNoun(info.noun, true);
+            standardTime = info.isTime;
+            notAsMuch = particle == "ほど";
+            return true;
+        }
         if (particle == "より") {
             if (!than.empty() || (info.noun.head.empty() && !info.isTime)) {
                 return false;
             }
+            thanNoun = info;
             transfer.ApplyArticle(info, TArticle::Definite);
             than = info.isTime ? info.timeText : WriteNoun(info.noun, true);
             thanTime = info.isTime;
@@ -1463,17 +1699,38 @@ private:
                     }
                     times.push_back(std::string(english) + " " + std::string(time));
                     future = future || (info.isTime && info.definite);
+                    sinceTime = sinceTime || bound == "から";
                     return true;
                 }
             }
         }
+        if (info.isTime && (particle == "も" || phrase.also)) {
+            return false; // "今日も雨です": today too, which a time written as it is would drop
+        }
         if (info.isTime) {
             times.push_back(info.timeText);
             future = future || info.definite;
+            spanned = spanned || info.span;
             return true;
+        }
+        // "少しも…ない": not at all, never "not a little"
+        if (phrase.also && !phrase.words.empty() && Is(phrase.words.back(), "副詞")) {
+            return false;
         }
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
+        }
+        // "なんで泣いてるの": why; 何で is as often "by what means", which the rules leave open
+        if (particle == "で" && phrase.words.size() == 1 && (phrase.words[0].baseForm == "何" || phrase.words[0].baseForm == "なん") &&
+            !phrase.topic) {
+            if (phrase.words[0].surface != "なん" || !clause.questionWord.empty()) {
+                return false;
+            }
+            clause.questionWord = "why";
+            return true;
+        }
+        if (particle == "も" && !info.questionWord.empty() && info.noun.head.empty() && phrase.words.size() == 1) {
+            return ReadNoneAtAll(info);
         }
         // "誰も…ない", "一度も…ない" (nobody, never) and "N のとき" are beyond the rules
         if (particle == "も" && (!info.questionWord.empty() || !info.noun.number.empty() || info.quantityOnly)) {
@@ -1484,6 +1741,39 @@ private:
         if (info.unsure || std::any_of(phrase.words.begin(), phrase.words.end(), [&](const TMorpheme& word) {
                 return Is(word, "形容詞") && word.conjugationForm.starts_with("連用") && !particle.empty();
             })) {
+            return false;
+        }
+        // "どこにも行かなかった": not anywhere; "誰にも会わなかった": not anyone. With も after the
+        // particle the question word asks nothing; without a negative the rules leave it open.
+        if (!info.questionWord.empty() && info.noun.head.empty() && phrase.topic) {
+            const bool none = predicate.negative && predicate.kind == TPredicateKind::Verb && clause.mood == TMood::Statement &&
+                              clause.modalities.Empty() && (particle == "に" || particle == "へ");
+            // "誰にも読まれなかった": no one read it, the doer of a passive, not "to anyone"
+            if (!none || predicate.rareru || (info.questionWord != "where" && info.questionWord != "who") ||
+                phrase.words.front().surface == "何") {
+                return false;
+            }
+            if (info.questionWord == "where") {
+                places.push_back("anywhere");
+            } else if (niObject && !object) {
+                TNounInfo anyone;
+                anyone.noun.head = "anyone";
+                anyone.proper = true;
+                object = anyone;
+            } else {
+                others.push_back("to anyone");
+            }
+            return true;
+        }
+        // "誰にも読まれなかった": no one read it; "子供でもわかる": even a child knows. The も after the
+        // particle says "any" or "even", which the rules would drop.
+        if (phrase.also && (!info.questionWord.empty() || IsPerson(info) || particle == "で")) {
+            return false;
+        }
+        also = also || phrase.also; // "東京にも行った": went to Tokyo too
+        // "誰に書いたか": whom one wrote to; the question word would lose the particle that places it
+        if (info.questionWord == "who" && particle != "が" && particle != "は" && particle != "を" &&
+            !(particle == "に" && niObject)) {
             return false;
         }
         // "健康のために": what something is for is beyond these roles
@@ -1518,12 +1808,28 @@ private:
                 return false;
             }
             clause.questionWord = info.questionWord;
-            clause.questionWordIsSubject = particle == "が" || (particle == "は" && !copula);
+            // 何が好き, 何が食べたい: what one likes or wants to eat, not what likes
+            clause.questionWordIsSubject = (particle == "が" && !gaObjectFromWord && !(gaObject && transitiveVerb)) ||
+                                           (particle == "は" && !copula);
             if (info.countAsked) {
                 countParticle = particle;
                 countAsked = true;
             }
             return true;
+        }
+        if (particle == "も" && also) {
+            return false; // "私も彼も来なかった": neither of them came, two doers the rules would part
+        }
+        // "一人で": alone, an adverb the lexicon holds with its particle
+        if ((particle == "で" || particle == "まで") && phrase.embedded.empty() && !phrase.topic) {
+            std::string joined;
+            for (const TMorpheme& word : phrase.words) {
+                joined += word.surface;
+            }
+            if (const TCoreEntry* adverb = lexicon.Core(joined + particle, "adv")) {
+                manner.push_back(std::string(adverb->english));
+                return true;
+            }
         }
         if (particle == "が" || particle == "は" || particle == "も") {
             const bool topic = particle != "が";
@@ -1553,6 +1859,20 @@ private:
                 info.proper = true;
             }
             also = also || particle == "も";
+            if (particle == "が" && !phrase.words.empty()) {
+                gaWord = phrase.words.back().baseForm;
+            }
+            // "料理ができる": can cook, the act the noun names
+            if (particle == "が" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続") &&
+                predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "できる") {
+                const TCoreEntry* act = lexicon.Core(phrase.words[0].baseForm + "+する", "vo");
+                act = act != nullptr ? act : lexicon.Core(phrase.words[0].baseForm, "v");
+                if (act == nullptr || !clause.modalities.Has(TModality::Can)) {
+                    return false;
+                }
+                clause.verb = act->english;
+                return true;
+            }
             // "ダンスも上手です": a thing with も before a word of liking or skill is what is liked, too
             // "私が行きたい国": a person with が before a verb that acts on nothing is its doer, wanted or not
             const bool doerOfIntransitive = info.noun.pronoun && !transitiveVerb && !gaObjectFromWord && !niObject;
@@ -1560,11 +1880,19 @@ private:
                 (particle == "も" && gaObjectFromWord && !IsPerson(info) && !object)) {
                 object = info;
                 lastNoun = &*object;
+            } else if (particle == "が" && subject && !existence && predicate.kind == TPredicateKind::Verb && !object &&
+                       transitiveVerb && !IsPerson(*subject) && TopicOf(source) && IsPerson(info)) {
+                // "この映画は子供が見てはいけない": the one with が does it, and the topic is what is acted on
+                object = std::exchange(subject, info);
+                lastNoun = &*subject;
             } else if (particle == "が" && existence) {
                 existing = info;
                 lastNoun = &*existing;
+            } else if (particle == "が" && subject && subjectByGa && !gaObject) {
+                return false; // two nouns with が ("彼女が一番頭がいい"): whose is which is the rules' guess
             } else if (!subject || (!topic && gaObject)) {
                 subject = info;
+                subjectByGa = particle == "が";
                 lastNoun = &*subject;
             } else {
                 object = info;
@@ -1573,10 +1901,39 @@ private:
         } else if (particle == "を") {
             object = info;
             lastNoun = &*object;
-            // the object said with the verb is the noun alone: "毎日薬を飲む" keeps its "every day"
-            objectWord = phrase.words.size() == 1 ? phrase.words.back().baseForm : std::string();
+            // the word alone (お酒, 薬), not a phrase that says more of it ("毎日薬": the verb would drop it)
+            objectWord = phrase.words.size() == 1 || (phrase.words.size() == 2 && Is(phrase.words.front(), "接頭詞"))
+                             ? phrase.words.back().baseForm
+                             : std::string();
+        } else if (particle == "によって" && predicate.rareru && !predicate.causative && !agent && !info.noun.head.empty() &&
+                   info.questionWord.empty()) {
+            agent = info; // "有名な画家によって描かれた": painted by a famous painter
+        } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
+            return ReadActTried(phrase);
+        } else if (particle == "に" && info.predicateWord != nullptr && predicate.kind == TPredicateKind::Verb &&
+                   predicate.words.back().baseForm == "なる") {
+            return false; // "日本語が上手になりたい": getting good at it, which these roles do not say
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "サ変接続") &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "なる") {
+            // "試合は中止になった": the match was cancelled, what was done to the subject
+            const std::string act = transfer.English(phrase.words[0], TSlot::Verb);
+            if (!actUndergone.empty() || act.empty() || act.find(' ') != std::string::npos) {
+                return false;
+            }
+            actUndergone = act;
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") && info.adjectival &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "する") {
+            if (object || !becomes.empty()) {
+                return false; // "部屋をきれいにする": making something so, not being so
+            }
+            becomes = info.adjective; // "静かにしてください": be quiet
+            clause.verb = "be " + becomes;
         } else if (particle == "に") {
-            if (predicate.rareru || predicate.causative) {
+            if (predicate.rareru && !predicate.causative && info.weather && !caughtIn) {
+                caughtIn = info;
+            } else if (predicate.causative && !predicate.rareru && !IsPerson(info) && (info.isPlace || motion)) {
+                others.push_back(PlacePhrase(info, "to")); // "トイレに行かせてください": let me go to the toilet
+            } else if (predicate.rareru || predicate.causative) {
                 // the doer of a passive; besides a person, anything that acts on the subject ("犬にかまれた"),
                 // where the verb is godan (れる is never ability) and acts on something
                 const bool doer = IsPerson(info) || (predicate.reru && !predicate.causative && transitiveVerb && !info.isPlace &&
@@ -1589,12 +1946,15 @@ private:
                 subject = info; // "私には姉妹がいます": I have sisters
             } else if (const TCoreEntry* adverb = phrase.words.size() == 1 ? lexicon.Core(phrase.words[0].surface + "に", "adv")
                                                                           : nullptr) {
+                if (adverb->Has("affirm") && clause.negative) {
+                    return false; // "絶対に行かない": will never go, not "do not go definitely"
+                }
                 manner.push_back(std::string(adverb->english)); // "一緒に": together
             } else if (info.clock) {
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
             } else if (info.season && !niObject) {
                 times.push_back("in " + info.noun.head); // "夏に": in summer
-            } else if (niObject) {
+            } else if (niObject && !info.isPlace) {
                 object = info;
                 lastNoun = &*object;
             } else if (const TCoreEntry* act = motion && phrase.words.size() == 1 && Is(phrase.words[0], "名詞")
@@ -1609,8 +1969,14 @@ private:
                 others.push_back(PlacePhrase(info, "from"));
             } else if (!info.preposition.empty()) {
                 places.push_back(PlacePhrase(info, ""));
-            } else if (motion || info.human) {
-                others.push_back(PlacePhrase(info, "to"));
+            } else if (phrase.topic && IsPerson(info) && !motion) {
+                return false; // "私には分からない": the one to whom it is so, not whom an act goes to
+            } else if (motion || IsPerson(info)) {
+                others.push_back(PlacePhrase(info, "to")); // "友達に書いた": wrote to a friend, never in one
+                if (IsPerson(info) && !goesTo) {
+                    goesTo = info;
+                    goesToAt = others.size() - 1;
+                }
             } else {
                 places.push_back(PlacePhrase(info, info.at ? "at" : "in"));
             }
@@ -1619,6 +1985,8 @@ private:
             places.push_back(PlacePhrase(info, info.by && info.preposition.empty() ? "by" : info.at ? "at" : "in"));
         } else if (particle == "までに") {
             others.push_back(PlacePhrase(info, "by"));
+        } else if (particle == "まで" && IsPerson(info)) {
+            return false; // "妹まで泣いた": even my sister cried, not to her
         } else if (particle == "へ" || particle == "まで") {
             others.push_back(PlacePhrase(info, "to"));
         } else if (particle == "から") {
@@ -1632,23 +2000,139 @@ private:
         return true;
     }
 
+    // The ones named to choose from ("コーヒーと紅茶": coffee or tea), as the question's choice, which
+    // the comparison of the predicate asks about ("which is bigger", "which do you like better").
+    bool ReadChoices(const std::vector<TMorpheme>& words)
+    {
+        std::vector<std::string> named;
+        std::vector<TMorpheme> one;
+        for (std::size_t i = 0; i <= words.size(); ++i) {
+            if (i < words.size() && !(Is(words[i], "助詞", "並立助詞") && words[i].baseForm == "と")) {
+                one.push_back(words[i]);
+                continue;
+            }
+            TNounInfo info = transfer.Noun(one);
+            if (one.empty() || info.unsure || info.noun.head.empty() || !info.questionWord.empty() || info.isTime) {
+                return false;
+            }
+            const bool general = predicateWord != nullptr && predicateWord->Has("generic") && !info.mass && !info.proper &&
+                                 info.noun.determiner.empty();
+            info.noun.plural = info.noun.plural || general;
+            transfer.ApplyArticle(info, general ? TArticle::None : TArticle::Definite);
+            named.push_back(WriteNoun(info.noun, true));
+            one.clear();
+        }
+        if (named.size() != 2 || !choices.empty()) {
+            return false;
+        }
+        choices = named[0] + " or " + named[1];
+        comparative = true;
+        return true;
+    }
+
+    // "ファイルの保存に失敗しました": the act tried, said "to save the file", whose owner (の) is what it
+    // acts on; a noun the lexicon knows as no act is left open
+    bool ReadActTried(const TJapanesePhrase& phrase)
+    {
+        const TMorpheme& act = phrase.words.back();
+        if (actTried || !phrase.embedded.empty() || !Is(act, "名詞")) {
+            return false;
+        }
+        // (MeCab reads some loanwords of action, ログイン, as plain nouns; the lexicon knows them as verbs)
+        const TCoreEntry* verb = act.subclass == "一般" && lexicon.Core(act.baseForm, "v") != nullptr ? lexicon.Core(act.baseForm, "v")
+                                                                                                      : ActOfNoun(lexicon, act);
+        // a noun of action the lexicon does not hold is an act where it acts on an owner or no one is named
+        // ("更新に失敗しました"); beside a doer it is as likely a thing ("彼はテストに失敗した": the test)
+        const bool owned = phrase.words.size() >= 3 && Is(phrase.words[phrase.words.size() - 2], "助詞", "連体化");
+        const std::string english = verb != nullptr ? std::string(verb->english)
+                                    : act.subclass == "サ変接続" && (owned || !subject) ? transfer.English(act, TSlot::Verb)
+                                                                                        : std::string();
+        // a verb of several words is an act of its own ("log in"), unless it waits for its object ("wait for")
+        const bool waitsForObject = english.ends_with(" for") || english.ends_with(" to") || english.ends_with(" at") ||
+                                    english.ends_with(" with") || english.ends_with(" on");
+        if (english.empty() || waitsForObject) {
+            // "テストに失敗した": what failed is no act, and English fails it ("failed the test")
+            TNounInfo failed = transfer.Noun(phrase.words);
+            if (english.empty() && !failed.unsure && !failed.noun.head.empty() && failed.questionWord.empty() && !failed.isTime &&
+                !object) {
+                failed.definite = true; // the test one took
+                object = failed;
+                lastNoun = &*object;
+                return true;
+            }
+            return false;
+        }
+        std::string text = "to " + english;
+        const std::size_t size = phrase.words.size();
+        if (size >= 3 && Is(phrase.words[size - 2], "助詞", "連体化")) {
+            TNounInfo owner = transfer.Noun({phrase.words.begin(), phrase.words.end() - 2});
+            if (owner.unsure || owner.noun.head.empty() || !owner.questionWord.empty() || owner.isTime) {
+                return false;
+            }
+            transfer.ApplyArticle(owner, TArticle::Definite);
+            text += " " + WriteNoun(owner.noun, true);
+        } else if (size != 1) {
+            return false;
+        }
+        purposes.push_back(text);
+        actTried = true;
+        return true;
+    }
+
+    // "何も食べなかった": nothing at all is acted on ("did not eat anything"); "誰も来なかった": no one did
+    // it ("nobody came"). Only with a negative verb; any other reading is left open.
+    bool ReadNoneAtAll(const TNounInfo& info)
+    {
+        if (!predicate.negative || predicate.kind != TPredicateKind::Verb || !clause.modalities.Empty() ||
+            clause.mood != TMood::Statement || predicate.rareru || predicate.causative) {
+            return false;
+        }
+        TNounInfo none;
+        none.proper = true;
+        if (info.questionWord == "what" && transitiveVerb && !object && !existence) {
+            none.noun.head = "anything";
+            object = none;
+            lastNoun = &*object;
+            return true;
+        }
+        if (info.questionWord == "who" && !subject && !existence && !predicate.progressive) {
+            none.noun.head = "nobody";
+            subject = none;
+            lastNoun = &*subject;
+            noOne = true;
+            return true;
+        }
+        return false;
+    }
+
     // A phrase with no particle: an adverb, a question word, a count, a place word, a casual object.
     // A phrase without a particle; false where it says something the rules cannot place.
     bool ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
     {
+        if (phrase.words.size() == 1 && (phrase.words[0].baseForm == "何で" || phrase.words[0].baseForm == "より")) {
+            return false; // why, or by what means; より that MeCab reads as "more" may be "than"
+        }
         if (info.countAsked) {
             clause.questionWord = info.questionWord; // "何人", "いくつ": what the count stands for is settled later
             countParticle.clear();
             countAsked = true;
         } else if (phrase.words.size() == 1 && !info.questionWord.empty()) {
             clause.questionWord = info.questionWord; // なぜ, どう
-        } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞"))) {
+        } else if (phrase.words.size() == 1 && (Is(phrase.words[0], "副詞") || Is(phrase.words[0], "形容詞") ||
+                                                (Is(phrase.words[0], "名詞") && lexicon.Core(phrase.words[0].baseForm, "adv") != nullptr))) {
             const TMorpheme& word = phrase.words[0];
             const TCoreEntry* core = lexicon.Core(word.baseForm, "adv");
             if (core == nullptr && Is(word, "形容詞")) {
                 core = lexicon.Core(word.surface, "adv");
             }
             const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
+            if (core != nullptr && (core->Has("denial") ? !clause.negative : core->Has("affirm") && clause.negative)) {
+                // "全く知らない": at all, said only in a denial; "ほとんど寝なかった": hardly, not "not mostly"
+                return false;
+            }
+            if (clause.negative && english.starts_with("never")) {
+                return false; // "二度と来ない": never again, which the negative would deny twice
+            }
             // "がっかりする": an adverb that English says as a state is no manner of an act; よく before なる is
             // getting well and before an ability doing well, not "often"
             const bool well = word.surface == "よく" && predicate.kind == TPredicateKind::Verb;
@@ -1659,13 +2143,25 @@ private:
                 manner.push_back("well"); // "よく聞こえなかった": I could not hear well
                 return true;
             }
-            if (core != nullptr && core->Has("freq")) {
+            if (word.baseForm == "もし" && Is(word, "副詞")) {
+                // もし of a condition: "if" says it already
+            } else if (core != nullptr && core->Has("lasting")) {
+                lasting = true; // ずっと: the aspect says it
+            } else if (core != nullptr && core->Has("freq")) {
                 clause.frequency = english;
+            } else if (core != nullptr && core->Has("whole")) {
+                whole = true; // settled with the object
+
+            } else if (core != nullptr && core->Has("not-much")) {
+                notMuch = true; // あまり…ない: said with the negative only, settled with it
             } else if (core != nullptr && core->Has("degree")) {
                 degree = english;
             } else {
                 manner.push_back(english);
             }
+        } else if (info.quantityOnly && info.spanCounter && predicate.kind == TPredicateKind::Verb && !existence) {
+            times.push_back("for " + WriteNoun(info.noun, true)); // "日本語を三年勉強した": for three years
+            spanned = true;
         } else if (info.quantityOnly && lastNoun != nullptr && lastNoun->noun.number.empty()) {
             lastNoun->noun.number = info.noun.number; // "猫が二匹": two cats
         } else if (info.quantityOnly && info.noun.head.empty()) {
@@ -1690,6 +2186,11 @@ private:
             object = info; // casual speech leaves out を: "宿題やった？"
             lastNoun = &*object;
             objectWord = phrase.words.back().baseForm;
+        } else if (!info.noun.head.empty() && &phrase == &source.phrases.front() && !subject && !transitiveVerb &&
+                   !existence && !gaObjectFromWord && info.preposition.empty() && predicate.words.back().baseForm != "する") {
+            subject = info; // casual speech leaves out は or が: "このケーキ、おいしいね", "誰か来た？"
+            lastNoun = &*subject;
+            gaWord = phrase.words.back().baseForm;
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }
@@ -1698,23 +2199,191 @@ private:
 
     bool SettleVoice()
     {
-        if (!DecideVoice(predicate, subject, object, agent, transitiveVerb, clause)) {
+        if (predicate.causative) {
+            return SettleCausative();
+        }
+        if (!actUndergone.empty()) {
+            if (!subject || IsPerson(*subject) || object || predicate.rareru || !clause.modalities.Empty() || clause.progressive) {
+                return false;
+            }
+            clause.verb = actUndergone;
+            clause.voice = TVoice::Passive;
+            if (clause.tense == TTense::Present && clause.mood == TMood::Statement) {
+                clause.tense = TTense::Future; // なる is a change still to come: "will be deleted"
+            }
+            return true;
+        }
+        if (caughtIn) {
+            return SettleCaughtIn();
+        }
+        // what was done to the speaker's own: with its doer, or in the past of a godan verb (never ability);
+        // a pronoun of respect for someone else's act ("先生が本を書かれた") is not the speaker
+        const bool speaker = !subject || (subject->noun.pronoun && subject->noun.head == "I");
+        if (predicate.rareru && object && speaker && clause.mood == TMood::Statement && relativeHead == nullptr &&
+            ((agent && IsPerson(*agent)) || (predicate.reru && predicate.past))) {
+            return SettleSufferedAct();
+        }
+        // in a relative clause the noun described stands in for a subject left out: "昨日盗まれた自転車"
+        // (the bicycle that was stolen) is a thing, and the passive
+        const std::optional<TNounInfo> described =
+            !subject && relativeHead != nullptr && predicate.rareru ? std::optional<TNounInfo>(*relativeHead) : std::nullopt;
+        if (!DecideVoice(predicate, subject ? subject : described, object, agent, transitiveVerb, clause)) {
             return false;
         }
         // ている after the passive is the state the act left: 接続されていません (is not connected),
         // みんなに好かれています (is liked by everyone)
+        // a verb English says with get or be ("get angry") has no passive: "怒られた" is being scolded
+        if (clause.voice == TVoice::Passive && (clause.verb.starts_with("get ") || clause.verb.starts_with("be "))) {
+            return false;
+        }
         if (clause.voice == TVoice::Passive) {
             clause.progressive = false;
+            // "母に言われた": I was told, not "said"
+            if (clause.verb == "say" && (!subject || IsPerson(*subject))) {
+                clause.verb = "tell";
+            }
         }
         if (agent && clause.voice == TVoice::Passive) {
-            transfer.ApplyArticle(*agent, TArticle::Definite);
+            // "若い人に愛されている": by people in general, not by one person
+            TEnglishNoun& doer = agent->noun;
+            if (doer.head == "person" && doer.determiner.empty() && doer.number.empty() && doer.after.empty() && !agent->definite) {
+                doer.plural = true;
+                doer.article = TArticle::None;
+            } else {
+                // a person who did it is one both know ("by the teacher"); an animal or a thing, one of many
+                transfer.ApplyArticle(*agent, IsPerson(*agent) ? TArticle::Definite : TArticle::Indefinite);
+            }
             others.push_back("by " + WriteNoun(agent->noun, true));
         }
         return true;
     }
 
+    // せる/させる: who is made to act is named with に, or with を when the verb acts on nothing else
+    // ("子供たちを公園で遊ばせた"). Asked for ("説明させてください", "休ませていただけますか"), it is
+    // leave for the speaker: "let me explain". With られる the subject is the one made to act, and に names
+    // who made them ("先輩にお酒を飲まされた": I was made to drink by my senior).
+    bool SettleCausative()
+    {
+        if (!agent && object && IsPerson(*object) && !transitiveVerb && !predicate.rareru) {
+            agent = std::exchange(object, std::nullopt);
+        }
+        const bool asked = clause.mood == TMood::Request || clause.modalities.Has(TModality::PoliteRequest);
+        if (asked) {
+            if (predicate.rareru || (agent && !(agent->noun.pronoun && agent->noun.head == "I"))) {
+                return false;
+            }
+            agent = TNounInfo{};
+            agent->noun.head = "I";
+            agent->noun.pronoun = true;
+            causer = "let";
+            return true;
+        }
+        if (predicate.rareru) {
+            if (clause.negative || (subject && !IsPerson(*subject)) || (agent && !IsPerson(*agent))) {
+                return false;
+            }
+            clause.voice = TVoice::Passive;
+            if (agent) {
+                transfer.ApplyArticle(*agent, TArticle::Definite);
+                others.push_back("by " + WriteNoun(agent->noun, true));
+            }
+            return true;
+        }
+        // "運転させなかった": did not let, which "did not make" would not say
+        if (!agent || clause.negative) {
+            return false;
+        }
+        transfer.ApplyArticle(*agent, TArticle::Definite);
+        return true;
+    }
+
+    // "雨に降られた": caught in the rain on the way, which English says with "get caught in"
+    bool SettleCaughtIn()
+    {
+        if (!predicate.reru || agent || object || clause.negative || clause.mood != TMood::Statement ||
+            predicateWord == nullptr || !predicateWord->Has("weather") || !clause.modalities.Empty()) {
+            return false;
+        }
+        clause.verb = "get caught in";
+        caughtIn->noun.article = TArticle::Definite; // the rain of that day, mass as it is
+        others.push_back(WriteNoun(caughtIn->noun, true));
+        return true;
+    }
+
+    // The passive of an act done to what is one's own ("弟にケーキを食べられた", "財布を盗まれた"): the
+    // one who suffered it owns what was acted on. With a doer, English tells it as that doer's act ("my
+    // brother ate my cake"); without one, what was acted on is the passive's subject ("my wallet was
+    // stolen"), for a godan verb only, whose れる is never ability.
+    bool SettleSufferedAct()
+    {
+        // a verb that is itself a causative (飲ます: make someone drink, of 飲まされた) is being made to act
+        const bool causativeVerb = clause.verb.starts_with("make ") || clause.verb.find("someone") != std::string::npos;
+        if (clause.negative || predicate.progressive || !clause.modalities.Empty() || !transitiveVerb || object->noun.pronoun ||
+            !object->noun.determiner.empty() || IsPerson(*object) || causativeVerb) {
+            return false;
+        }
+        object->noun.determiner = PossessiveOf("I");
+        if (agent) {
+            transfer.ApplyArticle(*agent, TArticle::Definite);
+            subject = std::exchange(agent, std::nullopt);
+            return true;
+        }
+        subject = std::exchange(object, std::nullopt);
+        clause.voice = TVoice::Passive;
+        return true;
+    }
+
     void RearrangeRoles()
     {
+        // "フランス語は話せない", "夏は冬より好きです": a thing as the topic of what is liked or can be done
+        // is its object, and the doer is left out
+        // (with も as well: "ピアノも弾けます", I can play the piano too)
+        if (gaObject && subject && !object && !IsPerson(*subject) && (TopicOf(source) || !subjectByGa) && relativeHead == nullptr &&
+            !existence && !(predicateWord != nullptr && predicateWord->Has("it")) && !subject->isPlace) {
+            object = subject;
+            subject.reset();
+        }
+        // "お腹が空いた": a state of the speaker that English says with an adjective ("I am hungry"); the
+        // past of the change is the state now
+        // (an adjective keeps its time: "頭が痛かった", I had a headache)
+        const bool verbOrAdjective = predicate.kind == TPredicateKind::Verb || (predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr);
+        if (subject && !object && !gaWord.empty() && verbOrAdjective && !TopicOf(source) && clause.voice == TVoice::Active &&
+            clause.modalities.Empty()) {
+            if (const TCoreEntry* state = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-state")) {
+                subject = TNounInfo{};
+                subject->noun.pronoun = true;
+                subject->noun.head = clause.mood == TMood::Question ? "you" : "I";
+                clause.impliedSubject = true;
+                clause.verb = state->Has("verb") ? std::string(state->english) : "be";
+                complement = state->Has("verb") ? std::string() : std::string(state->english);
+                predicateWord = nullptr;
+                if (clause.tense == TTense::Past && !predicate.progressive && predicate.kind == TPredicateKind::Verb) {
+                    clause.tense = TTense::Present;
+                }
+                clause.progressive = false;
+                return;
+            }
+        }
+        // "私は背が高い": one English adjective says it of the topic ("I am tall")
+        if (subject && object && !gaObjectFromWord && !gaWord.empty() && predicateWord == nullptr && TopicOf(source) &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-adj")) {
+                (predicate.kind == TPredicateKind::Adjective ? complement : predicateNoun.adjective) = idiom->english;
+                object.reset();
+            }
+        }
+        // "背が高いです" with no topic: tall, said of the speaker (or of whoever the sentence names before)
+        if (subject && !object && !gaObjectFromWord && !gaWord.empty() && predicateWord == nullptr && !TopicOf(source) &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "ga-adj")) {
+                (predicate.kind == TPredicateKind::Adjective ? complement : predicateNoun.adjective) = idiom->english;
+                subject = TNounInfo{};
+                subject->noun.pronoun = true;
+                // asked, or said with ね for the listener to agree ("背が高いですね"), it is the listener's
+                subject->noun.head = clause.mood == TMood::Question || predicate.toTheListener ? "you" : "I";
+                clause.impliedSubject = true;
+            }
+        }
         // "私は背が高い": the adjective describes the が noun, which belongs to the topic ("my back is high").
         if (subject && object && !gaObjectFromWord && predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr &&
             TopicOf(source)) {
@@ -1730,6 +2399,14 @@ private:
 
         // A thing as the topic of a transitive verb with no object is what the verb acts on ("その本はどこで
         // 買いましたか": where did you buy the book); the doer is left out, as Japanese does.
+        // (not of a verb that is intransitive as well: "このドアは自動で開きます", the door opens by itself)
+        const TEdictEntry* verbEntry = predicate.kind == TPredicateKind::Verb
+                                           ? lexicon.Entry(predicate.words.back().baseForm, predicate.words.back().reading)
+                                           : nullptr;
+        if (verbEntry != nullptr && AlsoIntransitive(*verbEntry) && subject && !object && !IsPerson(*subject) && TopicOf(source) &&
+            transitiveVerb && clause.voice == TVoice::Active && predicate.words.size() == 1) {
+            openRoles = true;
+        }
         if (subject && !object && !IsPerson(*subject) && predicate.kind == TPredicateKind::Verb &&
             !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
             object = subject;
@@ -1743,11 +2420,26 @@ private:
             subject.reset();
         }
 
+        // "この店は人気がある": one English adjective says it of the topic ("is popular")
+        if (existence && existing && subject && !gaWord.empty() && clause.modalities.Empty()) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+ある", "ga-adj")) {
+                clause.verb = "be";
+                complement = idiom->english;
+                existing.reset();
+                existence = false;
+                return;
+            }
+        }
         // Existence: "there is" for a thing somewhere, "have" for what someone has.
         if (existence && existing) {
-            if (subject && subject->human) {
+            if ((subject && subject->human) || (!subject && existing->ailment)) {
                 clause.verb = "have";
                 object = existing;
+                // "彼には兄がいない": whose brother is the one who has, not "my"; one of them, a brother
+                if (object->human && object->noun.determiner == "my") {
+                    object->noun.determiner.clear();
+                    transfer.ApplyArticle(*object, TArticle::Indefinite);
+                }
             } else {
                 if (subject) {
                     places.push_back(WriteNoun(subject->noun, true));
@@ -1765,7 +2457,15 @@ private:
                 }
             }
         } else if (existence && subject && !object) {
-            if (places.empty() && manner.empty()) {
+            // "検索結果はありません": there are no search results
+            TEnglishNoun& absent = subject->noun;
+            if (places.empty() && manner.empty() && clause.negative && clause.mood == TMood::Statement && clause.modalities.Empty() &&
+                TopicOf(source) && !absent.pronoun && !subject->proper && absent.determiner.empty() && absent.number.empty() &&
+                absent.after.empty() && !IsPerson(*subject)) {
+                absent.determiner = "no";
+                clause.negative = false;
+                clause.existential = true;
+            } else if (places.empty() && manner.empty()) {
                 clause.verb = "exist";
             }
         }
@@ -1773,7 +2473,38 @@ private:
 
     bool ChooseSubject()
     {
+        if (noOne) {
+            clause.negative = false; // "nobody came", not "nobody did not come"
+        }
+        // the question word is the doer ("which is bigger", "who is coming"): the verb agrees with one
+        if (!subject && clause.questionWordIsSubject) {
+            TNounInfo asked;
+            asked.noun.head = "it";
+            asked.noun.pronoun = true;
+            subject = asked;
+            clause.impliedSubject = true;
+        }
+        // a report of what failed names no one ("Failed to save the file."), as a program says it
+        if (actTried && !subject && clause.tense == TTense::Past && clause.mood == TMood::Statement && !clause.negative &&
+            clause.modalities.Empty()) {
+            TNounInfo none;
+            subject = none;
+            clause.impliedSubject = true;
+            clause.hasSubject = false;
+            clause.verb = PastForm(clause.verb);
+            return true;
+        }
         // The subject Japanese leaves out: "you" in a question, "it" for weather and such, else "I".
+        if (!subject) {
+            TNounInfo pronoun;
+            pronoun.noun.pronoun = true;
+            // "何ですか": what is it; "どこですか": where is it
+            if (copula && !predicateNoun.questionWord.empty() && clause.mood == TMood::Question) {
+                pronoun.noun.head = "it";
+                subject = pronoun;
+                clause.impliedSubject = true;
+            }
+        }
         if (!subject) {
             TNounInfo pronoun;
             pronoun.noun.pronoun = true;
@@ -1783,13 +2514,18 @@ private:
                                std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& phrase) {
                                    return phrase.particle.empty() && phrase.words.size() == 1 && Is(phrase.words.front(), "形容詞");
                                });
-            const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season) ||
+            const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season && !gaObject) ||
                                    (placeTopic && clause.verb == "be") || grows;
             if (grows && clause.verb == "become") {
                 clause.verb = "get"; // "it got dark"
             }
-            // "眠い": a feeling is someone's, the speaker's or, asked, the listener's
-            const bool feeling = predicate.kind == TPredicateKind::Adjective &&
+            // what is expected ("来るはずです") is said of someone the speaker names, not of a guess
+            // (a state of the weather may be expected of "it"; what grows better is someone's: "すぐ良くなるはず")
+            if (predicate.expectation && (grows || (!itSubject && DefaultSubject(clause) != "it"))) {
+                return false;
+            }
+            // "眠い", "暇です": a feeling or a state is someone's, the speaker's or, asked, the listener's
+            const bool feeling = (predicate.kind == TPredicateKind::Adjective || (copula && predicateNoun.adjectival)) &&
                                  lexicon.Core(predicate.words.back().baseForm, "feel") != nullptr && !placeTopic;
             // いる is said of someone: "家にいました" is "I was", never "it was"
             const bool someone = existence && predicate.words.back().baseForm == "いる";
@@ -1814,6 +2550,14 @@ private:
             clause.negative = false;
             clause.modalities.Add(TModality::Want);
             subject->noun.head = "you";
+        }
+        // "帰らなくてもいいですか" asks leave not to act, which English asks otherwise ("is it all right if
+        // I don't"): left open
+        if (clause.mood == TMood::Question && clause.modalities.Has(TModality::NeedNot)) {
+            return false;
+        }
+        if (clause.mood == TMood::Suggestion && predicate.question && !OfferOrSuggestion()) {
+            return false;
         }
         if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
             // "泳げる人は手を挙げてください": who is asked is part of the request, not to be left out
@@ -1840,6 +2584,27 @@ private:
         return true;
     }
 
+    // "ましょうか" offers the speaker's act ("手伝いましょうか": shall I help you) or suggests one done
+    // together ("一緒に行きましょうか": shall we go together); which, only "together" or a verb done for
+    // the listener tells, and any other is left open.
+    bool OfferOrSuggestion()
+    {
+        // an act done for the listener is offered; going, coming back, resting, anything that acts on
+        // nothing, is done together
+        const bool forListener = predicate.forListener || (predicateWord != nullptr && predicateWord->Has("me") && !object);
+        const bool together = std::find(manner.begin(), manner.end(), "together") != manner.end() ||
+                              (!forListener && !transitiveVerb && !object && predicate.kind == TPredicateKind::Verb);
+        if (!clause.impliedSubject || together == forListener) {
+            return false;
+        }
+        clause.mood = TMood::Question;
+        clause.modalities.Add(TModality::Shall);
+        subject->noun.head = together ? "we" : "I";
+        offeredToListener = forListener && !object;
+        givenToListener = predicate.forListener && object;
+        return true;
+    }
+
     bool WriteComplements()
     {
         if (copula) {
@@ -1856,6 +2621,15 @@ private:
                 complement = predicateNoun.adjective;
             } else if (predicateNoun.isTime) {
                 complement = predicateNoun.timeText;
+            } else if (predicateNoun.weather && clause.impliedSubject && predicateNoun.noun.determiner.empty() &&
+                       predicateNoun.noun.adjectives.empty() && predicateNoun.noun.after.empty()) {
+                // "昨日は雨だった": it was rainy yesterday; what is to come falls ("明日は雨でしょう": it will
+                // probably rain tomorrow)
+                if (future || predicate.conjecture) {
+                    clause.verb = predicateNoun.noun.head;
+                } else {
+                    complement = predicateNoun.noun.head + "y";
+                }
             } else {
                 transfer.ApplyArticle(predicateNoun, subject->noun.plural ? TArticle::None : TArticle::Indefinite);
                 predicateNoun.noun.plural = predicateNoun.noun.plural || subject->noun.plural;
@@ -1867,6 +2641,11 @@ private:
                                          : nullptr) {
             clause.verb = said->english; // "たばこを吸う": smoke
             object.reset();
+            // "祖母に電話をかける": call my grandmother, the one after に is what the English verb acts on
+            if (said->Has("ni-object") && goesTo) {
+                others.erase(others.begin() + static_cast<std::ptrdiff_t>(goesToAt));
+                object = goesTo;
+            }
         }
         if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
             predicate.words.size() == 1) {
@@ -1877,6 +2656,19 @@ private:
             transfer.ApplyArticle(*asked, TArticle::Definite);
             clause.complements.push_back(WriteNoun(asked->noun, true));
         }
+        if (!becomes.empty() && object) {
+            return false; // "部屋をきれいにする": making something so, not being so
+        }
+        // "ケーキを全部食べた": all the cake; with nothing named, all of what both see ("all of it")
+        if (whole) {
+            if (object && !object->noun.pronoun && object->noun.determiner.empty() && object->noun.number.empty()) {
+                object->noun.determiner = "all the";
+            } else if (object || !transitiveVerb || predicate.kind != TPredicateKind::Verb) {
+                return false;
+            } else {
+                manner.push_back("all of it");
+            }
+        }
         if (object) {
             const bool generic = predicateWord != nullptr && predicateWord->Has("generic");
             if (generic && !object->mass && !object->definite && !object->proper && object->noun.determiner.empty()) {
@@ -1884,7 +2676,7 @@ private:
             }
             // what a request or a permission names is a particular thing in front of both speakers
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
-                                    clause.modalities.Has(TModality::PoliteRequest);
+                                    clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall);
             if (object->own && object->noun.determiner.empty()) {
                 // "宿題をする": do one's homework, named by the pronoun of the doer where the word tells it
                 const std::optional<TEnglishNoun> doer = subject->noun.pronoun ? std::optional<TEnglishNoun>(subject->noun)
@@ -1894,6 +2686,7 @@ private:
                 }
             }
             transfer.ApplyArticle(*object, generic ? TArticle::None : particular ? TArticle::Definite : TArticle::Indefinite);
+            likedInGeneral = generic && object->noun.plural;
             clause.complements.push_back(WriteNoun(object->noun, true));
         }
         // "ここで待ちます": wait, not "wait for", where nothing is waited for (a gap or a question word keeps it)
@@ -1917,8 +2710,26 @@ private:
             predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
         }
+        if (offeredToListener) {
+            clause.complements.push_back("you"); // "手伝いましょうか": shall I help you
+        }
+        if (givenToListener) {
+            others.push_back("for you"); // "荷物を持ってあげましょうか": shall I carry the bags for you
+        }
+        // "あまりおいしくない": not very good; "あまり食べない": I do not eat much; without the negative
+        // あまり is "too" or "the rest", which the rules leave open
+        if (notMuch) {
+            if (!clause.negative || !degree.empty() || !clause.modalities.Empty()) {
+                return false;
+            }
+            if (predicate.kind == TPredicateKind::Verb) {
+                clause.complements.push_back("much");
+            } else {
+                degree = "very";
+            }
+        }
         if (clause.modalities.Has(TModality::TooMuch)) {
-            if (predicate.kind == TPredicateKind::Adjective && degree.empty()) {
+            if ((predicate.kind == TPredicateKind::Adjective || (copula && predicateNoun.adjectival)) && degree.empty()) {
                 degree = "too";
             } else if (predicate.kind == TPredicateKind::Verb) {
                 clause.complements.push_back("too much");
@@ -1926,8 +2737,26 @@ private:
                 return false;
             }
         }
+        if ((comparative || superlative || !than.empty()) && !standard.empty()) {
+            return false;
+        }
+        if (!standard.empty() && !GradeAsMuchAs()) {
+            return false;
+        }
         if ((comparative || superlative || !than.empty()) && !Grade()) {
             return false;
+        }
+        // "which is bigger, Tokyo or Osaka?": the choice follows what is asked
+        if (!choices.empty()) {
+            if (clause.questionWord != "which" || (complement.empty() && clause.complements.empty())) {
+                return false;
+            }
+            if (!complement.empty()) {
+                complement += ",";
+            } else {
+                clause.complements.back() += ",";
+            }
+            choicesAfter = true;
         }
         if (!complement.empty()) {
             clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
@@ -1936,9 +2765,15 @@ private:
             clause.complements.insert(clause.complements.end(), group->begin(), group->end());
         }
         if (also) {
-            clause.complements.push_back("too");
+            clause.complements.push_back(clause.negative ? "either" : "too"); // 彼も来なかった: he did not come either
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
+        if (choicesAfter) {
+            if (clause.complements.size() > 1 && clause.complements.back().back() != ',') {
+                return false; // a place or a time after the comparison would stand before the choice
+            }
+            clause.complements.push_back(choices);
+        }
         return true;
     }
 
@@ -1949,6 +2784,10 @@ private:
         if ((comparative && superlative) || ownerMoved) {
             return false;
         }
+        // "弟は兄より…": "my younger brother … than my brother" would not say which brother; left open
+        if (subject && thanNoun && subject->noun.head != thanNoun->noun.head && subject->noun.head.ends_with(" " + thanNoun->noun.head)) {
+            return false;
+        }
         std::string thanPhrase = than.empty() ? std::string() : " than " + than;
         if (thanTime && times.size() == 1) {
             thanPhrase = " " + times.front() + thanPhrase; // the time compared comes first
@@ -1956,20 +2795,129 @@ private:
         }
         if (predicateWord == nullptr && !complement.empty() && degree.empty() &&
             (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
-            complement = superlative ? "the " + GradedAdjective(complement, true) : GradedAdjective(complement, false) + thanPhrase;
+            complement = superlative ? "the " + GradedAdjective(complement, true)
+                                     : (muchMore ? "much " : "") + GradedAdjective(complement, false) + thanPhrase;
             return !(superlative && !than.empty());
         }
+        // what is liked is liked in general, and so is what it is compared with: "cats better than dogs"
+        if (likedInGeneral && thanNoun && !thanNoun->isTime && !thanNoun->mass && !thanNoun->proper && !thanNoun->noun.pronoun &&
+            thanNoun->noun.determiner.empty() && thanNoun->noun.number.empty()) {
+            thanNoun->noun.plural = true;
+            thanNoun->noun.article = TArticle::None;
+            thanPhrase = " than " + WriteNoun(thanNoun->noun, true);
+        }
         if (predicateWord != nullptr && clause.verb == "like" && degree.empty() && !(superlative && !than.empty())) {
-            clause.complements.push_back(superlative ? "the best" : "better" + thanPhrase);
+            clause.complements.push_back(superlative ? "the best" : (muchMore ? "much better" : "better") + thanPhrase);
             return true;
         }
         return false;
+    }
+
+    // もう with what is done by now: "もう昼ご飯を食べました" is "have already eaten" (a time of its own keeps
+    // the past); with what one must do, "now" (もう行かなきゃ); with a negative, "not anymore"
+    // (もう食べられない). An act still to come ("もう寝る？": going to bed already, or now) is left open.
+    bool SettleAlready()
+    {
+        const bool act = predicate.kind == TPredicateKind::Verb && !existence &&
+                         !(predicateWord != nullptr && predicateWord->Has("stative"));
+        if (clause.negative) {
+            if (clause.tense != TTense::Present || clause.modalities.Has(TModality::Experience) || clause.perfect) {
+                return false;
+            }
+            clause.frequency.clear();
+            clause.complements.push_back("anymore");
+            return true;
+        }
+        if (clause.tense == TTense::Past) {
+            if (clause.mood == TMood::Statement && act && times.empty() && clause.modalities.Empty() &&
+                clause.voice == TVoice::Active) {
+                clause.tense = TTense::Present;
+                clause.perfect = true;
+            }
+            return true;
+        }
+        if (clause.modalities.Has(TModality::Must) && clause.mood == TMood::Statement) {
+            clause.frequency.clear();
+            clause.complements.push_back("now");
+            return true;
+        }
+        // "もう帰るね": the speaker's own act about to be done is done now, not "already"; another's is open
+        if (act && clause.modalities.Empty() && !clause.progressive && clause.mood == TMood::Statement && !predicate.past &&
+            clause.impliedSubject && subject && subject->noun.head == "I") {
+            clause.frequency.clear();
+            clause.tense = TTense::Future;
+            clause.complements.push_back("now");
+            return true;
+        }
+        return !(act && clause.modalities.Empty() && !clause.progressive);
+    }
+
+    // What has gone on up to now, for a span or since a time ("三年間英語を勉強しています", "朝から雨が
+    // 降っている"), is the perfect: "have been studying", "has been raining", "have lived". ずっと says it
+    // went on all along; before a comparison it is "much".
+    // "この映画はあの映画ほど面白くない": not as interesting as that movie; "昨日と同じくらい暑い": as hot
+    // today as yesterday; of liking, "as much as"
+    bool GradeAsMuchAs()
+    {
+        if (comparative || superlative || !than.empty() || ownerMoved || !degree.empty() || notAsMuch != clause.negative ||
+            !clause.modalities.Empty()) {
+            return false;
+        }
+        std::string lead;
+        if (standardTime && times.size() == 1) {
+            lead = " " + times.front(); // the time compared comes first
+            times.clear();
+        }
+        const std::string asPhrase = lead + " as " + standard;
+        if (predicateWord == nullptr && !complement.empty() &&
+            (predicate.kind == TPredicateKind::Adjective || predicateNoun.adjectival)) {
+            complement = "as " + complement + asPhrase;
+            return true;
+        }
+        if (predicateWord != nullptr && clause.verb == "like") {
+            clause.complements.push_back("as much" + asPhrase);
+            return true;
+        }
+        return false;
+    }
+
+    bool SettleLasting()
+    {
+        if (lasting && (comparative || !than.empty())) {
+            muchMore = true;
+            return true;
+        }
+        const bool upToNow = clause.tense == TTense::Present && predicate.progressive && clause.modalities.Empty() &&
+                             clause.voice == TVoice::Active && clause.questionWord.empty() &&
+                             (clause.mood == TMood::Statement || clause.mood == TMood::Question) &&
+                             (!clause.negative || spanned || sinceTime);
+        if (upToNow && (spanned || sinceTime || lasting) && clause.frequency.empty()) {
+            clause.perfect = true;
+            clause.progressive = clause.progressive && !clause.negative; // "have not eaten since yesterday"
+            for (std::string& time : times) {
+                if (time.starts_with("from ")) {
+                    time.replace(0, 4, "since");
+                }
+            }
+            if (lasting && !spanned && !sinceTime) {
+                times.push_back("for a long time");
+            }
+            return true;
+        }
+        if (lasting && predicate.kind == TPredicateKind::Verb && clause.progressive) {
+            times.push_back("all the time"); // "ずっと待っていた": was waiting all the time
+            return true;
+        }
+        return !lasting;
     }
 
     bool SettleAspect()
     {
         // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on
         if (clause.frequency == "already" && clause.progressive) {
+            return false;
+        }
+        if (clause.frequency == "already" && !SettleAlready()) {
             return false;
         }
         // "まだ…していない": not done yet
@@ -1996,6 +2944,10 @@ private:
         if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
             clause.verb = "be";
         }
+        // "いつも来ない": never comes, which "does not always come" turns round
+        if (clause.frequency == "always" && clause.negative) {
+            return false;
+        }
         // "一度も": not even once, which "never" says; with anything else the rules are not sure of it
         if (notEvenOnce && !(clause.negative && clause.modalities.Has(TModality::Experience))) {
             return false;
@@ -2004,10 +2956,25 @@ private:
             clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
             clause.tense = TTense::Future;
         }
-        if (predicate.causative) {
-            // "母は私に野菜を食べさせました": my mother made me eat vegetables
+        // "明日は雨でしょう", "彼は来るだろう": what the speaker thinks likely, "will probably" ("probably"
+        // of the past); asked or denied, it is left open
+        if (predicate.conjecture) {
+            if (clause.mood != TMood::Statement || !clause.modalities.Empty() || !clause.frequency.empty() || clause.negative ||
+                clause.perfect) {
+                return false;
+            }
+            clause.frequency = "probably";
+            if (clause.tense == TTense::Present && !clause.progressive) {
+                clause.tense = TTense::Future;
+            }
+        }
+        if (predicate.causative && clause.voice == TVoice::Passive) {
+            clause.complements.insert(clause.complements.begin(), "to " + clause.verb); // "was made to drink"
+            clause.verb = causer;
+        } else if (predicate.causative) {
+            // "母は私に野菜を食べさせました": my mother made me eat vegetables; "let me explain"
             clause.complements.insert(clause.complements.begin(), WriteNoun(agent->noun, true) + " " + clause.verb);
-            clause.verb = "make";
+            clause.verb = causer;
         }
         return CanWriteFeatures(clause) || predicate.causative;
     }
@@ -2031,14 +2998,26 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
         return std::nullopt; // who did it for whom, or an ending the rules do not know
     }
-    // "明日でもいい": a noun that will do, not a permission to be it
+    // "明日でもいい": a noun that will do, not a permission to be it; "ご注意ください": a noun before
+    // ください asks for what it names, not to be it
     if (predicate.kind == TPredicateKind::Noun &&
-        (predicate.modalities.Has(TModality::May) || predicate.modalities.Has(TModality::NeedNot))) {
+        (predicate.modalities.Has(TModality::May) || predicate.modalities.Has(TModality::NeedNot) || predicate.request)) {
         return std::nullopt;
     }
     TEnglishSentence clause = Features(source);
+    // "泳いではいけませんか", "食べなくてもいいですか": the one who asks is asking leave for themself, which
+    // the question would word of the listener as "must not you"
+    if (clause.mood == TMood::Question &&
+        (clause.modalities.Has(TModality::MustNot) || clause.modalities.Has(TModality::NeedNot))) {
+        return std::nullopt;
+    }
+    // "言わないでくれますか": asked not to, which "could not you say" would turn into asking to
+    if (clause.modalities.Has(TModality::PoliteRequest) && clause.negative) {
+        return std::nullopt;
+    }
     std::optional<TPredicateEnglish> predicateEnglish = PredicateEnglish(lexicon, transfer, predicate, clause);
-    if (!predicateEnglish) {
+    // 泣かす: "make someone cry", a gloss that holds a place of its own for whom it is done to
+    if (!predicateEnglish || clause.verb.find("someone") != std::string::npos || clause.verb.find("something") != std::string::npos) {
         return std::nullopt;
     }
     if (predicate.kind == TPredicateKind::Noun && !predicate.embedded.empty()) {
@@ -2106,7 +3085,16 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
     if (reduced && text.starts_with(be)) {
         text.erase(0, be.size());
     }
-    return gap == TRelativeGap::Place ? "where " + text : text;
+    if (gap == TRelativeGap::Place) {
+        // "where we stayed", not "where we stayed at": "where" holds the preposition
+        for (const std::string_view preposition : {" at", " in", " on", " to"}) {
+            if (text.ends_with(preposition)) {
+                text.erase(text.size() - preposition.size());
+            }
+        }
+        return "where " + text;
+    }
+    return text;
 }
 
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
@@ -2137,6 +3125,29 @@ std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTr
     }
     const std::size_t blank = text.find(' ');
     return PresentParticiple(text.substr(0, blank)) + (blank == std::string::npos ? std::string() : text.substr(blank));
+}
+
+// "このカレーは辛すぎて食べられない": too spicy to eat. A state carried too far (すぎて) and an act that
+// cannot be done are one English clause, in the act's time: "it was too hot to sleep". Only where the act
+// has no doer of its own named.
+std::optional<std::string> TooToDo(const TJapaneseClause& firstSource, const TJapaneseJoin& join, TEnglishSentence first,
+                                   TEnglishSentence main)
+{
+    const TJapanesePredicate& state = firstSource.predicate;
+    if (join.english != "and" || !state.modalities.Has(TModality::TooMuch) || state.kind == TPredicateKind::Verb ||
+        first.mood != TMood::Statement || first.negative || !main.impliedSubject || main.mood != TMood::Statement ||
+        !main.negative || !main.modalities.Has(TModality::Can) || main.progressive || main.voice != TVoice::Active ||
+        !main.questionWord.empty() || (!main.complements.empty() && first.subject.head != "it" && !first.subject.pronoun)) {
+        return std::nullopt;
+    }
+    first.tense = main.tense;
+    main.hasSubject = false;
+    main.negative = false;
+    main.modalities = {};
+    main.frequency.clear();
+    std::string text = WriteClauseWords(first) + " to " + WriteClauseWords(main);
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text + ".";
 }
 
 } // namespace
@@ -2206,16 +3217,23 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MendMisreadWords(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
+    MarkSuperlativesBeforeNouns(words);
+    JoinIndefinites(words);
+    MarkTooAsAJoin(words);
+    ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);
     std::optional<std::string> english;
-    const std::optional<TJapaneseClause> chunked = ChunkClause(words);
+    const bool unmodelled = HasUnmodelledWord(words);
+    const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
     if (chunked) {
-        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked)) {
+        // "どこに行ったの" said without a mark asks, as its question word shows; a statement would say "where I went"
+        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked);
+            clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
             english = WriteClause(*clause, chunked->endMark == "!");
         }
     }
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
-    if (!english && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
+    if (!english && !unmodelled && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
         english = TranslateJoined(words);
         if (!english && !chunked) {
             english = TranslateComplement(words);
@@ -2333,6 +3351,11 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         main.perfect = true;
         clauses.front().tense = TTense::Past;
     }
+    if (clauses.size() == 2) {
+        if (std::optional<std::string> tooTo = TooToDo(sources.front(), joins.front(), clauses.front(), main)) {
+            return tooTo;
+        }
+    }
     const TTransfer transfer(lexicon_, names_);
     for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
         TEnglishSentence& first = clauses[i];
@@ -2360,6 +3383,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         });
         if (!ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
+        }
+        // a state told as now (お腹が空いた: I am hungry) was then before a past main clause
+        if (sources[i].predicate.past && first.tense == TTense::Present && !first.perfect && main.tense == TTense::Past) {
+            first.tense = TTense::Past;
         }
         if (!TellJoinedTime(joins[i], first, main)) {
             return std::nullopt;

@@ -179,6 +179,58 @@ bool AuxiliariesCarried(const std::vector<TMorpheme>& words)
     return true;
 }
 
+// Whether the words hold what the lexicon reads as one (背が高い: tall, 頭が痛い: have a headache, 一人で:
+// alone), a choice (コーヒーと紅茶とどちら) or もう before an act to come, which the tree would say word
+// by word.
+bool HoldsAnIdiom(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon)
+{
+    // もう with an act still to come ("もう寝る？": going to bed now, or already) is neither "already" nor
+    // anything the words settle; with a past, a negative or a state it is
+    const auto has = [&](auto&& test) { return std::any_of(words.begin(), words.end(), test); };
+    if (has([](const TMorpheme& word) { return word.partOfSpeech == "副詞" && word.baseForm == "もう"; }) &&
+        !has([](const TMorpheme& word) {
+            return (word.partOfSpeech == "助動詞" && (word.baseForm == "た" || word.baseForm == "ない" || word.baseForm == "ん" ||
+                                                      word.baseForm == "ぬ")) ||
+                   word.baseForm == "いる" || word.baseForm == "てる" || word.partOfSpeech == "形容詞";
+        })) {
+        return true;
+    }
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const TMorpheme& word = words[i];
+        const TCoreEntry* asked = lexicon.Core(word.baseForm, "qw");
+        if (asked != nullptr && asked->Has("choice")) {
+            return true;
+        }
+        if (word.partOfSpeech != "名詞") {
+            continue;
+        }
+        // the nouns up to で or まで ("一人で"), as the rules' lexicon holds them with the particle
+        const TMorpheme& next = words[i + 1];
+        if (next.partOfSpeech == "助詞" && (next.baseForm == "で" || next.baseForm == "まで")) {
+            std::string joined;
+            for (std::size_t j = i + 1; j-- > 0 && words[j].partOfSpeech == "名詞";) {
+                joined.insert(0, words[j].surface);
+            }
+            if (lexicon.Core(joined + next.surface, "adv") != nullptr) {
+                return true;
+            }
+        }
+        // "上手になる": getting good at something, a word of skill or liking with に before なる
+        const TCoreEntry* skill = lexicon.Core(word.baseForm, "v");
+        if (i + 2 < words.size() && skill != nullptr && skill->Has("ga-object") && words[i + 1].baseForm == "に" &&
+            words[i + 2].baseForm == "なる") {
+            return true;
+        }
+        if (i + 2 < words.size() && words[i + 1].baseForm == "が") {
+            const std::string pair = word.baseForm + "+" + words[i + 2].baseForm;
+            if (lexicon.Core(pair, "ga-adj") != nullptr || lexicon.Core(pair, "ga-state") != nullptr) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Whether the entry's first sense is tagged intransitive ("vi"), alone or beside "vt" (開く: to open, of a
 // door or of one who opens it).
 bool MayBeIntransitive(const TEdictEntry& entry)
@@ -406,7 +458,7 @@ private:
 
     // 話せる, 買える: a potential the dictionary does not list is its godan verb with "can". One it lists
     // with a sense of its own (開ける: open, or can open 開く) is that sense, but denied (開けません: did not
-    // open, or could not open) the reading is open.
+    // open, or could not open) or asked (休めますか: do you rest, or can you take the day off) the reading is open.
     bool Potential(std::string& sense, std::string& reading, TClause& target)
     {
         const std::string godan = GodanOfPotential(sense);
@@ -417,7 +469,9 @@ private:
         }
         if (!IsUnlistedPotential(sense, reading)) {
             const bool saysAbility = lexicon_.English(sense, reading, TSlot::Verb).starts_with(VerbAbilityPrefix);
-            const bool open = target.negative && target.kind != TClauseKind::Command && !saysAbility;
+            const bool asked = target.kind == TClauseKind::YesNoQuestion || target.kind == TClauseKind::WhQuestion;
+            const bool open =
+                (target.negative || (asked && target.modalities.Empty())) && target.kind != TClauseKind::Command && !saysAbility;
             failed_ = failed_ || open;
             return !open;
         }
@@ -632,6 +686,7 @@ private:
                                            ? lexicon_.Core(marked.object.head + std::string(NiParticle), "adv")
                                            : nullptr) {
             target.adverbs.emplace_back(adverb->english); // 一緒に: together
+            failed_ = failed_ || (adverb->Has("affirm") && target.negative); // 絶対に行かない: will never go
             return;
         }
         if (const std::optional<std::string> clock = particle == NiParticle ? ClockTime(marked.object) : std::nullopt) {
@@ -789,6 +844,14 @@ private:
             target.questionRole = TQuestionRole::Adverb;
             return;
         }
+        // 全く知らない: "at all" only in a denial; ほとんど, 絶対に: an English that a denial turns; あまり of a
+        // verb: "not much", which the adverb's "very" would not say
+        if (const TCoreEntry* core = lexicon_.Core(adverb, "adv");
+            core != nullptr && ((core->Has("denial") ? !target.negative : core->Has("affirm") && target.negative) ||
+                                (core->Has("not-much") && target.adjectivePredicate.empty()))) {
+            failed_ = true;
+            return;
+        }
         std::string english = lexicon_.English(adverb, {}, TSlot::Adverb);
         // もし: the dictionary's first sense may be an interjection ("excuse me!"), no adverb of the clause
         const bool words = std::all_of(english.begin(), english.end(), [](char letter) {
@@ -841,9 +904,10 @@ private:
     // happen in a request (させてください is "let me"), a passive that suffers something done to its
     // object, a が after a potential or たい left unplaced, も in a denial (一度も: never), a thing as the
     // topic of a transitive verb with no object (この本は読んだ: the book is what was read), もう with ている
-    // (a result, "had already left"), a thing's state after a change (ドアが開いている: is open, not
-    // opening), ある with a topic and nowhere said, an offer, まだ…ない ("not yet"), and a denial asked
-    // (食べないんですか), which the generator does not word as English does.
+    // (a result, "had already left") or in a denial (もう来ない: not any more), a thing's state after a
+    // change (ドアが開いている: is open, not opening), ある with a topic and nowhere said, an offer, まだ…ない
+    // ("not yet"), a denial asked (食べないんですか), いつも or a "never" in a denial, a causative denied, and a
+    // gloss that holds a place of its own (make someone cry), which the generator does not word as English does.
     bool OpenReading(const TClause& source, const TClause& target, const TCoreEntry* predicateWord) const
     {
         const auto says = [&](std::string_view particle) {
@@ -865,10 +929,20 @@ private:
         // 彼は病気だった: a person said to be a thing is a state the noun names ("was ill"), not "an illness"
         const bool personIsThing = subject.Person() && source.subject && source.nounPredicate && target.nounPredicate &&
                                    !HeadWord(*source.nounPredicate).Person();
-        return (source.voice == TVoice::Causative && (target.kind != TClauseKind::Statement || !target.modalities.Empty())) ||
+        // 泣かす: "make someone cry", a gloss that holds a place of its own for whom it is done to
+        const bool glossWithAPlace =
+            target.verb.find("someone") != std::string::npos || target.verb.find("something") != std::string::npos;
+        return (source.voice == TVoice::Causative &&
+                (target.kind != TClauseKind::Statement || !target.modalities.Empty() || target.negative)) || // させなかった: did not let
+               glossWithAPlace ||
                (source.voice == TVoice::Passive && target.object) || (abilityOrWish && says(SubjectParticle) && !gaObject && !target.object) ||
-               (says(AlsoParticle) && source.negative && !(target.subject && IsPronoun(*target.subject))) ||
-               (hasAdverb("already") && target.progressive) || ObjectAsTopic(source, target) || stateAfterChange ||
+               (says(AlsoParticle) && source.negative) || // 彼も来なかった: not either, which "did not also" turns
+               (hasAdverb("already") && (target.progressive || target.negative)) ||
+               (target.negative && (hasAdverb("always") || std::any_of(target.adverbs.begin(), target.adverbs.end(),
+                                                                      [](const std::string& adverb) {
+                                                                          // いつも来ない: never comes; 二度と: never again
+                                                                          return adverb.starts_with("never");
+                                                                      }))) || ObjectAsTopic(source, target) || stateAfterChange ||
                (source.existential && !target.existential && target.markedPhrases.empty() && target.adverbs.empty()) ||
                source.modalities.Has(TModality::Offer) || (hasAdverb("still") && target.negative) || (target.negative && asked) ||
                (asked && (target.modalities.Has(TModality::MustNot) || target.modalities.Has(TModality::NeedNot))) || personIsThing;
@@ -947,7 +1021,10 @@ private:
             return false;
         }
         const TEdictEntry* entry = lexicon_.Entry(source.verb, source.predicateReading);
-        return entry == nullptr || IsTransitive(*entry);
+        // この水は飲めない: the potential of a verb that acts on something (飲む) has the thing as its topic too
+        const std::string godan = GodanOfPotential(source.verb);
+        const TEdictEntry* acting = godan.empty() ? nullptr : lexicon_.Entry(godan, GodanOfPotential(source.predicateReading));
+        return entry == nullptr || IsTransitive(*entry) || (acting != nullptr && IsTransitive(*acting));
     }
 
     // 彼女は歌いながら料理をしています: the topic of a clause joined before the main one is the main
@@ -1439,7 +1516,7 @@ std::optional<TClause> TransferJapaneseTree(const TClause& japanese, const TJapa
 std::optional<std::string> TranslateJapaneseTree(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon,
                                                 const TEnglishNameWriter& names)
 {
-    if (!AuxiliariesCarried(words)) {
+    if (!AuxiliariesCarried(words) || HoldsAnIdiom(words, lexicon)) {
         return std::nullopt;
     }
     const std::optional<TClause> japanese = AnalyseJapanese(words);

@@ -233,6 +233,12 @@ const TAnalysisCase AnalysisCases[] = {
      "Statement S[he] V[go out,past] FIRST[Statement V[open,past] O[the door]]"},
     {"PassiveByPhrase",       "The window was broken by the boy.",
      "Statement S[the window] V[break,past,passive] PP[by the boy]"},
+    // "have been to" is an experience of going; "be able to" the ability of its act; two modalities stay two.
+    {"BeenToIsExperience",    "Have you ever been to Kyoto?",       "YesNoQuestion S[you] V[go,ever] PP[to Kyoto+name]"},
+    {"UnableIsInability",     "I was unable to sleep.",             "Statement S[i] V[sleep,past,not,can]"},
+    {"MayHaveToIsAGuess",     "You may have to wait.",              "Statement S[you] V[wait,must,might]"},
+    {"ShallWeSuggests",       "Shall we dance?",                    "YesNoQuestion S[we] V[dance,let's]"},
+    {"MindingAsks",           "Would you mind opening the window?", "YesNoQuestion S[you] V[open,would-you] O[the window]"},
     // A relative clause without a pronoun, and one on the object of a preposition left at its end.
     {"ContactRelative",       "The book I bought yesterday is very interesting.",
      "Statement S[the book {object gap: Statement S[i] V[buy,past] T[yesterday]}] V[be] A[interesting] ADV[very]"},
@@ -328,6 +334,11 @@ const TRoundTripCase RoundTripCases[] = {
     {"CausativeMake",        "My mother made me clean my room.",                   "My mother made me clean my room."},
     {"CausativeLet",         "He let me use his car.",                             "He let me use his car."},
     {"ReportWithoutSubject2","Cannot find the printer.",                           "Cannot find the printer."},
+    {"CausativeHave",        "She had her son carry the bags.",                    "She had her son carry the bags."},
+    {"NotYet",               "He hasn't called me yet.",                           "He has not called me yet."},
+    {"SuperlativeInEst",     "This is the biggest room in the hotel.",             "This is the biggest room in the hotel."},
+    // The tree holds "be able to" as the ability of the act.
+    {"UnableToSleep",        "I was unable to sleep.",                             "I could not sleep."},
     {"ContactRelative",      "The movie we saw last night was boring.",            "The movie that we saw last night was boring."},
     {"PrepositionStranded",  "He is the man I talked to yesterday.",               "He is the man that I talked to yesterday."},
     {"ActInIng",             "She stopped talking.",                               "She stopped talking."},
@@ -403,9 +414,8 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
-    // adjective, the one who cannot of "too ... to".
-    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?",
-                                            "This bag is too heavy for me to carry."}) {
+    // adjective.
+    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?"}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A word with no Japanese (the adverb "amok") is not left in English in mid-sentence.
@@ -527,7 +537,120 @@ const TTranslationCase TranslationCases[] = {
     // A purpose goes before what is done for it, with ために; "too ... to" is すぎて and what cannot be done.
     {"Purpose",               "I went to the station to meet him.",     "私は彼に会うために駅に行きました。"},
     {"PurposeOwnPossessive",  "I went to the station to meet my friend.", "私は友達に会うために駅に行きました。"},
-    {"PurposeOfBuying",       "We went to the store to buy some milk.", "私たちは牛乳を買うために店に行きました。"},
+    {"PurposeOfBuying",       "We went to the store to buy some milk.", "私たちは牛乳を買いに店に行きました。"},
+    // What one goes for is the stem and に; an object after the infinitive is its own.
+    {"GoneForSeeing",         "I went to Kyoto to see the temples.",    "私は寺を見に京都に行きました。"},
+    {"InOrderToIsPurpose",    "I came here in order to meet you.",      "私はあなたに会うためにここに来ました。"},
+    // Perfect and experience: "yet" is もう when asked and まだ when denied; "have been to" is 行ったことがある.
+    {"YetAsked",              "Have you eaten lunch yet?",              "あなたはもう昼ご飯を食べましたか。"},
+    {"NotYetDone",            "He hasn't called me yet.",               "彼はまだ私に電話していません。"},
+    {"NeverBeenTo",           "My brother has never been to Hokkaido.", "私の兄は北海道に行ったことがありません。"},
+    {"BeenToTwice",           "I have been to Paris twice.",            "私はパリに二回行ったことがあります。"},
+    {"BeenToAsked",           "Have you ever been to Kyoto?",           "あなたは京都に行ったことがありますか。"},
+    {"HadAlreadyLeft",        "When I arrived at the station, the train had already left.", "私が駅に着いたとき、もう電車が出ていました。"},
+    // Modalities: "be able to" is the potential; a guess about an obligation keeps both.
+    {"WasAbleTo",             "He was able to finish the work.",        "彼は仕事を終えられました。"},
+    {"UnableTo",              "I was unable to sleep.",                 "私は寝られませんでした。"},
+    {"MayHaveTo",             "You may have to wait for a while.",      "あなたはしばらく待たなければならないかもしれません。"},
+    {"MightNotHaveTo",        "You might not have to pay.",             "あなたは払わなくてもいいかもしれません。"},
+    {"MayNotBeAbleTo",        "She may not be able to come.",           "彼女は来られないかもしれません。"},
+    // Requests and suggestions.
+    {"WillYouPlease",         "Will you please close the door?",        "ドアを閉めていただけますか。"},
+    {"WouldYouMind",          "Would you mind opening the window?",     "窓を開けていただけますか。"},
+    {"ShallWe",               "Shall we go to the movies?",             "映画に行きましょうか。"},
+    {"ShallWeDance",          "Shall we dance?",                        "踊りましょうか。"},
+    // A making at a time is an event without its maker; a year is 年に.
+    {"BuiltInAYear",          "This bridge was built in 1990.",         "この橋は1990年に建てられました。"},
+    {"BuiltLastYear",         "This house was built last year.",        "この家は去年建てられました。"},
+    {"CausativeHave",         "She had her son carry the bags.",        "彼女は息子にかばんを運ばせました。"},
+    // Comparison: superlatives in -est with where they hold (で), "more" before an adjective, adverbs.
+    {"SuperlativeInARange",   "This is the biggest room in the hotel.", "これはホテルで一番大きい部屋です。"},
+    {"SuperlativeOfMost",     "This is the most expensive restaurant in the city.", "これは町で一番高いレストランです。"},
+    {"TheCheapestOne",        "I bought the cheapest one.",             "私は一番安いのを買いました。"},
+    {"MoreThanThatOne",       "This book is more interesting than that one.", "この本はあれより面白いです。"},
+    {"AsHeavyAsThatOne",      "This bag is as heavy as that one.",      "このかばんはあれと同じくらい重いです。"},
+    {"AdverbCompared",        "He runs faster than his brother.",       "彼は兄より速く走ります。"},
+    {"AdverbNotAsMuch",       "He doesn't run as fast as his brother.", "彼は兄ほど速く走りません。"},
+    {"ThanReadAsAPreposition", "Tennis is more popular than golf in Japan.", "テニスは日本ではゴルフより人気です。"},
+    // A quality holds for someone (には); "by" a time is までに; "more" before a noun is もっと多くの.
+    {"TooDifficultForMe",     "This problem is too difficult for me.",  "この問題は私には難しすぎます。"},
+    {"TooSmallForAThing",     "This bag is too small for my laptop.",   "このかばんは私のノートには小さすぎます。"},
+    // The one who cannot of "too ... to" is the one it is too much for.
+    {"TooHardForSomeoneTo",   "This book is too difficult for children to read.", "この本は子供たちには難しすぎて読めません。"},
+    // A modifier the parser hung on the main verb belongs to the clause joined after it.
+    {"ModifierInTheJoinedClause", "I was scolded by my mother because I came home late.", "遅く帰ったので、私は母にしかられました。"},
+    {"CausativeOfNouns",      "The teacher let the students go home early.", "先生が学生たちを早く帰らせました。"},
+    // After ", so" a request or a guess's consequence is asked for as usual.
+    {"SoThenARequest",        "It might rain, so take an umbrella.",    "雨が降るかもしれないので、傘を取ってください。"},
+    // "get" with an adjective is becoming so; "will be angry" is a change to come, not a state now.
+    {"GettingCold",           "It is getting cold.",                    "寒くなっています。"},
+    // A request leaves the speaker it is for unsaid; "needn't" is no obligation.
+    {"LendMe",                "Could you lend me your pen?",            "ペンを貸していただけますか。"},
+    // "can you" asks for an act done to or for the speaker; of other acts it asks about an ability.
+    {"CanYouHelpMe",          "Can you help me?",                       "私を手伝っていただけますか。"},
+    {"PleaseAtTheEnd",        "Would you close the window, please?",    "窓を閉めていただけますか。"},
+    {"AskedTeacher",          "You should ask your teacher.",           "あなたは先生に聞くべきです。"},
+    // "since" a time before a perfect goes on from then (去年から働いています).
+    {"SinceATime",            "He has worked here since last year.",    "彼は去年からここで働いています。"},
+    {"CanYouTellMeTheWay",    "Can you tell me the way?",               "道を教えていただけますか。"},
+    {"ShowMe",                "Please show me your ticket.",            "切符を見せてください。"},
+    {"NeedntCome",            "You needn't come.",                      "あなたは来なくてもいいです。"},
+    {"BeforeItGetsDark",      "Let's go home before it gets dark.",     "暗くなる前に、帰りましょう。"},
+    {"AngryToCome",           "She will be angry if you are late.",     "あなたが遅れるなら、彼女は怒ります。"},
+    {"HisAsANoun",            "My house is not as big as his.",         "私の家は彼のほど大きくないです。"},
+    // To be late for a time is 遅れる (遅かった says the train was slow); "It is late" and "too late" stay adjectives.
+    {"LateIsAVerb",           "The train was late.",                    "電車が遅れました。"},
+    {"LateForAMeeting",       "She was late for the meeting.",          "彼女は会議に遅れました。"},
+    {"MustNotBeLate",         "You mustn't be late.",                   "あなたは遅れてはいけません。"},
+    {"TooLateToCall",         "It's too late to call her.",             "遅すぎて彼女に電話できません。"},
+    {"BestInARange",          "This is the best restaurant in town.",   "これは町で一番のレストランです。"},
+    {"NotMuch",               "I don't like it very much.",             "私はそれがあまり好きではありません。"},
+    {"SoMuch",                "You shouldn't eat so much.",             "あなたはそんなに食べるべきではありません。"},
+    {"WaitAMoment",           "Would you mind waiting a moment?",       "ちょっと待っていただけますか。"},
+    {"CausativeOfWashing",    "He made his son wash the car.",          "彼は息子に車を洗わせました。"},
+    {"GoneOutFor",            "She went out to buy some food.",         "彼女は食べ物を買いに出かけました。"},
+    {"ByATime",               "Please come back by five.",              "五時までに戻ってください。"},
+    {"MoreOfAThing",          "You should drink more water.",           "あなたはもっと多くの水を飲むべきです。"},
+    {"MoreOfAManner",         "Could you speak more slowly?",           "もっとゆっくり話していただけますか。"},
+    {"NoOneTold",             "You must not tell anyone.",              "あなたは誰にも言ってはいけません。"},
+    {"TooMuchAtATime",        "He drank too much last night.",          "彼は昨夜飲みすぎました。"},
+    // "could" is a past ability where a past time or clause says so; a request waits for its time (たら).
+    {"CouldInAPastClause",    "When I was young, I could run very fast.", "若かったとき、私はとても速く走れました。"},
+    {"CouldLastYear",         "I could swim last year.",                "私は去年泳げました。"},
+    {"RequestWhenHome",       "Could you call me when you get home?",   "帰ったら、私に電話していただけますか。"},
+    {"PermissionWhenDone",    "You may go home when you finish your work.", "仕事を終えたら、帰ってもいいです。"},
+    {"FutureWhenArrived",     "I will call you when I arrive.",         "着いたら、私はあなたに電話します。"},
+    {"GotToAPlace",           "I will call you when I get to the airport.", "空港に着いたら、私はあなたに電話します。"},
+    {"WhenOnAPredicate",      "She was crying when I saw her.",         "私が彼女を見たとき、彼女は泣いていました。"},
+    // "how long" with a perfect asks how long it has gone on (どのくらい…住んでいますか).
+    {"HowLongLived",          "How long have you lived in Japan?",      "あなたはどのくらい日本に住んでいますか。"},
+    // A modal before a perfect: a guess, a conclusion or a regret about the past.
+    {"MustHaveRained",        "It must have rained last night.",        "昨夜は雨が降ったに違いありません。"},
+    {"OughtTo",               "You ought to apologize.",                "あなたは謝るべきです。"},
+    // "'d" before a bare verb is "would", before a participle "had".
+    {"WouldLikeContracted",   "I'd like to reserve a room.",            "私は部屋を予約したいです。"},
+    {"HadAlreadyContracted",  "I'd already eaten.",                     "私はもう食べていました。"},
+    {"ShouldHaveCalled",      "He should have called me.",              "彼は私に電話するべきでした。"},
+    {"MayHaveForgotten",      "He may have forgotten.",                 "彼は忘れたかもしれません。"},
+    {"ThisWeekendIsATime",    "I won't have to work this weekend.",     "私は今週末働かなくてもいいです。"},
+    {"UnsaidPersonIsThere",   "When I was in Kyoto, I visited many temples.", "京都にいたとき、私はたくさんの寺を訪ねました。"},
+    // "would like to" is a wish; "ask" takes the one asked with に; "return" with an object gives back.
+    {"WouldLikeAWish",        "I would like to go home.",               "私は帰りたいです。"},
+    {"WouldLikeAsked",        "What would you like to eat?",            "あなたは何を食べたいですか。"},
+    {"AskedPerson",           "Ask him.",                               "彼に聞いてください。"},
+    {"ReturnedThing",         "I went to the library to return the books.", "私は本を返しに図書館に行きました。"},
+    {"ReturnedHome",          "He returned home.",                      "彼は帰りました。"},
+    // "no" and "nothing", "nobody" deny the act or the being.
+    {"NoThingThere",          "There is no milk.",                      "牛乳がありません。"},
+    {"NoPeopleOneHas",        "He has no brothers.",                    "彼は兄弟がいません。"},
+    {"NobodyMet",             "She met nobody.",                        "彼女は誰にも会いませんでした。"},
+    {"ObligationDespiteRain", "Although it was raining, we had to go out.", "雨が降っていたけれど、私たちは出かけなければなりませんでした。"},
+    // An invitation to an act is asked in the negative; a meal one has is eaten.
+    {"InvitedToDinner",       "Would you like to have dinner with us?", "私たちと晩ご飯を食べませんか。"},
+    {"ShallWeHaveLunch",      "Shall we have lunch together?",          "一緒に昼ご飯を食べましょうか。"},
+    // "so that": ように after the plain present; a verb that says an ability itself has no potential.
+    {"SoThatEveryoneCan",     "Speak slowly so that everyone can understand.", "みんなが分かるように、ゆっくり話してください。"},
+    {"EveryDayIsATime",       "When I was a student, I had to study every day.", "学生だったとき、私は毎日勉強しなければなりませんでした。"},
     {"TooHeavyToCarry",       "This bag is too heavy to carry.",        "このかばんは重すぎて運べません。"},
     {"TooTiredToCook",        "I was too tired to cook dinner.",        "私は疲れすぎて晩ご飯を作れませんでした。"},
     // Alone, "too" is すぎる on the stem of the adjective or, with "much", of the verb.
@@ -621,7 +744,6 @@ const TTranslationCase TranslationCases[] = {
     {"StayHome",              "I stayed home because it was raining.",  "雨が降っていたので、私は家にいました。"},
     // A time still to come before a future is a condition; "unless" is "if not".
     // To be late for a time is 遅れる; 遅かった would say the train was slow ("It is late" stays 遅い).
-    {"LateIsAVerb",           "The train was late.",                    "電車が遅れました。"},
     {"LateForSchool",         "I was late for school.",                 "私は学校に遅れました。"},
     // "if" before a state is なら, before an act たら.
     {"IfOfAState",            "If it is cheap, I will buy it.",         "安いなら、私はそれを買います。"},

@@ -67,6 +67,7 @@ const TSplitCase PieceCases[] = {
                             "雨が降った | so 試合は中止になった | but 私は行きました。"},
     {"UndoneActIsANegative", "妹は宿題をしないで、遊んでいる。",     "妹は宿題をしない | and 遊んでいる。"},
     {"KeptFromStaysWhole",  "遅れないように、早く家を出た。",       "遅れないように | 早く家を出た。"},
+    {"MoshiIsTheOpener",    "もし分からないことがあれば、聞いてください。", "if 分からないことがあれ | 聞いてください。"},
 };
 
 using SplitJapaneseClausesTest = SplitAtConnectiveTest;
@@ -109,7 +110,7 @@ const TJoinedCase JoinedCases[] = {
     {"IfPermission",       "寒かったら、窓を閉めてもいいですよ。",   "If it is cold, you may close the window."},
     {"ButAfterCopula",     "雨が降っていましたが、試合は続きました。", "It was raining, but the match continued."},
     {"SoPassive",          "宿題を忘れたので、先生に叱られました。", "I forgot my homework, so I was scolded by the teacher."},
-    {"PassiveByAnAnimal",  "公園で遊んでいたとき、犬にかまれました。", "When I was playing in the park, I was bitten by the dog."},
+    {"PassiveByAnAnimal",  "公園で遊んでいたとき、犬にかまれました。", "When I was playing in the park, I was bitten by a dog."},
     {"ThingPassivePast",   "この橋は百年前に建てられたので、とても古いです。", "This bridge was built 100 years ago, so it is very old."},
     {"ReasonRequest",      "荷物が重いので、ちょっと手伝ってくれませんか。", "The luggage is heavy, so could you help me a moment?"},
     {"AlreadyResultLeft",  "家に帰ったとき、母はもう寝ていました。", "(none)"},
@@ -169,6 +170,7 @@ const TJoinedCase ConnectiveCases[] = {
     {"EvenIfToCome",         "雨が降っても、散歩に行きます。",       "Even if it rains, I will go for a walk."},
     {"EvenThoughPast",       "雨が降っても、彼は来ました。",         "Even though it rained, he came."},
     {"AlthoughNoni",         "寒いのに、彼は泳ぎました。",           "Although it was cold, he swam."},
+    {"AlthoughItWasDone",    "薬を飲んだのに、まだ熱がある。",       "Although I took medicine, I still have a fever."},
     {"ListWithShi",          "この店は安いし、おいしいです。",       "This shop is cheap and delicious."},
     {"CopulaTeChain",        "この町は静かで、きれいだ。",           "This town is quiet and beautiful."},
     {"StateOfTheUnsaidLeft", "暇なら、一緒に映画を見ましょう。",     "(none)"},
@@ -179,6 +181,7 @@ const TJoinedCase ConnectiveCases[] = {
     {"WhileUntoldSexLeft",   "テレビを見ながら、友達はご飯を食べています。", "(none)"},
     {"CallMeWhenThere",      "駅に着いたとき、電話してください。",   "When you get to the station, please call me."},
     {"SleepyThenSlept",      "眠かったから、早く寝た。",             "I was sleepy, so I slept early."},
+    {"HungrySoAte",          "お腹が空いたので、パンを食べました。", "I was hungry, so I ate bread."},
     {"StopByBefore",         "学校に行く前に、コンビニに寄りました。", "Before I went to school, I stopped by a convenience store."},
 };
 
@@ -257,7 +260,9 @@ const TJoinedCase RelativeCases[] = {
     {"PlaceTopicIsThis",    "ここは私が生まれた町です。",           "This is the town where I was born."},
     {"ThereIsOneDescribed", "読みたい本があります。",               "There is a book I want to read."},
     {"GivenTo",             "昨日買った本を妹にあげました。",       "I gave the book I bought yesterday to my younger sister."},
-    {"PassiveLeft",         "犬にかまれた人は病院に行きました。",   "The person who was bitten by a dog went to the hospital."},
+    {"PassiveWithItsDoer",  "犬にかまれた人は病院に行きました。",   "The person who was bitten by a dog went to the hospital."},
+    {"PassiveOfAThing",     "英語で書かれた本を読みました。",       "I read a book that was written in English."},
+    {"PassiveOrAbilityLeft", "毎日食べられるパンは安いです。",      "(none)"},
     {"LikedByTheDoer",      "これは彼が好きな歌です。",             "This is a song he likes."},
     {"PersonWhoLikes",      "彼女は猫が好きな人です。",             "She is a person who likes cats."},
     {"WhoLikesWhomOpen",    "彼は私が好きな人です。",               "(none)"},
@@ -268,6 +273,8 @@ const TJoinedCase RelativeCases[] = {
     {"ThingWantsNothing",   "行きたくない場所はありますか。",       "(none)"},
     {"CompoundWithNo",      "あそこで本を読んでいる女の人は私の姉です。", "The woman reading a book over there is my sister."},
     {"DoerWhoWantsToGo",    "私が行きたい国はフランスです。",       "The country where I want to go is France."},
+    {"WhereHoldsThePreposition", "私たちが泊まったホテルは駅の近くにあった。", "The hotel where we stayed was near the station."},
+    {"GivenToTheSpeaker",   "これは祖母がくれた時計です。",         "This is the watch my grandmother gave me."},
     {"PositionAsWhatItIsLeft", "子供が生まれた病院はこの近くです。", "(none)"},
 };
 

@@ -143,11 +143,16 @@ TEST(PolitePredicateTest, UnknownClassOrWrongEndingGivesNothing)
     EXPECT_EQ(PolitePredicate("静か", "adj-i", PresentForm), std::nullopt);
 }
 
+// A guess stands after the whole plain predicate it is about: "might have to go", "might have gone".
+TEST(PolitePredicateTest, AGuessFollowsThePlainPredicate)
+{
+    EXPECT_EQ(PolitePredicate("行く", "v5k-s", TwoEndingsForm), "行かなければならないかもしれません");
+    EXPECT_EQ(PolitePredicate("行く", "v5k-s", {.past = true, .modalities = {TModality::Might}}), "行ったかもしれません");
+}
+
 // Forms these rules do not write give nothing rather than a form with another sense.
 TEST(PolitePredicateTest, UnwrittenModalFormsGiveNothing)
 {
-    EXPECT_EQ(PolitePredicate("行く", "v5k-s", TwoEndingsForm), std::nullopt);
-    EXPECT_EQ(PolitePredicate("行く", "v5k-s", {.past = true, .modalities = {TModality::Might}}), std::nullopt);
     EXPECT_EQ(PolitePredicate("行く", "v5k-s", {.negative = true, .modalities = {TModality::May}}), std::nullopt);
     EXPECT_EQ(PolitePredicate("学生", "n", {.modalities = {TModality::Can}}), std::nullopt);
 }

@@ -225,6 +225,17 @@ bool IsTransitive(const TEdictEntry& entry)
     return false;
 }
 
+bool AlsoIntransitive(const TEdictEntry& entry)
+{
+    for (const TSense& sense : Senses(entry)) {
+        if (GroupFits(sense.partsOfSpeech, TSlot::Verb)) {
+            const std::string_view tags = sense.partsOfSpeech;
+            return tags.find("vi") != std::string_view::npos && tags.find("vt") != std::string_view::npos;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> EntrySenses(const TEdictEntry& entry, std::size_t count)
 {
     const std::vector<TSense> senses = Senses(entry);

@@ -37,6 +37,10 @@ std::string SenseForSlot(const TEdictEntry& entry, TSlot slot, const TEnglishFre
 // Whether the entry's first verb sense is marked transitive ("vt").
 bool IsTransitive(const TEdictEntry& entry);
 
+// Whether the entry's first verb sense is tagged intransitive beside transitive (開く: to open, of a door
+// or of one who opens it).
+bool AlsoIntransitive(const TEdictEntry& entry);
+
 // Up to `count` senses of the entry in the dictionary's order (most common first), one gloss each,
 // without notes; unusual senses (archaic, obscure ...) left out unless nothing else is left.
 std::vector<std::string> EntrySenses(const TEdictEntry& entry, std::size_t count);

@@ -45,6 +45,11 @@ std::string EnglishPredicateGloss(const TJapanesePredicate& predicate, std::stri
     clause.modalities = predicate.modalities;
     clause.modalities.Remove(TModality::TooMuch);
     clause.mood = predicate.request ? TMood::Request : predicate.volitional ? TMood::Suggestion : TMood::Statement;
+    // でしょう, だろう: a guess, "will probably"
+    if (predicate.conjecture && clause.mood == TMood::Statement && !clause.negative) {
+        clause.frequency = "probably";
+        clause.tense = predicate.past ? TTense::Past : TTense::Future;
+    }
     if (predicate.kind == TPredicateKind::Verb) {
         clause.verb = english;
         clause.progressive = predicate.progressive;

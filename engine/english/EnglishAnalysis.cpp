@@ -58,16 +58,49 @@ constexpr std::array Auxiliaries{
     TAuxiliary{"does", TAuxiliaryMeaning::Support},     TAuxiliary{"did", TAuxiliaryMeaning::Support},
     TAuxiliary{"don't", TAuxiliaryMeaning::Support},    TAuxiliary{"doesn't", TAuxiliaryMeaning::Support},
     TAuxiliary{"didn't", TAuxiliaryMeaning::Support},   TAuxiliary{"to", TAuxiliaryMeaning::Support},
+    TAuxiliary{"'d", TAuxiliaryMeaning::Would}, // before a bare verb "'d" is "would" ("had" takes a participle)
+    TAuxiliary{"needn't", TAuxiliaryMeaning::NeedTo},        TAuxiliary{"need", TAuxiliaryMeaning::NeedTo}, // "need not come"
 };
 
 // Verbs whose "would you ..." or "could you ..." is an offer or a question of taste, not a request.
 bool IsOfferVerb(std::string_view verb) { return verb == "like" || verb == "mind" || verb == "prefer" || verb == "be"; }
 
-// "She can't be at home" is a conclusion (いるはずがない), "I couldn't help laughing" an idiom (笑わずに
-// いられない): neither is an ability denied.
+// "I couldn't help laughing": an idiom (笑わずにいられない), not an ability denied.
 bool CannotBeAbility(const TClause& c)
 {
-    return c.negative && (c.verb == "be" || (c.verb == "help" && c.object && c.object->head.ends_with("ing")));
+    return c.negative && c.verb == "help" && c.object && c.object->head.ends_with("ing");
+}
+
+// A time that places the clause in the past: "yesterday", "last year", "two years ago", "in 1990".
+bool SaysPastTime(const TClause& c)
+{
+    const auto past = [](const TNounPhrase& time) { return time.determiner == "last" || Lower(time.head) == "yesterday"; };
+    return std::any_of(c.times.begin(), c.times.end(), past) ||
+           std::find(c.adverbs.begin(), c.adverbs.end(), "ago") != c.adverbs.end() ||
+           std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&](const TMarkedPhrase& p) { return past(p.object); });
+}
+
+// An act done to or for the speaker ("help me", "send us the file", "for me"), which "can you" asks for
+// rather than asks about; not one of perceiving ("Can you hear me?").
+bool ForTheSpeaker(const TClause& c)
+{
+    const auto speaker = [](const std::optional<TNounPhrase>& phrase) { return phrase && IsOneOf(Lower(phrase->head), {"me", "us"}); };
+    const bool forMe = std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& p) {
+        return p.marker == "for" && IsOneOf(Lower(p.object.head), {"me", "us"});
+    });
+    return !IsOneOf(c.verb, {"hear", "see", "understand", "remember", "recognize", "feel", "find", "be"}) &&
+           (speaker(c.object) || speaker(c.indirectObject) || forMe);
+}
+
+// A time still to come or now: "tomorrow", "next week", "tonight", "now", "soon".
+bool SaysTimeToCome(const TClause& c)
+{
+    const auto coming = [](const TNounPhrase& time) {
+        return time.determiner == "next" || time.determiner == "this" || IsOneOf(Lower(time.head), {"tomorrow", "tonight", "now", "today"});
+    };
+    return std::any_of(c.times.begin(), c.times.end(), coming) ||
+           std::any_of(c.adverbs.begin(), c.adverbs.end(), [](const std::string& a) { return IsOneOf(a, {"now", "soon", "later", "tomorrow", "tonight"}); }) ||
+           std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&](const TMarkedPhrase& p) { return coming(p.object); });
 }
 
 // The sense of the clause's modal, by its subject, polarity and kind; false where the rules cannot tell
@@ -89,35 +122,69 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         c.modalities.Add(modality);
         return true;
     };
+    // "might have left", "must have rained", "should have called": a guess, a conclusion or a regret about a
+    // past act (出たかもしれません, 降ったに違いありません, 電話するべきでした); others are beyond these rules.
     if (c.perfect && modal != TAuxiliaryMeaning::Support && modal != TAuxiliaryMeaning::Will) {
-        return false; // "must have gone", "should have told": beyond these rules
+        const bool guess = modal == TAuxiliaryMeaning::Might || (modal == TAuxiliaryMeaning::May && !question && !you);
+        const bool conclusion = modal == TAuxiliaryMeaning::Must && !c.negative;
+        const bool regret = modal == TAuxiliaryMeaning::Should && !question;
+        if (c.progressive || c.voice != TVoice::Active || !(guess || conclusion || regret) || (guess && question)) {
+            return false;
+        }
+        c.perfect = false;
+        c.past = true;
+        return add(guess ? TModality::Might : conclusion ? TModality::MustBe : TModality::Should);
     }
     switch (modal) {
     case TAuxiliaryMeaning::Support:
     case TAuxiliaryMeaning::Suggestion:
         return true;
     case TAuxiliaryMeaning::Will:
+        if (request && c.please) {
+            return add(TModality::PoliteRequest); // "Will you please close the door?"
+        }
         c.future = true;
         return true;
     case TAuxiliaryMeaning::Would:
         if (request) {
             return add(TModality::PoliteRequest);
         }
+        // "Would you like to come?": an invitation to the act (来ませんか).
+        if (question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && c.liking == "like") {
+            c.liking.clear();
+            return add(TModality::Offer);
+        }
         // "Would you like some tea?": a thing offered.
-        return question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && c.verb == "like" && c.liking.empty() &&
-               c.object.has_value() && add(TModality::Offer);
+        if (question && you && !c.negative && c.kind == TClauseKind::YesNoQuestion && c.verb == "like" && c.liking.empty() &&
+            c.object.has_value()) {
+            return add(TModality::Offer);
+        }
+        // "I would like to go", "What would you like to eat?": a wish, said politely (行きたいです).
+        if (c.liking == "like" && !c.negative && (!question || c.kind == TClauseKind::WhQuestion)) {
+            c.liking.clear();
+            return add(TModality::Want);
+        }
+        return false;
     case TAuxiliaryMeaning::Shall:
+        if (question && speaker && !c.negative && c.kind == TClauseKind::YesNoQuestion) {
+            c.suggestion = true; // "Shall we go?": 行きましょうか
+            return true;
+        }
         c.future = true;
         return !question;
     case TAuxiliaryMeaning::Can:
-        // "Can you tell me ...?", "Can you lend me ...?": something asked for the speaker, a request.
-        if (request && c.indirectObject && IsOneOf(Lower(c.indirectObject->head), {"me", "us"})) {
-            return add(TModality::PoliteRequest);
+        if (question && speaker && c.kind == TClauseKind::WhQuestion) {
+            return !c.negative && c.verb != "be" && add(TModality::Can); // "Where can I buy a ticket?": どこで買えますか
         }
         if (question && speaker) {
             return !c.negative && add(TModality::May);
         }
-        return subject != "it" && !CannotBeAbility(c) && add(TModality::Can);
+        if (request && (c.please || ForTheSpeaker(c))) {
+            return add(TModality::PoliteRequest); // "Can you please help?", "Can you call me tomorrow?"
+        }
+        // "She can't be at home": a conclusion (はずがない), not an ability; "can hear", "can see": 聞こえる,
+        // 見える, words of their own these rules do not choose.
+        return subject != "it" && !IsOneOf(c.verb, {"be", "hear", "see"}) && !CannotBeAbility(c) && add(TModality::Can);
     case TAuxiliaryMeaning::Could:
         if (request) {
             return add(TModality::PoliteRequest);
@@ -125,14 +192,17 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         if (question && speaker) {
             return !c.negative && add(TModality::May);
         }
+        // "couldn't sleep" and "my grandfather could speak three languages" are past; "I could help you",
+        // "you could try" and "could help you tomorrow" offer or suggest, unless a past time says otherwise.
+        c.unsettledPast = !c.negative && !SaysPastTime(c) && (speaker || you || !c.subject || SaysTimeToCome(c));
         c.past = true;
-        return subject != "it" && !CannotBeAbility(c) && add(TModality::Can);
+        return subject != "it" && c.verb != "be" && !CannotBeAbility(c) && add(TModality::Can);
     case TAuxiliaryMeaning::Must:
         if (c.negative) {
             return turn(TModality::MustNot);
         }
-        if (c.progressive || (c.verb == "be" && c.nounPredicate)) {
-            return add(TModality::MustBe); // "He must be sleeping": a conclusion
+        if (c.progressive || (c.verb == "be" && c.nounPredicate && !c.nounPredicate->determiner.empty())) {
+            return add(TModality::MustBe); // "He must be sleeping", "must be a doctor": a conclusion
         }
         return c.verb != "be" && add(TModality::Must); // "You must be tired" or "careful": either
     case TAuxiliaryMeaning::HaveTo:
@@ -144,6 +214,10 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         }
         if (you) {
             return c.negative ? turn(TModality::MustNot) : add(TModality::May);
+        }
+        // "Students may not use phones": a rule as often as a guess; of a pronoun ("he may not come") a guess.
+        if (c.negative && c.subject && !IsOneOf(subject, {"i", "we", "he", "she", "they", "it"})) {
+            return false;
         }
         return add(TModality::Might);
     case TAuxiliaryMeaning::Might:
@@ -170,6 +244,28 @@ bool LooksTooTo(const TClause& c)
                               [](const TMarkedPhrase& p) { return p.marker == "to"; });
 }
 
+bool IsSuperlative(const TNounPhrase& phrase)
+{
+    return std::any_of(phrase.modifiers.begin(), phrase.modifiers.end(), [](const std::string& m) { return IsSuperlativeModifier(m); });
+}
+
+// "swims as fast as her sister", read with the second "as" as a preposition: the adverb after the first
+// "as" is matched with the phrase after the second.
+void ReadAdverbMatched(TClause& c)
+{
+    auto& adverbs = c.adverbs;
+    const auto as = std::find(adverbs.begin(), adverbs.end(), "as");
+    const auto standard = std::find_if(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& p) { return p.marker == "as"; });
+    if (c.verb == "be" || c.degree != TDegree::Plain || as == adverbs.end() || std::next(as) == adverbs.end() ||
+        standard == c.markedPhrases.end()) {
+        return;
+    }
+    adverbs.erase(as);
+    c.degree = TDegree::AsMuch;
+    c.standard = std::move(standard->object);
+    c.markedPhrases.erase(standard);
+}
+
 // "never" and "ever" with a perfect speak of experience: 食べたことがありません. Alone, "never" is a
 // negation that stays said (決して).
 void ResolveNever(TClause& c)
@@ -183,14 +279,67 @@ void ResolveNever(TClause& c)
     if ((never || ever) && c.perfect && c.modalities.Empty()) {
         c.perfect = false;
         c.modalities.Add(TModality::Experience);
-        std::erase(adverbs, "never");
+    }
+    if ((never || ever) && c.modalities.Has(TModality::Experience)) {
+        std::erase(adverbs, "never"); // said by the experience and its negation
         std::erase(adverbs, "ever");
     }
 }
 
+// "was able to finish", "won't be able to come", "unable to sleep": the ability of the infinitive's act,
+// which takes the clause's place with the subject, tense and polarity of "be". False where the clause
+// is no such; a denied "unable" is beyond these rules and left as it was (its "be" stays unwritten).
+bool FoldAbility(TClause& c)
+{
+    const bool unable = c.adjectivePredicate == "unable";
+    if (c.verb != "be" || (c.adjectivePredicate != "able" && !unable) || c.infinitives.size() != 1 || c.nounPredicate ||
+        c.existential || c.degree != TDegree::Plain || (unable && c.negative) || !c.modalities.Empty() || c.perfect) {
+        return false;
+    }
+    TClause act = std::move(c.infinitives.front());
+    c.infinitives.clear();
+    c.adjectivePredicate.clear();
+    c.verb = act.verb;
+    c.voice = act.voice;
+    c.causee = std::move(act.causee);
+    c.causer = act.causer;
+    c.object = std::move(act.object);
+    c.indirectObject = std::move(act.indirectObject);
+    c.modalities = act.modalities;
+    c.modalities.Add(TModality::Can);
+    c.negative = c.negative || unable;
+    const auto append = [](auto& to, auto& from) { std::move(from.begin(), from.end(), std::back_inserter(to)); };
+    append(c.markedPhrases, act.markedPhrases);
+    append(c.times, act.times);
+    append(c.adverbs, act.adverbs);
+    append(c.complements, act.complements);
+    append(c.infinitives, act.infinitives);
+    return true;
+}
+
+// "have been to Kyoto": an experience of going there (京都に行ったことがあります), "never" or not; with
+// "already", "yet" or "just" a going done by now (もう行きました). False where the clause is no such.
+bool ResolveBeenTo(TClause& c)
+{
+    const bool experience = c.modalities.Has(TModality::Experience);
+    const bool to = std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& p) { return p.marker == "to"; });
+    if (c.verb != "be" || !(c.perfect || experience) || !to || c.nounPredicate || !c.adjectivePredicate.empty() || c.existential) {
+        return false;
+    }
+    c.verb = "go";
+    const bool done = std::any_of(c.adverbs.begin(), c.adverbs.end(), [](const std::string& adverb) {
+        return IsOneOf(adverb, {"already", "yet", "just", "recently"});
+    });
+    if (c.perfect && !done) {
+        c.perfect = false;
+        c.modalities.Add(TModality::Experience);
+    }
+    return true;
+}
+
 // What a verb before "to" and an infinitive (an "IV" link) adds to the clause, by its base form; a verb
 // not listed is beyond these rules.
-enum class TCatenativeMeaning { Wish, Liking, HaveTo, NeedTo, GoingTo };
+enum class TCatenativeMeaning { Wish, Liking, HaveTo, NeedTo, GoingTo, Advice };
 
 struct TCatenative {
     std::string_view base;
@@ -201,6 +350,7 @@ constexpr std::array Catenatives{
     TCatenative{"want", TCatenativeMeaning::Wish},       TCatenative{"like", TCatenativeMeaning::Liking},
     TCatenative{"love", TCatenativeMeaning::Liking},     TCatenative{"have", TCatenativeMeaning::HaveTo},
     TCatenative{"need", TCatenativeMeaning::NeedTo}, TCatenative{"go", TCatenativeMeaning::GoingTo},
+    TCatenative{"ought", TCatenativeMeaning::Advice},
 };
 
 // The links from a subject to its verb, by type: whether the subject is on the right ("is he", "SI"),
@@ -237,7 +387,8 @@ bool IsCapitalised(std::string_view text) { return !text.empty() && text.front()
 // Words that carry no content of their own once the structure has been read off the links.
 bool IsStructureWord(std::string_view lower)
 {
-    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please", "do", "does", "did"});
+    // "not" is none: one the rules did not place as a verb's denial ("Not all students ...") would be lost.
+    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please"});
 }
 
 // The base of a verb form: the irregular table's, else the regular candidate that inflects back to the
@@ -325,11 +476,35 @@ private:
         modal_ = meaning;
         return first;
     }
+    // "have to" or "need to" after a modal that leaves it its own sense: "will have to" (the future),
+    // "may have to", "might need to" (a possibility of it).
+    bool SetObligation(TAuxiliaryMeaning meaning)
+    {
+        if (obligation_ != TAuxiliaryMeaning::Support) {
+            return false;
+        }
+        obligation_ = meaning;
+        return IsOneOf(AuxiliaryName(modal_), {"", "will", "may", "might"});
+    }
+    static std::string_view AuxiliaryName(TAuxiliaryMeaning meaning)
+    {
+        switch (meaning) {
+        case TAuxiliaryMeaning::Support: return "";
+        case TAuxiliaryMeaning::Will: return "will";
+        case TAuxiliaryMeaning::May: return "may";
+        case TAuxiliaryMeaning::Might: return "might";
+        default: return "other";
+        }
+    }
+    bool ResolveModals(TClause& clause);
 
     const TLinkage& linkage_;
     const TVerbCheck& isVerb_;
     bool oddReading_ = false;
     TAuxiliaryMeaning modal_ = TAuxiliaryMeaning::Support;
+    TAuxiliaryMeaning obligation_ = TAuxiliaryMeaning::Support; // "have to", "need to"
+    bool minding_ = false; // "would you mind opening": the act asked for is the gerund's
+    bool ability_ = false; // "be able to" read as the ability of the infinitive's act
     std::vector<bool> covered_;
     std::vector<std::size_t> chain_; // the verb group, left to right
     TRelatives relatives_;
@@ -472,6 +647,9 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
         for (const TParsedLink* link : Left(head, type)) {
             covered_[link->left] = true;
             std::string modifier = LowerText(link->left);
+            if (!Right(link->left, "X", "c").empty()) {
+                oddReading_ = true; // "Which is better, tea or coffee?" read as "better tea or coffee"
+            }
             for (const TParsedLink* most : Left(link->left, "EA")) {
                 if (LowerText(most->left) == "most") {
                     covered_[most->left] = true;
@@ -483,7 +661,7 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
     }
     // "the tallest girl": the superlative hangs on "the".
     for (const TParsedLink* link : Left(head, "D")) {
-        for (const TParsedLink* superlative : Right(link->left, "La")) {
+        for (const TParsedLink* superlative : Right(link->left, "L", "a")) {
             covered_[superlative->right] = true;
             phrase.modifiers.insert(phrase.modifiers.begin(), std::string(MostMark) + LowerText(superlative->right));
         }
@@ -570,6 +748,19 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
                     IsInfinitiveVerb(Base(LowerText(word), true))) {
                     oddReading_ = true;
                 }
+                // "went to the park to play soccer" read as a place "play soccer": a verb and its object, or a
+                // noun of two words ("dance class"); the rules cannot tell which.
+                const auto nounModifiers = Left(object, "AN");
+                if (LowerText(target) == "to" && object > target + 1 && isVerb_ && isVerb_(LowerText(target + 1)) &&
+                    std::any_of(nounModifiers.begin(), nounModifiers.end(),
+                                [&](const TParsedLink* modifier) { return modifier->left == target + 1; })) {
+                    oddReading_ = true;
+                }
+                // "in order to pass": the infinitive says the purpose; "in order" adds nothing to it.
+                if (LowerText(target) == "in" && LowerText(object) == "order" && object == target + 1 && !clause.infinitives.empty()) {
+                    covered_[object] = true;
+                    continue;
+                }
                 clause.markedPhrases.push_back({LowerText(target), NounPhrase(object)});
             }
         } else if (subtype.starts_with("a")) {
@@ -633,7 +824,8 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
     const std::string firstBase = Base(firstLower, IsPastSubscript(Subscript(first)));
     clause.past = IsPastSubscript(Subscript(first)) ||
                   (firstBase != firstLower && PastForm(firstBase) == firstLower && firstBase != "be") ||
-                  IsOneOf(firstLower, {"was", "were", "wasn't", "weren't"});
+                  IsOneOf(firstLower, {"was", "were", "wasn't", "weren't"}) ||
+                  (firstLower == "'d" && !Right(first, "PP").empty()); // "I'd already eaten": had
     while (true) {
         chain_.push_back(current);
         covered_[current] = true;
@@ -642,12 +834,15 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             clause.negative = true;
         }
         std::optional<std::size_t> next;
-        if (const auto causing = Right(current, "I", "*j"); !causing.empty() && clause.voice == TVoice::Active) {
+        // "let the students go": with a noun made or let to act the parser links the act with a plain "I".
+        const bool causer = IsOneOf(Base(lower, IsPastSubscript(Subscript(current))), {"make", "let", "have"}) && !Right(current, "O").empty();
+        const auto causing = Right(current, "I", "*j").empty() && causer ? Right(current, "I") : Right(current, "I", "*j");
+        if (!causing.empty() && clause.voice == TVoice::Active && (causer || !Right(current, "I", "*j").empty())) {
             // "made me clean my room", "let the students go home": the one made or let to act is the
             // causer's object, and the act is the clause's verb.
             const std::string base = Base(lower, IsPastSubscript(Subscript(current)));
             const auto causee = Right(current, "O");
-            if (!IsOneOf(base, {"make", "let"}) || causee.empty()) {
+            if (!IsOneOf(base, {"make", "let", "have"}) || causee.empty()) {
                 return false;
             }
             if (base == "let" && Text(causee.front()->right).starts_with("'s")) {
@@ -705,7 +900,13 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
                 break;
             case TCatenativeMeaning::HaveTo:
             case TCatenativeMeaning::NeedTo:
-                if (!SetModal(catenative->meaning == TCatenativeMeaning::HaveTo ? TAuxiliaryMeaning::HaveTo : TAuxiliaryMeaning::NeedTo)) {
+                if (!SetObligation(catenative->meaning == TCatenativeMeaning::HaveTo ? TAuxiliaryMeaning::HaveTo
+                                                                                      : TAuxiliaryMeaning::NeedTo)) {
+                    return false;
+                }
+                break;
+            case TCatenativeMeaning::Advice:
+                if (!SetModal(TAuxiliaryMeaning::Should)) { // "ought to apologize": should
                     return false;
                 }
                 break;
@@ -721,6 +922,9 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             for (const TParsedLink* to : Right(current, "TO")) {
                 covered_[to->right] = true;
             }
+        } else if (const auto gerund = Right(current, "P", "g"); !gerund.empty() && lower == "mind" && modal_ == TAuxiliaryMeaning::Would) {
+            next = gerund.front()->right; // "Would you mind opening the window?": the opening is asked for
+            minding_ = true;
         } else if (const auto gerund = Right(current, "P", "g"); !gerund.empty() && !IsBeForm(lower)) {
             // "like reading books", "stopped smoking": the act in -ing is the verb's object.
             const std::string base = Base(lower, IsPastSubscript(Subscript(current)));
@@ -761,6 +965,29 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
         }
     }
     return true;
+}
+
+// The modal and the "have to" after it, each by its sense; the negation belongs to "have to" ("may not
+// have to": なくてもいいかもしれません). A second modality makes "may" a possibility ("may have to",
+// "may be able to"); "should have to", "could be able to" are beyond these rules.
+bool TAnalyser::ResolveModals(TClause& clause)
+{
+    const bool stacked = obligation_ != TAuxiliaryMeaning::Support || ability_;
+    TAuxiliaryMeaning modal = modal_;
+    if (stacked && modal == TAuxiliaryMeaning::May) {
+        modal = TAuxiliaryMeaning::Might;
+    }
+    const std::string_view name = AuxiliaryName(modal);
+    if (stacked && !IsOneOf(name, {"", "will", "might"}) && !(ability_ && modal == TAuxiliaryMeaning::Must)) {
+        return false;
+    }
+    if (minding_ && (modal != TAuxiliaryMeaning::Would || stacked)) {
+        return false;
+    }
+    if (!ResolveModal(obligation_, clause) || !ResolveModal(modal, clause)) {
+        return false;
+    }
+    return !minding_ || clause.modalities.Has(TModality::PoliteRequest); // "Would you mind ...?" asks, or is left alone
 }
 
 std::optional<TClause> TAnalyser::Run()
@@ -835,6 +1062,13 @@ std::optional<TClause> TAnalyser::Run()
             covered_[link->right] = true;
             clause.questionWord += " " + LowerText(link->right);
         }
+        // "how long have you lived here?", "how often": the length or the frequency asked.
+        for (const TParsedLink* link : Right(*questionWord, "EA")) {
+            if (IsOneOf(LowerText(link->right), {"long", "often"}) && !(subject != NoWord && LowerText(subject) == "it")) {
+                covered_[link->right] = true; // not "how long does it take" (かかる)
+                clause.questionWord += " " + LowerText(link->right);
+            }
+        }
         for (const TParsedLink* link : Right(*questionWord, "D")) {
             if (LinkSubtype(link->label).ends_with("w")) {
                 covered_[link->right] = true;
@@ -870,9 +1104,16 @@ std::optional<TClause> TAnalyser::Run()
     const auto objects = Right(mainVerb, "O");
     std::vector<std::size_t> objectWords;
     for (const TParsedLink* link : objects) {
-        // "not" and "well" as nouns are the parser's odd readings of "do not like", "sings well"; "so" as one
-        // stands for a clause said before ("I think so"), which these rules do not carry over.
-        if (IsOneOf(LowerText(link->right), {"not", "well", "so"})) {
+        // "not" and "well" as nouns are the parser's odd readings of "do not like", "sings well".
+        // "so much" as what is eaten: a degree the rules do not place; "so" alone stands for a clause said
+        // before ("I think so"), which these rules do not carry over.
+        if (IsOneOf(LowerText(link->right), {"not", "well", "much", "many", "so"})) {
+            return std::nullopt;
+        }
+        // "stopped raining", "kept working": the act begun, kept or ended (やむ, 働き続ける) is beyond these rules.
+        const std::string object = LowerText(link->right);
+        if (object.ends_with("ing") && Left(link->right, "D").empty() && isVerb_ && isVerb_(Base(object, false)) && // not "the meeting"
+            IsOneOf(Base(LowerText(mainVerb), true), {"stop", "keep", "start", "begin", "finish", "continue", "quit"})) {
             return std::nullopt;
         }
         objectWords.push_back(link->right);
@@ -908,6 +1149,15 @@ std::optional<TClause> TAnalyser::Run()
             CollectModifiers(word, clause);
         } else if (copula && clause.existential) {
             clause.subject = NounPhrase(word);
+        } else if (copula && Left(word, "D").size() == 1 && LowerText(Left(word, "D").front()->left) == "more" &&
+                   Right(word, "M").empty() && Right(word, "R").empty()) {
+            // "is more interesting than that one", read with "more interesting" as a noun: the adjective compared.
+            covered_[word] = covered_[Left(word, "D").front()->left] = true;
+            clause.adjectivePredicate = lower;
+            ReadComparison(word, mainVerb, clause);
+            if (clause.degree != TDegree::More) {
+                return std::nullopt;
+            }
         } else if (copula) {
             clause.nounPredicate = NounPhrase(word);
         } else if (const TCatenativeVerb* catenative = FindCatenativeVerb(clause.verb);
@@ -916,6 +1166,12 @@ std::optional<TClause> TAnalyser::Run()
             return std::nullopt; // "started raining" read with a noun "raining": the act is the parser's other reading
         } else if (!TakeCountedNoun(word, clause)) {
             clause.object = NounPhrase(word);
+            // "studies every night": a time read as what is studied.
+            if (IsOneOf(clause.object->determiner, {"every", "this", "next", "last"}) && clause.object->modifiers.empty() &&
+                IsOneOf(clause.object->head, {"day", "night", "morning", "evening", "week", "month", "year", "weekend"})) {
+                clause.times.push_back(std::move(*clause.object));
+                clause.object.reset();
+            }
         }
     } else if (objectWords.size() > 2) {
         return std::nullopt;
@@ -925,6 +1181,15 @@ std::optional<TClause> TAnalyser::Run()
             if (!covered_[link->right]) {
                 covered_[link->right] = true;
                 clause.adverbs.push_back(LowerText(link->right)); // "came home late"
+                ReadComparison(link->right, link->right, clause); // "runs faster than his brother"
+            }
+        }
+        // "got to the airport": the parser's "Pp" of a verb is its prepositional phrase.
+        for (const TParsedLink* link : Right(mainVerb, "P", "p")) {
+            const auto objects = Right(link->right, "J");
+            if (!covered_[link->right] && objects.size() == 1) {
+                covered_[link->right] = true;
+                clause.markedPhrases.push_back({LowerText(link->right), NounPhrase(objects.front()->right)});
             }
         }
         // "put it on the table": where the object is put, a preposition the verb takes as its complement.
@@ -963,6 +1228,34 @@ std::optional<TClause> TAnalyser::Run()
             }
         }
     }
+    // "smarter than her brother" read with "than" as a preposition: what the adjective is measured against.
+    if (copula && !clause.adjectivePredicate.empty() && clause.degree == TDegree::Plain) {
+        const auto than = std::find_if(clause.markedPhrases.begin(), clause.markedPhrases.end(),
+                                       [](const TMarkedPhrase& p) { return p.marker == "than"; });
+        if (than != clause.markedPhrases.end()) {
+            clause.degree = TDegree::More;
+            clause.standard = std::move(than->object);
+            clause.markedPhrases.erase(than);
+            std::erase(clause.adverbs, "more"); // "more popular than": the degree itself
+        }
+    }
+    // "drank too much last night" read with "much last night" as what was drunk.
+    if (clause.object && clause.object->determiner == "much" &&
+        std::find(clause.adverbs.begin(), clause.adverbs.end(), "overly") != clause.adverbs.end()) {
+        return std::nullopt;
+    }
+    // "the most expensive restaurant in the city": where it is the most so belongs to the superlative.
+    if (copula && clause.nounPredicate && IsSuperlative(*clause.nounPredicate)) {
+        auto& phrases = clause.markedPhrases;
+        for (auto p = phrases.begin(); p != phrases.end();) {
+            if (IsOneOf(p->marker, {"in", "of", "among"})) {
+                clause.nounPredicate->markedPhrases.push_back(std::move(*p));
+                p = phrases.erase(p);
+            } else {
+                ++p;
+            }
+        }
+    }
     if (clause.questionRole == TQuestionRole::Adverb && copula && !clause.nounPredicate &&
         clause.adjectivePredicate.empty() && clause.markedPhrases.empty()) {
         clause.questionRole = TQuestionRole::Predicate;
@@ -973,8 +1266,10 @@ std::optional<TClause> TAnalyser::Run()
         clause.markedPhrases = std::move(clause.subject->markedPhrases);
         clause.subject->markedPhrases.clear();
     }
-    if (clause.perfect && clause.verb == "be") {
-        return std::nullopt; // "have been to": an experience, not a state
+    ReadAdverbMatched(clause);
+    ability_ = FoldAbility(clause);
+    if (!ResolveBeenTo(clause) && clause.perfect && clause.verb == "be") {
+        return std::nullopt; // "have been here": a state the rules do not write
     }
     if (clause.kind == TClauseKind::Statement && linkage_.words.size() >= 2) {
         for (const TParsedWord& word : linkage_.words) {
@@ -983,7 +1278,12 @@ std::optional<TClause> TAnalyser::Run()
             }
         }
     }
-    if (oddReading_ || !ResolveModal(modal_, clause) || LooksCausative(clause) || LooksTooTo(clause)) {
+    // "made his son wash the car" read with "son wash" as a noun: a causative these rules do not write.
+    if (clause.indirectObject && IsOneOf(clause.verb, {"make", "let", "have"}) && !clause.indirectObject->modifiers.empty() &&
+        isVerb_ && isVerb_(clause.indirectObject->head)) {
+        return std::nullopt;
+    }
+    if (oddReading_ || !ResolveModals(clause) || LooksCausative(clause) || LooksTooTo(clause)) {
         return std::nullopt;
     }
     // "Could not connect to the server", "Cannot find the printer": a modal never opens a command; the
@@ -996,7 +1296,8 @@ std::optional<TClause> TAnalyser::Run()
     // A word that no rule placed would be lost from the translation: leave such sentences to the gloss.
     for (std::size_t word = 1; word < linkage_.words.size(); ++word) {
         const std::string lower = LowerText(word);
-        if (!covered_[word] && !IsStructureWord(lower) && lower != "right-wall" && lower != "there") {
+        // "there" of "there is" says nothing more; "got there" would lose its place.
+        if (!covered_[word] && !IsStructureWord(lower) && lower != "right-wall" && !(lower == "there" && clause.existential)) {
             return std::nullopt;
         }
     }
@@ -1110,8 +1411,16 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
             joined.last = comma->right - 1;
             return joined;
         }
+        // "She was crying when I saw her" read with the clause on "crying", the predicate of "was" ("Mv").
+        const auto onPredicate = [&](const TParsedLink& link) {
+            return LinkType(link.label) == "M" && LinkSubtype(link.label).starts_with("v") &&
+                   std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& be) {
+                       return be.right == link.left && LinkType(be.label) == "O" && IsBeForm(Lower(linkage.words[be.left].text));
+                   });
+        };
         for (const TParsedLink& verbLink : linkage.links) {
-            if (verbLink.right == joined.connective && LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) {
+            if (verbLink.right == joined.connective &&
+                ((LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) || onPredicate(verbLink))) {
                 const std::string verb = VerbBase(Lower(linkage.words[verbLink.left].text), true, {});
                 if (Lower(linkage.words[joined.connective].text) == "if" && IsQuestionVerb(verb)) {
                     return std::nullopt; // "asked if I was hungry": whether, not a condition (a complement)
@@ -1378,6 +1687,13 @@ std::optional<TInfinitiveSpan> FindInfinitive(const TLinkage& linkage)
             continue;
         }
         TInfinitiveSpan span{link.left, link.right};
+        // "was going to call": what was meant, unless "going" has a place to go to ("going to the store to buy").
+        const bool goingSomewhere = std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& other) {
+            return other.left == span.head && LinkType(other.label) == "MV" && LinkSubtype(other.label).starts_with("p");
+        });
+        if (purpose && Lower(linkage.words[span.head].text) == "going" && !goingSomewhere) {
+            return std::nullopt;
+        }
         // "something to eat", "nothing to do": the infinitive describes the word before it, no purpose.
         if (IsOneOf(Lower(linkage.words[link.right - 1].text), {"something", "anything", "nothing", "someone", "anyone", "time"})) {
             return std::nullopt;
@@ -1452,9 +1768,31 @@ std::optional<TClause> AnalyseWithComparison(const TLinkage& linkage, const TVer
 
 // The clauses inside the sentence that complete or serve its verb, each read on its own and attached to
 // the word it belongs to; then the relative clauses, then the clause itself.
-std::optional<TClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck& isVerb, TAttached attached)
+// "studies hard to pass the exam" read with "the exam" as what is studied: an object after the
+// infinitive, which has none of its own, is the infinitive's.
+std::optional<TLinkage> ObjectToInfinitive(const TLinkage& linkage, const TInfinitiveSpan& span)
 {
-    const std::optional<TInfinitiveSpan> span = FindInfinitive(linkage);
+    const auto objectOf = [&](std::size_t verb) {
+        return std::find_if(linkage.links.begin(), linkage.links.end(),
+                            [&](const TParsedLink& link) { return link.left == verb && LinkType(link.label) == "O"; });
+    };
+    const auto object = objectOf(span.head);
+    if (object == linkage.links.end() || object->right <= span.verb || objectOf(span.verb) != linkage.links.end()) {
+        return std::nullopt;
+    }
+    TLinkage moved = linkage;
+    moved.links[static_cast<std::size_t>(object - linkage.links.begin())].left = span.verb;
+    return moved;
+}
+
+std::optional<TClause> AnalyseEmbedded(const TLinkage& original, const TVerbCheck& isVerb, TAttached attached)
+{
+    std::optional<TInfinitiveSpan> span = FindInfinitive(original);
+    const std::optional<TLinkage> moved = span ? ObjectToInfinitive(original, *span) : std::nullopt;
+    const TLinkage& linkage = moved ? *moved : original;
+    if (moved) {
+        span = FindInfinitive(linkage);
+    }
     if (!span) {
         return AnalyseWithComparison(linkage, isVerb, std::move(attached));
     }
@@ -1476,6 +1814,7 @@ std::optional<TClause> AnalyseEmbedded(const TLinkage& linkage, const TVerbCheck
     }
     infinitive->kind = TClauseKind::Statement;
     infinitive->embedding = TEmbedding::Purpose;
+    infinitive->past = false; // "to read": a base form spelt as a past
     if (!KeepAttached(outer, attached)) {
         return std::nullopt;
     }
@@ -1789,21 +2128,56 @@ std::optional<TClause> AnalyseClauseCoordination(const TLinkage& linkage, std::s
 
 } // namespace
 
-std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck& isVerb)
+namespace {
+
+// "was scolded by my mother because I came home late" read with "late" on "scolded": a modifier of the
+// main verb inside the clause joined after it belongs to that clause's verb (the connective's "CV"). And
+// the clause after ", so" opens at the wall.
+TLinkage WithModifiersInTheirClause(const TLinkage& linkage, const TJoinedClause& joined)
 {
-    if (const std::size_t conjunction = FindClauseJoint(linkage); conjunction != NoWord) {
-        return AnalyseClauseCoordination(linkage, conjunction, isVerb);
+    TLinkage moved = linkage;
+    if (joined.first < joined.connective) {
+        // "It might rain, so bring an umbrella": "so" stands as the wall of the clause after it ("Wi").
+        for (TParsedLink& link : moved.links) {
+            if (link.left == joined.connective && LinkType(link.label) == "W") {
+                link.left = LeftWall;
+            }
+        }
+        return moved;
     }
-    if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(linkage)) {
-        return AnalyseVerbCoordination(linkage, *coordination, isVerb);
+    const auto verb = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
+        return link.left == joined.connective && LinkType(link.label) == "CV";
+    });
+    if (verb == linkage.links.end()) {
+        return moved;
     }
-    if (const std::size_t that = FindSoThat(linkage); that != NoWord) {
-        return AnalyseSoThat(linkage, that, isVerb);
+    for (TParsedLink& link : moved.links) {
+        const bool modifier = LinkType(link.label) == "MV" || (LinkType(link.label) == "P" && LinkSubtype(link.label).starts_with("a"));
+        if (modifier && link.left < joined.connective && joined.first <= link.right && link.right <= joined.last) {
+            link.left = verb->right;
+        }
     }
-    const std::optional<TJoinedClause> joined = FindJoinedClause(linkage);
+    return moved;
+}
+
+} // namespace
+
+std::optional<TClause> AnalyseLinkage(const TLinkage& original, const TVerbCheck& isVerb)
+{
+    if (const std::size_t conjunction = FindClauseJoint(original); conjunction != NoWord) {
+        return AnalyseClauseCoordination(original, conjunction, isVerb);
+    }
+    if (const std::optional<TVerbCoordination> coordination = FindVerbCoordination(original)) {
+        return AnalyseVerbCoordination(original, *coordination, isVerb);
+    }
+    if (const std::size_t that = FindSoThat(original); that != NoWord) {
+        return AnalyseSoThat(original, that, isVerb);
+    }
+    const std::optional<TJoinedClause> joined = FindJoinedClause(original);
     if (!joined) {
-        return AnalyseEmbedded(linkage, isVerb, {});
+        return AnalyseEmbedded(original, isVerb, {});
     }
+    const TLinkage linkage = WithModifiersInTheirClause(original, *joined);
     std::vector<bool> inner(linkage.words.size(), false);
     std::vector<bool> outer(linkage.words.size(), true);
     inner.front() = inner.back() = true; // the walls
@@ -1851,6 +2225,12 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
         joinedClause->beforeMain = joinedClause->beforeMain && !(outer[word] && IsLetter(linkage.words[word].text));
     }
     TakeTimeOfJoined(*joinedClause, *mainClause);
+    if (joinedClause->past) {
+        mainClause->unsettledPast = false; // "When I was young, I could run fast"
+    }
+    if (connective == "so that" || connective == "in order that") {
+        joinedClause->unsettledPast = false; // "so that I could catch the train": the purpose's time is the connective's
+    }
     mainClause->adverbialClauses.push_back(std::move(*joinedClause));
     return mainClause;
 }

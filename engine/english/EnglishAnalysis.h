@@ -33,6 +33,12 @@ struct TLinkage {
 // "the tallest").
 inline constexpr std::string_view MostMark = "most ";
 
+// A modifier in the highest degree: marked so, or a superlative of its own ("the best restaurant").
+inline bool IsSuperlativeModifier(std::string_view modifier)
+{
+    return modifier.starts_with(MostMark) || modifier == "best" || modifier == "worst";
+}
+
 // Whether a base form is a known verb: tells "arrive" from "arriv" where both spell "arrived".
 using TVerbCheck = std::function<bool(std::string_view)>;
 

@@ -76,10 +76,11 @@ constexpr std::array ModalWords = {
     TModalWord{TModality::MustNot, "must", ""},        TModalWord{TModality::Might, "might", ""},
     TModalWord{TModality::Should, "should", ""},       TModalWord{TModality::MustBe, "must", ""},
     TModalWord{TModality::PoliteRequest, "could", ""}, TModalWord{TModality::Offer, "would", ""},
+    TModalWord{TModality::Shall, "shall", ""},
 };
 
 // Modalities written as a verb before an infinitive ("have to", "want to"), with do-support.
-constexpr std::array InfinitiveModalities = {TModality::Must, TModality::NeedNot, TModality::Want};
+constexpr std::array InfinitiveModalities = {TModality::Must, TModality::NeedNot, TModality::Want, TModality::Need};
 
 struct TVerbGroup {
     std::string head;     // carries tense and agreement
@@ -108,6 +109,9 @@ TVerbGroup VerbGroup(const TEnglishSentence& clause)
     }
     if (clause.modalities.Has(TModality::Want)) {
         return {"want", "to " + mainVerb, false, false};
+    }
+    if (clause.modalities.Has(TModality::Need)) {
+        return {"need", "to " + mainVerb, false, false};
     }
     if (clause.modalities.Has(TModality::Experience) || clause.perfect) {
         const auto [verb, after] = SplitFirstWord(mainVerb);
@@ -241,7 +245,11 @@ std::string WriteClauseWords(const TEnglishSentence& clause)
             finite = past ? PastForm(head) : agreement == TAgreement::ThirdSingular ? ThirdPersonSingular(head) : head;
         }
         const bool experience = clause.modalities.Has(TModality::Experience);
-        if (negative) {
+        // a question asked in the negative keeps "not" after its subject: "Is that not a good idea?"
+        std::string afterSubject;
+        if (negative && question) {
+            afterSubject = experience ? "never" : "not";
+        } else if (negative) {
             finite = experience ? finite + " never" : finite == "can" ? "cannot" : finite + " not";
         } else if (experience && question) {
             rest = WithRest("ever", rest);
@@ -253,6 +261,7 @@ std::string WriteClauseWords(const TEnglishSentence& clause)
         if (question) {
             Append(text, finite);
             Append(text, subject);
+            Append(text, afterSubject);
         } else {
             Append(text, clause.questionWordIsSubject ? "" : subject);
             if (!auxiliary) {

@@ -131,6 +131,8 @@ constexpr std::array NegatedModals{std::string_view("cannot"), std::string_view(
 constexpr std::array SilentModals{std::string_view("may"), std::string_view("could"), std::string_view("would"),
                                   std::string_view("shall")};
 
+constexpr std::string_view DoVerb = "する"; // the act left unsaid after "have to"
+constexpr std::string_view DoVerbClass = "vs-i";
 constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view ObjectParticle = "を";
@@ -401,6 +403,28 @@ TOrderedGlosser::TOrderedGlosser(const TWordChooser& chooser, const TEnglishFreq
 }
 
 namespace {
+
+// The predicate in the form, or, where two modalities cannot be written together ("should not have to
+// pay"), without the one that only colours the sense (should, might), so that the denial and the
+// obligation stay said; never the bare word, which would say the act is simply done.
+std::optional<std::string> PredicateKeepingSense(std::string_view word, std::string_view conjugationClass, TPredicateForm form,
+                                                 bool plain)
+{
+    const auto conjugate = [&](const TPredicateForm& tried) {
+        return plain ? PlainPredicate(word, conjugationClass, tried) : PolitePredicate(word, conjugationClass, tried);
+    };
+    for (const TModality colouring : {TModality::Should, TModality::Might, TModality::MustBe}) {
+        if (std::optional<std::string> written = conjugate(form)) {
+            return written;
+        }
+        form.modalities.Remove(colouring);
+    }
+    if (std::optional<std::string> written = conjugate(form); written || !form.negative) {
+        return written;
+    }
+    form.modalities = {}; // the denial at least
+    return conjugate(form);
+}
 
 // Reads the words of one sentence: roles by the words themselves, then by their neighbours.
 class TReader {
@@ -830,6 +854,7 @@ public:
         bool passive = false;
         bool causative = false;          // "made me clean": 掃除させる
         bool invitation = false;         // "would you like to come": 来ませんか
+        bool perfect = false;            // "have" or "has" before a participle: "have never seen"
         bool seenPredicate = false;
         bool request = false;
         bool be = false;
@@ -940,19 +965,22 @@ public:
                 break;
             case TRole::Auxiliary:
                 placeNoun();
-                if (i + 1 < words.size() && words[i + 1].role == TRole::To && IsOneOf(word.lower, NeedVerbs)) {
+                if (i + 1 < words.size() && (words[i + 1].role == TRole::To || words[i + 1].lower == "to") && IsOneOf(word.lower, NeedVerbs)) {
                     verb = TJapaneseWord{}; // "have to": the verb after "to" takes its place
                     mainVerb = word.lower;
                     seenPredicate = true;
                 }
                 form.past = form.past || word.lower == "did" || word.lower == "had";
+                perfect = perfect || word.lower == "have" || word.lower == "has";
                 ++i;
                 break;
             case TRole::Modal:
                 placeNoun();
                 for (const TModalWord& modal : ModalWords) {
                     if (modal.english == word.lower) {
-                        form.modalities.Add(modal.modality);
+                        // "must have rained": a conclusion about the past, not an obligation (降ったに違いありません).
+                        const bool perfectAfter = i + 1 < words.size() && words[i + 1].lower == "have";
+                        form.modalities.Add(modal.modality == TModality::Must && perfectAfter ? TModality::MustBe : modal.modality);
                         form.past = form.past || modal.past;
                     }
                 }
@@ -983,6 +1011,9 @@ public:
                 }
                 form.negative = true;
                 form.past = form.past || IsOneOf(word.lower, PastNegations) || word.lower == "didn't";
+                if (perfect && word.lower == "never") {
+                    form.modalities.Add(TModality::Experience); // "have never seen": 見たことがありません
+                }
                 ++i;
                 break;
             case TRole::Causer:
@@ -1010,7 +1041,9 @@ public:
                     ++i; // written with the adjective
                     break;
                 }
-                const auto adverb = chooser_.Choose(word.lower, TWordSlot::Adverb);
+                // "not yet": still not (まだ); "yet" asked: already (もう).
+                const std::string_view yet = word.lower != "yet" ? std::string_view() : form.negative ? "still" : question ? "already" : "";
+                const auto adverb = chooser_.Choose(yet.empty() ? word.lower : std::string(yet), TWordSlot::Adverb);
                 adverbs += adverb ? adverb->text : word.text;
                 ++i;
                 break;
@@ -1076,6 +1109,12 @@ public:
             lastNoun = lastNounModifier + lastNoun; // "the book that I read": 私が読んだ本
         }
         placeNoun();
+        if (verb && verb->text.empty() && IsOneOf(mainVerb, NeedVerbs)) {
+            // "you don't have to" with its verb left out: doing so is not needed (しなくてもいいです).
+            verb = TJapaneseWord{std::string(DoVerb), std::string(DoVerbClass), "", ""};
+            form.modalities.Add(form.negative ? TModality::NeedNot : TModality::Must);
+            form.negative = false;
+        }
 
         // An event told as news takes が ("An error occurred": エラーが発生しました); a subject described, は.
         // With no predicate at all the line is a noun phrase, and its noun stands alone.
@@ -1101,6 +1140,9 @@ public:
             form.past = false;
         }
         form.request = request && !plain && !form.suggestion && !invitation;
+        if (form.modalities.Has(TModality::Experience)) {
+            form.past = false; // the experience is had now; the act's past is in its た
+        }
         // An invitation is asked in the negative, as Japanese asks it: 来ませんか.
         form.negative = form.negative || invitation;
         if (verb) {
@@ -1120,16 +1162,14 @@ public:
                     written = TJapaneseWord{*causativeVerb, "v1", "", ""};
                 }
             }
-            const auto predicate = plain ? PlainPredicate(written->text, written->conjugationClass, form)
-                                         : PolitePredicate(written->text, written->conjugationClass, form);
+            const auto predicate = PredicateKeepingSense(written->text, written->conjugationClass, form, plain);
             japanese += predicate.value_or(written->text);
         } else if (complementAdjective && plain &&
                    (complementAdjective->conjugationClass == "adj-na" || complementAdjective->conjugationClass == "n") && !form.past &&
                    !form.negative) {
             japanese += complementAdjective->text + connective->copula; // "because she is sick": 病気なので
         } else if (complementAdjective) {
-            const auto predicate = plain ? PlainPredicate(complementAdjective->text, complementAdjective->conjugationClass, form)
-                                         : PolitePredicate(complementAdjective->text, complementAdjective->conjugationClass, form);
+            const auto predicate = PredicateKeepingSense(complementAdjective->text, complementAdjective->conjugationClass, form, plain);
             japanese += predicate.value_or(complementAdjective->text);
         } else if (!complement.empty()) {
             if (plain) {

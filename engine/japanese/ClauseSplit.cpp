@@ -12,6 +12,18 @@ bool IsComma(const TMorpheme& word)
     return word.partOfSpeech == "記号" && word.subclass == "読点";
 }
 
+// A pronoun of a person (彼, 私), not of a thing or a place (これ, ここ, どこ), whose words start with こ, そ,
+// あ or ど.
+bool IsPersonPronoun(const TMorpheme& word)
+{
+    for (const std::string_view demonstrative : {"こ", "そ", "あ", "ど"}) {
+        if (word.surface.starts_with(demonstrative)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A time named as the topic (今日は, 日曜日は): MeCab marks such nouns as usable as adverbs.
 bool IsTime(const std::vector<TMorpheme>& words)
 {
@@ -43,8 +55,16 @@ void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
         }
         return;
     }
+    // が before a word of liking or skill (上手です), or before 分かる and できる, marks what is liked or
+    // known, not who: such a clause names no doer by it
+    const TJapanesePredicate& predicate = clause->predicate;
+    const std::string& last = predicate.words.empty() ? std::string() : predicate.words.back().baseForm;
+    const bool gaObject = (predicate.kind == TPredicateKind::Noun && !predicate.words.empty() &&
+                           predicate.words.back().subclass == "形容動詞語幹") ||
+                          last == "分かる" || last == "わかる" || last == "できる";
+    piece.likes = gaObject;
     for (const TJapanesePhrase& phrase : clause->phrases) {
-        if (phrase.particle != "は" && phrase.particle != "が") {
+        if (phrase.particle != "は" && (phrase.particle != "が" || gaObject)) {
             continue;
         }
         piece.namesDoer = true;
@@ -53,6 +73,9 @@ void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
                 piece.topic += word.surface;
             }
             piece.topic += "は";
+            const TMorpheme& head = phrase.words.back();
+            piece.topicIsPerson = (head.subclass == "代名詞" && head.conjugationType.empty() && IsPersonPronoun(head)) ||
+                                  head.subclass2 == "人名";
         }
     }
 }
@@ -61,11 +84,16 @@ void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
 void ShareTopics(std::vector<TJapaneseClausePiece>& pieces)
 {
     std::string shared;
+    bool sharedIsPerson = false;
     for (TJapaneseClausePiece& piece : pieces) {
         if (!piece.namesDoer && !shared.empty()) {
-            piece.sharedTopic = shared;
+            // "東京は…けど、大阪のほうが好きです": a town likes nothing
+            if (!piece.likes || sharedIsPerson) {
+                piece.sharedTopic = shared;
+            }
         } else if (!piece.topic.empty()) {
             shared = piece.topic;
+            sharedIsPerson = piece.topicIsPerson;
         }
     }
     for (std::size_t i = pieces.size(); i-- > 1;) {
@@ -141,6 +169,13 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
     if (pieces.size() > 1) {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             ReadDoer(pieceWords[i], pieces[i]);
+            // もし only says that the clause is a condition, which its opener "if" says in English
+            constexpr std::string_view If = "もし";
+            if (pieces[i].connective.find("if") != std::string::npos && !pieceWords[i].empty() &&
+                pieceWords[i].front().partOfSpeech == "副詞" && pieceWords[i].front().surface == If &&
+                pieces[i].text.starts_with(If)) {
+                pieces[i].text.erase(0, If.size());
+            }
         }
         ShareTopics(pieces);
     }

@@ -16,6 +16,8 @@ struct TJapaneseClausePiece {
     std::string connective; // "if", "when", "before", "after", "so", "but"; empty for none
     std::string topic;      // the clause's own topic with its は ("姉は"), which the clauses after it share
     bool namesDoer = false; // the clause has a topic or a subject (は, が) of its own
+    bool topicIsPerson = false; // that topic is a person by its word: a pronoun or a name
+    bool likes = false;      // its が marks what is liked or known (上手です): only a person is its doer
     std::string sharedTopic; // another clause's topic that is this one's doer, unsaid in Japanese
     bool glossOnly = false;  // its ending joins it to the next clause in a way no clause of its own says
                              // (遅れないように): the rules would read it as a sentence of another sense

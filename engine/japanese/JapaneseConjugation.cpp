@@ -125,20 +125,30 @@ std::vector<TModalityEnding> ParseEndings(std::string_view text)
     return endings;
 }
 
-// The one modality of the form that is written as an ending, or nothing; two such are beyond these rules.
+// The modality of the form whose ending is written last, or nothing. Two may stand together only where
+// the last follows a whole plain predicate (行かなければならないかもしれません: the obligation, then a
+// guess about it); others are beyond these rules.
 std::optional<const TModalityEnding*> EndingOf(const TModalities& modalities)
 {
     static const std::vector<TModalityEnding> endings = ParseEndings(EngineDataFile(ModalityFileName));
-    const TModalityEnding* found = nullptr;
+    std::vector<const TModalityEnding*> found;
     for (const TModalityEnding& ending : endings) {
         if (modalities.Has(ending.modality)) {
-            if (found != nullptr) {
-                return std::nullopt;
-            }
-            found = &ending;
+            found.push_back(&ending);
         }
     }
-    return found;
+    if (found.size() > 2) {
+        return std::nullopt;
+    }
+    if (found.size() == 2) {
+        const auto last = std::find_if(found.begin(), found.end(), [](const TModalityEnding* e) { return e->stem == TStemKind::Plain; });
+        const auto other = found.begin() == last ? found.begin() + 1 : found.begin();
+        if (last == found.end() || (*other)->stem == TStemKind::Plain) {
+            return std::nullopt;
+        }
+        return *last;
+    }
+    return found.empty() ? nullptr : found.front();
 }
 
 std::string CopulaForm(std::string word, bool past, bool negative, TStyle style)
@@ -195,7 +205,8 @@ std::string VerbFinite(std::string_view word, const std::string& root, const TCo
 }
 
 // The predicate a modality ending follows.
-std::optional<std::string> StemFor(std::string_view word, std::string_view conjugationClass, TStemKind kind, const TPredicateForm& form)
+std::optional<std::string> StemFor(std::string_view word, std::string_view conjugationClass, TStemKind kind, const TPredicateForm& form,
+                                   TModality outer)
 {
     const bool noun = conjugationClass == NounClass || conjugationClass == NaAdjectiveClass;
     const TConjugationClass* c = noun ? nullptr : FindClass(conjugationClass, word);
@@ -216,11 +227,11 @@ std::optional<std::string> StemFor(std::string_view word, std::string_view conju
     case TStemKind::Dictionary:
         return noun ? *root + "である" : adjective ? std::string(word) : DictionaryForm(word, *c);
     case TStemKind::Plain:
-        if (noun && !form.past && !form.negative) {
+        TPredicateForm bare = form;
+        bare.modalities.Remove(outer); // the modalities before this ending stay on the predicate
+        if (noun && !form.past && !form.negative && bare.modalities.Empty()) {
             return std::string(word); // 学生かもしれません: no だ before these endings
         }
-        TPredicateForm bare = form;
-        bare.modalities = {};
         return PlainPredicate(word, conjugationClass, bare);
     }
     return std::nullopt;
@@ -239,13 +250,13 @@ std::optional<std::string> WithEnding(std::string_view word, std::string_view co
             return std::nullopt;
         }
         cell = form.negative ? cells[2] : form.past ? cells[1] : cells[0];
-    } else if (form.past) {
-        return std::nullopt; // "might have gone": not written by these endings
+    } else if (form.past && ending.stem != TStemKind::Plain) {
+        return std::nullopt; // a past before the ending only where the ending follows a whole predicate (行ったかもしれません)
     }
     if (cell.empty()) {
         return std::nullopt;
     }
-    const std::optional<std::string> stem = StemFor(word, conjugationClass, ending.stem, inner);
+    const std::optional<std::string> stem = StemFor(word, conjugationClass, ending.stem, inner, ending.modality);
     return stem ? std::optional<std::string>(*stem + std::string(cell)) : std::nullopt;
 }
 

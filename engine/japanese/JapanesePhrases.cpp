@@ -21,10 +21,12 @@ struct TEnding {
     TModality modality;
     bool absorbs = false;  // a negative after it belongs to it
     bool negative = false; // it negates by itself
+    bool expected = false; // said of a named doer, whom the rules must not guess
+    bool open = false;     // a sense the rules do not model
 };
 
 constexpr std::pair<std::string_view, TModality> ModalityNames[] = {
-    {"must", TModality::Must},       {"need-not", TModality::NeedNot},       {"may", TModality::May},
+    {"must", TModality::Must},       {"need", TModality::Need},              {"need-not", TModality::NeedNot},       {"may", TModality::May},
     {"must-not", TModality::MustNot}, {"might", TModality::Might},           {"should", TModality::Should},
     {"must-be", TModality::MustBe},   {"experience", TModality::Experience}, {"too-much", TModality::TooMuch},
 };
@@ -39,8 +41,8 @@ std::vector<TEnding> ReadEndings()
             continue;
         }
         const std::string_view flags = fields.size() >= 3 ? fields[2] : std::string_view();
-        endings.push_back({fields[0], name->second, flags.find("absorbs") != std::string_view::npos,
-                           flags.find("negative") != std::string_view::npos});
+        const auto has = [&](std::string_view flag) { return flags.find(flag) != std::string_view::npos; };
+        endings.push_back({fields[0], name->second, has("absorbs"), has("negative"), has("expected"), has("open")});
     }
     return endings;
 }
@@ -154,10 +156,18 @@ bool IsSpanCounter(const TMorpheme& word)
     return Is(word, "名詞", "接尾") && word.subclass2 == "助数詞" && word.baseForm.ends_with("間");
 }
 
+// まで, and ほど of a comparison (兄ほど…ない: not as … as my brother), end a phrase as a case particle does.
 bool IsCaseParticle(const TMorpheme& word)
 {
     return Is(word, "助詞", "格助詞") || Is(word, "助詞", "係助詞") ||
-           (Is(word, "助詞", "副助詞") && word.baseForm == "まで");
+           (Is(word, "助詞", "副助詞") && (word.baseForm == "まで" || word.baseForm == "ほど"));
+}
+
+// "昨日と同じくらい": as … as yesterday, the three words one particle of comparison.
+bool IsAsMuchAs(const std::vector<TMorpheme>& words, std::size_t at, std::size_t end)
+{
+    return at + 2 < end && Is(words[at], "助詞", "格助詞") && words[at].baseForm == "と" && words[at + 1].baseForm == "同じ" &&
+           Is(words[at + 2], "助詞") && (words[at + 2].baseForm == "くらい" || words[at + 2].baseForm == "ぐらい");
 }
 
 bool IsCopulaParticleBeforeNegative(const std::vector<TMorpheme>& words, std::size_t at)
@@ -232,6 +242,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
     // "てくれませんか", "ていただけますか": a question about being given the act is a request, and a
     // negative there is politeness, not negation; the same verbs in a statement say it was done for someone.
     bool given = false;
+    bool giving = false; // てあげる: the speaker gives the act, which is never asked for
     bool givenNegative = false;
     bool absorbNegative = false;
     for (std::size_t i = start; i < words.size(); ++i) {
@@ -241,10 +252,13 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         if (const TEndingAt* ending = EndingFrom(endings, i); ending != nullptr && !given) {
             predicate.modalities.Add(ending->ending->modality);
             predicate.negative = predicate.negative || ending->ending->negative;
+            predicate.expectation = predicate.expectation || ending->ending->expected;
+            predicate.unsure = predicate.unsure || ending->ending->open;
             absorbNegative = ending->ending->absorbs;
             i += ending->length - 1;
         } else if (IsGivingVerb(words, i)) {
             given = true;
+            giving = base == "あげる";
             if (base == "くださる" || base == "下さる") {
                 predicate.request = true;
             }
@@ -257,6 +271,10 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.unsure = predicate.unsure || (i > 0 && Is(words[i - 1], "名詞"));
         } else if (Is(word, "助詞") && (base == "かな" || base == "かしら")) {
             predicate.unsure = true;
+        } else if (Is(word, "助詞", "終助詞") && base == "ね" && last) {
+            predicate.toTheListener = true;
+        } else if (Is(word, "助詞", "接続助詞") && base == "のに" && last) {
+            predicate.unsure = true; // "安ければ買うのに": what would be, were it so; never what will be
         } else if (Is(word, "助詞", "終助詞") && base == "な" && i > 0 && Is(words[i - 1], "動詞")) {
             // after the stem a casual command (持っていきな: take it); after the plain form a prohibition
             // (食べるな: don't eat) or a softened statement (思うな), which the words do not tell apart
@@ -274,6 +292,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         } else if (given) {
             // くれない in a statement: not given; in a question, politeness (held until the end).
             givenNegative = givenNegative || base == "ない" || base == "ん" || base == "ぬ";
+            predicate.volitional = predicate.volitional || (giving && Is(word, "助動詞") && (base == "う" || base == "よう"));
             continue;
         } else if (Is(word, "助動詞") || (Is(word, "形容詞") && base == "ない")) {
             if (base == "た") {
@@ -283,30 +302,42 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
                 absorbNegative = false;
             } else if (base == "たい") {
                 predicate.modalities.Add(TModality::Want);
+            } else if ((base == "う" || base == "よう") && i > start && Is(words[i - 1], "助動詞") &&
+                       (words[i - 1].baseForm == "です" || words[i - 1].baseForm == "だ")) {
+                predicate.conjecture = true; // でしょう, だろう: a guess, never "let's"
+                predicate.expectation = true;
             } else if (base == "う" || base == "よう") {
                 predicate.volitional = true; // ましょう, 作ろう
-            } else if (base == "まい") {
-                predicate.unsure = true;
+            } else if (base == "まい" || base == "らしい" || base == "ようだ" || base == "そうだ" || base == "みたいだ") {
+                predicate.unsure = true; // a guess or hearsay ("盗まれたらしい"): never said as fact
             } else if (base == "せる" || base == "させる") {
                 predicate.causative = true;
             }
         } else if (Is(word, "動詞", "非自立") && predicate.direction.empty() && i == start + 1 &&
                    (base == "いく" || base == "行く" || base == "くる" || base == "来る")) {
             predicate.direction = base == "いく" || base == "行く" ? "行く" : "来る";
+        } else if (Is(word, "動詞", "非自立") && base == "てる" && last && word.conjugationForm == "連用形") {
+            predicate.request = true; // "待ってて": the て-form of てる, a casual request to keep at it
         } else if (Is(word, "動詞", "非自立")) {
             predicate.progressive = predicate.progressive || base == "いる" || base == "おる" || base == "てる";
-            // "待ってて": the て form of てる at the end asks the listener to keep at it, no statement
-            predicate.unsure = predicate.unsure || (base == "てる" && word.conjugationForm == "連用形" && last);
-            predicate.request = predicate.request || base == "くださる" || base == "下さる";
+            // なさい after the stem tells the listener to do it ("早く寝なさい")
+            predicate.request = predicate.request || base == "くださる" || base == "下さる" || (base == "なさる" && i == start);
             // done and over (しまう) reads as the plain past; going, coming, trying, doing ahead do not
             predicate.unsure = predicate.unsure || !(base == "いる" || base == "おる" || base == "てる" || base == "くださる" ||
-                                                     base == "下さる" || base == "しまう" || base == "ちゃう" || base == "じゃう");
+                                                     base == "下さる" || base == "しまう" || base == "ちゃう" || base == "じゃう" ||
+                                                     (base == "なさる" && i == start));
         } else if (Is(word, "動詞", "接尾") && (base == "れる" || base == "られる")) {
             predicate.rareru = true;
             predicate.reru = base == "れる";
         } else if (Is(word, "動詞", "接尾") && (base == "せる" || base == "させる")) {
             predicate.causative = true;
         }
+    }
+    if (given && giving) {
+        // "持ってあげましょうか": shall I carry it for you; any other あげる is done for someone
+        predicate.forListener = predicate.volitional && predicate.question && !predicate.past && !givenNegative;
+        predicate.benefactive = !predicate.forListener;
+        return;
     }
     if (given) {
         // "貸してくれない？": asked in casual speech with a rising end, being given the act is a request too.
@@ -398,7 +429,11 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     TJapaneseClause clause;
     std::vector<TMorpheme> words;
     words.reserve(allWords.size());
+    std::size_t afterComma = 0; // how many words stood before the last comma
     for (const TMorpheme& word : allWords) {
+        if (Is(word, "記号", "読点")) {
+            afterComma = words.size();
+        }
         if (Is(word, "記号")) {
             if (word.surface == "？" || word.surface == "?") {
                 clause.endMark = "?";
@@ -444,13 +479,19 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     } else if (Is(head, "形容詞")) {
         predicate.kind = TPredicateKind::Adjective;
     } else if (Is(head, "名詞")) {
-        // a bare noun is a heading or a list, not a sentence; an adjectival noun ("好き?") can stand alone
-        if (tailStart == words.size() && head.subclass != "形容動詞語幹") {
+        // a bare noun is a heading or a list, not a sentence; an adjectival noun ("好き?") can stand alone,
+        // and so can a noun asked about with what it is said of ("それ、本当？", "明日、暇？")
+        // a question word asked of what stands before it ("あの人、誰だっけ") is the noun alone
+        const bool asked = Is(head, "名詞", "代名詞") && (head.baseForm == "誰" || head.baseForm == "何" || head.baseForm == "どこ");
+        const bool bare = tailStart == words.size() || asked;
+        if (tailStart == words.size() && head.subclass != "形容動詞語幹" &&
+            !(clause.endMark == "?" && headAt > 0 && afterComma == headAt)) {
             return std::nullopt;
         }
         predicate.kind = TPredicateKind::Noun;
-        // the whole noun phrase: modifiers, "の" links, number and counter
-        while (predicateStart > 0) {
+        // the whole noun phrase: modifiers, "の" links, number and counter; asked bare, the noun alone,
+        // and what stands before it is what it is said of
+        while (predicateStart > 0 && !bare) {
             const TMorpheme& before = words[predicateStart - 1];
             const bool modifier = Is(before, "名詞") || Is(before, "連体詞") || Is(before, "接頭詞") ||
                                   Is(before, "助詞", "連体化") ||
@@ -552,6 +593,7 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
             } else if (IsCaseParticle(word)) {
                 if (current.words.empty() && !clause.phrases.empty() && (word.baseForm == "は" || word.baseForm == "も")) {
                     clause.phrases.back().topic = true; // "には", "では", "とも"
+                    clause.phrases.back().also = word.baseForm == "も";
                     continue;
                 }
                 // "寿司を食べるのが好きな人": the act belongs to an adjective that describes a noun after it,
@@ -559,6 +601,11 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
                 if (current.embeddedKind == TEmbeddedKind::Nominal && !current.embedded.empty() && i + 2 < predicateStart &&
                     Is(words[i + 1], "名詞", "形容動詞語幹") && words[i + 2].surface == "な") {
                     return std::nullopt;
+                }
+                if (IsAsMuchAs(words, i, phrasesEnd)) {
+                    close(std::string(AsMuchAsParticle));
+                    i += 2;
+                    continue;
                 }
                 // "明日までに": by tomorrow, one particle of a deadline
                 if (word.baseForm == "まで" && i + 1 < phrasesEnd && Is(words[i + 1], "助詞", "格助詞") && words[i + 1].baseForm == "に") {

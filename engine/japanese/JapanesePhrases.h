@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A Japanese sentence cut into phrases at its particles, and its predicate with what the auxiliaries at
@@ -16,12 +17,17 @@ enum class TEmbeddedKind { Relative, Nominal, Purpose };
 
 // A phrase before the predicate: its words (nouns with their modifiers and "の" links, a time word, an
 // adverb, a number with its counter) and the particle that ends it.
+// The particle a phrase of "と同じくらい" (as … as) is given.
+constexpr std::string_view AsMuchAsParticle = "と同じくらい";
+
 struct TJapanesePhrase {
     std::vector<TMorpheme> words;
     std::string particle; // base form of the case particle ("が", "を", "に", "は", "も" ...); empty for none
     bool topic = false;   // a "は" follows the case particle ("には", "では")
     std::vector<TMorpheme> embedded; // a clause of the phrase's own, of the kind below
     TEmbeddedKind embeddedKind = TEmbeddedKind::Relative;
+    bool also = false; // a "も" follows the case particle ("にも", "でも"): also, or with a question word and a
+                       // negative, not any ("誰にも": not anyone)
 };
 
 enum class TPredicateKind { Verb, Adjective, Noun };
@@ -40,8 +46,12 @@ struct TJapanesePredicate {
     bool causative = false;   // せる/させる
     bool benefactive = false; // てくれる, てもらう, てあげる in a statement: done for someone
     bool volitional = false;  // ましょう, よう: let's
+    bool forListener = false; // てあげましょうか: the speaker offers to do it for the listener
+    bool toTheListener = false; // ね at the end: said for the listener to agree with
+    bool conjecture = false;  // でしょう, だろう: what the speaker thinks likely ("will probably")
     bool explanatory = false; // のです, んだ, a final の: explaining, or asking what is the case
     bool unsure = false;      // an ending whose sense the rules do not model (てみる, かな ...)
+    bool expectation = false; // はず, に違いない: what the speaker expects of a doer the sentence must name
     std::string direction;    // "行く" or "来る" of ていく/てくる right after the verb (持っていく: take)
     TModalities modalities;   // たい, てもいい, なければならない, ... and PoliteRequest for てくれませんか
     std::vector<TMorpheme> embedded; // Noun: a clause that describes the noun ("私が買った" of 本です), or

@@ -406,7 +406,11 @@ bool SetPredicate(TClause& clause, const TJapanesePredicate& predicate, std::siz
 // The features the predicate's ending gives; false for an ending whose sense the tree cannot hold.
 bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::string_view endMark)
 {
-    if (predicate.unsure || predicate.benefactive || (predicate.rareru && predicate.causative)) {
+    // nor what the speaker expects or guesses (はず, でしょう), an offer (てあげましょうか), a need (必要),
+    // "shall I", or a noun asked for (ご注意ください), which the tree would say as something else
+    if (predicate.unsure || predicate.benefactive || (predicate.rareru && predicate.causative) || predicate.expectation ||
+        predicate.conjecture || predicate.forListener || predicate.modalities.Has(TModality::Need) ||
+        predicate.modalities.Has(TModality::Shall) || (predicate.request && predicate.kind == TPredicateKind::Noun)) {
         return false;
     }
     clause.past = predicate.past;
@@ -641,12 +645,30 @@ bool HasAlsoAfterParticle(const std::vector<TMorpheme>& words)
     return false;
 }
 
-// "走るな": な after a plain verb forbids the act, which the chunker takes for a softening particle.
+// "走るな": な after a plain verb forbids the act, which the chunker takes for a softening particle; so
+// does で after ない ("座らないで": don't sit), which it would read as a plain denial.
 bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
 {
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (Is(words[i], "助詞", "終助詞") && words[i].baseForm == ProhibitiveParticle && Is(words[i - 1], "動詞") &&
             words[i - 1].conjugationForm == "基本形") {
+            return true;
+        }
+        if (Is(words[i], "助詞", "終助詞") && words[i].baseForm == "で" && Is(words[i - 1], "助動詞") &&
+            words[i - 1].baseForm == "ない") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "言わなければよかった", "降ればいい": いい or よい after ば is a wish or a regret, not a condition and
+// its outcome.
+bool HasWishAfterCondition(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i], "形容詞") && (words[i].baseForm == "いい" || words[i].baseForm == "よい") &&
+            words[i - 1].baseForm == "ば") {
             return true;
         }
     }
@@ -656,7 +678,7 @@ bool HasProhibitiveParticle(const std::vector<TMorpheme>& words)
 std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth)
 {
     if (depth > MaxDepth || words.empty() || HasPossessiveBeforeCopula(words) || HasProhibitiveParticle(words) ||
-        HasAlsoAfterParticle(words)) {
+        HasAlsoAfterParticle(words) || HasWishAfterCondition(words)) {
         return std::nullopt;
     }
     // one clause, relatives inside it included, as the chunker reads it; else clauses joined or reported
