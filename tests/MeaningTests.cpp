@@ -393,6 +393,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"DenialIsTheFirstActs", "I didn't eat breakfast and went to school.",
      {"朝ご飯を食べないで学校に行きました。", "私は朝ご飯を食べないで学校に行きました。", "朝ご飯を食べずに学校に行きました。",
       "私は朝ご飯を食べずに学校に行きました。"}},
+    {"FixIsRepair", "He fixed the door.", {"彼はドアを直しました。", "彼はドアを修理しました。"}},
     {"HardOfAChair", "This chair is hard.", {"この椅子は硬いです。"}},
     {"ColdOfWater", "The water is cold.", {"水は冷たいです。", "その水は冷たいです。"}},
     {"AllOfUsDenied", "All of us were not happy.",
