@@ -225,6 +225,12 @@ std::string TEngine::Translate(std::string_view source, TDirection direction) co
 std::string TEngine::TranslateLine(std::string_view line, TDirection direction) const
 {
     const std::vector<std::string_view> sentences = SplitSentences(line);
+    if (direction == TDirection::EnglishToJapanese) {
+        // "Loading...": its ellipsis would leave a word, whose senses say nothing of the program at work.
+        if (std::optional<std::string> progress = TranslateProgressLine(Trim(line), englishToJapanese_->Chooser())) {
+            return *progress;
+        }
+    }
     if (sentences.size() == 1) {
         const std::string_view word = WithoutEndMarks(sentences.front());
         if (direction == TDirection::JapaneseToEnglish) {
@@ -259,10 +265,19 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
         }
         return ClauseByClause(sentence);
     }
+    const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // for the gloss as for the rules
     if (std::optional<std::string> japanese = TranslateEnglish(sentence)) {
         return *japanese;
     }
-    return orderedGlosser_->Gloss(sentence);
+    // The opening phrase of a sentence the rules cannot take goes before its gloss: 例えば、...
+    if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
+        return opener->japanese + "、" + TranslateSentence(opener->rest, direction);
+    }
+    // A message that names its thing ("Download failed") is glossed as the sentence it stands for, which
+    // the gloss cannot take for a command.
+    const TEnglishFragment fragment = ReadFragment(sentence);
+    return orderedGlosser_->Gloss(fragment.kind != TFragmentKind::None && !fragment.dropSubject ? fragment.sentence
+                                                                                                : std::string(sentence));
 }
 
 std::optional<std::string> TEngine::JapaneseName(std::string_view name) const
@@ -331,10 +346,10 @@ std::optional<std::string> TEngine::TranslateEnglish(std::string_view sentence) 
     if (std::optional<std::string> heading = orderedGlosser_->Heading(sentence)) {
         return heading;
     }
-    // Then a fragment: "Cannot open the window" would parse as a command.
-    if (const TEnglishFragment fragment = ReadFragment(sentence); fragment.kind != TFragmentKind::None) {
-        if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(fragment.sentence, fragment.dropSubject)) {
-            return japanese;
+    // So does a short label opened by an adjective ("Recent files"), whose noun would parse as a verb.
+    if (OpensAsLabel(sentence, englishToJapanese_->Chooser(), englishFrequency_)) {
+        if (std::optional<std::string> label = TranslateNounFragment(sentence, englishToJapanese_->Chooser(), englishFrequency_)) {
+            return label;
         }
     }
     if (std::optional<std::string> japanese = englishToJapanese_->TranslateSentence(sentence)) {

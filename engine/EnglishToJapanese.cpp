@@ -7,6 +7,7 @@
 #include "engine/dictionary/UserDictionary.h"
 #include "engine/english/EnglishCatenatives.h"
 #include "engine/english/EnglishMorphology.h"
+#include "engine/english/Fragments.h"
 #include "engine/english/EnglishPronouns.h"
 #include "engine/english/EnglishUnsureWords.h"
 #include "engine/english/LoneWords.h"
@@ -235,6 +236,28 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
 }
 
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase);
+
+// A noun of the core lexicon that the last modifier spells with the head ("user name", "file name"),
+// singular or plural ("hidden files"): one word in Japanese, where each word alone would give
+// ユーザーの名前.
+std::optional<TUserCompound> CoreCompound(const TWordChooser& chooser, const std::vector<std::string>& modifiers,
+                                          std::string_view head)
+{
+    if (modifiers.empty()) {
+        return std::nullopt;
+    }
+    const std::string modifier = Lower(modifiers.back());
+    std::vector<std::string> heads{std::string(head)};
+    for (const std::string& base : BaseFormCandidates(head)) {
+        heads.push_back(base);
+    }
+    for (const std::string& candidate : heads) {
+        if (auto word = chooser.Core(modifier + " " + candidate, TWordSlot::Noun)) {
+            return TUserCompound{1, std::move(*word)};
+        }
+    }
+    return std::nullopt;
+}
 void DropOwnPossessives(const TClause& outer, TClause& inner);
 std::optional<int> YearOf(const TMarkedPhrase& prepositional);
 
@@ -328,11 +351,15 @@ private:
     bool WriteSubject();
     void ChooseForm();
     bool WriteCopulaPredicate();
+    std::optional<TJapaneseWord> ParticiplePassive() const;
+    bool MayBeParticiple(const TNounPhrase& noun) const;
+    bool MayBeGerund(const TNounPhrase& noun) const;
+    bool ActivitySubject() const;
+    bool WriteParticiplePassive();
     bool WriteVerbPredicate();
     bool WriteInfinitive();
     bool WriteSequence();
     bool TakeAgent();
-    bool SaysWhen() const;
     std::optional<std::string> TooMuchAndUnable(const TJapaneseWord& adjective) const;
     std::optional<std::string> CatenativePredicate(const TJapaneseWord& act, const TPredicateForm& form) const;
     void TakeTooMuch();
@@ -704,6 +731,11 @@ std::string AdjectiveBeforeNoun(const TJapaneseWord& adjective)
 
 std::string TGenerator::Modifier(std::string_view word) const
 {
+    // A superlative the core lexicon has as a word of its own ("the latest": 最新の, not 一番遅い).
+    if (const auto own = word.starts_with(MostMark) && word.ends_with("est") ? chooser_.Core(word.substr(MostMark.size()), TWordSlot::Adjective)
+                                                                             : std::nullopt) {
+        return Attributive(own->text, own->conjugationClass);
+    }
     if (word.starts_with(MostMark)) {
         // "the most beautiful", "the tallest": 一番美しい.
         const auto adjective = AdjectiveOf(word.substr(MostMark.size()), true);
@@ -724,6 +756,11 @@ std::string TGenerator::Modifier(std::string_view word) const
         if (const auto noun = chooser_.Choose(base, TWordSlot::Noun)) {
             return noun->text + "の";
         }
+    }
+    // A word in lower case that no list gives ("a few") is no name to pass through: the sentence is
+    // beyond these rules rather than half in English.
+    if (std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+        relativeFailed_ = true;
     }
     return std::string(word) + " ";
 }
@@ -747,7 +784,9 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         number = phrase.determiner;
     }
     const TTables::TCounter* counter = CounterOf(lower);
-    if (number.empty() && counter != nullptr && counter->unit && (phrase.determiner == "a" || phrase.determiner == "an")) {
+    // "a minute" is one, but "a long time" is no count of times.
+    if (number.empty() && counter != nullptr && counter->unit && phrase.modifiers.empty() &&
+        (phrase.determiner == "a" || phrase.determiner == "an")) {
         number = "1";
     }
     if (counter != nullptr) {
@@ -850,11 +889,14 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         text += Noun(prepositional.object).text +
                 (range ? std::string(SuperlativeRange) : Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の"));
     }
+    // "a few minutes" is some, "few minutes" hardly any (少ない): the two are not told apart here.
+    if (std::find(phrase.modifiers.begin(), phrase.modifiers.end(), "few") != phrase.modifiers.end() ||
+        Lower(phrase.determiner) == "few") {
+        relativeFailed_ = true;
+    }
     const auto ownCompound = UserCompound(phrase.modifiers, lower); // "edge case": one word of the user's
-    // "high school", "video game": a noun of two words in the core lexicon (高校).
-    const auto twoWords = !ownCompound && !phrase.modifiers.empty() && !phrase.name
-                              ? chooser_.Core(phrase.modifiers.back() + " " + lower, TWordSlot::Noun)
-                              : std::nullopt;
+    // "high school", "user name", "hidden files": a noun of two words in the core lexicon (高校, ユーザー名).
+    const auto twoWords = !ownCompound && !phrase.name ? CoreCompound(chooser_, phrase.modifiers, lower) : std::nullopt;
     for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : twoWords ? 1 : 0); ++i) {
         const auto said = SaidOf(phrase.modifiers[i], TWordSlot::Adjective, phrase); // "hot tea": 熱いお茶
         text += said ? AdjectiveBeforeNoun(*said) : Modifier(phrase.modifiers[i]);
@@ -866,7 +908,7 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
                                   ? chooser_.Core(lower.substr(0, lower.size() - 1), TWordSlot::Noun)
                                   : std::nullopt;
     auto head = ownCompound ? std::optional(ownCompound->word)
-                : twoWords   ? twoWords
+                : twoWords   ? std::optional(twoWords->word)
                 : coreSingular ? coreSingular
                 : pluralWord ? pluralWord
                              : chooser_.Choose(lower, phrase.name ? TWordSlot::Name : TWordSlot::Noun);
@@ -875,6 +917,14 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         if (PluralForm(other) == PluralForm(lower) && (head = chooser_.Choose(other, TWordSlot::Noun))) {
             break;
         }
+    }
+    // A plural the dictionary does not list ("changes") is looked up in the singular, and a plural the
+    // parser took back to a singular of its own ("clothes", "clothe") as written.
+    if (!head && phrase.plural && !phrase.name) {
+        head = chooser_.Choose(PluralForm(lower), TWordSlot::Noun);
+    }
+    for (const std::string& base : !head && !phrase.name ? BaseFormCandidates(lower) : std::vector<std::string>{}) {
+        head = head ? head : chooser_.Choose(base, TWordSlot::Noun);
     }
     text += standIn ? std::string(phrase.modifiers.empty() && phrase.relatives.empty() ? "もの" : "の")
             : head  ? head->text
@@ -893,6 +943,8 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
                                            : *value <= SmallThingLimit ? SmallThingCounter
                                                                        : ThingCounter;
             result.count = KanjiNumber(*value) + std::string(counterText);
+        } else if (std::all_of(number.begin(), number.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+            relativeFailed_ = true; // "a few", "several": no count these rules can write, and no word to leave in English
         } else {
             result.count = number;
         }
@@ -1244,6 +1296,12 @@ bool TGenerator::ChooseVerb()
     const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
     if (!p.copula) {
         const bool passive = c.voice == TVoice::Passive;
+        // A time the parser took for the object ("runs every morning") is a time, and makes no verb
+        // transitive: 毎朝走ります.
+        if (const TTables::TPair* time = p.object ? TimeEntry(*p.object) : nullptr; time != nullptr && p.object->number.empty()) {
+            p.front.push_back(time->japanese);
+            p.object.reset();
+        }
         verb_ = chooser_.Choose(c.verb, p.object || objectGap || passive ? TWordSlot::VerbWithObject : TWordSlot::Verb);
         // "got home": a verb of two words, the parser's bare object its second; "take a bath", "miss the
         // train": a verb with its object, said as one in Japanese (風呂に入る, 電車に乗り遅れる).
@@ -1349,12 +1407,14 @@ bool TGenerator::TakeAgent()
     const auto by = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(),
                                  [](const TMarkedPhrase& prepositional) { return prepositional.marker == AgentPreposition; });
     const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
+    if (by == p.markedPhrases.end()) {
+        // With no doer a past or perfect passive is still an event ("The message was sent": 送信されました,
+        // "has been saved": 保存されました, "This bridge was built in 1990"); it is the present that may be a
+        // state.
+        return (c.past || c.perfect) && !p.object && c.modalities.Empty() && !c.progressive;
+    }
     if (p.object || !c.modalities.Empty() || c.perfect) {
         return false;
-    }
-    if (by == p.markedPhrases.end()) {
-        // "This bridge was built in 1990": a making at a time is an event even without its maker.
-        return made && c.past && SaysWhen();
     }
     const TNounText agent = Noun(by->object);
     p.agent = agent.text + std::string(made ? MakerParticle : AgentParticle);
@@ -1363,14 +1423,6 @@ bool TGenerator::TakeAgent()
     }
     p.markedPhrases.erase(by);
     return true;
-}
-
-// The clause says when it happened: a time word, or a time or year after a preposition.
-bool TGenerator::SaysWhen() const
-{
-    return !clause_.times.empty() || std::any_of(clause_.markedPhrases.begin(), clause_.markedPhrases.end(), [&](const TMarkedPhrase& p) {
-               return TimeEntry(p.object) != nullptr || YearOf(p) != std::nullopt;
-           });
 }
 
 // "in 1990": a year, 1990年.
@@ -1736,10 +1788,15 @@ bool TGenerator::WriteSubject()
         // pronouns, names, owned or pointed-at things and general statements take は.
         const bool article = subjectPhrase->determiner == "the" || subjectPhrase->determiner == "a" ||
                              subjectPhrase->determiner == "an";
-        const bool event = !p.copula && c.kind == TClauseKind::Statement && (c.progressive || c.past) && !c.negative;
+        const bool event = (!p.copula || ParticiplePassive()) && c.kind == TClauseKind::Statement && (c.progressive || c.past) &&
+                           !c.negative;
         // A thing a relative clause picks out is known already: は ("先週送った手紙は今日届きました").
         const bool known = !subjectPhrase->relatives.empty();
-        if (c.existential || !noun.count.empty() || (article && event && !p.also && !known)) {
+        // A thing of someone's that something was done to is news: 私の自転車が盗まれました.
+        const bool owned = IsOneOf(subjectPhrase->determiner, {"my", "your", "his", "her", "our", "their"}) ||
+                           !subjectPhrase->possessor.empty();
+        const bool doneTo = owned && c.past && (c.voice == TVoice::Passive || ParticiplePassive());
+        if (c.existential || !noun.count.empty() || ((article || doneTo) && event && !p.also && !known)) {
             p.subjectParticle = SubjectParticle;
         }
         p.subject = noun.text + std::string(p.subjectParticle) + noun.count;
@@ -1814,12 +1871,81 @@ std::optional<int> TGenerator::PersonsAge() const
 
 // The predicate of "be": an origin, a question word, an age, an adjective, a noun, a time, or where
 // something is.
+// A past participle the parser took for an adjective ("The file was deleted") is the passive of its
+// verb, told of the past as an event (削除されました); in the present it may be a state, and is left.
+std::optional<TJapaneseWord> TGenerator::ParticiplePassive() const
+{
+    const TClause& c = clause_;
+    if (!c.past || !c.modalities.Empty() || c.degree != TDegree::Plain || c.perfect || c.standard ||
+        c.adjectivePredicate.empty() || AdjectiveOf(c.adjectivePredicate, false)) {
+        return std::nullopt;
+    }
+    const std::string participle = Lower(c.adjectivePredicate);
+    for (const std::string& base : BaseFormCandidates(participle)) {
+        const auto verb = PastParticiple(base) == participle ? chooser_.Choose(base, TWordSlot::VerbWithObject) : std::nullopt;
+        if (const auto passive = verb ? VoicedVerb(*verb, TVoice::Passive) : std::nullopt) {
+            return passive;
+        }
+    }
+    return std::nullopt;
+}
+
+bool TGenerator::WriteParticiplePassive()
+{
+    const auto passive = ParticiplePassive();
+    const auto written = passive ? Predicate(passive->text, passive->conjugationClass, parts_.form) : std::nullopt;
+    if (written) {
+        parts_.predicate = *written;
+    }
+    return written.has_value();
+}
+
+// A bare noun that is also a verb's past participle ("set", "cut", "put").
+bool TGenerator::MayBeParticiple(const TNounPhrase& noun) const
+{
+    if (!noun.determiner.empty() || noun.name || !noun.modifiers.empty()) {
+        return false;
+    }
+    const std::string word = Lower(noun.head);
+    std::vector<std::string> bases = BaseFormCandidates(word);
+    bases.push_back(word);
+    return std::any_of(bases.begin(), bases.end(), [&](const std::string& base) {
+        return PastParticiple(base) == word && chooser_.Choose(base, TWordSlot::Verb).has_value();
+    });
+}
+
+// A subject that names an activity ("my hobby"), whose "is" + -ing says what it is.
+bool TGenerator::ActivitySubject() const
+{
+    const auto subjectNoun = clause_.subject ? chooser_.Core(Lower(clause_.subject->head), TWordSlot::Noun) : std::nullopt;
+    return subjectNoun && HasFlag(*subjectNoun, "activity");
+}
+
+// A bare -ing word that is a verb's ("running", "loading").
+bool TGenerator::MayBeGerund(const TNounPhrase& noun) const
+{
+    const std::string word = Lower(noun.head);
+    if (!noun.determiner.empty() || noun.name || !noun.modifiers.empty() || !word.ends_with("ing")) {
+        return false;
+    }
+    const std::vector<std::string> bases = BaseFormCandidates(word);
+    return std::any_of(bases.begin(), bases.end(), [&](const std::string& base) {
+        return PresentParticiple(base) == word && chooser_.Choose(base, TWordSlot::Verb).has_value();
+    });
+}
+
 bool TGenerator::WriteCopulaPredicate()
 {
     const TClause& c = clause_;
     TParts& p = parts_;
     if (!c.complements.empty() || !c.catenative.empty()) {
         return false; // "Are you sure you want to ...", "started to be": not written by these rules
+    }
+    // "The value must be a number": of a thing, "must be" is mostly what is required of it, and of a
+    // person or "it" what is sure ("He must be tired"); only the latter is written.
+    if (c.modalities.Has(TModality::MustBe) && c.subject && !c.subject->name &&
+        !chooser_.Core(Lower(c.subject->head), TWordSlot::Pronoun) && !Noun(*c.subject).alive) {
+        return false;
     }
     const TPredicateForm& form = p.form;
     if (p.whereFrom) {
@@ -1839,7 +1965,7 @@ bool TGenerator::WriteCopulaPredicate()
             adjective = std::move(said); // "The water is hot": 熱い
         }
         if (!adjective) {
-            return false;
+            return WriteParticiplePassive();
         }
         if (c.degree != TDegree::Plain) {
             const std::optional<std::string> standardClause = StandardClause();
@@ -1885,6 +2011,10 @@ bool TGenerator::WriteCopulaPredicate()
     } else if (p.nounPredicate && c.modalities.Has(TModality::Want)) {
         // "wants to be a doctor": 医者になりたいです.
         p.predicate = Noun(*p.nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
+    } else if (p.nounPredicate && MayBeGerund(*p.nounPredicate) && !ActivitySubject()) {
+        return false; // "The program is running": an act going on, which the parser read as a noun (走り)
+    } else if (p.nounPredicate && c.modalities.Has(TModality::MustBe) && MayBeParticiple(*p.nounPredicate)) {
+        return false; // "must be set": an obligation the parser read as "must be a set", the opposite of sure
     } else if (p.nounPredicate) {
         const auto asAdjective = p.nounPredicate->determiner.empty() && p.nounPredicate->modifiers.empty()
                                      ? chooser_.Core(p.nounPredicate->head, TWordSlot::Adjective)
@@ -1943,6 +2073,15 @@ bool TGenerator::WriteVerbPredicate()
         }
         verb = *passive;
         p.objectText = p.agent; // "窓は男の子に割られました"
+    }
+    // Where Japanese says an ability with a verb of its own ("can find": 見つかる, "can see": 見える, in the
+    // core lexicon), that verb stands for the potential, and what is found takes its particle (が).
+    if (const auto able = form.modalities.Has(TModality::Can) && c.voice == TVoice::Active
+                              ? chooser_.Core("can " + c.verb, TWordSlot::Verb)
+                              : std::nullopt) {
+        verb = *able;
+        particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
+        form.modalities.Remove(TModality::Can);
     }
     const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
     if (c.verb == "give" && toSpeaker) {
@@ -2324,8 +2463,54 @@ std::optional<std::string> TEnglishToJapanese::Generate(const TClause& clause, s
     return TGenerator(*chooser_, *tables_, names_, clause).Run(endMark);
 }
 
+std::string TEnglishToJapanese::AsFailure(const std::string& japanese, std::string_view fullSentence) const
+{
+    // "I could not save the file": its verb is the word after the modal and "not".
+    static constexpr std::string_view Unable = "could not ";
+    static constexpr std::string_view ObjectMark = "を";
+    static constexpr std::string_view NotDone = "できませんでした";
+    const std::size_t at = fullSentence.find(Unable);
+    if (at == std::string_view::npos) {
+        return japanese;
+    }
+    const std::string_view rest = fullSentence.substr(at + Unable.size());
+    const auto verb = chooser_->Choose(Lower(rest.substr(0, rest.find(' '))), TWordSlot::VerbWithObject);
+    if (!verb || verb->conjugationClass != "vs") {
+        return japanese;
+    }
+    // ファイルを保存できませんでした: ファイルの保存に失敗しました, the act's failure, of a noun of action and its
+    // object only.
+    const std::string act = std::string(ObjectMark) + verb->text + std::string(NotDone);
+    const std::size_t actAt = japanese.find(act);
+    if (actAt == std::string::npos || actAt == 0 || japanese.find(ObjectMark) != actAt) {
+        return japanese;
+    }
+    const std::string object = japanese.substr(0, actAt);
+    // A particle before the object ("サーバーにファイルを送信"): more than the object, left as it is.
+    for (const std::string_view particle : {"に", "で", "へ", "と", "が", "は", "、"}) {
+        if (object.find(particle) != std::string::npos) {
+            return japanese;
+        }
+    }
+    return object + "の" + verb->text + "に失敗しました" + japanese.substr(actAt + act.size());
+}
+
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
+    const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // "Close the window": ウィンドウを閉じる
+    // "For example, ...": the opening phrase before the whole, 例えば、...
+    if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
+        const std::optional<std::string> rest = TranslateSentence(opener->rest, dropSubject);
+        return rest ? std::optional(opener->japanese + "、" + *rest) : std::nullopt;
+    }
+    // A message that leaves its subject out ("Could not open the file", "File saved") is read as the full
+    // sentence it stands for (never a fragment itself), before the line, which would parse as a command.
+    if (const TEnglishFragment fragment = dropSubject ? TEnglishFragment{} : ReadFragment(sentence);
+        fragment.kind != TFragmentKind::None) {
+        if (std::optional<std::string> japanese = TranslateSentence(fragment.sentence, fragment.dropSubject)) {
+            return fragment.kind == TFragmentKind::FailedToDo ? AsFailure(*japanese, fragment.sentence) : japanese;
+        }
+    }
     const std::string expanded = WithoutOrNot(ExpandContractions(sentence, tables_->contractions));
     sentence = expanded;
     while (!sentence.empty() && (sentence.front() == ' ' || sentence.front() == '\t')) {

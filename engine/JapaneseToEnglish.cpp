@@ -1,14 +1,15 @@
 #include "engine/JapaneseToEnglish.h"
 
-#include "engine/JapaneseTreeToEnglish.h"
 #include "engine/DataText.h"
 #include "engine/EngineData.h"
+#include "engine/JapaneseTreeToEnglish.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/japanese/JapaneseConjugation.h"
 #include "engine/japanese/JapaneseClauses.h"
 #include "engine/japanese/JapanesePhrases.h"
+#include "engine/japanese/JapaneseTree.h"
 
 #include "engine/dictionary/NameScripts.h"
 
@@ -55,6 +56,7 @@ struct TNounInfo {
     bool weather = false;     // rain, snow: "it rains"
     bool play = false;        // a game: "する" reads "play"
     bool season = false;      // spring, winter: what "it" becomes
+    bool tool = false;        // a machine: a thing that can act ("このプリンターは印刷できません")
     bool ailment = false;     // a fever, a headache: what someone has
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
@@ -322,6 +324,9 @@ public:
                 info.questionWord = std::move(asked);
             } else if (!owner.questionWord.empty()) {
                 info.unsure = true; // "何歳の子供": a question inside the noun phrase
+            } else if (owner.adjectival && !owner.adjective.empty() && segments[i].size() == 1) {
+                // "現在のタブ", "本当の話": a noun that reads as an adjective stands before the head
+                info.noun.adjectives.insert(info.noun.adjectives.begin(), owner.adjective);
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
                 if (owner.human || owner.proper || owner.person) {
@@ -584,6 +589,7 @@ private:
             info.weather = noun->Has("weather");
             info.play = noun->Has("play");
             info.season = noun->Has("season");
+            info.tool = noun->Has("tool");
             info.ailment = noun->Has("ailment");
             info.human = noun->Has("my");
             info.person = noun->Has("person") || noun->Has("my");
@@ -1307,6 +1313,7 @@ struct TClauseDraft {
     bool transitiveVerb;
     TNounInfo predicateNoun;
     bool gaObjectFromWord;
+    bool asksToAct = false; // a program's question whether to do its act: what it acts on is particular
     bool gaObject;
     bool niObject;
     bool motion;
@@ -1929,11 +1936,14 @@ private:
             becomes = info.adjective; // "静かにしてください": be quiet
             clause.verb = "be " + becomes;
         } else if (particle == "に") {
+            // 保存される: after に, a thing is where the act of a する-noun goes ("saved in the folder"), only a
+            // person its doer
+            const bool whereActGoes = predicate.rareru && !predicate.causative && predicate.words.size() > 1 && !IsPerson(info);
             if (predicate.rareru && !predicate.causative && info.weather && !caughtIn) {
                 caughtIn = info;
             } else if (predicate.causative && !predicate.rareru && !IsPerson(info) && (info.isPlace || motion)) {
                 others.push_back(PlacePhrase(info, "to")); // "トイレに行かせてください": let me go to the toilet
-            } else if (predicate.rareru || predicate.causative) {
+            } else if ((predicate.rareru || predicate.causative) && !whereActGoes) {
                 // the doer of a passive; besides a person, anything that acts on the subject ("犬にかまれた"),
                 // where the verb is godan (れる is never ability) and acts on something
                 const bool doer = IsPerson(info) || (predicate.reru && !predicate.causative && transitiveVerb && !info.isPlace &&
@@ -2230,6 +2240,16 @@ private:
         if (!DecideVoice(predicate, subject ? subject : described, object, agent, transitiveVerb, clause)) {
             return false;
         }
+        // "この機能は使用できません": a thing does not act, so what it can(not) have done to it is the
+        // passive: "This function cannot be used", not "cannot use". A machine may act or be acted on
+        // ("このプリンターは印刷できません"), and is left to the gloss.
+        const bool ableAct = predicate.words.size() > 1 && predicate.words.back().baseForm == "できる";
+        if (ableAct && subject && !IsPerson(*subject) && !subject->noun.pronoun && !object && !agent && !motion && !niObject) {
+            if (subject->tool) {
+                return false;
+            }
+            clause.voice = TVoice::Passive;
+        }
         // ている after the passive is the state the act left: 接続されていません (is not connected),
         // みんなに好かれています (is liked by everyone)
         // a verb English says with get or be ("get angry") has no passive: "怒られた" is being scolded
@@ -2338,7 +2358,9 @@ private:
         // "フランス語は話せない", "夏は冬より好きです": a thing as the topic of what is liked or can be done
         // is its object, and the doer is left out
         // (with も as well: "ピアノも弾けます", I can play the piano too)
+        // (not where the thing is what the act is done to: "この機能は使用できません", cannot be used)
         if (gaObject && subject && !object && !IsPerson(*subject) && (TopicOf(source) || !subjectByGa) && relativeHead == nullptr &&
+            clause.voice != TVoice::Passive &&
             !existence && !(predicateWord != nullptr && predicateWord->Has("it")) && !subject->isPlace) {
             object = subject;
             subject.reset();
@@ -2559,6 +2581,13 @@ private:
         if (clause.mood == TMood::Suggestion && predicate.question && !OfferOrSuggestion()) {
             return false;
         }
+        // "変更を保存しますか": a program asks whether it is to do one of its acts, "Do you want to save ...?"
+        if (clause.mood == TMood::Question && !clause.negative && clause.impliedSubject && clause.tense == TTense::Present &&
+            clause.modalities.Empty() && clause.questionWord.empty() && !predicate.progressive && predicateWord != nullptr &&
+            predicateWord->Has("command") && subject->noun.head == "you") {
+            clause.modalities.Add(TModality::Want);
+            asksToAct = true;
+        }
         if (clause.mood == TMood::Request || clause.mood == TMood::Suggestion) {
             // "泳げる人は手を挙げてください": who is asked is part of the request, not to be left out
             if (!clause.impliedSubject && !subject->noun.after.empty()) {
@@ -2676,7 +2705,8 @@ private:
             }
             // what a request or a permission names is a particular thing in front of both speakers
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
-                                    clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall);
+                                    clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall) ||
+                                    asksToAct;
             if (object->own && object->noun.determiner.empty()) {
                 // "宿題をする": do one's homework, named by the pronoun of the doer where the word tells it
                 const std::optional<TEnglishNoun> doer = subject->noun.pronoun ? std::optional<TEnglishNoun>(subject->noun)
@@ -3162,7 +3192,8 @@ TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& m
 
 std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text) const
 {
-    const std::vector<TMorpheme> words = analyser_.Analyse(text);
+    std::vector<TMorpheme> words = analyser_.Analyse(text);
+    JoinPrefixes(words);
     const TMorpheme* only = nullptr;
     for (const TMorpheme& word : words) {
         if (Is(word, "記号")) {
@@ -3211,9 +3242,223 @@ void TJapaneseToEnglish::MendAdjectivesReadAsAdverbs(std::vector<TMorpheme>& wor
     }
 }
 
+void TJapaneseToEnglish::JoinPrefixes(std::vector<TMorpheme>& words) const
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        TMorpheme& prefix = words[i];
+        const TMorpheme& noun = words[i + 1];
+        // お, ご: respect for the listener's own, which the rules read as "your" (お部屋: your room)
+        const bool respect = prefix.surface == "お" || prefix.surface == "ご" || prefix.surface == "御";
+        if (!Is(prefix, "接頭詞", "名詞接続") || respect || !Is(noun, "名詞") ||
+            lexicon_.Entry(prefix.surface + noun.surface, {}) == nullptr) {
+            continue;
+        }
+        TMorpheme joined = noun;
+        joined.surface = prefix.surface + noun.surface;
+        joined.baseForm = joined.surface;
+        joined.reading = prefix.surfaceReading.empty() || noun.reading.empty() ? std::string() : prefix.surfaceReading + noun.reading;
+        joined.surfaceReading = joined.reading;
+        prefix = std::move(joined);
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+}
+
+void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view MakeSuffix = "化"; // 最小化: make smallest
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        TMorpheme& noun = words[i];
+        if (!Is(noun, "名詞", "一般")) {
+            continue;
+        }
+        if (i + 2 < words.size() && Is(words[i + 1], "名詞", "接尾") && words[i + 1].surface == MakeSuffix &&
+            words[i + 2].baseForm == "する" && lexicon_.Entry(noun.surface + words[i + 1].surface, {}) != nullptr) {
+            noun.surface += words[i + 1].surface;
+            noun.baseForm = noun.surface;
+            noun.reading.clear();
+            noun.surfaceReading.clear();
+            noun.subclass = "サ変接続";
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        } else if (words[i + 1].baseForm == "する" && Is(words[i + 1], "動詞") && lexicon_.Core(noun.baseForm, "v") != nullptr) {
+            noun.subclass = "サ変接続";
+        } else if (i + 2 < words.size() && Is(words[i + 1], "名詞", "一般") && words[i + 2].baseForm == "する" &&
+                   lexicon_.Core(noun.surface + words[i + 1].surface, "v") != nullptr) {
+            // タイム + アウト: one act MeCab cut in two (タイムアウトする: time out)
+            noun.surface += words[i + 1].surface;
+            noun.baseForm = noun.surface;
+            noun.reading.clear();
+            noun.surfaceReading.clear();
+            noun.subclass = "サ変接続";
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+}
+
+std::optional<std::string> TJapaneseToEnglish::ActPhrase(std::vector<TMorpheme> words, const TMorpheme& act,
+                                                          const TMorpheme& doing, bool infinitive) const
+{
+    words.push_back(act);
+    words.back().subclass = "サ変接続"; // 読み込み, インストール: the lexicon has them as acts
+    TMorpheme plainDoing = doing;
+    plainDoing.surface = plainDoing.baseForm = "する";
+    plainDoing.partOfSpeech = "動詞";
+    plainDoing.subclass = "自立";
+    plainDoing.conjugationType = "サ変・スル";
+    plainDoing.conjugationForm = "基本形";
+    words.push_back(std::move(plainDoing));
+    std::optional<std::string> phrase = VerbPhrase(lexicon_, TTransfer(lexicon_, names_), words, infinitive);
+    if (!phrase) {
+        return std::nullopt;
+    }
+    // What the act is on is the one in question: "to save the file", not "a file".
+    for (const std::string_view article : {" a ", " an "}) {
+        if (const std::size_t at = phrase->find(article); at != std::string::npos) {
+            phrase->replace(at, article.size(), " the ");
+            break;
+        }
+    }
+    return phrase;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateFailure(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Failure = "失敗";
+    static constexpr std::string_view Failed = "Failed";
+    // The words after the act: に 失敗 し まし た, and an end mark or none.
+    std::size_t end = words.size();
+    while (end > 0 && Is(words[end - 1], "記号")) {
+        --end;
+    }
+    if (end < 6 || words[end - 1].baseForm != "た" || words[end - 2].baseForm != "ます" || words[end - 3].baseForm != "する" ||
+        words[end - 4].baseForm != Failure || !Is(words[end - 5], "助詞", "格助詞") || words[end - 5].baseForm != "に" ||
+        !Is(words[end - 6], "名詞") || lexicon_.Core(words[end - 6].baseForm, "v") == nullptr) {
+        return std::nullopt;
+    }
+    // What was acted on comes before the act with の: its object (ファイルの保存: save the file), or a
+    // phrase with its own particle (サーバーへの接続: connect to the server).
+    std::vector<TMorpheme> before(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end) - 6);
+    if (!before.empty()) {
+        if (!Is(before.back(), "助詞", "連体化")) {
+            return std::nullopt;
+        }
+        before.pop_back();
+        if (before.empty()) {
+            return std::nullopt;
+        }
+        if (!Is(before.back(), "助詞")) {
+            TMorpheme object = words[end - 5];
+            object.surface = object.baseForm = object.surfaceReading = object.reading = "を";
+            before.push_back(std::move(object));
+        }
+    }
+    const std::optional<std::string> phrase = ActPhrase(std::move(before), words[end - 6], words[end - 3], true);
+    return phrase ? std::optional(std::string(Failed) + " " + *phrase + ".") : std::nullopt;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Underway = "中";
+    std::size_t end = words.size();
+    while (end > 0 && Is(words[end - 1], "記号")) {
+        --end;
+    }
+    if (end < 2 || !Is(words[end - 1], "名詞", "接尾") || words[end - 1].surface != Underway || !Is(words[end - 2], "名詞") ||
+        lexicon_.Core(words[end - 2].baseForm, "v") == nullptr) {
+        return std::nullopt;
+    }
+    // Before the act only its object may stand: "ファイルを読み込み中", Loading the file.
+    const std::vector<TMorpheme> before(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end) - 2);
+    if (!before.empty() && (!Is(before.back(), "助詞", "格助詞") || before.back().baseForm != "を")) {
+        return std::nullopt;
+    }
+    TMorpheme doing = words[end - 1];
+    std::optional<std::string> phrase = ActPhrase(before, words[end - 2], doing, false);
+    if (phrase && !phrase->empty() && phrase->front() >= 'a' && phrase->front() <= 'z') {
+        phrase->front() = static_cast<char>(phrase->front() - 'a' + 'A');
+    }
+    return phrase;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateCommandLine(std::string_view sentence,
+                                                                     const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Please = "Please ";
+    if (words.size() < 2 || EndsWithMark(sentence) || !Is(words.back(), "動詞", "自立") || words.back().conjugationForm != "基本形") {
+        return std::nullopt;
+    }
+    // Who acts is named (は, が, も): a statement in the plain style, not a command.
+    const bool subject = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
+        return Is(word, "助詞") && (word.baseForm == "は" || word.baseForm == "が" || word.baseForm == "も");
+    });
+    // Only an act the lexicon knows as one a menu names ("開く", "保存する"): "肉を食べる" says what one does.
+    const TMorpheme& act = words.back().baseForm == "する" && Is(words[words.size() - 2], "名詞") ? words[words.size() - 2] : words.back();
+    const TCoreEntry* entry = lexicon_.Core(act.baseForm, "v");
+    const std::optional<std::string> request = subject || entry == nullptr || !entry->Has("command")
+                                                   ? std::nullopt
+                                                   : PolitePredicate(words.back().baseForm, WordClassOf(words.back()), {.request = true});
+    if (!request) {
+        return std::nullopt;
+    }
+    std::string asked;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        asked += words[i].surface;
+    }
+    std::optional<std::string> english = TranslateSentence(asked + *request);
+    if (!english || !english->starts_with(Please)) {
+        return std::nullopt;
+    }
+    english->erase(0, Please.size());
+    english->front() = static_cast<char>(english->front() >= 'a' && english->front() <= 'z' ? english->front() - 'a' + 'A'
+                                                                                           : english->front());
+    return english;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view sentence) const
+{
+    // The openers are listed English first (sentence-openers.tsv); the first English of each Japanese is
+    // the one written.
+    static const std::vector<std::pair<std::string, std::string>> openers = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("sentence-openers.tsv"))) {
+            if (fields.size() >= 2) {
+                rows.emplace_back(std::string(fields[1]) + "、", fields[0]);
+            }
+        }
+        return rows;
+    }();
+    for (const auto& [japanese, english] : openers) {
+        if (!sentence.starts_with(japanese) || sentence.size() == japanese.size()) {
+            continue;
+        }
+        std::optional<std::string> rest = TranslateSentence(sentence.substr(japanese.size()));
+        if (!rest) {
+            return std::nullopt;
+        }
+        // Inside the sentence its first word is small, "I" and names aside.
+        static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You",
+                                                            "He", "She", "We", "They", "Please"};
+        const std::string_view first = std::string_view(*rest).substr(0, rest->find(' '));
+        if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
+            rest->front() = static_cast<char>(rest->front() - 'A' + 'a');
+        }
+        std::string opened = english;
+        opened.front() = static_cast<char>(opened.front() - 'a' + 'A');
+        return opened + ", " + *rest;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
+    if (std::optional<std::string> opened = TranslateOpened(sentence)) {
+        return opened;
+    }
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    if (std::optional<std::string> command = TranslateCommandLine(sentence, words)) {
+        return command;
+    }
+    JoinPrefixes(words);
+    MarkNounsOfAction(words);
     MendMisreadWords(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
@@ -3222,7 +3467,16 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MarkTooAsAJoin(words);
     ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);
-    std::optional<std::string> english;
+    std::optional<std::string> english = TranslateFailure(words);
+    if (english) {
+        if (!EndsWithMark(sentence)) {
+            english->pop_back();
+        }
+        return english;
+    }
+    if ((english = TranslateUnderway(words))) {
+        return EndsWithMark(sentence) ? *english + "." : *english;
+    }
     const bool unmodelled = HasUnmodelledWord(words);
     const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
     if (chunked) {

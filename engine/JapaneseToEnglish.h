@@ -45,6 +45,38 @@ private:
     // An adjective MeCab took for an adverb before ある ("正しくありません"), made an adjective again.
     void MendAdjectivesReadAsAdverbs(std::vector<TMorpheme>& words) const;
 
+    // A prefix MeCab splits from its noun (再 + 起動) joined to it where the dictionary knows the whole
+    // word (再起動 "restart"), so that the prefix's sense is not lost.
+    void JoinPrefixes(std::vector<TMorpheme>& words) const;
+
+    // A noun of action MeCab files as a plain noun (ログイン, 最小 + 化) made one before する, where the
+    // lexicon has it as a verb or the dictionary knows the whole word: "log in", "minimize", not "do login".
+    void MarkNounsOfAction(std::vector<TMorpheme>& words) const;
+
+    // "ファイルの保存に失敗しました": a message that an act failed, written as English messages are
+    // ("Failed to save the file."); nothing for any other sentence.
+    std::optional<std::string> TranslateFailure(const std::vector<TMorpheme>& words) const;
+
+    // A sentence opened by a phrase and a comma (デフォルトでは、, 例えば、; sentence-openers.tsv): the
+    // phrase's English before the rest ("By default, ..."); nothing when it opens with none, or the rest
+    // is beyond the rules.
+    std::optional<std::string> TranslateOpened(std::string_view sentence) const;
+
+
+    // A line in the dictionary form with no end mark and no subject ("ファイルを開く", an item of a menu)
+    // names a command: written as English menus write it ("Open the file"); nothing for any other line.
+    std::optional<std::string> TranslateCommandLine(std::string_view sentence, const std::vector<TMorpheme>& words) const;
+
+    // "読み込み中", "ファイルを保存中": the act under way, as a line of software says it ("Loading",
+    // "Saving the file"); nothing for any other sentence.
+    std::optional<std::string> TranslateUnderway(const std::vector<TMorpheme>& words) const;
+
+    // The act a noun of action names (保存, 読み込み) with the words before it (its object and を, or a
+    // phrase with its particle), as "to save the file" or "saving the file"; nothing when the rules
+    // cannot write it.
+    std::optional<std::string> ActPhrase(std::vector<TMorpheme> words, const TMorpheme& act, const TMorpheme& doing,
+                                         bool infinitive) const;
+
     // The English clause of one chunked Japanese clause, or nothing when the rules are not sure of it.
     std::optional<TEnglishSentence> TransferClause(const TJapaneseClause& source) const;
 

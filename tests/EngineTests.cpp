@@ -158,7 +158,16 @@ const TRealTextCase RealTextCases[] = {
     {"RulesKeepEachClause",   "The door is open, but the window is closed.", TDirection::EnglishToJapanese,
                               "ドアは開いていますが、窓は閉まっています。"},
     {"GlossedClauseGoesFirst", "Save the document before closing the window.", TDirection::EnglishToJapanese,
-                              "窓を閉める前に、文書を保存してください。"},
+                              "ウィンドウを閉じる前に、文書を保存してください。"},
+    {"ProgressLine",          "Loading...",                      TDirection::EnglishToJapanese, "読み込み中"},
+    {"ProgressOfNounVerb",    "Saving…",                         TDirection::EnglishToJapanese, "保存中"},
+    {"RecentIsNoOther",       "Recent documents",                TDirection::EnglishToJapanese, "最近の文書"},
+    {"LabelIsNoSentence",     "Recent files",                    TDirection::EnglishToJapanese, "最近のファイル"},
+    {"LatestIsNewest",        "Install the latest version.",     TDirection::EnglishToJapanese, "最新のバージョンをインストールしてください。"},
+    {"JapaneseActUnderway",   "読み込み中",                       TDirection::JapaneseToEnglish, "Loading"},
+    {"JapaneseFailedAct",     "パッケージのインストールに失敗しました。", TDirection::JapaneseToEnglish,
+                              "Failed to install the package."},
+    {"WordWithItsPrefix",     "再起動",                           TDirection::JapaneseToEnglish, "restart"},
 };
 
 TEST_F(EngineTest, RealText)

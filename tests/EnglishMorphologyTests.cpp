@@ -110,6 +110,8 @@ const TInflectCase InflectCases[] = {
     {"IrregularDoubles", "run",  "ran",      "run",      "running",   "runs"},
     {"QuDoubles",      "quit",   "quit",     "quit",     "quitting",  "quits"},
     {"TwoSyllables",   "visit",  "visited",  "visited",  "visiting",  "visits"},
+    {"StressedLastDoubles", "occur", "occurred", "occurred", "occurring", "occurs"},
+    {"StressedLastT",  "submit", "submitted", "submitted", "submitting", "submits"},
     {"DoubleVowel",    "rain",   "rained",   "rained",   "raining",   "rains"},
     {"NeverDoublesW",  "snow",   "snowed",   "snowed",   "snowing",   "snows"},
     {"NeverDoublesX",  "fix",    "fixed",    "fixed",    "fixing",    "fixes"},

@@ -407,19 +407,25 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     const std::optional<TLinkage> linkage = parser->Parse("He is taller than I am.");
     EXPECT_FALSE(linkage && AnalyseLinkage(*linkage));
     EXPECT_EQ(translator->TranslateSentence("He is taller than I am."), std::nullopt);
-    // A passive without its doer: a state as often as an act ("The door is closed").
-    EXPECT_EQ(translator->TranslateSentence("My bicycle was stolen."), std::nullopt);
+    // A present passive without its doer: a state as often as an act ("The door is closed").
+    for (const std::string_view sentence : {"My bicycle is stolen.", "The file is saved."}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
+    // "must be" before a bare participle: an obligation the parser reads as a certainty ("must be a set").
+    EXPECT_EQ(translator->TranslateSentence("The password must be set."), std::nullopt);
     // "but" before a question: not two statements; a denied act joined to a present one (なくて or ないで).
     for (const std::string_view sentence : {"I like cats, but do you like dogs?", "She doesn't smoke and drinks tea."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
-    // adjective.
-    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure you want to delete this file?"}) {
+    // adjective ("Are you sure you want to ...?" is a message of its own, asking leave: ConfirmAsLeave).
+    for (const std::string_view sentence : {"I hope that you like it.", "Are you sure that he likes it?"}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
-    // A word with no Japanese (the adverb "amok") is not left in English in mid-sentence.
-    EXPECT_EQ(translator->TranslateSentence("He ran amok."), std::nullopt);
+    // A word with no Japanese (the adverb "amok", the count "a few") is not left in English in mid-sentence.
+    for (const std::string_view sentence : {"He ran amok.", "This may take a few minutes."}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
 }
 
 TEST_F(EnglishToJapaneseTest, NoLinkageGivesNothing)
@@ -722,7 +728,7 @@ const TTranslationCase TranslationCases[] = {
     // Relative clauses without a pronoun, on a preposition's object, and with the person said once.
     {"ContactRelative",       "The book I bought yesterday is very interesting.", "昨日私が買った本はとても面白いです。"},
     {"RelativeWithWith",      "The people I work with are very kind.",  "私が一緒に働いている人たちはとても親切です。"},
-    {"PlaceInARelative",      "I can't find the key that I put on the table.", "私はテーブルの上に置いた鍵を見つけられません。"},
+    {"PlaceInARelative",      "I can't find the key that I put on the table.", "私はテーブルの上に置いた鍵が見つかりません。"}, // can find: 見つかる
     {"NextDoor",              "The man who lives next door is a doctor.", "隣に住んでいる男の人は医者です。"},
     // A verb whose object is an act: on the act's stem, or after the act and の.
     {"StartedToRain",         "It started to rain.",                    "雨が降り始めました。"},
@@ -824,6 +830,42 @@ const TTranslationCase TranslationCases[] = {
     {"UndoneThenDone",        "I didn't eat breakfast and went to school.", "私は朝ご飯を食べないで学校に行きました。"},
     {"UndoneThenStayed",      "He didn't go to school and stayed home.", "彼は学校に行かないで家にいました。"},
     {"UndoneThenStayedAlone", "She didn't go and stayed home.",        "彼女は行かないで家にいました。"},
+    // Real text: messages, help and the words of software.
+    {"PastPassiveNoDoer",     "My bicycle was stolen.",                 "私の自転車が盗まれました。"}, // an event, owned: が
+    {"ParticipleAsPassive",   "The file was deleted.",                  "ファイルが削除されました。"},
+    {"PerfectPassiveDone",    "The file has been deleted.",             "ファイルは削除されました。"},
+    {"PerfectPassiveDenied",  "The file has not been saved.",           "ファイルは保存されていません。"},
+    {"ThingAndParticiple",    "Permission denied.",                     "許可が拒否されました。"},
+    {"ThingsAndParticiple",   "Changes saved",                          "変更が保存されました"},
+    {"ConfirmAsLeave",        "Are you sure you want to delete this file?", "このファイルを削除してもいいですか。"},
+    {"NotFoundIsMitsukaru",   "File not found.",                        "ファイルが見つかりません。"},
+    {"CannotFindPerson",      "I cannot find my key.",                  "私は鍵が見つかりません。"},
+    {"NoSuchThing",           "No such file or directory.",             "ファイルかディレクトリは存在しません。"},
+    {"CompoundOfSoftware",    "Enter your user name.",                  "ユーザー名を入力してください。"},
+    {"CompoundInThePlural",   "Show hidden files.",                     "隠しファイルを見せてください。"},
+    {"RunAProgram",           "Run the program.",                       "プログラムを実行してください。"},
+    {"RunWithoutObject",      "He runs every morning.",                 "彼は毎朝走ります。"}, // a time is no object to 実行
+    {"ContactTakesNi",        "If the problem persists, contact your administrator.", "問題が続いたら、管理者に連絡してください。"},
+    {"ReturnAThing",          "The server returned an error.",          "サーバーがエラーを返しました。"},
+    {"QuitWithoutObject",     "Are you sure you want to quit?",         "終了してもいいですか。"},
+    {"QuitAJob",              "I quit my job.",                         "私は仕事を辞めました。"},
+    {"PluralHeadInTheSingular", "Save the changes.",                    "変更を保存してください。"},
+    {"CurrentIsNow",          "Print the current page.",                "現在のページを印刷してください。"},
+    {"PluralHeadAsWritten",   "I bought clothes.",                      "私は服を買いました。"},
+    // A window on a screen where the line reads as software text; the everyday one elsewhere.
+    {"WindowOfAMessage",      "Cannot open the window.",                "ウィンドウを開けません。"},
+    {"WindowOfAMenuLine",     "Close all windows",                      "すべてのウィンドウを閉じてください"},
+    {"WindowBesideAFile",     "Open the file in a new window.",         "新しいウィンドウでファイルを開いてください。"},
+    {"WindowOfAHouse",        "Please open the window.",                "窓を開けてください。"},
+    {"KeyOfAKeyboard",        "Press the Enter key.",                   "Enterキーを押してください。"},
+    {"KeyOfADoor",            "He lost his key.",                       "彼は鍵をなくしました。"},
+    {"NoThingsThere",         "There are no cats in the room.",         "部屋に猫がいません。"},
+    {"NoThingMessage",        "No internet connection.",                "インターネット接続がありません。"},
+    {"FailedActOfANoun",      "Failed to save the file.",               "ファイルの保存に失敗しました。"},
+    {"FailedActWithAPlace",   "Failed to connect to the server.",       "サーバーに接続できませんでした。"},
+    {"OpenerBeforeTheWhole",  "For example, you can change the color of the text.", "例えば、あなたはテキストの色を変えられます。"},
+    {"DefaultOpener",         "By default, the program uses the system language.", "デフォルトでは、プログラムはシステムの言語を使います。"},
+    {"OpenerBeforeARequest",  "In this case, restart the computer.",    "この場合、コンピューターを再起動してください。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

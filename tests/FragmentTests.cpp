@@ -11,6 +11,7 @@ struct TFragmentCase {
     std::string line;
     TFragmentKind kind;
     std::string sentence;
+    bool dropSubject = true; // the subject was put in for the parser; a thing named in the line stays
 };
 
 const TFragmentCase FragmentCases[] = {
@@ -23,9 +24,24 @@ const TFragmentCase FragmentCases[] = {
     {"ThingNotFound",     "File not found.",                 TFragmentKind::NotFound,   "I cannot find the file."},
     {"AcronymNotFound",   "USB device not found",            TFragmentKind::NotFound,   "I cannot find the USB device"},
     {"NoThingFound",      "No results found.",               TFragmentKind::NotFound,   "I cannot find any results."},
-    {"FullSentence",      "The file cannot be opened.",      TFragmentKind::None,       "The file cannot be opened."},
-    {"OpeningAlone",      "Cannot.",                         TFragmentKind::None,       "Cannot."},
-    {"FoundAlone",        "Not found.",                      TFragmentKind::None,       "Not found."},
+    {"FullSentence",      "The file cannot be opened.",      TFragmentKind::None,       "The file cannot be opened.", false},
+    {"OpeningAlone",      "Cannot.",                         TFragmentKind::None,       "Cannot.", false},
+    {"FoundAlone",        "Not found.",                      TFragmentKind::None,       "Not found.", false},
+    {"ConfirmAsksLeave",  "Are you sure you want to delete this file?", TFragmentKind::Confirm, "May I delete this file?"},
+    {"SureWithoutAsking", "Are you sure you want to quit.",  TFragmentKind::None,       "Are you sure you want to quit.", false},
+    {"ThingAndParticiple", "Permission denied.",             TFragmentKind::DoneTo,     "The permission was denied.", false},
+    {"IrregularParticiple", "Connection lost",               TFragmentKind::DoneTo,     "The connection was lost", false},
+    {"PluralThingDoneTo", "Changes saved.",                  TFragmentKind::DoneTo,     "The changes were saved.", false},
+    {"DeniedParticiple",  "Operation not permitted.",        TFragmentKind::DoneTo,     "The operation was not permitted.", false},
+    {"ThingThatFailed",   "Download failed.",                TFragmentKind::DoneTo,     "The download failed.", false},
+    {"PronounIsNoThing",  "I failed.",                       TFragmentKind::None,       "I failed.", false},
+    {"CommandIsNoThing",  "Print the document",              TFragmentKind::None,       "Print the document", false},
+    {"SentenceWithBe",    "The file was saved.",             TFragmentKind::None,       "The file was saved.", false},
+    {"PastTenseAlone",    "Saved.",                          TFragmentKind::None,       "Saved.", false},
+    {"NoSuchThing",       "No such file or directory.",      TFragmentKind::NoSuch,     "The file or directory does not exist.", false},
+    {"NoThingOfSoftware", "No internet connection.",         TFragmentKind::NoThing,    "There is no internet connection.", false},
+    {"NoThingsDoneTo",    "No files selected.",              TFragmentKind::NoThing,    "The files were not selected.", false},
+    {"NoActIsForbidden",  "No smoking.",                     TFragmentKind::None,       "No smoking.", false},
 };
 
 class ReadFragmentTest : public testing::TestWithParam<TFragmentCase> {};
@@ -35,7 +51,7 @@ TEST_P(ReadFragmentTest, GivesTheFullSentence)
     const TEnglishFragment fragment = ReadFragment(GetParam().line);
     EXPECT_EQ(fragment.kind, GetParam().kind);
     EXPECT_EQ(fragment.sentence, GetParam().sentence);
-    EXPECT_EQ(fragment.dropSubject, GetParam().kind != TFragmentKind::None);
+    EXPECT_EQ(fragment.dropSubject, GetParam().dropSubject);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fragments, ReadFragmentTest, testing::ValuesIn(FragmentCases),

@@ -588,6 +588,47 @@ const TSentenceCase ProgramSenseCases[] = {
 INSTANTIATE_TEST_SUITE_P(ProgramSense, TranslationTest, testing::ValuesIn(ProgramSenseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Messages of software, as English software writes them.
+const TSentenceCase MessageCases[] = {
+    {"PrefixJoinsItsNoun",   "コンピューターを再起動してください。", "Please restart the computer."},
+    {"RespectStaysYour",     "お部屋はどこですか。",                 "Where is your room?"},
+    {"FailedAct",            "ファイルの保存に失敗しました。",       "Failed to save the file."},
+    {"FailedActWithParticle", "サーバーへの接続に失敗しました。",   "Failed to connect to the server."},
+    {"FailedActOfAStem",     "ファイルの読み込みに失敗しました。",   "Failed to load the file."},
+    {"FailedActAlone",       "ログインに失敗しました。",             "Failed to log in."},
+    {"ActUnderway",          "読み込み中",                           "Loading"},
+    {"ActUnderwayOnThing",   "ファイルを保存中",                     "Saving the file"},
+    {"ThingCannotBeActedOn", "この機能は使用できません。",           "This function cannot be used."},
+    {"MachineMayAct",        "このプリンターは印刷できません。",     "(none)"},
+    {"ThingCanBeActedOn",    "この部屋は使用できます。",             "This room can be used."},
+    {"PersonStillActs",      "私は削除できません。",                 "I cannot delete."},
+    {"PluralHeadAgrees",     "設定が変更されました。",               "The settings were changed."},
+    {"LoanwordVerb",         "ログインしてください。",               "Please log in."},
+    {"MakeSuffixVerb",       "ウィンドウを最小化してください。",     "Please minimize the window."},
+    {"UpdateNotRenew",       "アプリケーションを更新してください。", "Please update the application."},
+    {"RespectfulRequest",    "しばらくお待ちください。",             "Please wait for a moment."},
+    {"RespectfulRequestNoun", "パスワードをご入力ください。",       "Please enter the password."},
+    {"RespectfulContact",    "管理者にお問い合わせください。",       "Please contact the administrator."},
+    {"GivingIsNoRequestOfAnAct", "お茶をください。",                "Please give me tea."},
+    {"NounAsAdjective",      "現在のページを印刷してください。",     "Please print the current page."},
+    {"CopyToAPlace",         "ファイルをフォルダにコピーしてください。", "Please copy the file to the folder."},
+    {"MenuLineIsACommand",   "ファイルを開く",                       "Open the file"},
+    {"DialogAsksToAct",      "このファイルを削除しますか？",         "Do you want to delete this file?"},
+    {"DialogAsksToLogOut",   "ログアウトしますか？",                 "Do you want to log out?"},
+    {"ActMecabCutInTwo",     "接続がタイムアウトしました。",         "The connection timed out."},
+    {"ThingAfterNiIsWhere",  "ファイルはフォルダに保存されます。",   "The file is saved in the folder."},
+    {"PersonAfterNiActs",    "ファイルは管理者に削除されました。",   "The file was deleted by the administrator."},
+    {"OpenerBeforeARequest", "この場合、コンピューターを再起動してください。", "In this case, please restart the computer."},
+    {"OpenerBeforeAStatement", "しかし、彼は来ませんでした。",       "However, he did not come."},
+    {"HabitAskedStays",      "毎日勉強しますか？",                   "Do you study every day?"},
+    {"MenuLineOfANoun",      "ファイルを保存する",                   "Save the file"},
+    {"PlainStatementStays",  "肉を食べる",                           "I eat meat"},
+    {"SubjectMakesAStatement", "私はファイルを開く",                 "I open a file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Message, TranslationTest, testing::ValuesIn(MessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Modality, TranslationTest, testing::ValuesIn(ModalityCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -220,10 +220,36 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"CausativeRequest", "Let me go.", {"行かせてください。", "私を行かせてください。"}},
     {"CausativeDenied", "Don't make me laugh.", {"笑わせないでください。", "笑わせないで。"}},
     // A message that leaves its subject out reports what could not be done; it is no request.
+    // "no" before a thing denies it: never the thing there, never 否 as a word of the thing.
+    {"NoThingIsAbsence", "There is no water.", {"水がありません。", "水はありません。"}},
+    {"HaveNothingOfIt", "I have no money.", {"私はお金を持っていません。", "お金がありません。", "私はお金がありません。"}},
+    {"NoDoerIsNobody", "No student came.", {"学生は誰も来ませんでした。", "一人の学生も来ませんでした。"}},
+    {"NobodyCame", "Nobody came.", {"誰も来ませんでした。"}},
+    {"FailureOfAnAct", "Failed to delete the folder.",
+     {"フォルダーの削除に失敗しました。", "フォルダーを削除できませんでした。"}},
     {"ReportedInabilityNoSubject", "Could not connect to the server.",
      {"サーバーに接続できませんでした。", "サーバーに接続することができませんでした。"}},
     {"InabilityNoSubject", "Cannot delete the file.",
      {"ファイルを削除できません。", "ファイルを削除することができません。"}},
+    // Messages of software: what was done, what is not so yet, what is asked leave for, what cannot be found.
+    {"PassiveEventPast", "The message was sent.", {"メッセージが送られました。", "メッセージが送信されました。"}},
+    {"PassiveDeniedPast", "The file was not saved.", {"ファイルは保存されませんでした。", "ファイルが保存されませんでした。"}},
+    {"PerfectPassiveDone", "Your settings have been saved.",
+     {"設定が保存されました。", "あなたの設定が保存されました。", "あなたの設定は保存されました。"}},
+    {"PerfectPassiveNotYet", "The file has not been saved.",
+     {"ファイルは保存されていません。", "ファイルはまだ保存されていません。"}},
+    {"PresentPassiveStateOpen", "The file is saved.", {"ファイルは保存されています。"}},
+    {"ThingDenied", "Access denied.", {"アクセスが拒否されました。"}},
+    {"ConfirmIsLeaveAsked", "Are you sure you want to delete this file?",
+     {"このファイルを削除してもいいですか。", "このファイルを削除してもよろしいですか。", "このファイルを削除しますか。"}},
+    {"CannotFind", "Unable to find the configuration file.", {"設定ファイルが見つかりません。"}},
+    {"CouldNotFind", "Could not find the user.", {"ユーザーが見つかりませんでした。"}},
+    {"MustBeParticipleIsNoCertainty", "The password must be set.",
+     {"パスワードを設定しなければなりません。", "パスワードは設定しなければなりません。"}},
+    {"NoSuchIsAbsence", "No such user.", {"ユーザーは存在しません。", "そのようなユーザーは存在しません。"}},
+    // 走る of a program is the trade's own word; 走り (a run) is a noun, and says nothing going on.
+    {"RunningIsNoNoun", "The program is running.",
+     {"プログラムは実行中です。", "プログラムが実行されています。", "プログラムは動いています。", "プログラムが走っています。"}},
     // "since" may give a reason: only a time ("てから") before a perfect.
     {"SinceOfAReason", "Since it is raining, we will stay at home.",
      {"雨が降っているので、私たちは家にいます。", "雨が降っているので、家にいます。", "雨が降っているから、家にいます。"}},
@@ -415,6 +441,19 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "I wasn't able to open the file.", "I was unable to open the file."}},
     {"InabilityDekiruAfterNoun", "このファイルを削除できません。",
      {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted."}},
+    // A thing as the topic of できる is what the act cannot be done to; a machine may be the doer.
+    {"InabilityOfAThing", "このファイルは削除できません。", {"This file cannot be deleted.", "This file can't be deleted."}},
+    {"InabilityOfAMachine", "このプリンターは印刷できません。",
+     {"This printer cannot print.", "This printer can't print.", "I cannot print with this printer."}},
+    {"InabilityOfAPerson", "私は削除できません。", {"I cannot delete.", "I can't delete."}},
+    // A plain statement of what one does is no command (a line of a menu is: JapaneseToEnglishTests).
+    {"PlainStatementIsNoCommand", "肉を食べる", {"I eat meat", "I eat meat."}},
+    // A past question stays a question, never a wish (a program's question to act: JapaneseToEnglishTests).
+    {"PastQuestionIsNoWish", "ファイルを保存しましたか？", {"Did you save the file?", "Did you save a file?"}},
+    {"RespectfulRequestIsARequest", "しばらくお待ちください。",
+     {"Please wait for a moment.", "Please wait a moment.", "Please wait a while."}},
+    {"FailureIsNoSuccess", "ファイルの保存に失敗しました。",
+     {"Failed to save the file.", "Could not save the file.", "The file could not be saved."}},
     {"PassiveStateOfThing", "この手紙は英語で書かれています。", {"This letter is written in English."}},
     {"PassiveStateNegated", "このプリンターは接続されていません。",
      {"This printer is not connected.", "This printer isn't connected."}},
@@ -955,6 +994,27 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"NeitherDenies", "I like neither.", {"どちらも", "ません"}, {"好きです"}},
     {"NotToDeniesTheAct", "I decided not to go.", {"行かない"}, {"決しません", "ために"}},
     {"ToldNotTo", "I told him not to go.", {"行かない", "言いました"}, {"言いません"}},
+    // "must be" before a participle is an obligation; the perfect of a message is done; "latest" is newest.
+    {"MustBeSetIsObligation", "The password must be set before the first start.", {"なければ"}, {"違い"}},
+    {"PerfectPassiveIsDone", "Your account has been locked.", {"ました"}, {"されます"}},
+    {"LatestIsNewest", "Install the latest version.", {"最新"}, {"遅"}},
+    // A thing and what was (not) done to it is a report: never a request, never the thing acting.
+    {"DeniedParticipleIsPassive", "Operation not permitted.", {"許され", "ません"}, {"許しません", "ください"}},
+    {"FailedThingIsNoRequest", "Download failed.", {"失敗しました"}, {"ください"}},
+    // A noun before "are" is the subject, never a command; a denied "could" is a past inability.
+    // "no", "nobody" and "nothing" deny the act: never 無名氏 (a nobody) come, never 否 a thing there.
+    {"NoneCame", "Nobody came.", {"誰も", "ませんでした"}, {"無名氏", "来ました"}},
+    {"NoThingCame", "No student came.", {"ませんでした"}, {"否", "来ました"}},
+    {"NothingHappened", "Nothing happened.", {"何も", "ませんでした"}, {"ナッシング", "起こりました"}},
+    // A short line whose last word acts is a sentence, not a label: its verb stays one.
+    {"SentenceIsNoLabel", "Old people walk", {"歩きます"}, {"歩行"}},
+    {"SubjectBeforeBeIsNoCommand", "Changes are saved automatically.", {"変更が", "保存されます"}, {"ください", "変えます"}},
+    {"CouldNotIsPastInability", "The file could not be opened.", {"開けませんでした"}, {"開かれていません"}},
+    {"MustBeOfAThingIsRequired", "The value must be a number.", {"なければ"}, {"違い"}},
+    {"DisabledFeatureIsOff", "This feature is disabled.", {"無効"}, {"不自由"}},
+    // An opening phrase keeps its place and the sense of what follows: a present passive stays no past.
+    {"OpenerBeforeAGloss", "By default, the file is saved in the home folder.", {"デフォルトでは", "ホームフォルダー"},
+     {"ました", "ください", "脇"}},
 };
 
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {

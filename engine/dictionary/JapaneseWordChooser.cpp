@@ -13,6 +13,9 @@
 namespace {
 
 constexpr std::string_view CoreLexiconFileName = "core-en-ja.tsv";
+constexpr std::string_view SoftwareSensesFileName = "software-senses.tsv";
+
+thread_local bool softwareSenses = false;
 
 struct TSlotName {
     std::string_view name;
@@ -91,9 +94,28 @@ bool HasFlag(const TJapaneseWord& word, std::string_view flag)
     return false;
 }
 
+namespace {
+
+// The rows of a lexicon's text whose slot is one of the chooser's.
+void ReadLexicon(std::string_view text, std::vector<TWordChooser::TCoreWord>& words)
+{
+    for (std::vector<std::string_view> fields : DataRows(text)) {
+        fields.resize(6);
+        const std::optional<TWordSlot> slot = SlotOfName(fields[1]);
+        if (!slot) {
+            continue;
+        }
+        words.push_back({std::string(fields[0]), *slot, {std::string(fields[2]), std::string(fields[3]), std::string(fields[4]),
+                                                          std::string(fields[5])}});
+    }
+}
+
+} // namespace
+
 TWordChooser::TWordChooser(const TEdict& edict)
     : TWordChooser(std::make_shared<const TGlossIndex>(edict), EngineDataFile(CoreLexiconFileName))
 {
+    ReadLexicon(EngineDataFile(SoftwareSensesFileName), software_); // the data's own lexicons, not a user's
 }
 
 TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
@@ -104,25 +126,34 @@ TWordChooser::TWordChooser(const TEdict& edict, std::string_view coreLexicon)
 TWordChooser::TWordChooser(std::shared_ptr<const TGlossIndex> index)
     : TWordChooser(std::move(index), EngineDataFile(CoreLexiconFileName))
 {
+    ReadLexicon(EngineDataFile(SoftwareSensesFileName), software_);
 }
+
+TSoftwareSenseScope::TSoftwareSenseScope(bool software)
+    : previous_(softwareSenses)
+{
+    softwareSenses = softwareSenses || software;
+}
+
+TSoftwareSenseScope::~TSoftwareSenseScope() { softwareSenses = previous_; }
+
+bool SoftwareSenses() { return softwareSenses; }
+
 
 TWordChooser::TWordChooser(std::shared_ptr<const TGlossIndex> index, std::string_view coreLexicon)
     : edict_(index->Edict())
     , index_(std::move(index))
 {
-    for (std::vector<std::string_view> fields : DataRows(coreLexicon)) {
-        fields.resize(6);
-        const std::optional<TWordSlot> slot = SlotOfName(fields[1]);
-        if (!slot) {
-            continue;
-        }
-        core_.push_back({std::string(fields[0]), *slot, {std::string(fields[2]), std::string(fields[3]), std::string(fields[4]),
-                                                         std::string(fields[5])}});
-    }
+    ReadLexicon(coreLexicon, core_);
 }
 
 std::optional<TJapaneseWord> TWordChooser::Core(std::string_view english, TWordSlot slot) const
 {
+    for (const TCoreWord& word : software_) {
+        if (softwareSenses && word.english == english && word.slot == slot) {
+            return word.word;
+        }
+    }
     for (const TCoreWord& word : core_) {
         if (word.english == english && word.slot == slot) {
             return word.word;

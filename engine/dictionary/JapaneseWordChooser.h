@@ -33,11 +33,34 @@ struct TJapaneseWord {
     std::string flags;            // from the core lexicon: "state" (知る: 知っています), "to-object" (listen to)
 };
 
+// While one is open on a thread (as for a line that reads as software text), the words of
+// software-senses.tsv take their sense on a screen: window is ウィンドウ, not 窓. Scopes nest; an inner one
+// never turns the senses off.
+class TSoftwareSenseScope {
+public:
+    explicit TSoftwareSenseScope(bool software);
+    ~TSoftwareSenseScope();
+    TSoftwareSenseScope(const TSoftwareSenseScope&) = delete;
+    TSoftwareSenseScope& operator=(const TSoftwareSenseScope&) = delete;
+
+private:
+    bool previous_;
+};
+
+// Whether the thread's words take their sense on a screen.
+bool SoftwareSenses();
+
 // Whether a word carries a flag of the core lexicon.
 bool HasFlag(const TJapaneseWord& word, std::string_view flag);
 
 class TWordChooser {
 public:
+    // A word of a lexicon in the data files.
+    struct TCoreWord {
+        std::string english;
+        TWordSlot slot;
+        TJapaneseWord word;
+    };
     // Indexes the glosses of the dictionary, which must outlive the chooser, and reads the core lexicon.
     explicit TWordChooser(const TEdict& edict);
 
@@ -62,17 +85,14 @@ public:
     std::optional<TJapaneseWord> Core(std::string_view english, TWordSlot slot) const;
 
 private:
-    struct TCoreWord {
-        std::string english;
-        TWordSlot slot;
-        TJapaneseWord word;
-    };
+
 
     std::optional<TJapaneseWord> FromCandidate(const TGlossIndex::TCandidate& candidate, TWordSlot slot) const;
 
     const TEdict& edict_;
     std::shared_ptr<const TGlossIndex> index_;
     std::vector<TCoreWord> core_;
+    std::vector<TCoreWord> software_; // software-senses.tsv, before the core while SoftwareSenses()
 };
 
 // The conjugation class that a slot takes from an EDICT tag list ("v5k-s,vi" gives "v5k-s" for a verb

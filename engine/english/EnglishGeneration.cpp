@@ -2,6 +2,7 @@
 
 #include "engine/english/EnglishMorphology.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <string_view>
@@ -151,6 +152,20 @@ std::string OwnerDeterminer(const TEnglishNoun& owner)
     return owner.pronoun ? PossessiveOf(owner.head) : WriteNoun(owner, true) + "'s";
 }
 
+namespace {
+
+// A head the dictionary gives in the plural already ("settings", "search results") agrees as one. An
+// "s" after "s", "u", "i", "a", "w" or "ic" is no plural: "access", "status", "analysis", "news".
+bool WrittenAsPlural(std::string_view head)
+{
+    static constexpr std::array SingularEndings{std::string_view("ss"), std::string_view("us"), std::string_view("is"),
+                                                std::string_view("as"), std::string_view("ws"), std::string_view("ics")};
+    return head.size() > 3 && head.ends_with('s') && head.find('\'') == std::string_view::npos &&
+           std::none_of(SingularEndings.begin(), SingularEndings.end(), [&](std::string_view ending) { return head.ends_with(ending); });
+}
+
+} // namespace
+
 TAgreement AgreementOf(const TEnglishNoun& noun)
 {
     if (noun.pronoun) {
@@ -158,7 +173,7 @@ TAgreement AgreementOf(const TEnglishNoun& noun)
             return found->agreement;
         }
     }
-    return noun.plural || !noun.number.empty() ? TAgreement::Plural : TAgreement::ThirdSingular;
+    return noun.plural || !noun.number.empty() || WrittenAsPlural(noun.head) ? TAgreement::Plural : TAgreement::ThirdSingular;
 }
 
 std::string WriteNoun(const TEnglishNoun& noun, bool objectCase)

@@ -223,7 +223,9 @@ std::string PresentParticiple(std::string_view base)
         result.pop_back();
         return result + "ing";
     }
-    if (DoublesLastConsonant(base)) {
+    // A verb whose past doubles its last consonant against the rule ("occurred") doubles it here too.
+    const std::string_view past = IrregularColumn(base, "verb", PastColumn);
+    if (DoublesLastConsonant(base) || (!base.empty() && past == result + base.back() + "ed")) {
         result.push_back(base.back());
     }
     return result + "ing";

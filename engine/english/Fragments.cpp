@@ -1,8 +1,12 @@
 #include "Fragments.h"
 
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/english/EnglishMorphology.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -20,8 +24,33 @@ constexpr std::array Openings{
 
 // The subject the parser is given.
 constexpr std::string_view PutInSubject = "I";
+// Asking to be sure of an act is asking leave to do it: 削除してもいいですか.
+constexpr std::string_view ConfirmOpening = "are you sure you want to ";
+constexpr std::string_view LeaveAsked = "May I";
+// A thing and its participle ("File saved") is told in full with these.
+constexpr std::string_view DoneToArticle = "The";
+constexpr std::string_view DoneToBe = "was";
+constexpr std::string_view DoneToBePlural = "were";
+constexpr std::string_view NotWord = "not";
+// "Download failed": a thing that failed did so itself, and takes no "was".
+constexpr std::string_view FailedEnding = " failed";
+constexpr std::size_t LongestDoneToThing = 3;
+// Words that make a line something other than a thing and its participle.
+constexpr std::array NotAThing{std::string_view("i"),    std::string_view("you"),  std::string_view("he"),
+                               std::string_view("she"),  std::string_view("it"),   std::string_view("we"),
+                               std::string_view("they"), std::string_view("is"),   std::string_view("are"),
+                               std::string_view("was"),  std::string_view("were"), std::string_view("has"),
+                               std::string_view("have"), std::string_view("had"),  std::string_view("not"),
+                               std::string_view("the"),  std::string_view("a"),    std::string_view("an"),
+                               std::string_view("to"),   std::string_view("please"), std::string_view("this"),
+                               std::string_view("that"), std::string_view("and"),  std::string_view("or"),
+                               std::string_view("nothing"), std::string_view("nobody"), std::string_view("something"),
+                               std::string_view("everything"), std::string_view("anything"), std::string_view("someone"),
+                               std::string_view("everyone")};
 constexpr std::string_view NotFoundEnding = " not found";
 constexpr std::string_view NoOpening = "no ";
+constexpr std::string_view NoSuchOpening = "no such ";
+constexpr std::string_view DoesNotExist = " does not exist";
 
 // The modal that says what the message says.
 std::string_view ModalOf(TFragmentKind kind)
@@ -55,12 +84,90 @@ std::string LowerFirstWord(std::string_view text)
     return result;
 }
 
+// The words of a text split at its blanks; nothing when any holds more than letters.
+std::vector<std::string> LetterWords(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; })) {
+            return {};
+        }
+        words.emplace_back(word);
+        start = end + 1;
+    }
+    return words;
+}
+
+// Whether the word is a verb's past participle: "saved", "denied", "lost".
+bool IsPastParticiple(const std::string& word)
+{
+    const std::vector<std::string> bases = BaseFormCandidates(word);
+    return std::any_of(bases.begin(), bases.end(), [&](const std::string& base) { return PastParticiple(base) == word; });
+}
+
+// "Permission denied", "File saved", "Operation not permitted": one to three words of a thing, then a
+// participle (with "not" before it), and nothing else. The words of the thing, or nothing.
+std::vector<std::string> DoneToThing(const std::string& lower)
+{
+    std::vector<std::string> words = LetterWords(lower);
+    if (words.size() < 2 || !IsPastParticiple(words.back())) {
+        return {};
+    }
+    words.pop_back();
+    if (words.size() > 1 && words.back() == NotWord) {
+        words.pop_back();
+    }
+    const bool thing = words.size() <= LongestDoneToThing && std::none_of(words.begin(), words.end(), [](const std::string& word) {
+        return std::find(NotAThing.begin(), NotAThing.end(), word) != NotAThing.end();
+    });
+    return thing ? words : std::vector<std::string>{};
+}
+
+// "Changes", "files": a plural thing takes "were".
+bool LooksPlural(std::string_view thing) { return thing.ends_with('s') && !thing.ends_with("ss"); }
+
+// "No internet connection", "No files selected": none of a thing of software, or of things, is there
+// (or was done to): "There is no internet connection", "The files were not selected". "No smoking",
+// "No entry" forbid, and are no such line.
+std::optional<std::string> NoThingSentence(std::string_view body, const std::string& lower)
+{
+    if (!lower.starts_with(NoOpening) || lower.starts_with(NoSuchOpening) || lower.ends_with(" found")) {
+        return std::nullopt;
+    }
+    std::vector<std::string> words = LetterWords(lower.substr(NoOpening.size()));
+    const bool done = words.size() >= 2 && IsPastParticiple(words.back());
+    const std::size_t thingEnd = done ? words.size() - 1 : words.size();
+    if (thingEnd == 0 || thingEnd > LongestDoneToThing ||
+        std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(thingEnd), [](const std::string& word) {
+            return std::find(NotAThing.begin(), NotAThing.end(), word) != NotAThing.end();
+        })) {
+        return std::nullopt;
+    }
+    const std::string& head = words[thingEnd - 1];
+    if (!LooksPlural(head) && !IsSoftwareWord(head)) {
+        return std::nullopt;
+    }
+    std::string thing(body.substr(NoOpening.size()));
+    if (done) {
+        thing.resize(thing.rfind(' '));
+        return std::string(DoneToArticle) + " " + LowerFirstWord(thing) + " " +
+               std::string(LooksPlural(head) ? DoneToBePlural : DoneToBe) + " not " + words.back();
+    }
+    return std::string(LooksPlural(head) ? "There are no " : "There is no ") + thing;
+}
+
 } // namespace
 
 TEnglishFragment ReadFragment(std::string_view sentence)
 {
     const auto [body, mark] = SplitEndMark(sentence);
     const std::string lower = Lower(body);
+    if (lower.starts_with(ConfirmOpening) && lower.size() > ConfirmOpening.size() && mark == "?") {
+        return {TFragmentKind::Confirm, std::string(LeaveAsked) + " " + std::string(body.substr(ConfirmOpening.size())) + mark, true};
+    }
     for (const TOpening& opening : Openings) {
         if (lower.starts_with(opening.opening) && lower.size() > opening.opening.size()) {
             const std::string_view rest = body.substr(opening.opening.size());
@@ -83,5 +190,87 @@ TEnglishFragment ReadFragment(std::string_view sentence)
                     std::string(thing) + mark,
                 true};
     }
+    if (lower.starts_with(NoSuchOpening) && !LetterWords(lower).empty() && lower.size() > NoSuchOpening.size()) {
+        return {TFragmentKind::NoSuch,
+                std::string(DoneToArticle) + " " + std::string(body.substr(NoSuchOpening.size())) + std::string(DoesNotExist) + mark,
+                false};
+    }
+    if (const std::optional<std::string> none = NoThingSentence(body, lower)) {
+        return {TFragmentKind::NoThing, *none + mark, false};
+    }
+    if (const std::vector<std::string> thing = lower.ends_with(NotFoundEnding) ? std::vector<std::string>{} : DoneToThing(lower);
+        !thing.empty()) {
+        // The thing as written (its capitals kept), then "was" and the rest: "The operation was not permitted".
+        std::size_t thingEnd = 0;
+        for (std::size_t k = 0; k < thing.size(); ++k) {
+            thingEnd = body.find(' ', k == 0 ? 0 : thingEnd + 1);
+        }
+        const std::string_view rest = body.substr(thingEnd);
+        const bool failed = rest == FailedEnding;
+        return {TFragmentKind::DoneTo,
+                std::string(DoneToArticle) + " " + LowerFirstWord(body.substr(0, thingEnd)) +
+                    (failed ? "" : " " + std::string(LooksPlural(thing.back()) ? DoneToBePlural : DoneToBe)) + std::string(rest) + mark,
+                false};
+    }
     return {TFragmentKind::None, std::string(sentence), false};
+}
+
+bool IsSoftwareWord(std::string_view lowerWord)
+{
+    static constexpr std::string_view CueSlot = "cue";
+    static const std::vector<std::string> cues = [] {
+        std::vector<std::string> words;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("software-senses.tsv"))) {
+            if (fields.size() >= 2 && fields[0] == CueSlot) {
+                words.emplace_back(fields[1]);
+            }
+        }
+        return words;
+    }();
+    return std::find(cues.begin(), cues.end(), lowerWord) != cues.end();
+}
+
+bool ReadsAsSoftwareText(std::string_view sentence)
+{
+    const auto [body, mark] = SplitEndMark(sentence);
+    if (mark.empty() || ReadFragment(sentence).kind != TFragmentKind::None) {
+        return true;
+    }
+    const std::string lower = Lower(body);
+    std::size_t start = 0;
+    while (start < lower.size()) {
+        std::size_t end = start;
+        while (end < lower.size() && ((lower[end] >= 'a' && lower[end] <= 'z') || lower[end] == '-')) {
+            ++end;
+        }
+        if (end > start && IsSoftwareWord(std::string_view(lower).substr(start, end - start))) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+std::optional<TSentenceOpener> ReadSentenceOpener(std::string_view sentence)
+{
+    static const std::vector<std::pair<std::string, std::string>> openers = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("sentence-openers.tsv"))) {
+            if (fields.size() >= 2) {
+                rows.emplace_back(fields[0], fields[1]);
+            }
+        }
+        return rows;
+    }();
+    const std::string lower = Lower(sentence);
+    for (const auto& [english, japanese] : openers) {
+        if (lower.starts_with(english + ", ") && lower.size() > english.size() + 2) {
+            std::string rest(sentence.substr(english.size() + 2));
+            if (rest.front() >= 'a' && rest.front() <= 'z') {
+                rest.front() = static_cast<char>(rest.front() - 'a' + 'A');
+            }
+            return TSentenceOpener{japanese, std::move(rest)};
+        }
+    }
+    return std::nullopt;
 }

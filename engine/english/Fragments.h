@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ enum class TFragmentKind {
     CouldNotDo, // "Could not ...", "Couldn't ...": was not possible
     FailedToDo, // "Failed to ...": tried, and it did not happen
     NotFound,   // "File not found.", "No results found."
+    Confirm,    // "Are you sure you want to delete this file?": may the program do it
+    DoneTo,     // "Permission denied.", "File saved.": a thing and what was done to it
+    NoSuch,     // "No such file or directory.": the thing does not exist
+    NoThing,    // "No internet connection.", "No files selected.": there is none (of it done to)
 };
 
 struct TEnglishFragment {
@@ -24,3 +29,20 @@ struct TEnglishFragment {
 
 // The fragment a sentence (its end mark included, when it has one) is, and the full sentence for it.
 TEnglishFragment ReadFragment(std::string_view sentence);
+
+// Whether a sentence reads as the text of software, whose words then take their sense on a screen
+// (window: ウィンドウ): a message that leaves its subject out, a line with no end mark (a menu's item, a
+// heading), or a line with a word of software-senses.tsv's cues ("file", "click", "menu").
+bool ReadsAsSoftwareText(std::string_view sentence);
+
+// Whether a lower-case word is one of those cues.
+bool IsSoftwareWord(std::string_view lowerWord);
+
+// A phrase that opens the sentence before its comma ("For example, ...", "By default, ..."): its
+// Japanese (例えば, デフォルトでは) and the rest of the sentence, its first letter made a capital; nothing
+// when the sentence opens with none of sentence-openers.tsv.
+struct TSentenceOpener {
+    std::string japanese;
+    std::string rest;
+};
+std::optional<TSentenceOpener> ReadSentenceOpener(std::string_view sentence);

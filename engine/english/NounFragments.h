@@ -17,3 +17,12 @@
 // word that is neither noun nor adjective.
 std::optional<std::string> TranslateNounFragment(std::string_view line, const TWordChooser& chooser,
                                                  const TEnglishFrequency& frequency);
+
+// A line that tells what the program is busy with: a verb's -ing and an ellipsis ("Loading...",
+// "Saving…"), written as the verb's noun and 中 (読み込み中, 保存中); nothing for any other line.
+std::optional<std::string> TranslateProgressLine(std::string_view line, const TWordChooser& chooser);
+
+// Whether a line is a short label opened by an adjective of the core lexicon, with no end mark, whose
+// last word is a noun more often than a verb ("Recent files", "New folder"): read as a noun phrase
+// before it is read as a sentence.
+bool OpensAsLabel(std::string_view line, const TWordChooser& chooser, const TEnglishFrequency& frequency);

@@ -78,6 +78,8 @@ constexpr std::array Negations{std::string_view("not"), std::string_view("never"
                                std::string_view("doesn't"), std::string_view("didn't"), std::string_view("isn't"),
                                std::string_view("aren't"), std::string_view("wasn't"), std::string_view("weren't"),
                                std::string_view("won't"), std::string_view("hasn't"), std::string_view("haven't")};
+constexpr std::array PerfectAuxiliaries{std::string_view("has"), std::string_view("have")};
+constexpr std::array PerfectNegations{std::string_view("hasn't"), std::string_view("haven't")};
 // Words that deny the verb by themselves, and what Japanese says with the denied verb: "Nobody came"
 // is 誰も来ませんでした, "I rarely watch TV" テレビをめったに見ません. Without the denial the gloss would
 // tell the opposite (無名氏が来ました, めったに見ます). A pronoun's word takes も in place of its particle.
@@ -127,6 +129,11 @@ constexpr std::array ModalWords{
     TModalWord{"can't", TModality::Can, false},      TModalWord{"must", TModality::Must, false},
     TModalWord{"should", TModality::Should, false},  TModalWord{"might", TModality::Might, false},
 };
+constexpr std::string_view CouldWord = "could";
+constexpr std::string_view NoWord = "no";
+// Words of none, and what stands before the denied act in their place.
+constexpr std::array NoneWords{std::pair<std::string_view, std::string_view>{"nobody", "誰も"},
+                               std::pair<std::string_view, std::string_view>{"nothing", "何も"}};
 constexpr std::array NegatedModals{std::string_view("cannot"), std::string_view("can't")};
 constexpr std::array SilentModals{std::string_view("may"), std::string_view("could"), std::string_view("would"),
                                   std::string_view("shall")};
@@ -630,6 +637,17 @@ private:
         if (previous == TRole::Be && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
             return TRole::Adjective;
         }
+        // Before "are", "was", "have", "can" the opening word is the subject: "Changes are saved".
+        const std::string_view next = i + 1 < words.size() ? std::string_view(words[i + 1].lower) : std::string_view();
+        const bool beforeFinite = IsOneOf(next, BeForms) || IsOneOf(next, Auxiliaries) ||
+                                  std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == next; });
+        if (clauseStart && beforeFinite) {
+            std::vector<std::string> forms = BaseFormCandidates(word.lower);
+            forms.push_back(word.lower);
+            if (std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return KnownAs(form, TWordSlot::Noun); })) {
+                return TRole::Noun;
+            }
+        }
         const bool verbContext = afterVerbMarker || (clauseStart && nextStartsPhrase) || previous == TRole::Be;
         if (!inNounPhrase && verbContext && ReadVerb(word)) {
             return TRole::Verb;
@@ -711,7 +729,8 @@ private:
     bool ReadSuperlative(TWord& word) const
     {
         const std::string& w = word.lower;
-        if (!w.ends_with("est") || w.size() < 5) {
+        // A word of its own in the core lexicon is no superlative ("latest": 最新, not 一番遅い).
+        if (!w.ends_with("est") || w.size() < 5 || chooser_.Core(w, TWordSlot::Adjective)) {
             return false;
         }
         const std::string stem = w.substr(0, w.size() - 3);
@@ -868,6 +887,7 @@ public:
         bool lastNounTime = false;       // a time word: "yesterday" takes no particle
         std::string mainVerb;            // the clause's verb as written: "want", "needs"
         bool commonSubject = false;
+        bool perfectDone = false;        // "has been saved", "have not arrived": a perfect of a participle
 
         const auto placeNoun = [&] {
             if (lastNoun.empty()) {
@@ -890,8 +910,25 @@ public:
             lastNounDenies = false;
         };
 
+        bool deniedByNone = false; // "No student came", "Nobody came": the act is denied
         for (std::size_t i = 0; i < words.size();) {
             const TWord& word = words[i];
+            // "no" before a thing, and "nobody", "nothing", deny the act; 誰も, 何も stand before it (誰もが
+            // would be "everyone").
+            if (word.lower == NoWord && i + 1 < words.size() &&
+                (words[i + 1].role == TRole::Noun || words[i + 1].role == TRole::Adjective)) {
+                deniedByNone = true;
+                ++i;
+                continue;
+            }
+            if (const auto none = std::find_if(NoneWords.begin(), NoneWords.end(), [&](const auto& row) { return row.first == word.lower; });
+                none != NoneWords.end()) {
+                placeNoun();
+                deniedByNone = true;
+                adverbs += none->second;
+                ++i;
+                continue;
+            }
             switch (word.role) {
             case TRole::Article:
             case TRole::Determiner:
@@ -971,6 +1008,8 @@ public:
                     seenPredicate = true;
                 }
                 form.past = form.past || word.lower == "did" || word.lower == "had";
+                perfectDone = perfectDone || (i + 1 < words.size() && IsOneOf(word.lower, PerfectAuxiliaries) &&
+                                              (words[i + 1].participle || words[i + 1].lower == "been" || words[i + 1].role == TRole::Not));
                 perfect = perfect || word.lower == "have" || word.lower == "has";
                 ++i;
                 break;
@@ -985,6 +1024,12 @@ public:
                     }
                 }
                 form.negative = form.negative || IsOneOf(word.lower, NegatedModals);
+                // "could not": what was not possible ("could not be opened": 開けませんでした); "could" alone
+                // may ask politely, and stays silent.
+                if (word.lower == CouldWord && i + 1 < words.size() && words[i + 1].role == TRole::Not) {
+                    form.modalities.Add(TModality::Can);
+                    form.past = true;
+                }
                 ++i;
                 break;
             case TRole::Denier: {
@@ -1010,6 +1055,7 @@ public:
                     break;
                 }
                 form.negative = true;
+                perfectDone = perfectDone || IsOneOf(word.lower, PerfectNegations);
                 form.past = form.past || IsOneOf(word.lower, PastNegations) || word.lower == "didn't";
                 if (perfect && word.lower == "never") {
                     form.modalities.Add(TModality::Experience); // "have never seen": 見たことがありません
@@ -1097,8 +1143,9 @@ public:
                     form.progressive = true;
                 }
                 // "didn't eat breakfast" after a comma leaves its subject out but tells of the past: no request.
+                // Only a verb's bare form asks: "Changes are saved" opens with no command.
                 request = request || (subject.empty() && !seenPredicate && lastNoun.empty() && !word.gerund && !word.past &&
-                                      !form.past && connective == nullptr && !question);
+                                      !form.past && connective == nullptr && !question && word.lower == word.base);
                 seenPredicate = true;
                 ++i;
                 break;
@@ -1119,6 +1166,15 @@ public:
         // An event told as news takes が ("An error occurred": エラーが発生しました); a subject described, は.
         // With no predicate at all the line is a noun phrase, and its noun stands alone.
         const bool hasPredicate = verb || be;
+        if (deniedByNone) {
+            form.negative = !form.negative;
+        }
+        if (perfectDone && !form.negative) {
+            form.past = true; // a perfect is done: "has been saved": 保存されました
+        } else if (passive && form.negative && !form.past && form.modalities.Empty()) {
+            // Denied, a passive is a state not reached yet ("has not been saved": 保存されていません).
+            form.progressive = true; // and so is "is not supported": サポートされていません
+        }
         if (passive && form.modalities.Has(TModality::Can)) {
             passive = false; // "cannot be displayed": 表示できません
         }
