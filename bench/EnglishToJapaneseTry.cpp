@@ -1,11 +1,13 @@
 // Reads English sentences, one a line, from stdin and prints each one's Japanese (or "-" where the
 // engine falls back to the word gloss); with --clause, the analysed clause as well and the English written
 // back from it, with --links the
-// parser's links. For checking the
+// parser's links, with --engine what the whole engine gives, the fallback included. For checking the
 // engine's output by eye.
+#include "engine/Engine.h"
 #include "engine/EnglishToJapanese.h"
 #include "engine/english/EnglishParser.h"
 #include "engine/english/EnglishTreeWriter.h"
+#include "service/Options.h"
 
 #include <iostream>
 #include <string>
@@ -14,6 +16,14 @@ int main(int argc, char** argv)
 {
     const bool showClause = argc > 1 && std::string(argv[1]) == "--clause";
     const bool showLinks = argc > 1 && std::string(argv[1]) == "--links";
+    if (argc > 1 && std::string(argv[1]) == "--engine") {
+        const TEngine engine{std::string(DefaultEdictPath), std::string(DefaultMecabDictionaryDir)};
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            std::cout << line << "\t" << engine.Translate(line, TDirection::EnglishToJapanese) << "\n";
+        }
+        return 0;
+    }
     const TEdict edict = TEdict::LoadFile("/usr/share/edict/edict");
     const TEnglishToJapanese translator(edict);
     const TEnglishParser parser;

@@ -147,6 +147,7 @@ struct TClause {
     std::vector<TNounPhrase> times;           // "yesterday", "every day", "last week"
     std::vector<std::string> adverbs;         // "very", "slowly", "here"
     std::string connective;                   // of a clause joined to another: "when", "because", "if"
+    bool beforeMain = false;                  // that joined clause comes first: "When she was young, ..."
     std::vector<TClause> adverbialClauses;    // "when I got home" of "When I got home, she was reading"
     std::vector<TClause> complements;         // "(that) he is right" of "I think he is right"
     std::vector<TClause> sequence;            // "went to the library" of "went to the library and studied": done first

@@ -9,6 +9,8 @@
 #include "engine/english/EnglishMorphology.h"
 #include "engine/english/Fragments.h"
 #include "engine/english/EnglishPronouns.h"
+#include "engine/english/EnglishUnsureWords.h"
+#include "engine/english/LoneWords.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
@@ -95,6 +97,7 @@ constexpr std::string_view StillAdverb = "still";
 constexpr std::string_view AlreadyAdverb = "already";
 // The passive: the doer takes に, or によって for what was made by someone ("written by my grandfather").
 constexpr std::string_view AgentPreposition = "by";
+constexpr std::string_view AlreadyWord = "もう";
 constexpr std::string_view AgentParticle = "に";
 constexpr std::string_view MakerParticle = "によって";
 constexpr std::array MakingVerbs{std::string_view("write"), std::string_view("make"), std::string_view("build"),
@@ -376,6 +379,7 @@ private:
     std::optional<TJapaneseWord> SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const;
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
     std::optional<std::string> JoinedClauses() const;
+    void ShareSubjectWithJoined();
     std::optional<std::string> Complement() const;
     std::optional<std::string> StandardClause() const;
     std::string Finish(std::string body, std::string_view endMark, bool question) const;
@@ -385,6 +389,7 @@ private:
     std::optional<TJapaneseWord> verb_;
     TParts parts_;
     mutable bool relativeFailed_ = false; // a relative clause or a modifier of a noun is beyond the rules
+    mutable bool topicFirst_ = false;     // the topic is the joined clause's too: said before it (母は若いとき、)
     bool unsaidAlive_ = false;            // the subject, left unsaid, is a person or an animal
     bool unsaidKnown_ = false;            // the clause had a subject of its own, left unsaid
 };
@@ -487,6 +492,29 @@ bool TGenerator::LooksAhead() const
     return clause_.kind == TClauseKind::Command ||
            (!clause_.past && (clause_.future || m.Has(TModality::Want) || m.Has(TModality::Must) || m.Has(TModality::Should) ||
                               m.Has(TModality::PoliteRequest) || m.Has(TModality::Can) || m.Has(TModality::May)));
+}
+
+// "When my mother was young, she lived in Osaka": "she" names the person the clause before named, and
+// Japanese names her once, as the topic of both (母は若いとき、大阪に住んでいました). Only a he or she
+// after the clause that named a person of that sex is taken so; "it" or "they" could be anything.
+void TGenerator::ShareSubjectWithJoined()
+{
+    if (!clause_.subject || clause_.subject->name || clause_.adverbialClauses.size() != 1) {
+        return;
+    }
+    TClause& joined = clause_.adverbialClauses.front();
+    const std::string pronoun = Lower(clause_.subject->head);
+    if (!joined.beforeMain || !joined.subject || joined.subject->name || joined.subject->plural ||
+        joined.embedding == TEmbedding::Comparison || !joined.subject->relatives.empty() || !IsOneOf(pronoun, {"he", "she"})) {
+        return;
+    }
+    const auto named = chooser_.Core(Lower(joined.subject->head), TWordSlot::Noun);
+    if (!named || !HasFlag(*named, pronoun == "he" ? "male" : "female")) {
+        return;
+    }
+    clause_.subject = std::move(joined.subject);
+    joined.subject.reset();
+    topicFirst_ = true;
 }
 
 // The clauses joined to this one, each with its connective and a comma: "家に帰ったとき、".
@@ -691,6 +719,20 @@ std::optional<TJapaneseWord> TGenerator::AdjectiveOf(std::string_view word, bool
     return std::nullopt;
 }
 
+// An adjective before its noun. One the lexicon gives as a verb of a state ("tired": 疲れる, "old" of
+// the living: 年を取る) is that state's past: 疲れた人, 年を取った男の人, never the dictionary form of an act.
+std::string AdjectiveBeforeNoun(const TJapaneseWord& adjective)
+{
+    if (IsVerbClass(adjective.conjugationClass)) {
+        TPredicateForm past;
+        past.past = true;
+        if (auto plain = PlainPredicate(adjective.text, adjective.conjugationClass, past)) {
+            return *plain;
+        }
+    }
+    return Attributive(adjective.text, adjective.conjugationClass);
+}
+
 std::string TGenerator::Modifier(std::string_view word) const
 {
     // A superlative the core lexicon has as a word of its own ("the latest": 最新の, not 一番遅い).
@@ -708,7 +750,7 @@ std::string TGenerator::Modifier(std::string_view word) const
         return std::string(MostWord) + Attributive(adjective->text, adjective->conjugationClass);
     }
     if (const auto adjective = chooser_.Choose(word, TWordSlot::Adjective)) {
-        return Attributive(adjective->text, adjective->conjugationClass);
+        return AdjectiveBeforeNoun(*adjective);
     }
     if (const auto noun = chooser_.Choose(word, TWordSlot::Noun)) {
         return noun->text + "の";
@@ -861,7 +903,7 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     const auto twoWords = !ownCompound && !phrase.name ? CoreCompound(chooser_, phrase.modifiers, lower) : std::nullopt;
     for (std::size_t i = 0; i < phrase.modifiers.size() - (ownCompound ? ownCompound->modifiers : twoWords ? 1 : 0); ++i) {
         const auto said = SaidOf(phrase.modifiers[i], TWordSlot::Adjective, phrase); // "hot tea": 熱いお茶
-        text += said ? Attributive(said->text, said->conjugationClass) : Modifier(phrase.modifiers[i]);
+        text += said ? AdjectiveBeforeNoun(*said) : Modifier(phrase.modifiers[i]);
     }
     // A plural of its own (姉妹) needs no mark; other people in the plural take たち unless counted.
     const auto pluralWord = phrase.plural ? chooser_.Core(lower, TWordSlot::PluralNoun) : std::nullopt;
@@ -1211,6 +1253,7 @@ std::optional<std::string> TGenerator::Run(std::string_view endMark)
     if (relativeFailed_ || (connective_ != nullptr && c.kind != TClauseKind::Statement && c.embedding != TEmbedding::Complement) || c.unsettledPast) {
         return std::nullopt;
     }
+    ShareSubjectWithJoined();
     const std::optional<std::string> joined = JoinedClauses();
     if (!joined) {
         return std::nullopt;
@@ -1326,14 +1369,23 @@ bool TGenerator::ChooseVerb()
 bool TGenerator::WriteSequence()
 {
     for (TClause first : clause_.sequence) {
-        if (first.negative || !first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
-            first.voice != TVoice::Active) {
-            return false; // "didn't go and": なくて or ないで, beyond these rules
+        if (!first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
+            first.voice != TVoice::Active || (first.negative && (!first.past || !clause_.past || clause_.negative))) {
+            return false; // a denial joined to a present or to another denial: なくて or ないで, beyond these rules
         }
         DropOwnPossessives(clause_, first); // "washed my face": 顔を洗って
         std::optional<std::string> written = TGenerator(chooser_, tables_, names_, first, &SequenceLink).Run("");
         if (!written) {
             return false;
+        }
+        constexpr std::string_view DeniedPast = "なかった";
+        if (first.negative) {
+            // "didn't eat breakfast and went to school": the act left undone before the one done, 食べないで行きました.
+            if (!written->ends_with(DeniedPast)) {
+                return false;
+            }
+            parts_.sequence += written->substr(0, written->size() - DeniedPast.size()) + "ないで";
+            continue;
         }
         if (written->ends_with("た")) {
             written->replace(written->size() - std::string_view("た").size(), std::string_view("た").size(), "て");
@@ -1370,6 +1422,9 @@ bool TGenerator::TakeAgent()
     }
     const TNounText agent = Noun(by->object);
     p.agent = agent.text + std::string(made ? MakerParticle : AgentParticle);
+    if (const TNoneWord* none = NoneWord(by->object); none && Denied(c)) {
+        p.agent = std::string(none->japanese) + std::string(AgentParticle) + std::string(AlsoParticle); // "not read by anyone": 誰にも
+    }
     p.markedPhrases.erase(by);
     return true;
 }
@@ -1546,6 +1601,11 @@ bool TGenerator::PlaceAdverbs()
             }
             p.places += AdverbText(adverb) +
                         Postposition("at", use == TPrepositionUse::Motion ? TPrepositionUse::Place : use).value_or("");
+            continue;
+        }
+        if (adverb == "yet" && !Denied(clause_) && clause_.kind == TClauseKind::YesNoQuestion) {
+            p.front.push_back(std::string(AlreadyWord)); // "Have you eaten yet?" asks whether it is done: もう
+            p.frontAdverbs.push_back(std::string(AlreadyWord));
             continue;
         }
         if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
@@ -2089,6 +2149,16 @@ bool TGenerator::WriteVerbPredicate()
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
         }
     }
+    // "Lend me your pen", "Can you tell me the way?": in a request the speaker goes without saying, and
+    // what the speaker asks to be told is 教えて.
+    if (const bool asked = p.command || c.modalities.Has(TModality::PoliteRequest);
+        asked && p.object && c.indirectObject && c.complements.empty() && IsOneOf(Lower(c.indirectObject->head), {"me", "us"}) &&
+        c.verb != "ask") { // "ask me": 私に聞く, without 私に only "listen"
+        if (c.verb == "tell") {
+            verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb);
+        }
+        p.skipIndirect = true;
+    }
     if (c.voice == TVoice::Causative) {
         // "made me clean my room": 私に部屋を掃除させました; with no object, the one made to act takes を
         // (学生たちを帰らせました). A request leaves the speaker unsaid: "let me know", 知らせてください.
@@ -2270,6 +2340,8 @@ std::string TGenerator::Order(std::string sentence)
     if (p.sceneTime && timeWords && connective_ == nullptr) {
         // "The weather was bad yesterday": 昨日は天気が悪かったです.
         sentence += times + std::string(TopicParticle) + p.sceneSubject;
+    } else if (topicFirst_ && p.subjectParticle == TopicParticle) {
+        sentence = p.subject + sentence + times; // "母は若いとき、": the topic of both clauses opens the sentence
     } else if (p.subjectParticle == TopicParticle || p.subjectParticle == AlsoParticle) {
         sentence += p.subject + times;
     } else {
@@ -2494,7 +2566,24 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
     // first of its few best readings that the rules can place is taken.
     const std::string withMark = std::string(sentence) + std::string(endMark);
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
-    for (const TLinkage& linkage : parser_->ParseAll(withMark, LinkagesTried)) {
+    std::vector<TLinkage> linkages = parser_->ParseAll(withMark, LinkagesTried);
+    if (linkages.empty()) {
+        // "I studied hard": the parser links every word but the adverb at the end; that one is sure to
+        // be the verb's, so the reading is taken with it placed there. No other lone word is.
+        const TAdverbCheck isMannerAdverb = [this](std::string_view word) {
+            const auto adverb = chooser_->Core(word, TWordSlot::Adverb);
+            return adverb && !HasFlag(*adverb, "time");
+        };
+        for (TLinkage& linkage : parser_->ParseLeavingOneWord(withMark, LinkagesTried)) {
+            if (AttachLoneAdverb(linkage, isMannerAdverb)) {
+                linkages.push_back(std::move(linkage));
+            }
+        }
+    }
+    for (const TLinkage& linkage : linkages) {
+        if (HasUnsureWords(linkage)) {
+            return std::nullopt; // every reading holds the same words
+        }
         if (std::optional<TClause> clause = AnalyseLinkage(linkage, isVerb)) {
             if (clause->kind == TClauseKind::Command && endMark == "?") {
                 continue; // "want to come with us?": a question read as a command

@@ -413,8 +413,8 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     }
     // "must be" before a bare participle: an obligation the parser reads as a certainty ("must be a set").
     EXPECT_EQ(translator->TranslateSentence("The password must be set."), std::nullopt);
-    // "but" before a question: not two statements; a denied first act (なくて or ないで).
-    for (const std::string_view sentence : {"I like cats, but do you like dogs?", "She didn't go and stayed home."}) {
+    // "but" before a question: not two statements; a denied act joined to a present one (なくて or ないで).
+    for (const std::string_view sentence : {"I like cats, but do you like dogs?", "She doesn't smoke and drinks tea."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A clause under a verb whose sense a particle alone does not carry (…といいですね), a clause on an
@@ -535,7 +535,7 @@ const TTranslationCase TranslationCases[] = {
     {"EmbeddedWhether",       "I don't know whether he is coming.",     "私は彼が来るかどうか分かりません。"},
     {"WhereIsAllItSays",      "Could you tell me where the station is?", "駅がどこか教えていただけますか。"},
     {"AskedPersonTakesNi",    "I asked him where he lived.",            "私は彼にどこに住んでいるか聞きました。"},
-    {"AskedIfSamePerson",     "He asked me if I was hungry.",           "彼は私に空腹かどうか聞きました。"},
+    {"AskedIfSamePerson",     "He asked me if I was hungry.",           "彼は私にお腹が空いているかどうか聞きました。"},
     // After "is", what someone's hobby or job is: the act as a noun with こと, not the hobby at work.
     {"GerundAfterIs",         "My hobby is reading books.",             "私の趣味は本を読むことです。"},
     {"GerundAfterIsDenied",   "His job is not cooking.",                "彼の仕事は料理することではありません。"},
@@ -832,6 +832,32 @@ const TTranslationCase TranslationCases[] = {
     {"AlreadyDark",           "When I woke up, it was already dark.",  "私が起きたとき、もう暗かったです。"},
     {"HadAlreadyStarted",     "When I got to the office, the meeting had already started.",
      "私が事務所に着いたとき、もう会議が始まっていました。"},
+    // A he or she after a clause that named a person of that sex is that person: said once, as the topic of both.
+    {"SheOfTheMotherBefore",  "When my mother was young, she lived in Osaka.", "私の母は若かったとき、大阪に住んでいました。"},
+    {"HeOfTheBrotherBefore",  "Because my brother was sick, he stayed home.", "私の兄は病気だったので、家にいました。"},
+    {"SheIsNotTheFather",     "When my father was young, she lived in Osaka.", "私の父が若かったとき、彼女は大阪に住んでいました。"},
+    // A word said by the kind of thing it is said of: a person grows old (年を取る), a bed is hard (硬い).
+    {"OldOfAPerson",          "My grandfather is old.",                "私の祖父は年を取っています。"},
+    {"OldBeforeAPerson",      "The old man lives here.",               "年を取った男の人はここに住んでいます。"},
+    {"OldOfAThing",           "This car is old.",                      "この車は古いです。"},
+    {"HardOfABed",            "The bed is hard.",                      "ベッドは硬いです。"},
+    {"HardOfAnExam",          "The exam was hard.",                    "試験は難しかったです。"},
+    {"HungryIsAState",        "I am hungry.",                          "私はお腹が空いています。"},
+    // "yet" asks whether a thing is done (もう); "not ... by anyone" is 誰にも.
+    {"YetInAQuestion",        "Have you eaten yet?",                   "あなたはもう食べましたか。"},
+    {"NotByAnyone",           "The book was not read by anyone.",      "本は誰にも読まれませんでした。"},
+    // The parser leaves an adverb of manner at the end unlinked; it is the verb's.
+    {"LoneAdverbOfManner",    "I studied hard.",                       "私は一生懸命勉強しました。"},
+    // "Can you" with something for the speaker asks for it; what one asks to be told is 教えて.
+    {"CanYouTellMe",          "Can you tell me your name?",            "名前を教えていただけますか。"},
+    {"CanYouLendMe",          "Can you lend me your pen?",             "ペンを貸していただけますか。"},
+    {"CanYouIsStillAbility",  "Can you swim?",                         "あなたは泳げますか。"},
+    {"TellMeIsTeach",         "Tell me your name.",                    "名前を教えてください。"},
+    {"TheRoadToAPlace",       "The road to the station is long.",      "駅への道は長いです。"},
+    // An act left undone before the one done: ないで; the second verb's own past is no denial.
+    {"UndoneThenDone",        "I didn't eat breakfast and went to school.", "私は朝ご飯を食べないで学校に行きました。"},
+    {"UndoneThenStayed",      "He didn't go to school and stayed home.", "彼は学校に行かないで家にいました。"},
+    {"UndoneThenStayedAlone", "She didn't go and stayed home.",        "彼女は行かないで家にいました。"},
     // Real text: messages, help and the words of software.
     {"PastPassiveNoDoer",     "My bicycle was stolen.",                 "私の自転車が盗まれました。"}, // an event, owned: が
     {"ParticipleAsPassive",   "The file was deleted.",                  "ファイルが削除されました。"},

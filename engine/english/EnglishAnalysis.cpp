@@ -65,6 +65,12 @@ constexpr std::array Auxiliaries{
 // Verbs whose "would you ..." or "could you ..." is an offer or a question of taste, not a request.
 bool IsOfferVerb(std::string_view verb) { return verb == "like" || verb == "mind" || verb == "prefer" || verb == "be"; }
 
+// "I couldn't help laughing": an idiom (笑わずにいられない), not an ability denied.
+bool CannotBeAbility(const TClause& c)
+{
+    return c.negative && c.verb == "help" && c.object && c.object->head.ends_with("ing");
+}
+
 // A time that places the clause in the past: "yesterday", "last year", "two years ago", "in 1990".
 bool SaysPastTime(const TClause& c)
 {
@@ -178,7 +184,7 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         }
         // "She can't be at home": a conclusion (はずがない), not an ability; "can hear", "can see": 聞こえる,
         // 見える, words of their own these rules do not choose.
-        return subject != "it" && !IsOneOf(c.verb, {"be", "hear", "see"}) && add(TModality::Can);
+        return subject != "it" && !IsOneOf(c.verb, {"be", "hear", "see"}) && !CannotBeAbility(c) && add(TModality::Can);
     case TAuxiliaryMeaning::Could:
         if (request) {
             return add(TModality::PoliteRequest);
@@ -190,7 +196,7 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         // "you could try" and "could help you tomorrow" offer or suggest, unless a past time says otherwise.
         c.unsettledPast = !c.negative && !SaysPastTime(c) && (speaker || you || !c.subject || SaysTimeToCome(c));
         c.past = true;
-        return subject != "it" && c.verb != "be" && add(TModality::Can);
+        return subject != "it" && c.verb != "be" && !CannotBeAbility(c) && add(TModality::Can);
     case TAuxiliaryMeaning::Must:
         if (c.negative) {
             return turn(TModality::MustNot);
@@ -381,7 +387,8 @@ bool IsCapitalised(std::string_view text) { return !text.empty() && text.front()
 // Words that carry no content of their own once the structure has been read off the links.
 bool IsStructureWord(std::string_view lower)
 {
-    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please", "not"});
+    // "not" is none: one the rules did not place as a verb's denial ("Not all students ...") would be lost.
+    return IsOneOf(lower, {"a", "an", "the", ".", "?", "!", ",", "to", "'s", "please"});
 }
 
 // The base of a verb form: the irregular table's, else the regular candidate that inflects back to the
@@ -1098,7 +1105,8 @@ std::optional<TClause> TAnalyser::Run()
     std::vector<std::size_t> objectWords;
     for (const TParsedLink* link : objects) {
         // "not" and "well" as nouns are the parser's odd readings of "do not like", "sings well".
-        // "so much" as what is eaten: a degree the rules do not place.
+        // "so much" as what is eaten: a degree the rules do not place; "so" alone stands for a clause said
+        // before ("I think so"), which these rules do not carry over.
         if (IsOneOf(LowerText(link->right), {"not", "well", "much", "many", "so"})) {
             return std::nullopt;
         }
@@ -1959,8 +1967,20 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
     // Each verb with the subject, its own words, and the links to the conjunctions moved to it.
     const auto part = [&](std::size_t verb, std::size_t from, std::size_t to) {
         TLinkage moved = linkage;
+        // "didn't eat breakfast and went to school": a verb with a tense of its own takes no auxiliary of
+        // the first, and so not its denial (食べないで、行きました).
+        const bool ownTense = verb != joined.top && IsPastSubscript(linkage.words[verb].subscript);
+        std::vector<std::size_t> auxiliaries;
         for (TParsedLink& link : moved.links) {
-            if (link.right == joined.top && IsOneOf(LinkType(link.label), {"S", "I"})) {
+            if (ownTense && link.right == joined.top && LinkType(link.label) == "I") {
+                auxiliaries.push_back(link.left);
+                link.left = NoWord;
+            }
+        }
+        for (TParsedLink& link : moved.links) {
+            if (std::find(auxiliaries.begin(), auxiliaries.end(), link.right) != auxiliaries.end() && LinkType(link.label) == "S") {
+                link.right = verb; // the subject, now the verb's own
+            } else if (link.right == joined.top && IsOneOf(LinkType(link.label), {"S", "I"})) {
                 link.right = verb;
             } else if (isJoint(link.left) && LinkType(link.label) == "MV") {
                 link.left = verb == joined.verbs.back() ? verb : NoWord;
@@ -1970,7 +1990,7 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
         std::vector<bool> keep(linkage.words.size(), false);
         keep.front() = keep.back() = true;
         for (std::size_t word = 1; word < joined.verbs.front(); ++word) {
-            keep[word] = true; // the subject
+            keep[word] = std::find(auxiliaries.begin(), auxiliaries.end(), word) == auxiliaries.end(); // the subject
         }
         for (std::size_t word = from; word <= to; ++word) {
             keep[word] = true;
@@ -2199,6 +2219,11 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& original, const TVerbCheck
         return std::nullopt;
     }
     joinedClause->connective = connective;
+    // First when no word of the main clause stands before the connective.
+    joinedClause->beforeMain = true;
+    for (std::size_t word = 1; word < joined->connective; ++word) {
+        joinedClause->beforeMain = joinedClause->beforeMain && !(outer[word] && IsLetter(linkage.words[word].text));
+    }
     TakeTimeOfJoined(*joinedClause, *mainClause);
     if (joinedClause->past) {
         mainClause->unsettledPast = false; // "When I was young, I could run fast"

@@ -50,14 +50,14 @@ struct TLinkageDeleter {
     void operator()(Linkage_s* linkage) const { linkage_delete(linkage); }
 };
 
-std::unique_ptr<Parse_Options_s, TOptionsDeleter> QuietOptions()
+std::unique_ptr<Parse_Options_s, TOptionsDeleter> QuietOptions(int nullWords = 0)
 {
     std::unique_ptr<Parse_Options_s, TOptionsDeleter> options(parse_options_create());
     parse_options_set_verbosity(options.get(), 0);
     parse_options_set_max_parse_time(options.get(), MaxParseSeconds);
     parse_options_set_linkage_limit(options.get(), LinkageLimit);
-    parse_options_set_min_null_count(options.get(), 0);
-    parse_options_set_max_null_count(options.get(), 0);
+    parse_options_set_min_null_count(options.get(), nullWords);
+    parse_options_set_max_null_count(options.get(), nullWords);
     return options;
 }
 
@@ -95,13 +95,23 @@ std::optional<TLinkage> TEnglishParser::Parse(std::string_view sentence) const
 
 std::vector<TLinkage> TEnglishParser::ParseAll(std::string_view sentence, std::size_t count) const
 {
+    return ParseWithNullWords(sentence, count, 0);
+}
+
+std::vector<TLinkage> TEnglishParser::ParseLeavingOneWord(std::string_view sentence, std::size_t count) const
+{
+    return ParseWithNullWords(sentence, count, 1);
+}
+
+std::vector<TLinkage> TEnglishParser::ParseWithNullWords(std::string_view sentence, std::size_t count, int nullWords) const
+{
     std::vector<TLinkage> result;
     // The parser takes a C string: a NUL would cut the sentence, and an empty one stops the library.
     if (sentence.empty() || sentence.size() > MaxSentenceBytes || sentence.find('\0') != std::string_view::npos) {
         return result;
     }
     QuietThisThread();
-    const auto options = QuietOptions();
+    const auto options = QuietOptions(nullWords);
     const std::unique_ptr<Sentence_s, TSentenceDeleter> parsed(
         sentence_create(std::string(sentence).c_str(), dictionary_->dictionary));
     if (!parsed || sentence_split(parsed.get(), options.get()) < 0) {

@@ -24,7 +24,13 @@ public:
     // As Parse, but up to `count` complete linkages, the best first; empty when there is none.
     std::vector<TLinkage> ParseAll(std::string_view sentence, std::size_t count) const;
 
+    // As ParseAll, but for a sentence that has no complete linkage: the linkages that leave exactly one
+    // word unlinked (written "[hard]"), the best first; empty when a complete one exists or none is found.
+    std::vector<TLinkage> ParseLeavingOneWord(std::string_view sentence, std::size_t count) const;
+
 private:
+    std::vector<TLinkage> ParseWithNullWords(std::string_view sentence, std::size_t count, int nullWords) const;
+
     struct TDictionary;
     std::unique_ptr<TDictionary> dictionary_;
 };

@@ -24,7 +24,11 @@ constexpr std::array ClauseWords{std::string_view("is"),   std::string_view("are
                                  std::string_view("they"), std::string_view("never"), std::string_view("cannot"),
                                  std::string_view("him"),  std::string_view("her"),  std::string_view("me"),
                                  std::string_view("us"),   std::string_view("them"), std::string_view("nobody"),
-                                 std::string_view("nothing"), std::string_view("someone"), std::string_view("something")};
+                                 std::string_view("nothing"), std::string_view("someone"), std::string_view("something"),
+                                 // words that deny a verb by themselves: a noun phrase would drop the denial
+                                 std::string_view("none"), std::string_view("neither"), std::string_view("nor"),
+                                 std::string_view("hardly"), std::string_view("rarely"), std::string_view("seldom"),
+                                 std::string_view("scarcely"), std::string_view("barely")};
 constexpr std::string_view EndMark = "。";
 constexpr std::string_view Ellipsis = "...";
 constexpr std::string_view EllipsisCharacter = "…";

@@ -21,6 +21,7 @@ enum class TRole {
     Auxiliary,    // do, does, did, will, have (of the perfect)
     Modal,        // can, must, should, might ...
     Not,          // not, never
+    Denier,       // nobody, nothing, rarely ...: a word of its own that denies the verb
     Please,       // makes the clause a request
     Causer,       // make, let, have before a person and a verb: the verb's causative
     Invitation,   // "would you like to" before a verb: the verb asked in the negative
@@ -79,6 +80,25 @@ constexpr std::array Negations{std::string_view("not"), std::string_view("never"
                                std::string_view("won't"), std::string_view("hasn't"), std::string_view("haven't")};
 constexpr std::array PerfectAuxiliaries{std::string_view("has"), std::string_view("have")};
 constexpr std::array PerfectNegations{std::string_view("hasn't"), std::string_view("haven't")};
+// Words that deny the verb by themselves, and what Japanese says with the denied verb: "Nobody came"
+// is 誰も来ませんでした, "I rarely watch TV" テレビをめったに見ません. Without the denial the gloss would
+// tell the opposite (無名氏が来ました, めったに見ます). A pronoun's word takes も in place of its particle.
+struct TDenyingWord {
+    std::string_view english;
+    std::string_view japanese;
+    bool pronoun;
+};
+constexpr std::array DenyingWords{
+    TDenyingWord{"nobody", "誰も", true},      TDenyingWord{"no-one", "誰も", true},     TDenyingWord{"nothing", "何も", true},
+    TDenyingWord{"none", "誰も", true},        TDenyingWord{"neither", "どちらも", true}, TDenyingWord{"hardly", "ほとんど", false},
+    TDenyingWord{"scarcely", "ほとんど", false}, TDenyingWord{"barely", "ほとんど", false}, TDenyingWord{"rarely", "めったに", false},
+    TDenyingWord{"seldom", "めったに", false},
+};
+const TDenyingWord* FindDenyingWord(std::string_view lower)
+{
+    const auto found = std::find_if(DenyingWords.begin(), DenyingWords.end(), [&](const TDenyingWord& row) { return row.english == lower; });
+    return found == DenyingWords.end() ? nullptr : &*found;
+}
 constexpr std::array PastNegations{std::string_view("didn't"), std::string_view("wasn't"), std::string_view("weren't")};
 // Adverbs of degree: the adjective after them is the predicate's ("too long", "very slow").
 constexpr std::array DegreeAdverbs{std::string_view("too"), std::string_view("very"), std::string_view("so"),
@@ -281,6 +301,7 @@ constexpr std::array IsBeforeS{std::string_view("it"),   std::string_view("he"),
                                std::string_view("how")};
 constexpr std::string_view LetUs = "let's";
 constexpr std::string_view Purpose = "ために"; // "to work abroad": 働くために
+constexpr std::string_view DeniedPurpose = "ように"; // "tried not to laugh": 笑わないように, the act kept from
 constexpr std::string_view ButParticle = "が";
 // Verbs whose "to" and the verb after it are one predicate with a modality: "want to go": 行きたい.
 constexpr std::string_view Want = "want";
@@ -496,7 +517,7 @@ public:
             }
             const std::string& w = word.lower;
             const TRole previous = i > 0 ? words[i - 1].role : TRole::Unknown;
-            const bool afterVerbMarker = previous == TRole::Modal || previous == TRole::Not || previous == TRole::Please ||
+            const bool afterVerbMarker = previous == TRole::Modal || previous == TRole::Not || previous == TRole::Please || previous == TRole::Denier ||
                                          previous == TRole::Auxiliary || previous == TRole::Pronoun || previous == TRole::To;
             if (!IsLetter(word.text.front())) {
                 word.role = TRole::Unknown;
@@ -506,6 +527,12 @@ public:
                 word.role = TRole::Unknown; // cuts the clause; the next word opens one
                 clauseStart = true;
                 continue;
+            } else if (FindDenyingWord(w) != nullptr) {
+                word.role = TRole::Denier;
+            } else if (w == "no" && i + 1 < words.size() && words[i + 1].lower == "one") {
+                word.role = TRole::Denier; // "no one": one word, as "nobody"
+                word.lower = "no-one";
+                words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             } else if (IsName(word, clauseStart, titleCase)) {
                 word.role = TRole::Name;
             } else if (IsOneOf(w, Articles)) {
@@ -514,6 +541,7 @@ public:
                 word.role = TRole::Be;
             } else if (IsOneOf(w, Negations)) {
                 word.role = TRole::Not;
+
             } else if (IsOneOf(w, Auxiliaries) && !(IsOneOf(w, NeedVerbs) && OpensNounPhrase(words, i + 1))) {
                 word.role = TRole::Auxiliary;
             } else if (std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == w; }) ||
@@ -852,6 +880,9 @@ public:
         std::string pendingPreposition;
         std::string lastNoun;            // a noun phrase not yet placed: it may be followed by "of"
         bool lastNounIsObject = false;
+        bool lastNounDenies = false;     // 誰も, 何も: も stands for its particle
+        bool infinitiveDenied = false;   // "not to": the verb after "to" is the one denied
+        bool subjectDenies = false;
         bool lastNounCommon = false;     // a common noun, no pronoun or name
         bool lastNounTime = false;       // a time word: "yesterday" takes no particle
         std::string mainVerb;            // the clause's verb as written: "want", "needs"
@@ -868,13 +899,15 @@ public:
             } else if (!seenPredicate && subject.empty()) {
                 subject = lastNoun;
                 commonSubject = lastNounCommon;
+                subjectDenies = lastNounDenies;
             } else if (be && !verb && complement.empty()) {
                 complement = lastNoun;
             } else {
                 const bool time = lastNounTime;
-                middle.push_back({lastNoun + std::string(lastNounIsObject && !time ? ObjectParticle : ""), ""});
+                middle.push_back({lastNoun + std::string(lastNounIsObject && !time && !lastNounDenies ? ObjectParticle : ""), ""});
             }
             lastNoun.clear();
+            lastNounDenies = false;
         };
 
         bool deniedByNone = false; // "No student came", "Nobody came": the act is denied
@@ -999,7 +1032,28 @@ public:
                 }
                 ++i;
                 break;
+            case TRole::Denier: {
+                const TDenyingWord* denying = FindDenyingWord(word.lower);
+                form.negative = true;
+                if (denying->pronoun) {
+                    placeNoun();
+                    lastNoun = std::string(denying->japanese);
+                    lastNounDenies = true;
+                    lastNounCommon = false;
+                    lastNounIsObject = seenPredicate && !be;
+                    lastNounTime = false;
+                } else {
+                    adverbs += denying->japanese;
+                }
+                ++i;
+                break;
+            }
             case TRole::Not:
+                if (word.lower == "not" && i + 1 < words.size() && words[i + 1].role == TRole::To) {
+                    infinitiveDenied = true; // "decided not to go": the going is denied, not the deciding
+                    ++i;
+                    break;
+                }
                 form.negative = true;
                 perfectDone = perfectDone || IsOneOf(word.lower, PerfectNegations);
                 form.past = form.past || IsOneOf(word.lower, PastNegations) || word.lower == "didn't";
@@ -1047,6 +1101,12 @@ public:
             case TRole::Verb: {
                 placeNoun();
                 const bool infinitive = i > 0 && words[i - 1].role == TRole::To;
+                if (infinitive && infinitiveDenied) {
+                    middle.push_back({PlainVerb(word, true) + std::string(DeniedPurpose), ""});
+                    infinitiveDenied = false;
+                    ++i;
+                    break;
+                }
                 if (infinitive && verb && mainVerb.starts_with(Want)) {
                     form.modalities.Add(TModality::Want); // "wanted to go": 行きたかった
                     verb.reset();
@@ -1121,7 +1181,7 @@ public:
         const bool eventSubject = connective != nullptr || (verb && commonSubject && (passive || (form.past && !form.negative)));
         std::string japanese;
         if (!subject.empty()) {
-            japanese += subject + std::string(!hasPredicate ? "" : eventSubject ? SubjectParticle : TopicParticle);
+            japanese += subject + std::string(!hasPredicate || subjectDenies ? "" : eventSubject ? SubjectParticle : TopicParticle);
         }
         const TPrepositionUse use = be && !verb && complement.empty() && !complementAdjective ? TPrepositionUse::Place
                                                                                               : TPrepositionUse::Action;
@@ -1187,13 +1247,15 @@ public:
     }
 
     // A verb in its plain present form.
-    std::string PlainVerb(const TWord& word) const
+    std::string PlainVerb(const TWord& word, bool negative = false) const
     {
         const auto verb = chooser_.Choose(word.base, TWordSlot::Verb);
         if (!verb) {
             return word.text;
         }
-        return PlainPredicate(verb->text, verb->conjugationClass, TPredicateForm{}).value_or(verb->text);
+        TPredicateForm form;
+        form.negative = negative;
+        return PlainPredicate(verb->text, verb->conjugationClass, form).value_or(verb->text);
     }
 
 private:
