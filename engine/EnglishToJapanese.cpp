@@ -987,6 +987,13 @@ TPrepositionUse TGenerator::UseOf(const TMarkedPhrase& prepositional) const
     if (prepositional.marker == "to" && verb_ && HasFlag(*verb_, "to-with")) {
         return TPrepositionUse::Company;
     }
+    if (prepositional.marker == "on") {
+        // "on the website", "on TV": the thing one reads or watches it on, not a surface (ウェブサイトで).
+        const auto noun = chooser_.Core(Lower(prepositional.object.head), TWordSlot::Noun);
+        if (noun && HasFlag(*noun, "medium")) {
+            return TPrepositionUse::Medium;
+        }
+    }
     if (prepositional.marker == "with") {
         const std::string head = Lower(prepositional.object.head);
         const TTables::TCounter* counter = CounterOf(head);

@@ -244,6 +244,26 @@ bool LooksTooTo(const TClause& c)
                               [](const TMarkedPhrase& p) { return p.marker == "to"; });
 }
 
+// "went to the library to study", "came here to work" read with "to study" as a place: a verb goes to one
+// place, so a second "to" before a bare word that can be a verb is a purpose the parse did not see.
+bool LooksPurposeAsPlace(const TClause& c, const TVerbCheck& isVerb)
+{
+    const auto bareVerb = [&isVerb](const TMarkedPhrase& p) {
+        const TNounPhrase& o = p.object;
+        return p.marker == "to" && o.determiner.empty() && o.possessor.empty() && o.number.empty() && o.modifiers.empty() &&
+               !o.plural && !o.name && isVerb && isVerb(o.head);
+    };
+    const auto places = std::count_if(c.markedPhrases.begin(), c.markedPhrases.end(),
+                                      [](const TMarkedPhrase& p) { return p.marker == "to"; });
+    const bool placeAdverb = std::any_of(c.adverbs.begin(), c.adverbs.end(),
+                                         [](const std::string& a) { return IsOneOf(a, {"here", "there", "home"}); });
+    // "to the office to work" with "to work" read inside the place's own phrase.
+    const bool nested = std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&bareVerb](const TMarkedPhrase& p) {
+        return p.marker == "to" && std::any_of(p.object.markedPhrases.begin(), p.object.markedPhrases.end(), bareVerb);
+    });
+    return nested || ((places > 1 || placeAdverb) && std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), bareVerb));
+}
+
 bool IsSuperlative(const TNounPhrase& phrase)
 {
     return std::any_of(phrase.modifiers.begin(), phrase.modifiers.end(), [](const std::string& m) { return IsSuperlativeModifier(m); });
@@ -1168,7 +1188,7 @@ std::optional<TClause> TAnalyser::Run()
             clause.object = NounPhrase(word);
             // "studies every night": a time read as what is studied.
             if (IsOneOf(clause.object->determiner, {"every", "this", "next", "last"}) && clause.object->modifiers.empty() &&
-                IsOneOf(clause.object->head, {"day", "night", "morning", "evening", "week", "month", "year", "weekend"})) {
+                IsOneOf(clause.object->head, {"day", "night", "morning", "evening", "week", "month", "year", "weekend", "hour"})) {
                 clause.times.push_back(std::move(*clause.object));
                 clause.object.reset();
             }
@@ -1278,12 +1298,20 @@ std::optional<TClause> TAnalyser::Run()
             }
         }
     }
-    // "made his son wash the car" read with "son wash" as a noun: a causative these rules do not write.
-    if (clause.indirectObject && IsOneOf(clause.verb, {"make", "let", "have"}) && !clause.indirectObject->modifiers.empty() &&
-        isVerb_ && isVerb_(clause.indirectObject->head)) {
+    // "made his son wash the car" read with "son wash" as a noun, "let my son play games" with "son play"
+    // before "games": a causative these rules do not write.
+    // ("had a good time" is what one had: a person is "my son", never "a good".)
+    const auto bareVerbInside = [this](const TNounPhrase& phrase) {
+        const bool personal = phrase.determiner.empty() || IsOneOf(phrase.determiner, {"my", "your", "his", "her", "our", "their"});
+        return !phrase.modifiers.empty() && isVerb_ &&
+               ((personal && isVerb_(phrase.head)) || std::any_of(phrase.modifiers.begin() + 1, phrase.modifiers.end(), isVerb_));
+    };
+    if (IsOneOf(clause.verb, {"make", "let", "have"}) &&
+        ((clause.indirectObject && bareVerbInside(*clause.indirectObject)) || (clause.object && bareVerbInside(*clause.object)))) {
         return std::nullopt;
     }
-    if (oddReading_ || !ResolveModals(clause) || LooksCausative(clause) || LooksTooTo(clause)) {
+    if (oddReading_ || !ResolveModals(clause) || LooksCausative(clause) || LooksTooTo(clause) ||
+        LooksPurposeAsPlace(clause, isVerb_)) {
         return std::nullopt;
     }
     // "Could not connect to the server", "Cannot find the printer": a modal never opens a command; the
