@@ -543,8 +543,12 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         // "If it is cheap", "if you are busy": a state supposed is なら (安いなら, 忙しいなら); an act, たら.
         const bool supposedState = joined.connective == "if" && joined.verb == "be" && !joined.past && !joined.existential &&
                                    joined.modalities.Empty();
+        // "Since the store was closed, we went home": a "since" no perfect counts from is a reason (ので).
+        const bool sinceAsReason = joined.connective == SinceConnective && !clause_.perfect &&
+                                   !clause_.modalities.Has(TModality::Experience);
         const std::string_view english = supposedState ? IfStateConnective
                                          : awaited || unless ? std::string_view("if")
+                                         : sinceAsReason     ? std::string_view("because")
                                                              : std::string_view(joined.connective);
         const auto connective = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
                                              [&](const auto& row) { return row.english == english; });
