@@ -411,6 +411,12 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     for (const std::string_view sentence : {"My bicycle is stolen.", "The file is saved."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
+    // A causative read as a noun ("my son play games"), a purpose read as a place ("to the library to
+    // study"), and "hold", whose sense its object decides (持つ, 入る, 開く).
+    for (const std::string_view sentence : {"I let my son play games.", "I came here to work for the company.",
+                                            "The box can hold ten books."}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
     // "must be" before a bare participle: an obligation the parser reads as a certainty ("must be a set").
     EXPECT_EQ(translator->TranslateSentence("The password must be set."), std::nullopt);
     // "but" before a question: not two statements; a denied act joined to a present one (なくて or ないで).
@@ -587,7 +593,7 @@ const TTranslationCase TranslationCases[] = {
     {"ModifierInTheJoinedClause", "I was scolded by my mother because I came home late.", "遅く帰ったので、私は母にしかられました。"},
     {"CausativeOfNouns",      "The teacher let the students go home early.", "先生が学生たちを早く帰らせました。"},
     // After ", so" a request or a guess's consequence is asked for as usual.
-    {"SoThenARequest",        "It might rain, so take an umbrella.",    "雨が降るかもしれないので、傘を取ってください。"},
+    {"SoThenARequest",        "It might rain, so take an umbrella.",    "雨が降るかもしれないので、傘を持っていってください。"},
     // "get" with an adjective is becoming so; "will be angry" is a change to come, not a state now.
     {"GettingCold",           "It is getting cold.",                    "寒くなっています。"},
     // A request leaves the speaker it is for unsaid; "needn't" is no obligation.
@@ -894,6 +900,17 @@ const TTranslationCase TranslationCases[] = {
     {"OpenerBeforeTheWhole",  "For example, you can change the color of the text.", "例えば、あなたはテキストの色を変えられます。"},
     {"DefaultOpener",         "By default, the program uses the system language.", "デフォルトでは、プログラムはシステムの言語を使います。"},
     {"OpenerBeforeARequest",  "In this case, restart the computer.",    "この場合、コンピューターを再起動してください。"},
+    // Senses by the subject or the object: a machine that works runs, a medicine takes effect, a busy
+    // station is crowded, a name or a taxi is called for, a thing carried is taken along.
+    {"WorkOfAMachine",        "My computer stopped working.",           "私のコンピューターは動くのをやめました。"},
+    {"WorkOfAMedicine",       "The medicine worked.",                   "薬が効きました。"},
+    {"BusyOfAPlace",          "The station was busy, so we took a taxi.", "駅が混んでいたので、私たちはタクシーに乗りました。"},
+    {"CallForATaxi",          "Could you call a taxi?",                 "タクシーを呼んでいただけますか。"},
+    {"GetOffAVehicle",        "Please get off the train.",              "電車を降りてください。"},
+    {"GetOnAVehicle",         "I got on the wrong bus.",                "私は間違ったバスに乗りました。"},
+    {"OnAScreen",             "Click the button on the screen.",        "画面でボタンをクリックしてください。"},
+    {"EveryHourIsATime",      "The bus leaves every hour.",             "バスは一時間ごとに出ます。"},
+    {"SinceOfAReason",        "Since the shop was closed, I went home.", "店が閉まっていたので、私は帰りました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

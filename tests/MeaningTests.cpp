@@ -436,6 +436,26 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私たちの全員が幸せだったわけではありません。", "私たちはみんな幸せではありませんでした。"}},
     {"CanYouTellMeIsARequest", "Can you tell me your name?",
      {"名前を教えていただけますか。", "名前を教えてもらえますか。", "お名前を教えていただけますか。"}},
+    // A machine or a medicine that works runs or takes effect; it does not labour (働く).
+    {"PrinterNotWorking", "The printer is not working.", {"プリンターが動いていません。", "プリンターは動いていません。"}},
+    {"MedicineWorks", "This medicine works.", {"この薬は効きます。"}},
+    {"GotOnABus", "She got on the bus at the station.", {"彼女は駅でバスに乗りました。"}},
+    {"TakeAnUmbrella", "Take your umbrella.", {"傘を持っていってください。"}},
+    {"CallAName", "The nurse called my name.", {"看護師は私の名前を呼びました。", "看護師が私の名前を呼びました。"}},
+    {"BusyRoad", "The road was busy.", {"道は混んでいました。", "道が混んでいました。"}},
+    {"BusyPerson", "My father was busy.", {"父は忙しかったです。", "私の父は忙しかったです。"}},
+    {"OnAWebsite", "You can buy tickets on the website.",
+     {"ウェブサイトで切符を買えます。", "あなたはウェブサイトで切符を買えます。", "ウェブサイトでチケットを買えます。"}},
+    // "Since" before a clause with no perfect is a reason, not the time something began.
+    {"SinceAsAReason", "Since it was cold, we stayed inside.",
+     {"寒かったので、私たちは中にいました。", "寒かったので、私たちは家の中にいました。"}},
+    {"SinceAsATime", "I have lived here since I was a child.", {"子供のときから、私はここに住んでいます。"}},
+    // A causative or a purpose the parse read as a noun: never "the son's play" or "to the study".
+    {"LetTheChildPlay", "I let my daughter play games.",
+     {"私は娘にゲームをさせました。", "私は娘にゲームをさせます。", "娘にゲームをさせてあげました。"}},
+    {"PurposeAfterAPlace", "We went to the park to play.", {"私たちは遊びに公園に行きました。", "私たちは公園に遊びに行きました。"}},
+    {"BusEveryHour", "The train leaves every hour.", {"電車は一時間ごとに出ます。", "電車は毎時間出ます。"}},
+    {"HoldByItsObject", "This room can hold ten people.", {"この部屋には十人入れます。", "この部屋は十人入れます。"}},
 };
 
 const TMeaningCase JapaneseToEnglishCases[] = {
