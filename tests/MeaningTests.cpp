@@ -456,6 +456,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"PurposeAfterAPlace", "We went to the park to play.", {"私たちは遊びに公園に行きました。", "私たちは公園に遊びに行きました。"}},
     {"BusEveryHour", "The train leaves every hour.", {"電車は一時間ごとに出ます。", "電車は毎時間出ます。"}},
     {"HoldByItsObject", "This room can hold ten people.", {"この部屋には十人入れます。", "この部屋は十人入れます。"}},
+    // A perfect with "before" tells an experience, never an act done first (先に).
+    {"PerfectBeforeIsExperience", "I have heard this song before.",
+     {"私はこの歌を聞いたことがあります。", "この歌を聞いたことがあります。", "私はこの曲を聞いたことがあります。"}},
+    {"NeverBeforeIsExperience", "She has never driven a car before.",
+     {"彼女は車を運転したことがありません。", "彼女は一度も車を運転したことがありません。"}},
 };
 
 const TMeaningCase JapaneseToEnglishCases[] = {

@@ -293,16 +293,19 @@ void ResolveNever(TClause& c)
     auto& adverbs = c.adverbs;
     const bool never = std::find(adverbs.begin(), adverbs.end(), "never") != adverbs.end();
     const bool ever = std::find(adverbs.begin(), adverbs.end(), "ever") != adverbs.end();
+    // "I have seen it before": a perfect with "before" on its own is an experience too (見たことがあります).
+    const bool before = std::find(adverbs.begin(), adverbs.end(), "before") != adverbs.end();
     if (never) {
         c.negative = true;
     }
-    if ((never || ever) && c.perfect && c.modalities.Empty()) {
+    if ((never || ever || before) && c.perfect && c.modalities.Empty()) {
         c.perfect = false;
         c.modalities.Add(TModality::Experience);
     }
-    if ((never || ever) && c.modalities.Has(TModality::Experience)) {
+    if ((never || ever || before) && c.modalities.Has(TModality::Experience)) {
         std::erase(adverbs, "never"); // said by the experience and its negation
         std::erase(adverbs, "ever");
+        std::erase(adverbs, "before");
     }
 }
 
