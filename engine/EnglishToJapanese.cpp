@@ -1130,7 +1130,13 @@ void TGenerator::Normalise()
         c.times.push_back(std::move(*c.object));
         c.object.reset();
     }
-    // "got better", "grew colder": a change of degree; "is getting cold" read as a noun "getting".
+    // "got worse", "is getting better": a change toward bad or good says no more than 悪くなる, 良くなる.
+    if (IsOneOf(c.verb, {"get", "become"}) && !c.object && c.adverbs.size() == 1 && IsOneOf(c.adverbs.front(), {"better", "worse"})) {
+        c.adjectivePredicate = c.adverbs.front() == "better" ? "good" : "bad";
+        c.adverbs.clear();
+        c.verb = BecomeVerb;
+    }
+    // "grew colder": a change of degree; "is getting cold" read as a noun "getting".
     const bool changeOfDegree = IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && !c.adverbs.empty() &&
                                 (IsOneOf(c.adverbs.front(), {"better", "worse"}) ||
                                  (c.adverbs.front().ends_with("er") && !chooser_.Choose(c.adverbs.front(), TWordSlot::Adjective)));

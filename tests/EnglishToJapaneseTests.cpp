@@ -910,6 +910,7 @@ const TTranslationCase TranslationCases[] = {
     {"GetOnAVehicle",         "I got on the wrong bus.",                "私は間違ったバスに乗りました。"},
     {"OnAScreen",             "Click the button on the screen.",        "画面でボタンをクリックしてください。"},
     {"EveryHourIsATime",      "The bus leaves every hour.",             "バスは一時間ごとに出ます。"},
+    {"GotBetter",             "It got better.",                         "よくなりました。"},
     {"SinceOfAReason",        "Since the shop was closed, I went home.", "店が閉まっていたので、私は帰りました。"},
 };
 

@@ -459,6 +459,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // A perfect with "before" tells an experience, never an act done first (先に).
     {"PerfectBeforeIsExperience", "I have heard this song before.",
      {"私はこの歌を聞いたことがあります。", "この歌を聞いたことがあります。", "私はこの曲を聞いたことがあります。"}},
+    // Getting better or worse is a change toward good or bad, never the state itself.
+    {"GotWorse", "If the pain gets worse, please see a doctor.",
+     {"痛みが悪くなったら、医者に診てもらってください。", "痛みがひどくなったら、医者に診てもらってください。"}},
+    {"GettingBetter", "The weather is getting better.", {"天気がよくなっています。", "天気がよくなってきています。"}},
     {"NeverBeforeIsExperience", "She has never driven a car before.",
      {"彼女は車を運転したことがありません。", "彼女は一度も車を運転したことがありません。"}},
 };
