@@ -934,6 +934,13 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     for (const std::string& base : !head && !phrase.name ? BaseFormCandidates(lower) : std::vector<std::string>{}) {
         head = head ? head : chooser_.Choose(base, TWordSlot::Noun);
     }
+    // A common noun with no Japanese ("the door and wait" read as two things): a reading gone astray,
+    // not a word to leave in English in mid-sentence.
+    const bool lowerWord = !phrase.head.empty() && std::all_of(phrase.head.begin(), phrase.head.end(),
+                                                               [](char letter) { return letter >= 'a' && letter <= 'z'; });
+    if (!head && !standIn && !phrase.name && lowerWord) {
+        relativeFailed_ = true;
+    }
     text += standIn ? std::string(phrase.modifiers.empty() && phrase.relatives.empty() ? "もの" : "の")
             : head  ? head->text
                     : NameText(phrase.head);
@@ -1386,6 +1393,14 @@ bool TGenerator::ChooseVerb()
 bool TGenerator::WriteSequence()
 {
     for (TClause first : clause_.sequence) {
+        // "Please open the window and close the door": the first request is the act before the last, in
+        // the て-form like a past one (開けて、閉めてください); a denied one is beyond these rules.
+        if (first.kind == TClauseKind::Command && clause_.kind == TClauseKind::Command && !first.negative && !clause_.negative &&
+            !first.subject) {
+            first.kind = TClauseKind::Statement;
+            first.past = true;
+            first.please = false;
+        }
         if (!first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
             first.voice != TVoice::Active || (first.negative && (!first.past || !clause_.past || clause_.negative))) {
             return false; // a denial joined to a present or to another denial: なくて or ないで, beyond these rules

@@ -295,6 +295,7 @@ const TRoundTripCase RoundTripCases[] = {
     {"PleaseCommand",        "Please open the window.",                            "Please open the window."},
     {"LetUs",                "Let's go to the park.",                              "Let's go to the park."},
     {"ListOfActs",           "He came home, washed his hands and went to bed.",   "He came home, washed his hands and went to bed."},
+    {"RequestsJoined",       "Please save the file and close the program.",      "Please save the file and close the program."},
     {"ConnectiveOfThreeWords", "As soon as she arrives, we will start the meeting.", "As soon as she arrives, we will start the meeting."},
     // The tree holds "so ... that" as a cause joined by "so", its degree "very".
     {"SoThatAsCause",        "The movie was so boring that I fell asleep.",       "The movie was very boring, so I fell asleep."},
@@ -911,6 +912,9 @@ const TTranslationCase TranslationCases[] = {
     {"OnAScreen",             "Click the button on the screen.",        "画面でボタンをクリックしてください。"},
     {"EveryHourIsATime",      "The bus leaves every hour.",             "バスは一時間ごとに出ます。"},
     {"GotBetter",             "It got better.",                         "よくなりました。"},
+    // Requests joined by "and": the first in the て-form, the request said once, with the last.
+    {"RequestsJoined",        "Please open the window and close the door.", "窓を開けて、ドアを閉めてください。"},
+    {"RequestsOfAMove",       "Go to the station and buy a ticket.",    "駅に行って、切符を買ってください。"},
     {"SinceOfAReason",        "Since the shop was closed, I went home.", "店が閉まっていたので、私は帰りました。"},
 };
 

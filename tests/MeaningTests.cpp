@@ -459,6 +459,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // A perfect with "before" tells an experience, never an act done first (先に).
     {"PerfectBeforeIsExperience", "I have heard this song before.",
      {"私はこの歌を聞いたことがあります。", "この歌を聞いたことがあります。", "私はこの曲を聞いたことがあります。"}},
+    // Requests joined by "and" keep each act and their order; a denied first one is no door opened with a
+    // "wait" beside it.
+    {"RequestsInOrder", "Please turn off the light and go to bed.", {"電気を消して、寝てください。"}},
+    {"DeniedFirstRequest", "Do not open the door and wait here.",
+     {"ドアを開けないで、ここで待ってください。", "ドアを開けずに、ここで待ってください。"}},
     // Getting better or worse is a change toward good or bad, never the state itself.
     {"GotWorse", "If the pain gets worse, please see a doctor.",
      {"痛みが悪くなったら、医者に診てもらってください。", "痛みがひどくなったら、医者に診てもらってください。"}},

@@ -1947,7 +1947,9 @@ std::optional<TVerbCoordination> FindVerbCoordination(const TLinkage& linkage)
     for (std::size_t index = 0; index < linkage.links.size(); ++index) {
         const TParsedLink& link = linkage.links[index];
         // The subject, or the modal after it ("will go ... and visit").
-        if (IsOneOf(LinkType(link.label), {"S", "I"}) && isConjunction(link.right) && joinedLeft(link.right) != NoWord) {
+        // A request has none: the wall links to the conjunction as to a bare verb ("Wi": "open ... and close").
+        const bool request = LinkType(link.label) == "W" && LinkSubtype(link.label).starts_with("i");
+        if ((request || IsOneOf(LinkType(link.label), {"S", "I"})) && isConjunction(link.right) && joinedLeft(link.right) != NoWord) {
             found.subjectLink = index;
             found.top = link.right;
         }
@@ -2011,7 +2013,7 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
         for (TParsedLink& link : moved.links) {
             if (std::find(auxiliaries.begin(), auxiliaries.end(), link.right) != auxiliaries.end() && LinkType(link.label) == "S") {
                 link.right = verb; // the subject, now the verb's own
-            } else if (link.right == joined.top && IsOneOf(LinkType(link.label), {"S", "I"})) {
+            } else if (link.right == joined.top && IsOneOf(LinkType(link.label), {"S", "I", "W"})) {
                 link.right = verb;
             } else if (isJoint(link.left) && LinkType(link.label) == "MV") {
                 link.left = verb == joined.verbs.back() ? verb : NoWord;
@@ -2033,7 +2035,9 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
         const bool last = index + 1 == joined.verbs.size();
         const std::size_t verb = joined.verbs[index];
         std::optional<TClause> clause = AnalyseLinkage(part(verb, verb, last ? rightWall - 1 : joined.conjunctions[index] - 1), isVerb);
-        if (!clause || clause->kind != TClauseKind::Statement) {
+        // Requests join requests only: "open the window and close the door" (開けて、閉めてください).
+        const TClauseKind kind = LinkType(linkage.links[joined.subjectLink].label) == "W" ? TClauseKind::Command : TClauseKind::Statement;
+        if (!clause || clause->kind != kind) {
             return std::nullopt;
         }
         clauses.push_back(std::move(*clause));
