@@ -464,6 +464,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"RequestsInOrder", "Please turn off the light and go to bed.", {"電気を消して、寝てください。"}},
     {"DeniedFirstRequest", "Do not open the door and wait here.",
      {"ドアを開けないで、ここで待ってください。", "ドアを開けずに、ここで待ってください。"}},
+    // "Please rest" is a request to rest, never the verb "please" with "rest" as its object; a head of a
+    // company is its chief, a head that hurts a body's.
+    {"PleaseRest", "Please rest.", {"休んでください。"}},
+    {"HeadOfACompany", "She is the head of the company.", {"彼女は会社の長です。", "彼女は会社のトップです。", "彼女は社長です。"}},
+    {"HurtALeg", "He hurt his leg.", {"彼は足を怪我しました。", "彼は足をけがしました。"}},
     // Getting better or worse is a change toward good or bad, never the state itself.
     {"GotWorse", "If the pain gets worse, please see a doctor.",
      {"痛みが悪くなったら、医者に診てもらってください。", "痛みがひどくなったら、医者に診てもらってください。"}},

@@ -1313,8 +1313,10 @@ std::optional<TClause> TAnalyser::Run()
         ((clause.indirectObject && bareVerbInside(*clause.indirectObject)) || (clause.object && bareVerbInside(*clause.object)))) {
         return std::nullopt;
     }
+    // "Please rest" read as the verb "please" with the object "rest": a request the parse turned round.
+    const bool pleaseAsVerb = clause.kind == TClauseKind::Command && clause.verb == "please";
     if (oddReading_ || !ResolveModals(clause) || LooksCausative(clause) || LooksTooTo(clause) ||
-        LooksPurposeAsPlace(clause, isVerb_)) {
+        LooksPurposeAsPlace(clause, isVerb_) || pleaseAsVerb) {
         return std::nullopt;
     }
     // "Could not connect to the server", "Cannot find the printer": a modal never opens a command; the
