@@ -1727,6 +1727,14 @@ private:
         if (phrase.also && !phrase.words.empty() && Is(phrase.words.back(), "副詞")) {
             return false;
         }
+        // "健康のために", "台風のため、": what something is for, or what it is because of, is beyond these
+        // roles; "風邪のときは" left unjoined is a time the joined clauses did not take. Read as nouns of
+        // their own, ため and とき turn into EDICT's "the same" and a train's name.
+        if (std::any_of(phrase.words.begin(), phrase.words.end(), [](const TMorpheme& word) {
+                return (word.baseForm == "ため" || word.baseForm == "とき") && word.subclass == "非自立";
+            })) {
+            return false;
+        }
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
         }
@@ -1784,10 +1792,6 @@ private:
         // "誰に書いたか": whom one wrote to; the question word would lose the particle that places it
         if (info.questionWord == "who" && particle != "が" && particle != "は" && particle != "を" &&
             !(particle == "に" && niObject)) {
-            return false;
-        }
-        // "健康のために": what something is for is beyond these roles
-        if (!phrase.words.empty() && phrase.words.back().baseForm == "ため") {
             return false;
         }
         // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)

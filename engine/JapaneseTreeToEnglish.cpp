@@ -44,9 +44,10 @@ constexpr std::pair<std::string_view, std::string_view> GodanStems[] = {
 };
 // Plural suffixes of a noun (子供たち: children).
 constexpr std::string_view PluralSuffixes[] = {"たち", "達"};
-// Words whose sense in a phrase the transfer does not model: the superlative 一番 and the comparison
-// のほう, which the tree keeps as plain nouns.
-constexpr std::string_view UnmodelledNouns[] = {"一番", "ほう", "方"};
+// Words whose sense in a phrase the transfer does not model: the superlative 一番, the comparison
+// のほう, and the time or reason of a noun left unjoined (風邪のときは, 台風のため), which the tree keeps as
+// plain nouns.
+constexpr std::string_view UnmodelledNouns[] = {"一番", "ほう", "方", "とき", "ため"};
 // Verbs of thinking: the one who thinks is the speaker when the sentence names no one (と思います: I
 // think), whatever the reported clause's topic; with a verb of saying that topic may be the sayer.
 constexpr std::string_view VerbsOfThinking[] = {"思う", "考える"};

@@ -212,6 +212,8 @@ const TSentenceCase SentenceCases[] = {
     {"PluralTachiNotSword",  "私たちは毎週テニスをします。",       "We play tennis every week."},
     {"ChildrenPlaying",      "子供たちが公園で遊んでいます。",     "The children are playing in the park."},
     {"LikeTakesGaObject",    "犬が好きです。",                     "I like dogs."},
+    {"GoodAfterAnAdverb",    "この部屋はとてもいいです。",         "This room is very good."},
+    {"TimeOfANounAsTopic",   "子供のときは、京都に住んでいました。", "When I was a child, I lived in Kyoto."},
     {"TimeWordLast",         "私は毎朝パンを食べます。",           "I eat bread every morning."},
     {"DefaultSubjectPast",   "昨日映画を見ました。",               "I saw a movie yesterday."},
     {"NegativeDoSupport",    "コーヒーを飲みません。",             "I do not drink coffee."},
@@ -346,6 +348,8 @@ const TKnownGap KnownGaps[] = {
      "the textbook は-が sentence: a general statement about elephants, whose 鼻 is a trunk"},
     {"SkillOfAnAct", "彼女は歌が上手で、ダンスも上手です。", "She is good at singing and dancing.",
      "She is good at a song and is good at a dance too.", "歌 and ダンス of 上手 are the acts of singing and dancing"},
+    {"PriceOfAThing", "この店は高いです。", "This shop is expensive.", "This shop is high.",
+     "高い of a shop or of goods is their price, \"expensive\"; only of a price or a place is it \"high\""},
     // The rules leave these to the clause tree, whose reading is not yet right.
     {"OwnerDescribedByTree", "昨日会った人の名前を忘れました。", "I forgot the name of the person I met yesterday.",
      "I forgot person's name that I met yesterday.", "the relative clause describes 人, the owner, not 名前"},
