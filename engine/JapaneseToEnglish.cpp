@@ -1458,6 +1458,11 @@ private:
             return true;
         }
         counted = true;
+        // "塩が多すぎる": too much of it, which "there is" would lose, and too many or too much hangs on
+        // whether the thing is counted, which the lexicon does not always say
+        if (clause.modalities.Has(TModality::TooMuch)) {
+            return false;
+        }
         if (!subject || subject->noun.pronoun || subject->human || clause.mood != TMood::Statement || relativeHead != nullptr) {
             return false;
         }
@@ -2156,7 +2161,13 @@ private:
             if (english.starts_with("be ") || english.starts_with("to ") || (well && predicate.words.back().baseForm == "なる")) {
                 return false;
             }
-            if (well && clause.modalities.Has(TModality::Can)) {
+            // "よく分からない": a verb of knowing (its flag "well") is done well, never often
+            const auto knowsWell = [this](const TMorpheme& verb) {
+                const TCoreEntry* entry = lexicon.Core(verb.baseForm, "v");
+                entry = entry != nullptr ? entry : lexicon.Core(verb.baseForm, "v-state");
+                return entry != nullptr && entry->Has("well");
+            };
+            if (well && (clause.modalities.Has(TModality::Can) || knowsWell(predicate.words.front()))) {
                 manner.push_back("well"); // "よく聞こえなかった": I could not hear well
                 return true;
             }

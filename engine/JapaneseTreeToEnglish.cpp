@@ -292,6 +292,9 @@ private:
         Arguments(source, target, predicateWord);
         for (const std::string& adverb : source.adverbs) {
             Adverb(adverb, target);
+            // よく分からない: a verb of knowing is done well, not "often", which the adverb slot gives
+            const TCoreEntry* frequency = lexicon_.Core(adverb, "adv");
+            failed_ = failed_ || (frequency != nullptr && frequency->Has("freq") && predicateWord != nullptr && predicateWord->Has("well"));
         }
         ReportedAndPurposes(source, target);
         ShareTopic(source, target);

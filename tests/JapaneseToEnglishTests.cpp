@@ -213,6 +213,8 @@ const TSentenceCase SentenceCases[] = {
     {"ChildrenPlaying",      "子供たちが公園で遊んでいます。",     "The children are playing in the park."},
     {"LikeTakesGaObject",    "犬が好きです。",                     "I like dogs."},
     {"GoodAfterAnAdverb",    "この部屋はとてもいいです。",         "This room is very good."},
+    {"KnowWellNotOften",     "この町をよく知っています。",         "I know this town well."},
+    {"RememberWellNotOften", "彼の名前をよく覚えています。",       "I remember his name well."},
     {"TimeOfANounAsTopic",   "子供のときは、京都に住んでいました。", "When I was a child, I lived in Kyoto."},
     {"TimeWordLast",         "私は毎朝パンを食べます。",           "I eat bread every morning."},
     {"DefaultSubjectPast",   "昨日映画を見ました。",               "I saw a movie yesterday."},

@@ -887,6 +887,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"When you have a cold, you should rest well.", "When you have a cold, you should get plenty of rest."}},
     {"TimeOfRainAsTopic", "雨のときは、家にいます。", {"When it rains, I stay at home.", "When it rains, I stay home."}},
     {"VeryGoodNotSays", "品質はとてもいいです。", {"The quality is very good."}},
+    // よく of a verb of knowing is "well", never "often"; too much of a thing is never only "many"
+    {"UnderstoodWellNotOften", "よく分かりません。", {"I do not understand well.", "I don't understand well.", "I do not understand it well."}},
+    {"TooMuchOfAThing", "このスープは塩が多すぎます。",
+     {"There is too much salt in this soup.", "This soup has too much salt.", "This soup has too much salt in it."}},
     {"ButVeryGood", "駅は遠いですが、この部屋はとてもいいです。",
      {"The station is far, but this room is very good.", "The station is far away, but this room is very good."}},
 };
