@@ -1057,8 +1057,11 @@ std::optional<std::string> UndoneAct(const TEnglishSentence& act, TEnglishSenten
 // where the connective's sense is beyond "even if" (いくら探しても: no matter how much).
 bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglishSentence& main)
 {
-    // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold)
-    if (join.relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty()) {
+    // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold);
+    // so did an act carried too far ("働きすぎて、疲れました": I worked too much), which tells no time of its own
+    auto timeless = first.modalities;
+    timeless.Remove(TModality::TooMuch);
+    if (join.relative && main.tense == TTense::Past && first.tense == TTense::Present && timeless.Empty()) {
         first.tense = TTense::Past;
     }
     if (join.place == TConnectivePlace::Lead && first.tense == TTense::Future) {
