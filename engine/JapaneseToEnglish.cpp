@@ -1743,6 +1743,15 @@ private:
             })) {
             return false;
         }
+        // "新しい店が駅前にできた", "友達ができた": a thing that came to be (opened, was built, was made),
+        // no skill; only a skill now (日本語ができる) is "can"
+        // (the が of what one can do may have been read as the object's を already)
+        if ((particle == "が" || particle == "を") && !phrase.words.empty() && !Is(phrase.words.back(), "名詞", "サ変接続") &&
+            predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words.front().baseForm == "できる" &&
+            (predicate.past || std::any_of(source.phrases.begin(), source.phrases.end(),
+                                           [](const TJapanesePhrase& other) { return other.particle == "に"; }))) {
+            return false;
+        }
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
         }

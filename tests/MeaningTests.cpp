@@ -889,6 +889,11 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"VeryGoodNotSays", "品質はとてもいいです。", {"The quality is very good."}},
     // よく of a verb of knowing is "well", never "often"; too much of a thing is never only "many"
     {"UnderstoodWellNotOften", "よく分かりません。", {"I do not understand well.", "I don't understand well.", "I do not understand it well."}},
+    // できた of a thing is its coming to be, never a skill ("I could do a friend")
+    {"MadeAFriendNotCouldDo", "友達ができました。", {"I made a friend.", "I made friends.", "I have made a friend."}},
+    {"BuiltNotCouldDo", "駅の近くに新しいビルができました。",
+     {"A new building was built near the station.", "A new building went up near the station.",
+      "A new building has been built near the station."}},
     {"TooMuchOfAThing", "このスープは塩が多すぎます。",
      {"There is too much salt in this soup.", "This soup has too much salt.", "This soup has too much salt in it."}},
     {"ButVeryGood", "駅は遠いですが、この部屋はとてもいいです。",
