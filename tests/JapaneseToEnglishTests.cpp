@@ -214,6 +214,8 @@ const TSentenceCase SentenceCases[] = {
     {"LikeTakesGaObject",    "犬が好きです。",                     "I like dogs."},
     {"GoodAfterAnAdverb",    "この部屋はとてもいいです。",         "This room is very good."},
     {"KnowWellNotOften",     "この町をよく知っています。",         "I know this town well."},
+    {"ToACustomerNotIn",     "お客様に電話しました。",             "I called a customer."},
+    {"AskedTheClerk",        "店員に聞きました。",                 "I asked the clerk."},
     {"RememberWellNotOften", "彼の名前をよく覚えています。",       "I remember his name well."},
     {"TimeOfANounAsTopic",   "子供のときは、京都に住んでいました。", "When I was a child, I lived in Kyoto."},
     {"TimeWordLast",         "私は毎朝パンを食べます。",           "I eat bread every morning."},
