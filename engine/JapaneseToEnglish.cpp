@@ -794,7 +794,12 @@ bool IsBeyondTheRules(const TMorpheme& word)
 bool FollowedBy(const std::vector<TMorpheme>& words, std::size_t i, std::string_view next)
 {
     if (next == "(end)") {
-        return i + 1 == words.size() || (Is(words[i + 1], "記号") && words[i + 1].subclass != "読点");
+        // "いいのにな", "言ったのにね": a particle that only closes the sentence leaves the word at its end
+        std::size_t after = i + 1;
+        while (after < words.size() && Is(words[after], "助詞", "終助詞")) {
+            ++after;
+        }
+        return after == words.size() || (Is(words[after], "記号") && words[after].subclass != "読点");
     }
     return i + 1 < words.size() && words[i + 1].baseForm == next;
 }
@@ -2118,6 +2123,13 @@ private:
         return false;
     }
 
+    // Whether a noun left without a particle is what the clause's verb acts on: a thing, before an active
+    // verb that takes an object
+    bool ActedOnThing(const TNounInfo& info) const
+    {
+        return transitiveVerb && !predicate.rareru && !predicate.causative && !IsPerson(info) && !info.noun.head.empty();
+    }
+
     // A phrase with no particle: an adverb, a question word, a count, a place word, a casual object.
     // A phrase without a particle; false where it says something the rules cannot place.
     bool ReadBarePhrase(const TJapanesePhrase& phrase, TNounInfo& info)
@@ -2192,6 +2204,13 @@ private:
             places.push_back(info.placeText);
         } else if (!info.questionWord.empty()) {
             clause.questionWord = info.questionWord;
+        } else if (!phrase.embedded.empty() && &phrase == &source.phrases.front() && !subject && ActedOnThing(info)) {
+            // "昨日買った本、もう読んだ": a thing before a verb that acts on one is what it acts on
+            if (std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& other) { return other.particle == "を"; })) {
+                return false;
+            }
+            object = info;
+            lastNoun = &*object;
         } else if (!phrase.embedded.empty() && &phrase == &source.phrases.front() && !subject) {
             subject = info; // casual speech leaves out は: "昨日見た映画、面白かった"
             lastNoun = &*subject;

@@ -868,6 +868,13 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"She did not let her son drive the car.", "She didn't let her son drive the car.", "She did not let her son drive."}},
     {"CausativeRequest", "彼に会わせてください。", {"Please let me meet him.", "Let me meet him, please.", "Let me see him, please.", "Please let me see him."}},
     {"WishNoni", "雨が降ればいいのに。", {"I wish it would rain.", "I hope it rains.", "If only it would rain."}},
+    {"WishNoniWithParticle", "英語が話せたら、いいのにな。", {"I wish I could speak English.", "If only I could speak English."}},
+    // A noun left without its particle before the comma: what the verb acts on, not who acts
+    {"BareObjectBeforeComma", "昨日買った本、もう読んだよ。",
+     {"I have already read the book I bought yesterday.", "I already read the book I bought yesterday.",
+      "I've already read the book I bought yesterday."}},
+    {"BareObjectThenDoer", "その本、弟が読んだ。",
+     {"My younger brother read that book.", "My little brother read that book.", "My brother read that book."}},
     {"RegretYokatta", "言わなければよかった。",
      {"I wish I had not said it.", "I wish I hadn't said it.", "I should not have said it.", "I shouldn't have said it."}},
     {"EvenADog", "犬でも分かる。", {"Even a dog understands.", "Even a dog can understand.", "Even a dog knows."}},

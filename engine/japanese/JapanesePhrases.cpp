@@ -430,9 +430,13 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     std::vector<TMorpheme> words;
     words.reserve(allWords.size());
     std::size_t afterComma = 0; // how many words stood before the last comma
+    std::vector<bool> commaBefore; // whether a comma stood right before each word
     for (const TMorpheme& word : allWords) {
         if (Is(word, "記号", "読点")) {
             afterComma = words.size();
+        }
+        if (!Is(word, "記号")) {
+            commaBefore.push_back(!words.empty() && afterComma == words.size());
         }
         if (Is(word, "記号")) {
             if (word.surface == "？" || word.surface == "?") {
@@ -649,7 +653,12 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
             const bool afterTime = !current.words.empty() && (IsTimeWord(current.words.back()) || IsSpanCounter(current.words.back())) &&
                                    !Is(word, "名詞", "接尾") &&
                                    !CoreNouns().contains(current.words.back().surface + word.surface);
-            if ((IsTimeWord(word) && !current.words.empty() && !Is(current.words.back(), "助詞")) || afterTime) {
+            // "本、弟が読んだ": a comma between two nouns ends the first phrase, left without its particle
+            // (in a list, "犬と猫、どっち", the comma stands for the と left out)
+            const bool listed = std::any_of(current.words.begin(), current.words.end(),
+                                            [](const TMorpheme& before) { return Is(before, "助詞", "並立助詞"); });
+            const bool commaEnds = commaBefore[i] && (!current.words.empty() || !current.embedded.empty()) && !listed;
+            if ((IsTimeWord(word) && !current.words.empty() && !Is(current.words.back(), "助詞")) || afterTime || commaEnds) {
                 close("");
             }
             current.words.push_back(word);
