@@ -1568,9 +1568,11 @@ private:
             asked.words.erase(asked.words.begin(), asked.words.end() - 1);
             return ReadChoices({phrase.words.begin(), phrase.words.end() - (andBefore ? 2 : 1)}) && ReadPhrase(asked);
         }
-        // "毎日薬を飲む": a time before the noun, with nothing between, is the clause's time, not part of it
+        // "毎日薬を飲む": a time before the noun, with nothing between, is the clause's time, not part of it;
+        // so is an adverb MeCab reads as a noun ("偶然彼に会った": by chance)
         if (phrase.embedded.empty() && phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞") &&
-            Is(phrase.words[1], "名詞") && lexicon.Core(phrase.words.front().baseForm, "time") != nullptr &&
+            Is(phrase.words[1], "名詞") &&
+            (lexicon.Core(phrase.words.front().baseForm, "time") != nullptr || lexicon.Core(phrase.words.front().baseForm, "adv") != nullptr) &&
             lexicon.Core(phrase.words.front().baseForm + phrase.words[1].surface, "n") == nullptr) {
             TJapanesePhrase time{};
             time.words.assign(phrase.words.begin(), phrase.words.begin() + 1);
@@ -3004,7 +3006,8 @@ private:
         if (notEvenOnce && !(clause.negative && clause.modalities.Has(TModality::Experience))) {
             return false;
         }
-        if (future && clause.tense == TTense::Present && !clause.progressive && clause.modalities.Empty() &&
+        // "送っとく": what is done ahead is still to come
+        if ((future || predicate.ahead) && clause.tense == TTense::Present && !clause.progressive && clause.modalities.Empty() &&
             clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
             clause.tense = TTense::Future;
         }
@@ -3046,7 +3049,8 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         return TransferChunk(lexicon, transfer, graded, relativeHead, gap);
     }
     const TJapanesePredicate& predicate = source.predicate;
-    if (predicate.benefactive || predicate.unsure ||
+    // "送っとかない": not done ahead, or not done at all, which the ending does not tell apart
+    if (predicate.benefactive || predicate.unsure || (predicate.ahead && predicate.negative) ||
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
         return std::nullopt; // who did it for whom, or an ending the rules do not know
     }
