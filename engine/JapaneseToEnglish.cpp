@@ -3916,6 +3916,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     }
     if (!question && (main->verb == "listen to" || main->verb == "listen")) {
         main->verb = "hear"; // "雨が降ると聞きました": I heard it would rain
+        // "明日休むって聞いた": what is heard is of someone else, whom the words do not name
+        if (inner->impliedSubject) {
+            return std::nullopt;
+        }
     }
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time

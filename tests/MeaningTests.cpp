@@ -878,6 +878,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"DoneAheadIsStillToCome", "メールを送っとく。",
      {"I will send a mail.", "I will send the email.", "I'll send the email.", "I will send an email.", "I'll send an email."}},
     {"ByChanceNotAThing", "偶然彼に会った。", {"I met him by chance.", "I happened to meet him.", "I ran into him by chance."}},
+    {"CasualQuoteIsSaid", "彼は来るって言ってた。", {"He was saying he would come.", "He said he would come.", "He said he was coming."}},
+    // who takes the day off is someone the words leave out, never the speaker who heard it
+    {"HeardOfSomeoneUnnamed", "明日休むって聞いた。",
+     {"I heard they would be off tomorrow.", "I heard they are taking tomorrow off.", "I heard someone is off tomorrow."}},
     {"RegretYokatta", "言わなければよかった。",
      {"I wish I had not said it.", "I wish I hadn't said it.", "I should not have said it.", "I shouldn't have said it."}},
     {"EvenADog", "犬でも分かる。", {"Even a dog understands.", "Even a dog can understand.", "Even a dog knows."}},

@@ -163,7 +163,8 @@ std::optional<TJapaneseComplement> SplitAtComplement(const std::vector<TMorpheme
         }
         TJapaneseComplement complement;
         std::size_t mainStart = at + 1;
-        if (word.baseForm == "と" && word.subclass2 == "引用") {
+        // "来るって言ってた": って is the casual と of a quote
+        if ((word.baseForm == "と" && word.subclass2 == "引用") || (word.baseForm == "って" && word.subclass == "格助詞")) {
             complement.kind = TComplementKind::Quote;
         } else if (word.baseForm == "か" && word.subclass.find("副助詞") != std::string::npos) {
             complement.kind = TComplementKind::Question;
