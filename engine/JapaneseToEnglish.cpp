@@ -3515,7 +3515,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
     if (!english && !unmodelled && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
         english = TranslateJoined(words);
-        if (!english && !chunked) {
+        // "彼が来るかどうか分からない" chunks as one clause as well, whose か the one clause does not take
+        if (!english) {
             english = TranslateComplement(words);
         }
         if (!english && !chunked) {

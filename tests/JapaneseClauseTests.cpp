@@ -298,6 +298,8 @@ const TJoinedCase ComplementCases[] = {
     {"SaidWasAState",       "彼女は医者だと言いました。",           "She said she was a doctor."},
     {"KnowWhere",           "彼女がどこに住んでいるか知りません。", "I do not know where she lives."},
     {"KnowWhether",         "彼女が来るかどうか分かりません。",     "I do not know whether she will come."},
+    {"KnowWhetherPlain",    "彼が来るかどうか分からない。",         "I do not know whether he will come."},
+    {"KnowWhetherNotKnown", "明日雨が降るかどうか知らない。",       "I do not know whether it will rain tomorrow."},
     {"TellMeWhatTime",      "何時に映画が始まるか教えてください。", "Please tell me what time the movie starts."},
     {"FinalNaLeft",         "それは本当じゃないと思うな。",         "(none)"},
     {"SaidCouldDo",         "彼は英語が話せると言いました。",       "He said he could speak English."},

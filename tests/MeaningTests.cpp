@@ -878,6 +878,9 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"DoneAheadIsStillToCome", "メールを送っとく。",
      {"I will send a mail.", "I will send the email.", "I'll send the email.", "I will send an email.", "I'll send an email."}},
     {"ByChanceNotAThing", "偶然彼に会った。", {"I met him by chance.", "I happened to meet him.", "I ran into him by chance."}},
+    {"WhetherInPlainStyle", "彼が来るかどうか分からない。",
+     {"I do not know whether he will come.", "I don't know whether he will come.", "I don't know if he will come.",
+      "I do not know if he will come.", "I don't know if he's coming."}},
     {"CasualQuoteIsSaid", "彼は来るって言ってた。", {"He was saying he would come.", "He said he would come.", "He said he was coming."}},
     // who takes the day off is someone the words leave out, never the speaker who heard it
     {"HeardOfSomeoneUnnamed", "明日休むって聞いた。",

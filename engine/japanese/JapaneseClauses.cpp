@@ -171,6 +171,9 @@ std::optional<TJapaneseComplement> SplitAtComplement(const std::vector<TMorpheme
             if (mainStart < words.size() && words[mainStart].baseForm == "どうか") {
                 complement.kind = TComplementKind::Whether; // かどうか
                 ++mainStart;
+            } else if (mainStart + 1 < words.size() && words[mainStart].baseForm == "どう" && words[mainStart + 1].baseForm == "か") {
+                complement.kind = TComplementKind::Whether; // かどうか, read as どう and か
+                mainStart += 2;
             }
         } else {
             continue;
