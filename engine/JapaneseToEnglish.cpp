@@ -2581,7 +2581,14 @@ private:
             subject = pronoun;
             clause.impliedSubject = true;
         }
-        if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
+        // "どうして来なかったの": why not is asked of what did not happen, never an invitation (of what is
+        // not done now, "why don't you" would suggest it in English)
+        const bool whyNot = clause.questionWord == "why" && clause.tense == TTense::Past && predicate.kind == TPredicateKind::Verb &&
+                            !predicate.causative &&
+                            !predicate.benefactive && clause.modalities.Empty();
+        if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject && whyNot) {
+            subject->noun.head = "you";
+        } else if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
             // "一緒に映画を見ませんか" invites rather than asks: "do you want to"; a state or an ability
             // asked in the negative ("分かりませんか") may be a real question, and is left to the gloss
             const bool act = predicate.kind == TPredicateKind::Verb && !existence && !predicate.progressive &&

@@ -404,6 +404,8 @@ const TSentenceCase ModalityCases[] = {
     {"DoneAheadCasual",      "メールを送っとく。",                   "I will send a mail."},
     {"DoneAheadPast",        "メールを送っといた。",                 "I sent a mail."},
     {"AdverbReadAsNoun",     "偶然彼に会った。",                     "I met him by chance."},
+    {"WhyNotAskedCasually",  "どうして昨日来なかったの？",           "Why did you not come yesterday?"},
+    {"WhyNotNowLeftOpen",    "どうして一緒に行かない？",             "(none)"},
     {"HabitTopicIsGeneral",  "肉は食べない。",                       "I do not eat meat."},
     {"AbleAfterSuruNoun",    "このファイルを削除できません。",       "I cannot delete this file."},
     {"AbleAfterSuruNounPast", "このファイルを削除できませんでした。", "I could not delete this file."},
