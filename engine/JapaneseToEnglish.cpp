@@ -2103,7 +2103,10 @@ private:
     // it ("nobody came"). Only with a negative verb; any other reading is left open.
     bool ReadNoneAtAll(const TNounInfo& info)
     {
-        if (!predicate.negative || predicate.kind != TPredicateKind::Verb || !clause.modalities.Empty() ||
+        // "何も買えない": a verb of its own ability ("cannot buy anything") keeps the sense
+        TModalities beyondAbility = clause.modalities;
+        beyondAbility.Remove(TModality::Can);
+        if (!predicate.negative || predicate.kind != TPredicateKind::Verb || !beyondAbility.Empty() ||
             clause.mood != TMood::Statement || predicate.rareru || predicate.causative) {
             return false;
         }

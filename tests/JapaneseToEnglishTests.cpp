@@ -406,6 +406,8 @@ const TSentenceCase ModalityCases[] = {
     {"AdverbReadAsNoun",     "偶然彼に会った。",                     "I met him by chance."},
     {"WhyNotAskedCasually",  "どうして昨日来なかったの？",           "Why did you not come yesterday?"},
     {"WhyNotNowLeftOpen",    "どうして一緒に行かない？",             "(none)"},
+    {"NothingOneCanBuy",     "何も買えない。",                       "I cannot buy anything."},
+    {"NothingEatenOrAble",   "何も食べられない。",                   "(none)"},
     {"HabitTopicIsGeneral",  "肉は食べない。",                       "I do not eat meat."},
     {"AbleAfterSuruNoun",    "このファイルを削除できません。",       "I cannot delete this file."},
     {"AbleAfterSuruNounPast", "このファイルを削除できませんでした。", "I could not delete this file."},

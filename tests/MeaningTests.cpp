@@ -881,6 +881,7 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"WhetherInPlainStyle", "彼が来るかどうか分からない。",
      {"I do not know whether he will come.", "I don't know whether he will come.", "I don't know if he will come.",
       "I do not know if he will come.", "I don't know if he's coming."}},
+    {"NothingOneCanBuy", "何も買えない。", {"I cannot buy anything.", "I can't buy anything.", "I can buy nothing."}},
     {"WhyNotIsNoInvitation", "なぜ来なかったの？", {"Why did you not come?", "Why didn't you come?"}},
     {"CasualQuoteIsSaid", "彼は来るって言ってた。", {"He was saying he would come.", "He said he would come.", "He said he was coming."}},
     // who takes the day off is someone the words leave out, never the speaker who heard it
