@@ -293,6 +293,8 @@ public:
             if (!info.preposition.empty() && info.noun.head.empty()) {
                 owner.preposition = info.preposition; // "机の上": on the desk
                 info = std::move(owner);
+            } else if (owner.isTime && info.isTime) {
+                info.unsure = true; // "明日の朝": tomorrow morning, a time of a time the rules do not compose
             } else if (personOwner && (owner.noun.pronoun || owner.human || owner.proper || owner.person)) {
                 // "私の先生の友達": my teacher's friend, not "my friend"
                 if (!owner.noun.pronoun) {
@@ -1700,6 +1702,9 @@ private:
         }
         // "三年間で": within a span, or by its end; only a bare span is how long
         if (info.span && !particle.empty() && particle != "も") {
+            return false;
+        }
+        if (info.isTime && info.unsure) {
             return false;
         }
         // "明日までに", "五時まで", "来週から": by, until and from a time
@@ -3173,6 +3178,14 @@ std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTr
         return std::nullopt;
     }
     std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source);
+    // "来年日本に行く": a time still to come makes the act's own tense future, which an infinitive or a
+    // participle does not say; the time word says it
+    const bool timed = std::any_of(source->phrases.begin(), source->phrases.end(), [&](const TJapanesePhrase& phrase) {
+        return phrase.particle.empty() && transfer.Noun(phrase.words).isTime;
+    });
+    if (clause && clause->tense == TTense::Future && timed && !source->predicate.conjecture) {
+        clause->tense = TTense::Present;
+    }
     if (!clause || !clause->impliedSubject || clause->mood != TMood::Statement || clause->tense != TTense::Present ||
         clause->negative || clause->progressive || !clause->modalities.Empty() || clause->voice != TVoice::Active ||
         !clause->questionWord.empty() || clause->existential) {

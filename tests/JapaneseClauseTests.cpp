@@ -316,6 +316,8 @@ const TJoinedCase ComplementCases[] = {
     {"WhereAThingIs",       "駅がどこにあるか知りません。",         "I do not know where the station is."},
     {"TellMeWhereItIs",     "トイレがどこにあるか教えてください。", "Please tell me where the toilet is."},
     {"DecidedToDo",         "毎日走ることにしました。",             "I decided to run every day."},
+    {"DecidedOnActToCome",  "来年日本に行くことにした。",           "I decided to go to Japan next year."},
+    {"TimeOfTimeLeftOpen",  "明日の朝早く起きることにした。",       "(none)"},
     {"DoNotRemember",       "彼が何を言ったか覚えていない。",       "I do not remember what he said."},
     {"NowAbleTo",           "日本語が少し話せるようになりました。", "Now I can speak Japanese a little."},
     {"ThinkingIsAState",    "医者になりたいと思っています。",       "I think I want to become a doctor."},

@@ -881,6 +881,9 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"WhetherInPlainStyle", "彼が来るかどうか分からない。",
      {"I do not know whether he will come.", "I don't know whether he will come.", "I don't know if he will come.",
       "I do not know if he will come.", "I don't know if he's coming."}},
+    {"DecidedOnActToCome", "来年日本に行くことにした。", {"I decided to go to Japan next year.", "I've decided to go to Japan next year."}},
+    // the day of the morning is kept, or the sentence is left to the gloss
+    {"MorningOfTomorrow", "明日の朝早く起きる。", {"I will get up early tomorrow morning.", "I'll get up early tomorrow morning."}},
     {"NothingOneCanBuy", "何も買えない。", {"I cannot buy anything.", "I can't buy anything.", "I can buy nothing."}},
     {"WhyNotIsNoInvitation", "なぜ来なかったの？", {"Why did you not come?", "Why didn't you come?"}},
     {"CasualQuoteIsSaid", "彼は来るって言ってた。", {"He was saying he would come.", "He said he would come.", "He said he was coming."}},
