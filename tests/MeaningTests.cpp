@@ -899,6 +899,27 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"I forgot an important thing.", "I forgot something important.", "I have forgotten something important."}},
     {"AskedNotTo", "彼に言わないでくれますか。", {"Could you not tell him?", "Would you not tell him?", "Could you please not tell him?"}},
     {"CasualOfferNotRequest", "手伝ってあげようか。", {"Shall I help you?", "Do you want me to help you?", "Should I help you?"}},
+    // ため and とき after a noun and の are a reason and a time, never nouns of their own ("the same", a
+    // train's name); いい before です is good, never いう's stem ("says").
+    {"BecauseOfANoun", "台風のため、電車が止まっています。",
+     {"Because of the typhoon, the trains are stopped.", "The trains are stopped because of the typhoon.",
+      "The trains have stopped because of the typhoon."}},
+    {"ForTheSakeOfANoun", "健康のために、毎朝歩いています。", {"I walk every morning for my health.", "For my health, I walk every morning."}},
+    {"TimeOfANounAsTopic", "風邪のときは、ゆっくり休んだほうがいいです。",
+     {"When you have a cold, you should rest well.", "When you have a cold, you should get plenty of rest."}},
+    {"TimeOfRainAsTopic", "雨のときは、家にいます。", {"When it rains, I stay at home.", "When it rains, I stay home."}},
+    {"VeryGoodNotSays", "品質はとてもいいです。", {"The quality is very good."}},
+    // よく of a verb of knowing is "well", never "often"; too much of a thing is never only "many"
+    {"UnderstoodWellNotOften", "よく分かりません。", {"I do not understand well.", "I don't understand well.", "I do not understand it well."}},
+    // できた of a thing is its coming to be, never a skill ("I could do a friend")
+    {"MadeAFriendNotCouldDo", "友達ができました。", {"I made a friend.", "I made friends.", "I have made a friend."}},
+    {"BuiltNotCouldDo", "駅の近くに新しいビルができました。",
+     {"A new building was built near the station.", "A new building went up near the station.",
+      "A new building has been built near the station."}},
+    {"TooMuchOfAThing", "このスープは塩が多すぎます。",
+     {"There is too much salt in this soup.", "This soup has too much salt.", "This soup has too much salt in it."}},
+    {"ButVeryGood", "駅は遠いですが、この部屋はとてもいいです。",
+     {"The station is far, but this room is very good.", "The station is far away, but this room is very good."}},
 };
 
 // Senses the rules keep where the clause tree alone does not yet (it reads 疲れている as going on, よく
