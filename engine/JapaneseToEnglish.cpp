@@ -293,6 +293,8 @@ public:
             if (!info.preposition.empty() && info.noun.head.empty()) {
                 owner.preposition = info.preposition; // "机の上": on the desk
                 info = std::move(owner);
+            } else if (owner.isTime && info.isTime) {
+                info.unsure = true; // "明日の朝": tomorrow morning, a time of a time the rules do not compose
             } else if (personOwner && (owner.noun.pronoun || owner.human || owner.proper || owner.person)) {
                 // "私の先生の友達": my teacher's friend, not "my friend"
                 if (!owner.noun.pronoun) {
@@ -794,7 +796,12 @@ bool IsBeyondTheRules(const TMorpheme& word)
 bool FollowedBy(const std::vector<TMorpheme>& words, std::size_t i, std::string_view next)
 {
     if (next == "(end)") {
-        return i + 1 == words.size() || (Is(words[i + 1], "記号") && words[i + 1].subclass != "読点");
+        // "いいのにな", "言ったのにね": a particle that only closes the sentence leaves the word at its end
+        std::size_t after = i + 1;
+        while (after < words.size() && Is(words[after], "助詞", "終助詞")) {
+            ++after;
+        }
+        return after == words.size() || (Is(words[after], "記号") && words[after].subclass != "読点");
     }
     return i + 1 < words.size() && words[i + 1].baseForm == next;
 }
@@ -1571,9 +1578,11 @@ private:
             asked.words.erase(asked.words.begin(), asked.words.end() - 1);
             return ReadChoices({phrase.words.begin(), phrase.words.end() - (andBefore ? 2 : 1)}) && ReadPhrase(asked);
         }
-        // "毎日薬を飲む": a time before the noun, with nothing between, is the clause's time, not part of it
+        // "毎日薬を飲む": a time before the noun, with nothing between, is the clause's time, not part of it;
+        // so is an adverb MeCab reads as a noun ("偶然彼に会った": by chance)
         if (phrase.embedded.empty() && phrase.words.size() >= 2 && Is(phrase.words.front(), "名詞") &&
-            Is(phrase.words[1], "名詞") && lexicon.Core(phrase.words.front().baseForm, "time") != nullptr &&
+            Is(phrase.words[1], "名詞") &&
+            (lexicon.Core(phrase.words.front().baseForm, "time") != nullptr || lexicon.Core(phrase.words.front().baseForm, "adv") != nullptr) &&
             lexicon.Core(phrase.words.front().baseForm + phrase.words[1].surface, "n") == nullptr) {
             TJapanesePhrase time{};
             time.words.assign(phrase.words.begin(), phrase.words.begin() + 1);
@@ -1701,6 +1710,9 @@ private:
         }
         // "三年間で": within a span, or by its end; only a bare span is how long
         if (info.span && !particle.empty() && particle != "も") {
+            return false;
+        }
+        if (info.isTime && info.unsure) {
             return false;
         }
         // "明日までに", "五時まで", "来週から": by, until and from a time
@@ -2117,7 +2129,10 @@ private:
     // it ("nobody came"). Only with a negative verb; any other reading is left open.
     bool ReadNoneAtAll(const TNounInfo& info)
     {
-        if (!predicate.negative || predicate.kind != TPredicateKind::Verb || !clause.modalities.Empty() ||
+        // "何も買えない": a verb of its own ability ("cannot buy anything") keeps the sense
+        TModalities beyondAbility = clause.modalities;
+        beyondAbility.Remove(TModality::Can);
+        if (!predicate.negative || predicate.kind != TPredicateKind::Verb || !beyondAbility.Empty() ||
             clause.mood != TMood::Statement || predicate.rareru || predicate.causative) {
             return false;
         }
@@ -2137,6 +2152,13 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Whether a noun left without a particle is what the clause's verb acts on: a thing, before an active
+    // verb that takes an object
+    bool ActedOnThing(const TNounInfo& info) const
+    {
+        return transitiveVerb && !predicate.rareru && !predicate.causative && !IsPerson(info) && !info.noun.head.empty();
     }
 
     // A phrase with no particle: an adverb, a question word, a count, a place word, a casual object.
@@ -2219,6 +2241,13 @@ private:
             places.push_back(info.placeText);
         } else if (!info.questionWord.empty()) {
             clause.questionWord = info.questionWord;
+        } else if (!phrase.embedded.empty() && &phrase == &source.phrases.front() && !subject && ActedOnThing(info)) {
+            // "昨日買った本、もう読んだ": a thing before a verb that acts on one is what it acts on
+            if (std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& other) { return other.particle == "を"; })) {
+                return false;
+            }
+            object = info;
+            lastNoun = &*object;
         } else if (!phrase.embedded.empty() && &phrase == &source.phrases.front() && !subject) {
             subject = info; // casual speech leaves out は: "昨日見た映画、面白かった"
             lastNoun = &*subject;
@@ -2587,7 +2616,14 @@ private:
             subject = pronoun;
             clause.impliedSubject = true;
         }
-        if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
+        // "どうして来なかったの": why not is asked of what did not happen, never an invitation (of what is
+        // not done now, "why don't you" would suggest it in English)
+        const bool whyNot = clause.questionWord == "why" && clause.tense == TTense::Past && predicate.kind == TPredicateKind::Verb &&
+                            !predicate.causative &&
+                            !predicate.benefactive && clause.modalities.Empty();
+        if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject && whyNot) {
+            subject->noun.head = "you";
+        } else if (clause.mood == TMood::Question && clause.negative && clause.impliedSubject) {
             // "一緒に映画を見ませんか" invites rather than asks: "do you want to"; a state or an ability
             // asked in the negative ("分かりませんか") may be a real question, and is left to the gloss
             const bool act = predicate.kind == TPredicateKind::Verb && !existence && !predicate.progressive &&
@@ -3012,7 +3048,8 @@ private:
         if (notEvenOnce && !(clause.negative && clause.modalities.Has(TModality::Experience))) {
             return false;
         }
-        if (future && clause.tense == TTense::Present && !clause.progressive && clause.modalities.Empty() &&
+        // "送っとく": what is done ahead is still to come
+        if ((future || predicate.ahead) && clause.tense == TTense::Present && !clause.progressive && clause.modalities.Empty() &&
             clause.mood == TMood::Statement && clause.voice == TVoice::Active) {
             clause.tense = TTense::Future;
         }
@@ -3054,7 +3091,8 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         return TransferChunk(lexicon, transfer, graded, relativeHead, gap);
     }
     const TJapanesePredicate& predicate = source.predicate;
-    if (predicate.benefactive || predicate.unsure ||
+    // "送っとかない": not done ahead, or not done at all, which the ending does not tell apart
+    if (predicate.benefactive || predicate.unsure || (predicate.ahead && predicate.negative) ||
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
         return std::nullopt; // who did it for whom, or an ending the rules do not know
     }
@@ -3167,6 +3205,14 @@ std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTr
         return std::nullopt;
     }
     std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source);
+    // "来年日本に行く": a time still to come makes the act's own tense future, which an infinitive or a
+    // participle does not say; the time word says it
+    const bool timed = std::any_of(source->phrases.begin(), source->phrases.end(), [&](const TJapanesePhrase& phrase) {
+        return phrase.particle.empty() && transfer.Noun(phrase.words).isTime;
+    });
+    if (clause && clause->tense == TTense::Future && timed && !source->predicate.conjecture) {
+        clause->tense = TTense::Present;
+    }
     if (!clause || !clause->impliedSubject || clause->mood != TMood::Statement || clause->tense != TTense::Present ||
         clause->negative || clause->progressive || !clause->modalities.Empty() || clause->voice != TVoice::Active ||
         !clause->questionWord.empty() || clause->existential) {
@@ -3519,7 +3565,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
     if (!english && !unmodelled && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
         english = TranslateJoined(words);
-        if (!english && !chunked) {
+        // "彼が来るかどうか分からない" chunks as one clause as well, whose か the one clause does not take
+        if (!english) {
             english = TranslateComplement(words);
         }
         if (!english && !chunked) {
@@ -3920,6 +3967,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     }
     if (!question && (main->verb == "listen to" || main->verb == "listen")) {
         main->verb = "hear"; // "雨が降ると聞きました": I heard it would rain
+        // "明日休むって聞いた": what is heard is of someone else, whom the words do not name
+        if (inner->impliedSubject) {
+            return std::nullopt;
+        }
     }
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time

@@ -163,13 +163,17 @@ std::optional<TJapaneseComplement> SplitAtComplement(const std::vector<TMorpheme
         }
         TJapaneseComplement complement;
         std::size_t mainStart = at + 1;
-        if (word.baseForm == "と" && word.subclass2 == "引用") {
+        // "来るって言ってた": って is the casual と of a quote
+        if ((word.baseForm == "と" && word.subclass2 == "引用") || (word.baseForm == "って" && word.subclass == "格助詞")) {
             complement.kind = TComplementKind::Quote;
         } else if (word.baseForm == "か" && word.subclass.find("副助詞") != std::string::npos) {
             complement.kind = TComplementKind::Question;
             if (mainStart < words.size() && words[mainStart].baseForm == "どうか") {
                 complement.kind = TComplementKind::Whether; // かどうか
                 ++mainStart;
+            } else if (mainStart + 1 < words.size() && words[mainStart].baseForm == "どう" && words[mainStart + 1].baseForm == "か") {
+                complement.kind = TComplementKind::Whether; // かどうか, read as どう and か
+                mainStart += 2;
             }
         } else {
             continue;

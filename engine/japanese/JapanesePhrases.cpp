@@ -318,6 +318,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.direction = base == "いく" || base == "行く" ? "行く" : "来る";
         } else if (Is(word, "動詞", "非自立") && base == "てる" && last && word.conjugationForm == "連用形") {
             predicate.request = true; // "待ってて": the て-form of てる, a casual request to keep at it
+        } else if (Is(word, "動詞", "非自立") && (base == "おく" || base == "とく") && i <= start + 1) {
+            predicate.ahead = true;
         } else if (Is(word, "動詞", "非自立")) {
             predicate.progressive = predicate.progressive || base == "いる" || base == "おる" || base == "てる";
             // なさい after the stem tells the listener to do it ("早く寝なさい")
@@ -430,9 +432,13 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
     std::vector<TMorpheme> words;
     words.reserve(allWords.size());
     std::size_t afterComma = 0; // how many words stood before the last comma
+    std::vector<bool> commaBefore; // whether a comma stood right before each word
     for (const TMorpheme& word : allWords) {
         if (Is(word, "記号", "読点")) {
             afterComma = words.size();
+        }
+        if (!Is(word, "記号")) {
+            commaBefore.push_back(!words.empty() && afterComma == words.size());
         }
         if (Is(word, "記号")) {
             if (word.surface == "？" || word.surface == "?") {
@@ -649,7 +655,12 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
             const bool afterTime = !current.words.empty() && (IsTimeWord(current.words.back()) || IsSpanCounter(current.words.back())) &&
                                    !Is(word, "名詞", "接尾") &&
                                    !CoreNouns().contains(current.words.back().surface + word.surface);
-            if ((IsTimeWord(word) && !current.words.empty() && !Is(current.words.back(), "助詞")) || afterTime) {
+            // "本、弟が読んだ": a comma between two nouns ends the first phrase, left without its particle
+            // (in a list, "犬と猫、どっち", the comma stands for the と left out)
+            const bool listed = std::any_of(current.words.begin(), current.words.end(),
+                                            [](const TMorpheme& before) { return Is(before, "助詞", "並立助詞"); });
+            const bool commaEnds = commaBefore[i] && (!current.words.empty() || !current.embedded.empty()) && !listed;
+            if ((IsTimeWord(word) && !current.words.empty() && !Is(current.words.back(), "助詞")) || afterTime || commaEnds) {
                 close("");
             }
             current.words.push_back(word);
