@@ -237,6 +237,29 @@ const std::vector<TGlossVerb>& GlossVerbs()
     return verbs;
 }
 
+constexpr std::string_view MustBeFileName = "english-gloss-must-be.tsv";
+enum class TMustBeSense { Unknown, Conclusion, Obligation };
+
+// What "must be" says before the word (lower case): the table's sense, or Unknown for words it lacks.
+TMustBeSense MustBeSense(std::string_view word)
+{
+    static const std::vector<std::pair<std::string, TMustBeSense>> senses = [] {
+        std::vector<std::pair<std::string, TMustBeSense>> rows;
+        for (const auto& row : DataRows(EngineDataFile(MustBeFileName))) {
+            if (row.size() >= 2) {
+                rows.emplace_back(row[0], row[1] == "conclusion" ? TMustBeSense::Conclusion : TMustBeSense::Obligation);
+            }
+        }
+        return rows;
+    }();
+    for (const auto& [listed, sense] : senses) {
+        if (listed == word) {
+            return sense;
+        }
+    }
+    return TMustBeSense::Unknown;
+}
+
 const TConnective* FindConnective(std::string_view english)
 {
     for (const TConnective& connective : Connectives()) {
@@ -757,6 +780,35 @@ private:
 };
 
 // Writes the clauses of a read sentence in Japanese order.
+// The sense of a modal at words[at]. "must be" before a state or feeling is a conclusion, before a
+// conduct an obligation; before an adjective the table does not know, neither: no modality at all,
+// since an order the speaker never gave misleads more than a plain statement.
+std::optional<TModality> MustBeModality(const std::vector<TWord>& words, std::size_t at, TModality modality)
+{
+    if (modality != TModality::Must || at + 1 >= words.size() || words[at + 1].role != TRole::Be) {
+        return modality;
+    }
+    std::size_t next = at + 2;
+    while (next < words.size() && words[next].role == TRole::Adverb) {
+        ++next; // "must be very happy"
+    }
+    if (next >= words.size()) {
+        return modality;
+    }
+    switch (MustBeSense(words[next].lower)) {
+    case TMustBeSense::Conclusion:
+        return TModality::MustBe;
+    case TMustBeSense::Obligation:
+        return TModality::Must;
+    case TMustBeSense::Unknown:
+        break;
+    }
+    if (words[next].role == TRole::Adjective && !words[next].participle) {
+        return std::nullopt;
+    }
+    return modality;
+}
+
 class TWriter {
 public:
     TWriter(const TWordChooser& chooser, const TNameWriter& names)
@@ -1019,7 +1071,11 @@ public:
                     if (modal.english == word.lower) {
                         // "must have rained": a conclusion about the past, not an obligation (降ったに違いありません).
                         const bool perfectAfter = i + 1 < words.size() && words[i + 1].lower == "have";
-                        form.modalities.Add(modal.modality == TModality::Must && perfectAfter ? TModality::MustBe : modal.modality);
+                        const std::optional<TModality> sense =
+                            modal.modality == TModality::Must && perfectAfter ? TModality::MustBe : MustBeModality(words, i, modal.modality);
+                        if (sense) {
+                            form.modalities.Add(*sense);
+                        }
                         form.past = form.past || modal.past;
                     }
                 }
@@ -1029,6 +1085,8 @@ public:
                 if (word.lower == CouldWord && i + 1 < words.size() && words[i + 1].role == TRole::Not) {
                     form.modalities.Add(TModality::Can);
                     form.past = true;
+                } else if (word.lower == CouldWord && i + 1 < words.size() && words[i + 1].role == TRole::Be) {
+                    form.modalities.Add(TModality::Might); // "it could be true": a possibility, 本当かもしれません
                 }
                 ++i;
                 break;
