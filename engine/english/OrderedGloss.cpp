@@ -116,6 +116,12 @@ constexpr std::array RelativesAfterNoun{std::string_view("that"), std::string_vi
 // A relative clause ends in its plain predicate, and goes before its noun with nothing between.
 const TConnective RelativeClause{"", "", "tense", "である"};
 
+// "not" before a word of all denies only that all do it ("not all birds can fly": すべての鳥が飛べる
+// わけではありません), never the act of each; the clause is written plain before わけではありません.
+constexpr std::array UniversalWords{std::string_view("all"), std::string_view("every"), std::string_view("everyone"),
+                                    std::string_view("everybody"), std::string_view("everything"), std::string_view("always")};
+const TConnective PartialDenial{"", "わけではありません", "tense", "な"};
+
 struct TModalWord {
     std::string_view english;
     TModality modality;
@@ -1394,8 +1400,20 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         const bool last = i + 1 == ordered.size();
         const TConnective* connective = last ? nullptr : FindConnective(ordered[i]->connective);
+        std::vector<TWord> partial;
+        const std::vector<TWord>& words = ordered[i]->words;
+        for (std::size_t j = 0; connective == nullptr && j + 2 < words.size(); ++j) {
+            if (words[j].lower == "not" && IsOneOf(words[j + 1].lower, UniversalWords)) {
+                partial = words;
+                partial.erase(partial.begin() + static_cast<std::ptrdiff_t>(j));
+                break;
+            }
+        }
         std::string clause;
-        if (connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1 && !(last && !relative.empty())) {
+        if (!partial.empty()) {
+            clause = writer.Clause(partial, &PartialDenial, false, last ? relative : std::string());
+        }
+        if (clause.empty() && connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1 && !(last && !relative.empty())) {
             std::string english;
             for (const TWord& word : ordered[i]->words) {
                 english += (english.empty() ? "" : " ") + word.text + (word.possessive ? "'s" : "");
