@@ -815,6 +815,19 @@ std::optional<TModality> MustBeModality(const std::vector<TWord>& words, std::si
     return modality;
 }
 
+constexpr std::string_view AgreementParticle = "ね";
+
+// A question tag: an auxiliary, "be" or a modal (denied or not) and the pronoun it asks about, nothing else.
+bool IsQuestionTag(const std::vector<TWord>& words)
+{
+    if (words.size() < 2 || words.size() > 3 || words.back().role != TRole::Pronoun) {
+        return false;
+    }
+    return std::all_of(words.begin(), words.end() - 1, [](const TWord& word) {
+        return word.role == TRole::Be || word.role == TRole::Auxiliary || word.role == TRole::Modal || word.role == TRole::Not;
+    });
+}
+
 class TWriter {
 public:
     TWriter(const TWordChooser& chooser, const TNameWriter& names)
@@ -1384,6 +1397,12 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             ordered.push_back(&clauses[i]);
         }
     }
+    // "It's cold, isn't it?": the tag asks for agreement with what was said, which Japanese says with ね;
+    // glossed word by word it would deny the statement (それではありませんか).
+    const bool tagged = endMark == "?" && ordered.size() > 1 && IsQuestionTag(ordered.back()->words);
+    if (tagged) {
+        ordered.pop_back();
+    }
     const TWriter writer(chooser_, names_);
     // A relative clause that ends the sentence goes before the last noun of the clause it follows.
     std::string relative;
@@ -1393,7 +1412,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         ordered.pop_back();
     }
     std::string japanese;
-    const bool question = endMark == "?";
+    const bool question = endMark == "?" && !tagged;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         if (ordered[i]->words.empty()) {
             continue;
@@ -1436,6 +1455,9 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             japanese += (ordered[i]->but ? std::string(ButParticle) : "") + std::string(ClauseComma);
         }
         japanese += clause;
+    }
+    if (tagged) {
+        japanese += AgreementParticle;
     }
     if (!endMark.empty()) {
         // A question with a predicate ends in か。; a noun alone keeps its question mark.
