@@ -92,8 +92,9 @@ constexpr std::array DenyingWords{
     TDenyingWord{"nobody", "誰も", true},      TDenyingWord{"no-one", "誰も", true},     TDenyingWord{"nothing", "何も", true},
     TDenyingWord{"none", "誰も", true},        TDenyingWord{"neither", "どちらも", true}, TDenyingWord{"hardly", "ほとんど", false},
     TDenyingWord{"scarcely", "ほとんど", false}, TDenyingWord{"barely", "ほとんど", false}, TDenyingWord{"rarely", "めったに", false},
-    TDenyingWord{"seldom", "めったに", false},
+    TDenyingWord{"seldom", "めったに", false}, TDenyingWord{"no-longer", "もう", false}, TDenyingWord{"anymore", "もう", false},
 };
+constexpr std::string_view AnymoreWord = "anymore";
 const TDenyingWord* FindDenyingWord(std::string_view lower)
 {
     const auto found = std::find_if(DenyingWords.begin(), DenyingWords.end(), [&](const TDenyingWord& row) { return row.english == lower; });
@@ -558,9 +559,9 @@ public:
                 continue;
             } else if (FindDenyingWord(w) != nullptr) {
                 word.role = TRole::Denier;
-            } else if (w == "no" && i + 1 < words.size() && words[i + 1].lower == "one") {
-                word.role = TRole::Denier; // "no one": one word, as "nobody"
-                word.lower = "no-one";
+            } else if (w == "no" && i + 1 < words.size() && (words[i + 1].lower == "one" || words[i + 1].lower == "longer")) {
+                word.role = TRole::Denier; // "no one", "no longer": one word, as "nobody", "anymore"
+                word.lower = words[i + 1].lower == "one" ? "no-one" : "no-longer";
                 words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             } else if (IsName(word, clauseStart, titleCase)) {
                 word.role = TRole::Name;
@@ -1111,7 +1112,9 @@ public:
                 break;
             case TRole::Denier: {
                 const TDenyingWord* denying = FindDenyingWord(word.lower);
-                form.negative = true;
+                // "anymore" only ever stands beside a denial of its own ("don't ... anymore", "nobody ...
+                // anymore"): it adds もう and leaves the denial as it is, or two would cancel.
+                form.negative = form.negative || word.lower != AnymoreWord;
                 if (denying->pronoun) {
                     placeNoun();
                     lastNoun = std::string(denying->japanese);
@@ -1221,7 +1224,10 @@ public:
                 }
                 // "didn't eat breakfast" after a comma leaves its subject out but tells of the past: no request.
                 // Only a verb's bare form asks: "Changes are saved" opens with no command.
-                request = request || (subject.empty() && !seenPredicate && lastNoun.empty() && !word.gerund && !word.past &&
+                // Nor does a verb after "nobody", "nothing" or a modal: "Nothing could stop them" tells, never asks.
+                const bool afterModal = i > 0 && words[i - 1].role == TRole::Modal;
+                request = request || (subject.empty() && !deniedByNone && !afterModal && !seenPredicate && lastNoun.empty() &&
+                                      !word.gerund && !word.past &&
                                       !form.past && connective == nullptr && !question && word.lower == word.base);
                 seenPredicate = true;
                 ++i;
