@@ -230,6 +230,40 @@ bool IsEndMark(const TMorpheme& word)
     return word.surface == "。" || word.surface == "．" || word.surface == "？" || word.surface == "?" || word.surface == ".";
 }
 
+constexpr std::string_view OnlyParticle = "しか";
+constexpr std::string_view AlsoParticle = "も";
+
+// 誰 and 何 before も: with a denial after them "nobody", "nothing"; a second one "anyone", "anything".
+struct TNoneWord {
+    std::string_view japanese;
+    std::string_view denying;
+    std::string_view after;
+};
+constexpr std::array NoneWords{TNoneWord{"誰", "nobody", "anyone"}, TNoneWord{"何", "nothing", "anything"},
+                               TNoneWord{"どこ", "nowhere", "anywhere"}};
+
+constexpr TNoneWord DroppedAlso{"も", "", ""}; // the も of 誰も, said by "nobody"
+
+const TNoneWord* NoneWordOf(const TMorpheme& word)
+{
+    const auto* found = std::find_if(NoneWords.begin(), NoneWords.end(), [&](const TNoneWord& none) { return none.japanese == word.baseForm; });
+    return found == NoneWords.end() ? nullptr : &*found;
+}
+
+// しか … ない is "only": the act is done, by or to what しか follows (田中さんしか来なかった: only Tanaka
+// came). 誰も … ない is "nobody": the denial is in the word. Either way the verb is written affirmative,
+// or the gloss would tell the opposite ("Tanaka did not come", "who also was not").
+void TakeDenialIntoWords(TJapanesePredicate& predicate, std::vector<TPiece>& pieces,
+                         const std::vector<std::pair<std::size_t, const TNoneWord*>>& nonePieces)
+{
+    predicate.negative = false;
+    bool first = true;
+    for (const auto& [at, none] : nonePieces) {
+        pieces[at].text = std::string(first ? none->denying : none->after);
+        first = false;
+    }
+}
+
 } // namespace
 
 std::string TJapaneseGlosser::Gloss(std::string_view line) const
@@ -243,12 +277,23 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
     std::optional<TAgreement> subject; // of the last noun marked with は or が
     bool questionWritten = false;
     std::size_t doerPiece = NoDoer; // the piece of the clause's last に, which a passive makes "by"
+    bool onlyBeforeDenial = false;     // しか in the clause so far
+    std::vector<std::pair<std::size_t, const TNoneWord*>> nonePieces; // 誰, 何 before their も, and the も
     for (std::size_t i = 0; i < words->size(); ++i) {
         const TMorpheme& word = (*words)[i];
         const std::string_view surface = word.surface;
         const std::string_view partOfSpeech = word.partOfSpeech;
 
         if (partOfSpeech == "助詞" || partOfSpeech == "助動詞") {
+            if (word.baseForm == OnlyParticle) {
+                onlyBeforeDenial = true;
+            }
+            if (const TNoneWord* none = i > 0 && !pieces.empty() && word.baseForm == AlsoParticle ? NoneWordOf((*words)[i - 1]) : nullptr) {
+                nonePieces.emplace_back(pieces.size() - 1, none);
+                pieces.push_back({std::string(FunctionWordGloss(word)), TPieceKind::Word});
+                nonePieces.emplace_back(pieces.size() - 1, &DroppedAlso);
+                continue; // 誰も: its も goes into "nobody" once the denial comes
+            }
             if ((word.baseForm == "は" || word.baseForm == "が") && !pieces.empty() && word.subclass != "接続助詞") {
                 subject = AgreementOfGloss(pieces.back().text);
             }
@@ -270,6 +315,8 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             }
             questionWritten = false;
             doerPiece = NoDoer;
+            onlyBeforeDenial = false;
+            nonePieces.clear();
             continue;
         }
         // A predicate is glossed with its ending as one: "did not open", "is not doctor", "must go".
@@ -296,6 +343,12 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             }
             // With no subject in sight, a group that starts with "be" takes "is" ("was stolen", "is not
             // doctor"); any other takes "do", which the dropped "I" or "you" of Japanese asks for as well.
+            if (predicate.negative && (onlyBeforeDenial || !nonePieces.empty())) {
+                TakeDenialIntoWords(predicate, pieces, nonePieces);
+                if (english.empty() && head->kind == TPredicateKind::Verb) {
+                    english = "be"; // ない of ある went into "nothing": what is left is that it is
+                }
+            }
             const bool startsWithBe = head->kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
             const TAgreement agreement = subject.value_or(startsWithBe ? TAgreement::ThirdSingular : TAgreement::Plural);
             pieces.push_back({EnglishPredicateGloss(predicate, english, agreement), TPieceKind::Word});
