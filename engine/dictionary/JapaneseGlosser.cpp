@@ -264,6 +264,58 @@ void TakeDenialIntoWords(TJapanesePredicate& predicate, std::vector<TPiece>& pie
     }
 }
 
+constexpr std::string_view HedgesFileName = "japanese-gloss-hedges.tsv";
+
+struct THedge {
+    std::string_view baseForm;
+    bool ease; // else hearsay
+    std::string_view english;
+};
+
+const THedge* HedgeOf(const TMorpheme& word)
+{
+    static const std::vector<THedge> hedges = [] {
+        std::vector<THedge> rows;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(HedgesFileName))) {
+            if (fields.size() >= 3) {
+                rows.push_back({fields[0], fields[1] == "ease", fields[2]});
+            }
+        }
+        return rows;
+    }();
+    const auto found = std::find_if(hedges.begin(), hedges.end(), [&](const THedge& hedge) { return hedge.baseForm == word.baseForm; });
+    return found == hedges.end() ? nullptr : &*found;
+}
+
+// Where in words[from, end) an adjective of ease stands (読み|にくい), or end.
+std::size_t EaseWordIn(const std::vector<TMorpheme>& words, std::size_t from, std::size_t end)
+{
+    for (std::size_t at = from; at < end; ++at) {
+        if (const THedge* hedge = HedgeOf(words[at]); hedge != nullptr && hedge->ease && words[at].partOfSpeech == "形容詞") {
+            return at;
+        }
+    }
+    return end;
+}
+
+// The hedge after a predicate's ending at words[at], if it closes the clause: a hearsay word is one only
+// with nothing or the copula after it (行くように言った is no "apparently").
+const THedge* ClosingHedge(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    if (at >= words.size()) {
+        return nullptr;
+    }
+    const THedge* hedge = HedgeOf(words[at]);
+    if (hedge == nullptr || hedge->ease) {
+        return hedge != nullptr && words[at].partOfSpeech == "形容詞" ? hedge : nullptr;
+    }
+    std::size_t next = at + 1;
+    if (next < words.size() && IsCopula(words[next])) {
+        ++next;
+    }
+    return next == words.size() || IsEndMark(words[next]) || words[next].surface == "、" ? hedge : nullptr;
+}
+
 } // namespace
 
 std::string TJapaneseGlosser::Gloss(std::string_view line) const
@@ -321,9 +373,22 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         }
         // A predicate is glossed with its ending as one: "did not open", "is not doctor", "must go".
         if (const std::optional<TPredicateHead> head = PredicateHeadAt(*words, endingLengths, i)) {
-            const std::size_t end = PredicateEndingEnd(*words, head->endingFrom);
+            std::size_t end = PredicateEndingEnd(*words, head->endingFrom);
             TJapanesePredicate predicate = ReadPredicateEnding(*words, head->endingFrom, end);
             predicate.kind = head->kind;
+            const THedge* hedge = ClosingHedge(*words, end);
+            const std::size_t easeAt = EaseWordIn(*words, head->endingFrom + 1, end);
+            if (easeAt < end) {
+                // 読みにくい: the ending is the adjective's (読みにくくなかった), and the act is its complement
+                hedge = HedgeOf((*words)[easeAt]);
+                predicate = ReadPredicateEnding(*words, easeAt, end);
+                predicate.kind = TPredicateKind::Adjective;
+            } else if (hedge != nullptr && hedge->ease) {
+                hedge = nullptr;
+            } else if (hedge != nullptr) {
+                pieces.push_back({std::string(hedge->english), TPieceKind::Word});
+                end = end + 1 < words->size() && IsCopula((*words)[end + 1]) ? end + 2 : end + 1;
+            }
             // られる after a verb of class v1 is the passive or the potential: with a doer before it the
             // passive, else what can be done.
             if (predicate.rareru && !predicate.reru && !predicate.causative && doerPiece == NoDoer) {
@@ -338,6 +403,9 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             if (head->kind == TPredicateKind::Verb || !(head->kind == TPredicateKind::Adjective && word.baseForm == "ない")) {
                 const TSlot slot = head->kind == TPredicateKind::Verb ? TSlot::Verb : SlotOfPartOfSpeech(partOfSpeech);
                 english = WordGloss(word, slot).value_or(NarrowFullWidth(surface));
+                if (hedge != nullptr && hedge->ease) {
+                    english = std::string(hedge->english) + " " + english;
+                }
             } else {
                 predicate.negative = !predicate.negative; // ない on its own: "is not", there is none
             }
@@ -349,7 +417,7 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                     english = "be"; // ない of ある went into "nothing": what is left is that it is
                 }
             }
-            const bool startsWithBe = head->kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
+            const bool startsWithBe = predicate.kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
             const TAgreement agreement = subject.value_or(startsWithBe ? TAgreement::ThirdSingular : TAgreement::Plural);
             pieces.push_back({EnglishPredicateGloss(predicate, english, agreement), TPieceKind::Word});
             // か inside the sentence (来るかどうか) asks nothing of the reader.
