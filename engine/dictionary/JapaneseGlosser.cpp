@@ -287,6 +287,33 @@ const THedge* HedgeOf(const TMorpheme& word)
     return found == hedges.end() ? nullptr : &*found;
 }
 
+constexpr std::string_view FactNominal = "こと";
+constexpr std::string_view ReasonNominal = "わけ";
+constexpr std::string_view NotThat = "it is not that";
+
+// Where ことはない, わけではない after a predicate at words[at] end, or 0: they deny the predicate before them
+// as a whole (食べられないことはない: it is not that one cannot eat), a second denial the gloss must not drop
+// nor join to the first.
+// こと only after a denial: 会ったことはない is an experience never had, 行くことはない no need to go.
+std::size_t DeniedNominalEnd(const std::vector<TMorpheme>& words, std::size_t at, bool afterDenial)
+{
+    if (at >= words.size() || words[at].subclass != DependentClass ||
+        !(words[at].baseForm == ReasonNominal || (afterDenial && words[at].baseForm == FactNominal))) {
+        return 0;
+    }
+    std::size_t next = at + 1;
+    while (next < words.size() && (words[next].partOfSpeech == "助詞" || (words[next].baseForm == "だ" && words[next].partOfSpeech == "助動詞"))) {
+        ++next; // では, は, も
+    }
+    if (next == at + 1 || next >= words.size()) {
+        return 0;
+    }
+    const std::size_t end = PredicateEndingEnd(words, next);
+    const bool denied = words[next].baseForm == "ない" ||
+                        (words[next].baseForm == "ある" && ReadPredicateEnding(words, next, end).negative);
+    return denied ? end : 0;
+}
+
 // Where in words[from, end) an adjective of ease stands (読み|にくい), or end.
 std::size_t EaseWordIn(const std::vector<TMorpheme>& words, std::size_t from, std::size_t end)
 {
@@ -419,6 +446,10 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             }
             const bool startsWithBe = predicate.kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
             const TAgreement agreement = subject.value_or(startsWithBe ? TAgreement::ThirdSingular : TAgreement::Plural);
+            if (const std::size_t deniedEnd = DeniedNominalEnd(*words, end, predicate.negative); deniedEnd > 0) {
+                pieces.push_back({std::string(NotThat), TPieceKind::Word});
+                end = deniedEnd;
+            }
             pieces.push_back({EnglishPredicateGloss(predicate, english, agreement), TPieceKind::Word});
             // か inside the sentence (来るかどうか) asks nothing of the reader.
             if (predicate.question && (end == words->size() || IsEndMark((*words)[end]))) {
@@ -426,6 +457,12 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                 questionWritten = true;
             }
             i = end - 1;
+            continue;
+        }
+        // 嫌いなわけではない: it is not that one dislikes; "that" goes before the word it denies.
+        if (const std::size_t deniedEnd = DeniedNominalEnd(*words, i, false); deniedEnd > 0 && !pieces.empty()) {
+            pieces.insert(pieces.end() - 1, {std::string(NotThat), TPieceKind::Word});
+            i = deniedEnd - 1;
             continue;
         }
         // Words that only carry grammar (こと, もの, いる after a verb) have no gloss of their own.
