@@ -87,14 +87,17 @@ struct TDenyingWord {
     std::string_view english;
     std::string_view japanese;
     bool pronoun;
+    // "anymore" only ever stands beside a denial of its own ("don't ... anymore", "nobody ... anymore")
+    // and "barely" tells an act done, only just (かろうじて間に合いました): neither denies by itself, or
+    // the gloss would deny twice or turn the act round.
+    bool denies = true;
 };
 constexpr std::array DenyingWords{
     TDenyingWord{"nobody", "誰も", true},      TDenyingWord{"no-one", "誰も", true},     TDenyingWord{"nothing", "何も", true},
     TDenyingWord{"none", "誰も", true},        TDenyingWord{"neither", "どちらも", true}, TDenyingWord{"hardly", "ほとんど", false},
-    TDenyingWord{"scarcely", "ほとんど", false}, TDenyingWord{"barely", "ほとんど", false}, TDenyingWord{"rarely", "めったに", false},
-    TDenyingWord{"seldom", "めったに", false}, TDenyingWord{"no-longer", "もう", false}, TDenyingWord{"anymore", "もう", false},
+    TDenyingWord{"scarcely", "ほとんど", false}, TDenyingWord{"barely", "かろうじて", false, false}, TDenyingWord{"rarely", "めったに", false},
+    TDenyingWord{"seldom", "めったに", false}, TDenyingWord{"no-longer", "もう", false}, TDenyingWord{"anymore", "もう", false, false},
 };
-constexpr std::string_view AnymoreWord = "anymore";
 const TDenyingWord* FindDenyingWord(std::string_view lower)
 {
     const auto found = std::find_if(DenyingWords.begin(), DenyingWords.end(), [&](const TDenyingWord& row) { return row.english == lower; });
@@ -135,6 +138,7 @@ constexpr std::array ModalWords{
     TModalWord{"can", TModality::Can, false},        TModalWord{"cannot", TModality::Can, false},
     TModalWord{"can't", TModality::Can, false},      TModalWord{"must", TModality::Must, false},
     TModalWord{"should", TModality::Should, false},  TModalWord{"might", TModality::Might, false},
+    TModalWord{"had-better", TModality::Should, false},
 };
 constexpr std::string_view CouldWord = "could";
 constexpr std::string_view NoWord = "no";
@@ -559,6 +563,10 @@ public:
                 continue;
             } else if (FindDenyingWord(w) != nullptr) {
                 word.role = TRole::Denier;
+            } else if (w == "had" && i + 1 < words.size() && words[i + 1].lower == "better") {
+                word.role = TRole::Modal; // "had better": advice for now, no past (言わないほうがいいです)
+                word.lower = "had-better";
+                words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             } else if (w == "no" && i + 1 < words.size() && (words[i + 1].lower == "one" || words[i + 1].lower == "longer")) {
                 word.role = TRole::Denier; // "no one", "no longer": one word, as "nobody", "anymore"
                 word.lower = words[i + 1].lower == "one" ? "no-one" : "no-longer";
@@ -1112,9 +1120,7 @@ public:
                 break;
             case TRole::Denier: {
                 const TDenyingWord* denying = FindDenyingWord(word.lower);
-                // "anymore" only ever stands beside a denial of its own ("don't ... anymore", "nobody ...
-                // anymore"): it adds もう and leaves the denial as it is, or two would cancel.
-                form.negative = form.negative || word.lower != AnymoreWord;
+                form.negative = form.negative || denying->denies;
                 if (denying->pronoun) {
                     placeNoun();
                     lastNoun = std::string(denying->japanese);
