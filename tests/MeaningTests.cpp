@@ -1042,6 +1042,7 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"YouMustBeTiredIsAConclusion", "You must be tired after working so late every night this week.", {"違いありません"},
      {"なければ"}},
     {"MustBeAngryIsAConclusion", "She must be angry, because she hasn't answered my messages.", {"違いありません"}, {"なければ"}},
+    {"MustBePositiveIsRequired", "The number must be positive.", {"なければ"}, {"違い"}},
     {"MustBeCarefulIsObligation", "You must be careful when you cross the busy street near the station.", {"なければ"}, {"違い"}},
     {"CouldBeIsAPossibility", "It could be true, but nobody has checked the documents yet.", {"かもしれません"}, {"本当ですが"}},
     // "not all", "not always" deny the whole, never each one.

@@ -796,8 +796,8 @@ private:
 
 // Writes the clauses of a read sentence in Japanese order.
 // The sense of a modal at words[at]. "must be" before a state or feeling is a conclusion, before a
-// conduct an obligation; before an adjective the table does not know, neither: no modality at all,
-// since an order the speaker never gave misleads more than a plain statement.
+// conduct an obligation; before an adjective the table does not know said of a pronoun, neither: no
+// modality at all, since an order the speaker never gave misleads more than a plain statement.
 std::optional<TModality> MustBeModality(const std::vector<TWord>& words, std::size_t at, TModality modality)
 {
     if (modality != TModality::Must || at + 1 >= words.size() || words[at + 1].role != TRole::Be) {
@@ -818,7 +818,9 @@ std::optional<TModality> MustBeModality(const std::vector<TWord>& words, std::si
     case TMustBeSense::Unknown:
         break;
     }
-    if (words[next].role == TRole::Adjective && !words[next].participle) {
+    // A person told of by a pronoun may be judged or told; a thing named ("The number must be positive")
+    // is held to a requirement.
+    if (words[next].role == TRole::Adjective && !words[next].participle && at > 0 && words[at - 1].role == TRole::Pronoun) {
         return std::nullopt;
     }
     return modality;
