@@ -1104,6 +1104,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"LooksLikeIsApparent", "隣の部屋に誰かいるみたいです。", {"apparently"}, {}},
     // A denial of a denial (ないことはない) or of a reason (わけではない) is "it is not that".
     {"NotThatCannot", "納豆は食べられないことはないけれど、あまり好きではありません。", {"it is not that"}, {}},
+    // 何も言わずに: without saying anything, never "nothing say".
+    {"WithoutSayingAnything", "何も言わずに彼は部屋を出た。", {"without saying anything"}, {"nothing", "also"}},
     {"NotThatDislikes", "料理が嫌いなわけではありません。", {"it is not that"}, {"does not"}},
 };
 

@@ -5,6 +5,7 @@
 #include "engine/dictionary/JapaneseWordChoice.h"
 #include "engine/dictionary/PredicateGloss.h"
 #include "engine/dictionary/UserDictionary.h"
+#include "engine/english/EnglishMorphology.h"
 #include "engine/dictionary/SenseRanking.h"
 #include "engine/japanese/JapaneseAnalysis.h"
 #include "engine/japanese/JapanesePhrases.h"
@@ -343,6 +344,34 @@ const THedge* ClosingHedge(const std::vector<TMorpheme>& words, std::size_t at)
     return next == words.size() || IsEndMark(words[next]) || words[next].surface == "、" ? hedge : nullptr;
 }
 
+constexpr std::string_view WithoutForm = "ず"; // 言わず(に): the act left undone
+constexpr std::string_view WithoutWord = "without ";
+
+// Where a verb denied in its ず form (and the に after it) ends, or 0: 言わずに is "without saying",
+// an act left undone beside the next, never a denied statement of its own.
+std::size_t WithoutEnd(const std::vector<TMorpheme>& words, std::size_t end, const TJapanesePredicate& predicate, TPredicateKind kind)
+{
+    if (!predicate.negative || kind != TPredicateKind::Verb || end == 0 || words[end - 1].surface != WithoutForm) {
+        return 0;
+    }
+    return end < words.size() && words[end].baseForm == DoerParticle && words[end].partOfSpeech == "助詞" ? end + 1 : end;
+}
+
+// "without saying", with 誰も, 何も before it as "anyone", "anything" after the act.
+std::string WithoutGloss(std::string_view verb, std::vector<TPiece>& pieces, const std::vector<std::pair<std::size_t, const TNoneWord*>>& nonePieces)
+{
+    const std::size_t blank = verb.find(' ');
+    std::string gloss = std::string(WithoutWord) + PresentParticiple(verb.substr(0, blank)) +
+                        (blank == std::string_view::npos ? "" : std::string(verb.substr(blank)));
+    for (const auto& [at, none] : nonePieces) {
+        pieces[at].text.clear();
+        if (!none->after.empty()) {
+            gloss += " " + std::string(none->after);
+        }
+    }
+    return gloss;
+}
+
 } // namespace
 
 std::string TJapaneseGlosser::Gloss(std::string_view line) const
@@ -436,14 +465,20 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             } else {
                 predicate.negative = !predicate.negative; // ない on its own: "is not", there is none
             }
-            // With no subject in sight, a group that starts with "be" takes "is" ("was stolen", "is not
-            // doctor"); any other takes "do", which the dropped "I" or "you" of Japanese asks for as well.
+            if (const std::size_t withoutEnd = WithoutEnd(*words, end, predicate, head->kind); withoutEnd > 0 && !english.empty()) {
+                pieces.push_back({WithoutGloss(english, pieces, nonePieces), TPieceKind::Word});
+                nonePieces.clear();
+                i = withoutEnd - 1;
+                continue;
+            }
             if (predicate.negative && (onlyBeforeDenial || !nonePieces.empty())) {
                 TakeDenialIntoWords(predicate, pieces, nonePieces);
                 if (english.empty() && head->kind == TPredicateKind::Verb) {
                     english = "be"; // ない of ある went into "nothing": what is left is that it is
                 }
             }
+            // With no subject in sight, a group that starts with "be" takes "is" ("was stolen", "is not
+            // doctor"); any other takes "do", which the dropped "I" or "you" of Japanese asks for as well.
             const bool startsWithBe = predicate.kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
             const TAgreement agreement = subject.value_or(startsWithBe ? TAgreement::ThirdSingular : TAgreement::Plural);
             if (const std::size_t deniedEnd = DeniedNominalEnd(*words, end, predicate.negative); deniedEnd > 0) {
