@@ -3269,6 +3269,16 @@ void TJapaneseToEnglish::JoinPrefixes(std::vector<TMorpheme>& words) const
 void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
 {
     static constexpr std::string_view MakeSuffix = "化"; // 最小化: make smallest
+    // the word after words[i] is part of it: one noun of action, read as one word
+    const auto JoinNextAsOneAct = [](std::vector<TMorpheme>& all, std::size_t i) {
+        TMorpheme& noun = all[i];
+        noun.surface += all[i + 1].surface;
+        noun.baseForm = noun.surface;
+        noun.reading.clear();
+        noun.surfaceReading.clear();
+        noun.subclass = "サ変接続";
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    };
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         TMorpheme& noun = words[i];
         if (!Is(noun, "名詞", "一般")) {
@@ -3276,23 +3286,13 @@ void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
         }
         if (i + 2 < words.size() && Is(words[i + 1], "名詞", "接尾") && words[i + 1].surface == MakeSuffix &&
             words[i + 2].baseForm == "する" && lexicon_.Entry(noun.surface + words[i + 1].surface, {}) != nullptr) {
-            noun.surface += words[i + 1].surface;
-            noun.baseForm = noun.surface;
-            noun.reading.clear();
-            noun.surfaceReading.clear();
-            noun.subclass = "サ変接続";
-            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            JoinNextAsOneAct(words, i);
         } else if (words[i + 1].baseForm == "する" && Is(words[i + 1], "動詞") && lexicon_.Core(noun.baseForm, "v") != nullptr) {
             noun.subclass = "サ変接続";
         } else if (i + 2 < words.size() && Is(words[i + 1], "名詞", "一般") && words[i + 2].baseForm == "する" &&
                    lexicon_.Core(noun.surface + words[i + 1].surface, "v") != nullptr) {
             // タイム + アウト: one act MeCab cut in two (タイムアウトする: time out)
-            noun.surface += words[i + 1].surface;
-            noun.baseForm = noun.surface;
-            noun.reading.clear();
-            noun.surfaceReading.clear();
-            noun.subclass = "サ変接続";
-            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            JoinNextAsOneAct(words, i);
         }
     }
 }
