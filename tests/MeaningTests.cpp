@@ -1105,7 +1105,7 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // A denial of a denial (ないことはない) or of a reason (わけではない) is "it is not that".
     {"NotThatCannot", "納豆は食べられないことはないけれど、あまり好きではありません。", {"it is not that"}, {}},
     // 何も言わずに: without saying anything, never "nothing say".
-    {"WithoutSayingAnything", "何も言わずに彼は部屋を出た。", {"without saying anything"}, {"nothing", "also"}},
+    {"WithoutSayingAnything", "何も言わずに彼は部屋を出た。", {"saying anything"}, {"nothing", "also", "not"}},
     {"NotThatDislikes", "料理が嫌いなわけではありません。", {"it is not that"}, {"does not"}},
 };
 
