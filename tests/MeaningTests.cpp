@@ -1062,6 +1062,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"BarelyIsDone", "We barely caught the train before the doors closed.", {"ました"}, {"ませんでした", "ほとんど"}},
     {"HadBetterNotIsAdvice", "You had better not mention the accident to your grandmother.", {"べきではありません"},
      {"ませんでした"}},
+    // "either" after a denial is "likewise not", never いずれ (someday).
+    {"EitherBesideADenial", "My sister can't swim either, although she lives near the ocean.", {"同じく", "泳げません"},
+     {"いずれ"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

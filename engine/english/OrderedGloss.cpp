@@ -91,12 +91,15 @@ struct TDenyingWord {
     // and "barely" tells an act done, only just (かろうじて間に合いました): neither denies by itself, or
     // the gloss would deny twice or turn the act round.
     bool denies = true;
+    // "either" (and "anymore") says its word only beside a denial said before it ("can't swim either":
+    // 同じく泳げません); elsewhere ("either you apologise, or") it is left out, never "someday" (いずれ).
+    bool besideDenial = false;
 };
 constexpr std::array DenyingWords{
     TDenyingWord{"nobody", "誰も", true},      TDenyingWord{"no-one", "誰も", true},     TDenyingWord{"nothing", "何も", true},
     TDenyingWord{"none", "誰も", true},        TDenyingWord{"neither", "どちらも", true}, TDenyingWord{"hardly", "ほとんど", false},
     TDenyingWord{"scarcely", "ほとんど", false}, TDenyingWord{"barely", "かろうじて", false, false}, TDenyingWord{"rarely", "めったに", false},
-    TDenyingWord{"seldom", "めったに", false}, TDenyingWord{"no-longer", "もう", false}, TDenyingWord{"anymore", "もう", false, false},
+    TDenyingWord{"seldom", "めったに", false}, TDenyingWord{"no-longer", "もう", false}, TDenyingWord{"anymore", "もう", false, false, true}, TDenyingWord{"either", "同じく", false, false, true},
 };
 const TDenyingWord* FindDenyingWord(std::string_view lower)
 {
@@ -1122,6 +1125,10 @@ public:
                 break;
             case TRole::Denier: {
                 const TDenyingWord* denying = FindDenyingWord(word.lower);
+                if (denying->besideDenial && !form.negative && !deniedByNone) {
+                    ++i;
+                    break;
+                }
                 form.negative = form.negative || denying->denies;
                 if (denying->pronoun) {
                     placeNoun();
