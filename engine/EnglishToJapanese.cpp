@@ -543,8 +543,12 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         // "If it is cheap", "if you are busy": a state supposed is なら (安いなら, 忙しいなら); an act, たら.
         const bool supposedState = joined.connective == "if" && joined.verb == "be" && !joined.past && !joined.existential &&
                                    joined.modalities.Empty();
+        // "Since the store was closed, we went home": a "since" no perfect counts from is a reason (ので).
+        const bool sinceAsReason = joined.connective == SinceConnective && !clause_.perfect &&
+                                   !clause_.modalities.Has(TModality::Experience);
         const std::string_view english = supposedState ? IfStateConnective
                                          : awaited || unless ? std::string_view("if")
+                                         : sinceAsReason     ? std::string_view("because")
                                                              : std::string_view(joined.connective);
         const auto connective = std::find_if(tables_.connectives.begin(), tables_.connectives.end(),
                                              [&](const auto& row) { return row.english == english; });
@@ -930,6 +934,13 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     for (const std::string& base : !head && !phrase.name ? BaseFormCandidates(lower) : std::vector<std::string>{}) {
         head = head ? head : chooser_.Choose(base, TWordSlot::Noun);
     }
+    // A common noun with no Japanese ("the door and wait" read as two things): a reading gone astray,
+    // not a word to leave in English in mid-sentence.
+    const bool lowerWord = !phrase.head.empty() && std::all_of(phrase.head.begin(), phrase.head.end(),
+                                                               [](char letter) { return letter >= 'a' && letter <= 'z'; });
+    if (!head && !standIn && !phrase.name && lowerWord) {
+        relativeFailed_ = true;
+    }
     text += standIn ? std::string(phrase.modifiers.empty() && phrase.relatives.empty() ? "もの" : "の")
             : head  ? head->text
                     : NameText(phrase.head);
@@ -986,6 +997,13 @@ TPrepositionUse TGenerator::UseOf(const TMarkedPhrase& prepositional) const
 {
     if (prepositional.marker == "to" && verb_ && HasFlag(*verb_, "to-with")) {
         return TPrepositionUse::Company;
+    }
+    if (prepositional.marker == "on") {
+        // "on the website", "on TV": the thing one reads or watches it on, not a surface (ウェブサイトで).
+        const auto noun = chooser_.Core(Lower(prepositional.object.head), TWordSlot::Noun);
+        if (noun && HasFlag(*noun, "medium")) {
+            return TPrepositionUse::Medium;
+        }
     }
     if (prepositional.marker == "with") {
         const std::string head = Lower(prepositional.object.head);
@@ -1119,7 +1137,13 @@ void TGenerator::Normalise()
         c.times.push_back(std::move(*c.object));
         c.object.reset();
     }
-    // "got better", "grew colder": a change of degree; "is getting cold" read as a noun "getting".
+    // "got worse", "is getting better": a change toward bad or good says no more than 悪くなる, 良くなる.
+    if (IsOneOf(c.verb, {"get", "become"}) && !c.object && c.adverbs.size() == 1 && IsOneOf(c.adverbs.front(), {"better", "worse"})) {
+        c.adjectivePredicate = c.adverbs.front() == "better" ? "good" : "bad";
+        c.adverbs.clear();
+        c.verb = BecomeVerb;
+    }
+    // "grew colder": a change of degree; "is getting cold" read as a noun "getting".
     const bool changeOfDegree = IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && !c.adverbs.empty() &&
                                 (IsOneOf(c.adverbs.front(), {"better", "worse"}) ||
                                  (c.adverbs.front().ends_with("er") && !chooser_.Choose(c.adverbs.front(), TWordSlot::Adjective)));
@@ -1369,6 +1393,14 @@ bool TGenerator::ChooseVerb()
 bool TGenerator::WriteSequence()
 {
     for (TClause first : clause_.sequence) {
+        // "Please open the window and close the door": the first request is the act before the last, in
+        // the て-form like a past one (開けて、閉めてください); a denied one is beyond these rules.
+        if (first.kind == TClauseKind::Command && clause_.kind == TClauseKind::Command && !first.negative && !clause_.negative &&
+            !first.subject) {
+            first.kind = TClauseKind::Statement;
+            first.past = true;
+            first.please = false;
+        }
         if (!first.modalities.Empty() || first.verb == "be" || first.kind != TClauseKind::Statement ||
             first.voice != TVoice::Active || (first.negative && (!first.past || !clause_.past || clause_.negative))) {
             return false; // a denial joined to a present or to another denial: なくて or ないで, beyond these rules

@@ -1057,8 +1057,11 @@ std::optional<std::string> UndoneAct(const TEnglishSentence& act, TEnglishSenten
 // where the connective's sense is beyond "even if" (いくら探しても: no matter how much).
 bool TellJoinedTime(TJapaneseJoin& join, TEnglishSentence& first, const TEnglishSentence& main)
 {
-    // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold)
-    if (join.relative && main.tense == TTense::Past && first.tense == TTense::Present && first.modalities.Empty()) {
+    // A state before a past main clause held then too ("寒いのに、窓を開けました": although it was cold);
+    // so did an act carried too far ("働きすぎて、疲れました": I worked too much), which tells no time of its own
+    auto timeless = first.modalities;
+    timeless.Remove(TModality::TooMuch);
+    if (join.relative && main.tense == TTense::Past && first.tense == TTense::Present && timeless.Empty()) {
         first.tense = TTense::Past;
     }
     if (join.place == TConnectivePlace::Lead && first.tense == TTense::Future) {
@@ -1458,6 +1461,11 @@ private:
             return true;
         }
         counted = true;
+        // "塩が多すぎる": too much of it, which "there is" would lose, and too many or too much hangs on
+        // whether the thing is counted, which the lexicon does not always say
+        if (clause.modalities.Has(TModality::TooMuch)) {
+            return false;
+        }
         if (!subject || subject->noun.pronoun || subject->human || clause.mood != TMood::Statement || relativeHead != nullptr) {
             return false;
         }
@@ -1727,6 +1735,23 @@ private:
         if (phrase.also && !phrase.words.empty() && Is(phrase.words.back(), "副詞")) {
             return false;
         }
+        // "健康のために", "台風のため、": what something is for, or what it is because of, is beyond these
+        // roles; "風邪のときは" left unjoined is a time the joined clauses did not take. Read as nouns of
+        // their own, ため and とき turn into EDICT's "the same" and a train's name.
+        if (std::any_of(phrase.words.begin(), phrase.words.end(), [](const TMorpheme& word) {
+                return (word.baseForm == "ため" || word.baseForm == "とき") && word.subclass == "非自立";
+            })) {
+            return false;
+        }
+        // "新しい店が駅前にできた", "友達ができた": a thing that came to be (opened, was built, was made),
+        // no skill; only a skill now (日本語ができる) is "can"
+        // (the が of what one can do may have been read as the object's を already)
+        if ((particle == "が" || particle == "を") && !phrase.words.empty() && !Is(phrase.words.back(), "名詞", "サ変接続") &&
+            predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words.front().baseForm == "できる" &&
+            (predicate.past || std::any_of(source.phrases.begin(), source.phrases.end(),
+                                           [](const TJapanesePhrase& other) { return other.particle == "に"; }))) {
+            return false;
+        }
         if (particle.empty()) {
             return ReadBarePhrase(phrase, info);
         }
@@ -1784,10 +1809,6 @@ private:
         // "誰に書いたか": whom one wrote to; the question word would lose the particle that places it
         if (info.questionWord == "who" && particle != "が" && particle != "は" && particle != "を" &&
             !(particle == "に" && niObject)) {
-            return false;
-        }
-        // "健康のために": what something is for is beyond these roles
-        if (!phrase.words.empty() && phrase.words.back().baseForm == "ため") {
             return false;
         }
         // "横になる", "病気になる": a noun with に that English says with the verb alone (lie down, get sick)
@@ -2152,7 +2173,13 @@ private:
             if (english.starts_with("be ") || english.starts_with("to ") || (well && predicate.words.back().baseForm == "なる")) {
                 return false;
             }
-            if (well && clause.modalities.Has(TModality::Can)) {
+            // "よく分からない": a verb of knowing (its flag "well") is done well, never often
+            const auto knowsWell = [this](const TMorpheme& verb) {
+                const TCoreEntry* entry = lexicon.Core(verb.baseForm, "v");
+                entry = entry != nullptr ? entry : lexicon.Core(verb.baseForm, "v-state");
+                return entry != nullptr && entry->Has("well");
+            };
+            if (well && (clause.modalities.Has(TModality::Can) || knowsWell(predicate.words.front()))) {
                 manner.push_back("well"); // "よく聞こえなかった": I could not hear well
                 return true;
             }

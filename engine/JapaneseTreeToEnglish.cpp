@@ -44,9 +44,12 @@ constexpr std::pair<std::string_view, std::string_view> GodanStems[] = {
 };
 // Plural suffixes of a noun (子供たち: children).
 constexpr std::string_view PluralSuffixes[] = {"たち", "達"};
-// Words whose sense in a phrase the transfer does not model: the superlative 一番 and the comparison
-// のほう, which the tree keeps as plain nouns.
-constexpr std::string_view UnmodelledNouns[] = {"一番", "ほう", "方"};
+// Words whose sense in a phrase the transfer does not model: the superlative 一番, the comparison
+// のほう, and the time or reason of a noun left unjoined (風邪のときは, 台風のため), which the tree keeps as
+// plain nouns.
+// The verb of being able, which alone may also be coming to be.
+constexpr std::string_view AbleVerb = "できる";
+constexpr std::string_view UnmodelledNouns[] = {"一番", "ほう", "方", "とき", "ため"};
 // Verbs of thinking: the one who thinks is the speaker when the sentence names no one (と思います: I
 // think), whatever the reported clause's topic; with a verb of saying that topic may be the sayer.
 constexpr std::string_view VerbsOfThinking[] = {"思う", "考える"};
@@ -288,9 +291,15 @@ private:
             source.object = Companion(*source.object, target);
         }
         const TCoreEntry* predicateWord = Predicate(source, target);
+        // 友達ができた, 駅前に店ができた: a thing that came to be (made, opened), which "could do" turns into a
+        // skill; できる alone is one only now and nowhere in particular (日本語ができる)
+        failed_ = failed_ || (source.verb == AbleVerb && (source.past || !source.markedPhrases.empty()));
         Arguments(source, target, predicateWord);
         for (const std::string& adverb : source.adverbs) {
             Adverb(adverb, target);
+            // よく分からない: a verb of knowing is done well, not "often", which the adverb slot gives
+            const TCoreEntry* frequency = lexicon_.Core(adverb, "adv");
+            failed_ = failed_ || (frequency != nullptr && frequency->Has("freq") && predicateWord != nullptr && predicateWord->Has("well"));
         }
         ReportedAndPurposes(source, target);
         ShareTopic(source, target);

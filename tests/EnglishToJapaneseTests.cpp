@@ -295,6 +295,7 @@ const TRoundTripCase RoundTripCases[] = {
     {"PleaseCommand",        "Please open the window.",                            "Please open the window."},
     {"LetUs",                "Let's go to the park.",                              "Let's go to the park."},
     {"ListOfActs",           "He came home, washed his hands and went to bed.",   "He came home, washed his hands and went to bed."},
+    {"RequestsJoined",       "Please save the file and close the program.",      "Please save the file and close the program."},
     {"ConnectiveOfThreeWords", "As soon as she arrives, we will start the meeting.", "As soon as she arrives, we will start the meeting."},
     // The tree holds "so ... that" as a cause joined by "so", its degree "very".
     {"SoThatAsCause",        "The movie was so boring that I fell asleep.",       "The movie was very boring, so I fell asleep."},
@@ -409,6 +410,12 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     EXPECT_EQ(translator->TranslateSentence("He is taller than I am."), std::nullopt);
     // A present passive without its doer: a state as often as an act ("The door is closed").
     for (const std::string_view sentence : {"My bicycle is stolen.", "The file is saved."}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
+    // A causative read as a noun ("my son play games"), a purpose read as a place ("to the library to
+    // study"), and "hold", whose sense its object decides (持つ, 入る, 開く).
+    for (const std::string_view sentence : {"I let my son play games.", "I came here to work for the company.",
+                                            "The box can hold ten books."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // "must be" before a bare participle: an obligation the parser reads as a certainty ("must be a set").
@@ -587,7 +594,7 @@ const TTranslationCase TranslationCases[] = {
     {"ModifierInTheJoinedClause", "I was scolded by my mother because I came home late.", "遅く帰ったので、私は母にしかられました。"},
     {"CausativeOfNouns",      "The teacher let the students go home early.", "先生が学生たちを早く帰らせました。"},
     // After ", so" a request or a guess's consequence is asked for as usual.
-    {"SoThenARequest",        "It might rain, so take an umbrella.",    "雨が降るかもしれないので、傘を取ってください。"},
+    {"SoThenARequest",        "It might rain, so take an umbrella.",    "雨が降るかもしれないので、傘を持っていってください。"},
     // "get" with an adjective is becoming so; "will be angry" is a change to come, not a state now.
     {"GettingCold",           "It is getting cold.",                    "寒くなっています。"},
     // A request leaves the speaker it is for unsaid; "needn't" is no obligation.
@@ -894,6 +901,21 @@ const TTranslationCase TranslationCases[] = {
     {"OpenerBeforeTheWhole",  "For example, you can change the color of the text.", "例えば、あなたはテキストの色を変えられます。"},
     {"DefaultOpener",         "By default, the program uses the system language.", "デフォルトでは、プログラムはシステムの言語を使います。"},
     {"OpenerBeforeARequest",  "In this case, restart the computer.",    "この場合、コンピューターを再起動してください。"},
+    // Senses by the subject or the object: a machine that works runs, a medicine takes effect, a busy
+    // station is crowded, a name or a taxi is called for, a thing carried is taken along.
+    {"WorkOfAMachine",        "My computer stopped working.",           "私のコンピューターは動くのをやめました。"},
+    {"WorkOfAMedicine",       "The medicine worked.",                   "薬が効きました。"},
+    {"BusyOfAPlace",          "The station was busy, so we took a taxi.", "駅が混んでいたので、私たちはタクシーに乗りました。"},
+    {"CallForATaxi",          "Could you call a taxi?",                 "タクシーを呼んでいただけますか。"},
+    {"GetOffAVehicle",        "Please get off the train.",              "電車を降りてください。"},
+    {"GetOnAVehicle",         "I got on the wrong bus.",                "私は間違ったバスに乗りました。"},
+    {"OnAScreen",             "Click the button on the screen.",        "画面でボタンをクリックしてください。"},
+    {"EveryHourIsATime",      "The bus leaves every hour.",             "バスは一時間ごとに出ます。"},
+    {"GotBetter",             "It got better.",                         "よくなりました。"},
+    // Requests joined by "and": the first in the て-form, the request said once, with the last.
+    {"RequestsJoined",        "Please open the window and close the door.", "窓を開けて、ドアを閉めてください。"},
+    {"RequestsOfAMove",       "Go to the station and buy a ticket.",    "駅に行って、切符を買ってください。"},
+    {"SinceOfAReason",        "Since the shop was closed, I went home.", "店が閉まっていたので、私は帰りました。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -115,6 +115,8 @@ const TJoinedCase JoinedCases[] = {
     {"ReasonRequest",      "荷物が重いので、ちょっと手伝ってくれませんか。", "The luggage is heavy, so could you help me a moment?"},
     {"AlreadyResultLeft",  "家に帰ったとき、母はもう寝ていました。", "(none)"},
     {"StateDoesNotAct",    "この問題は難しすぎて、分かりません。",   "This question is too difficult and I do not understand."},
+    {"TooMuchThenPast",    "働きすぎて、疲れました。",               "I worked too much and got tired."},
+    {"WhenAsTopicShould",  "分からないときは、先生に聞くべきです。", "When you do not understand, you should ask the teacher."},
     {"LetsAfterIf",        "雪が降ったら、雪だるまを作ろう。",       "If it snows, let's make a snowman."},
     {"OneDoerNamedOnce",   "公園で友達に会って、一緒に買い物をしました。", "I met a friend in the park and went shopping together."},
     {"TimeOfAState",       "子供のころ、よく公園で遊びました。",     "When I was a child, I often played in the park."},

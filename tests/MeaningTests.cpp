@@ -436,6 +436,45 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私たちの全員が幸せだったわけではありません。", "私たちはみんな幸せではありませんでした。"}},
     {"CanYouTellMeIsARequest", "Can you tell me your name?",
      {"名前を教えていただけますか。", "名前を教えてもらえますか。", "お名前を教えていただけますか。"}},
+    // A machine or a medicine that works runs or takes effect; it does not labour (働く).
+    {"PrinterNotWorking", "The printer is not working.", {"プリンターが動いていません。", "プリンターは動いていません。"}},
+    {"MedicineWorks", "This medicine works.", {"この薬は効きます。"}},
+    {"GotOnABus", "She got on the bus at the station.", {"彼女は駅でバスに乗りました。"}},
+    {"TakeAnUmbrella", "Take your umbrella.", {"傘を持っていってください。"}},
+    {"CallAName", "The nurse called my name.", {"看護師は私の名前を呼びました。", "看護師が私の名前を呼びました。"}},
+    {"BusyRoad", "The road was busy.", {"道は混んでいました。", "道が混んでいました。"}},
+    {"BusyPerson", "My father was busy.", {"父は忙しかったです。", "私の父は忙しかったです。"}},
+    {"OnAWebsite", "You can buy tickets on the website.",
+     {"ウェブサイトで切符を買えます。", "あなたはウェブサイトで切符を買えます。", "ウェブサイトでチケットを買えます。"}},
+    // "Since" before a clause with no perfect is a reason, not the time something began.
+    {"SinceAsAReason", "Since it was cold, we stayed inside.",
+     {"寒かったので、私たちは中にいました。", "寒かったので、私たちは家の中にいました。"}},
+    {"SinceAsATime", "I have lived here since I was a child.", {"子供のときから、私はここに住んでいます。"}},
+    // A causative or a purpose the parse read as a noun: never "the son's play" or "to the study".
+    {"LetTheChildPlay", "I let my daughter play games.",
+     {"私は娘にゲームをさせました。", "私は娘にゲームをさせます。", "娘にゲームをさせてあげました。"}},
+    {"PurposeAfterAPlace", "We went to the park to play.", {"私たちは遊びに公園に行きました。", "私たちは公園に遊びに行きました。"}},
+    {"BusEveryHour", "The train leaves every hour.", {"電車は一時間ごとに出ます。", "電車は毎時間出ます。"}},
+    {"HoldByItsObject", "This room can hold ten people.", {"この部屋には十人入れます。", "この部屋は十人入れます。"}},
+    // A perfect with "before" tells an experience, never an act done first (先に).
+    {"PerfectBeforeIsExperience", "I have heard this song before.",
+     {"私はこの歌を聞いたことがあります。", "この歌を聞いたことがあります。", "私はこの曲を聞いたことがあります。"}},
+    // Requests joined by "and" keep each act and their order; a denied first one is no door opened with a
+    // "wait" beside it.
+    {"RequestsInOrder", "Please turn off the light and go to bed.", {"電気を消して、寝てください。"}},
+    {"DeniedFirstRequest", "Do not open the door and wait here.",
+     {"ドアを開けないで、ここで待ってください。", "ドアを開けずに、ここで待ってください。"}},
+    // "Please rest" is a request to rest, never the verb "please" with "rest" as its object; a head of a
+    // company is its chief, a head that hurts a body's.
+    {"PleaseRest", "Please rest.", {"休んでください。"}},
+    {"HeadOfACompany", "She is the head of the company.", {"彼女は会社の長です。", "彼女は会社のトップです。", "彼女は社長です。"}},
+    {"HurtALeg", "He hurt his leg.", {"彼は足を怪我しました。", "彼は足をけがしました。"}},
+    // Getting better or worse is a change toward good or bad, never the state itself.
+    {"GotWorse", "If the pain gets worse, please see a doctor.",
+     {"痛みが悪くなったら、医者に診てもらってください。", "痛みがひどくなったら、医者に診てもらってください。"}},
+    {"GettingBetter", "The weather is getting better.", {"天気がよくなっています。", "天気がよくなってきています。"}},
+    {"NeverBeforeIsExperience", "She has never driven a car before.",
+     {"彼女は車を運転したことがありません。", "彼女は一度も車を運転したことがありません。"}},
 };
 
 const TMeaningCase JapaneseToEnglishCases[] = {
@@ -877,6 +916,27 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"I forgot an important thing.", "I forgot something important.", "I have forgotten something important."}},
     {"AskedNotTo", "彼に言わないでくれますか。", {"Could you not tell him?", "Would you not tell him?", "Could you please not tell him?"}},
     {"CasualOfferNotRequest", "手伝ってあげようか。", {"Shall I help you?", "Do you want me to help you?", "Should I help you?"}},
+    // ため and とき after a noun and の are a reason and a time, never nouns of their own ("the same", a
+    // train's name); いい before です is good, never いう's stem ("says").
+    {"BecauseOfANoun", "台風のため、電車が止まっています。",
+     {"Because of the typhoon, the trains are stopped.", "The trains are stopped because of the typhoon.",
+      "The trains have stopped because of the typhoon."}},
+    {"ForTheSakeOfANoun", "健康のために、毎朝歩いています。", {"I walk every morning for my health.", "For my health, I walk every morning."}},
+    {"TimeOfANounAsTopic", "風邪のときは、ゆっくり休んだほうがいいです。",
+     {"When you have a cold, you should rest well.", "When you have a cold, you should get plenty of rest."}},
+    {"TimeOfRainAsTopic", "雨のときは、家にいます。", {"When it rains, I stay at home.", "When it rains, I stay home."}},
+    {"VeryGoodNotSays", "品質はとてもいいです。", {"The quality is very good."}},
+    // よく of a verb of knowing is "well", never "often"; too much of a thing is never only "many"
+    {"UnderstoodWellNotOften", "よく分かりません。", {"I do not understand well.", "I don't understand well.", "I do not understand it well."}},
+    // できた of a thing is its coming to be, never a skill ("I could do a friend")
+    {"MadeAFriendNotCouldDo", "友達ができました。", {"I made a friend.", "I made friends.", "I have made a friend."}},
+    {"BuiltNotCouldDo", "駅の近くに新しいビルができました。",
+     {"A new building was built near the station.", "A new building went up near the station.",
+      "A new building has been built near the station."}},
+    {"TooMuchOfAThing", "このスープは塩が多すぎます。",
+     {"There is too much salt in this soup.", "This soup has too much salt.", "This soup has too much salt in it."}},
+    {"ButVeryGood", "駅は遠いですが、この部屋はとてもいいです。",
+     {"The station is far, but this room is very good.", "The station is far away, but this room is very good."}},
 };
 
 // Senses the rules keep where the clause tree alone does not yet (it reads 疲れている as going on, よく

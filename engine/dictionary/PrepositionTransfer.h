@@ -15,6 +15,7 @@ enum class TPrepositionUse {
     Time,     // 七時に, 三年間
     Company,  // with a person or animal: 友達と
     Modifier, // inside a noun phrase: テーブルの上の猫
+    Medium,   // on a screen, a site or the radio, which one uses rather than stands on: ウェブサイトで
 };
 
 // The postposition that follows the noun, or nothing for a preposition the table does not know.

@@ -244,6 +244,26 @@ bool LooksTooTo(const TClause& c)
                               [](const TMarkedPhrase& p) { return p.marker == "to"; });
 }
 
+// "went to the library to study", "came here to work" read with "to study" as a place: a verb goes to one
+// place, so a second "to" before a bare word that can be a verb is a purpose the parse did not see.
+bool LooksPurposeAsPlace(const TClause& c, const TVerbCheck& isVerb)
+{
+    const auto bareVerb = [&isVerb](const TMarkedPhrase& p) {
+        const TNounPhrase& o = p.object;
+        return p.marker == "to" && o.determiner.empty() && o.possessor.empty() && o.number.empty() && o.modifiers.empty() &&
+               !o.plural && !o.name && isVerb && isVerb(o.head);
+    };
+    const auto places = std::count_if(c.markedPhrases.begin(), c.markedPhrases.end(),
+                                      [](const TMarkedPhrase& p) { return p.marker == "to"; });
+    const bool placeAdverb = std::any_of(c.adverbs.begin(), c.adverbs.end(),
+                                         [](const std::string& a) { return IsOneOf(a, {"here", "there", "home"}); });
+    // "to the office to work" with "to work" read inside the place's own phrase.
+    const bool nested = std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&bareVerb](const TMarkedPhrase& p) {
+        return p.marker == "to" && std::any_of(p.object.markedPhrases.begin(), p.object.markedPhrases.end(), bareVerb);
+    });
+    return nested || ((places > 1 || placeAdverb) && std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), bareVerb));
+}
+
 bool IsSuperlative(const TNounPhrase& phrase)
 {
     return std::any_of(phrase.modifiers.begin(), phrase.modifiers.end(), [](const std::string& m) { return IsSuperlativeModifier(m); });
@@ -273,16 +293,19 @@ void ResolveNever(TClause& c)
     auto& adverbs = c.adverbs;
     const bool never = std::find(adverbs.begin(), adverbs.end(), "never") != adverbs.end();
     const bool ever = std::find(adverbs.begin(), adverbs.end(), "ever") != adverbs.end();
+    // "I have seen it before": a perfect with "before" on its own is an experience too (見たことがあります).
+    const bool before = std::find(adverbs.begin(), adverbs.end(), "before") != adverbs.end();
     if (never) {
         c.negative = true;
     }
-    if ((never || ever) && c.perfect && c.modalities.Empty()) {
+    if ((never || ever || before) && c.perfect && c.modalities.Empty()) {
         c.perfect = false;
         c.modalities.Add(TModality::Experience);
     }
-    if ((never || ever) && c.modalities.Has(TModality::Experience)) {
+    if ((never || ever || before) && c.modalities.Has(TModality::Experience)) {
         std::erase(adverbs, "never"); // said by the experience and its negation
         std::erase(adverbs, "ever");
+        std::erase(adverbs, "before");
     }
 }
 
@@ -1168,7 +1191,7 @@ std::optional<TClause> TAnalyser::Run()
             clause.object = NounPhrase(word);
             // "studies every night": a time read as what is studied.
             if (IsOneOf(clause.object->determiner, {"every", "this", "next", "last"}) && clause.object->modifiers.empty() &&
-                IsOneOf(clause.object->head, {"day", "night", "morning", "evening", "week", "month", "year", "weekend"})) {
+                IsOneOf(clause.object->head, {"day", "night", "morning", "evening", "week", "month", "year", "weekend", "hour"})) {
                 clause.times.push_back(std::move(*clause.object));
                 clause.object.reset();
             }
@@ -1278,12 +1301,22 @@ std::optional<TClause> TAnalyser::Run()
             }
         }
     }
-    // "made his son wash the car" read with "son wash" as a noun: a causative these rules do not write.
-    if (clause.indirectObject && IsOneOf(clause.verb, {"make", "let", "have"}) && !clause.indirectObject->modifiers.empty() &&
-        isVerb_ && isVerb_(clause.indirectObject->head)) {
+    // "made his son wash the car" read with "son wash" as a noun, "let my son play games" with "son play"
+    // before "games": a causative these rules do not write.
+    // ("had a good time" is what one had: a person is "my son", never "a good".)
+    const auto bareVerbInside = [this](const TNounPhrase& phrase) {
+        const bool personal = phrase.determiner.empty() || IsOneOf(phrase.determiner, {"my", "your", "his", "her", "our", "their"});
+        return !phrase.modifiers.empty() && isVerb_ &&
+               ((personal && isVerb_(phrase.head)) || std::any_of(phrase.modifiers.begin() + 1, phrase.modifiers.end(), isVerb_));
+    };
+    if (IsOneOf(clause.verb, {"make", "let", "have"}) &&
+        ((clause.indirectObject && bareVerbInside(*clause.indirectObject)) || (clause.object && bareVerbInside(*clause.object)))) {
         return std::nullopt;
     }
-    if (oddReading_ || !ResolveModals(clause) || LooksCausative(clause) || LooksTooTo(clause)) {
+    // "Please rest" read as the verb "please" with the object "rest": a request the parse turned round.
+    const bool pleaseAsVerb = clause.kind == TClauseKind::Command && clause.verb == "please";
+    if (oddReading_ || !ResolveModals(clause) || LooksCausative(clause) || LooksTooTo(clause) ||
+        LooksPurposeAsPlace(clause, isVerb_) || pleaseAsVerb) {
         return std::nullopt;
     }
     // "Could not connect to the server", "Cannot find the printer": a modal never opens a command; the
@@ -1916,7 +1949,9 @@ std::optional<TVerbCoordination> FindVerbCoordination(const TLinkage& linkage)
     for (std::size_t index = 0; index < linkage.links.size(); ++index) {
         const TParsedLink& link = linkage.links[index];
         // The subject, or the modal after it ("will go ... and visit").
-        if (IsOneOf(LinkType(link.label), {"S", "I"}) && isConjunction(link.right) && joinedLeft(link.right) != NoWord) {
+        // A request has none: the wall links to the conjunction as to a bare verb ("Wi": "open ... and close").
+        const bool request = LinkType(link.label) == "W" && LinkSubtype(link.label).starts_with("i");
+        if ((request || IsOneOf(LinkType(link.label), {"S", "I"})) && isConjunction(link.right) && joinedLeft(link.right) != NoWord) {
             found.subjectLink = index;
             found.top = link.right;
         }
@@ -1980,7 +2015,7 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
         for (TParsedLink& link : moved.links) {
             if (std::find(auxiliaries.begin(), auxiliaries.end(), link.right) != auxiliaries.end() && LinkType(link.label) == "S") {
                 link.right = verb; // the subject, now the verb's own
-            } else if (link.right == joined.top && IsOneOf(LinkType(link.label), {"S", "I"})) {
+            } else if (link.right == joined.top && IsOneOf(LinkType(link.label), {"S", "I", "W"})) {
                 link.right = verb;
             } else if (isJoint(link.left) && LinkType(link.label) == "MV") {
                 link.left = verb == joined.verbs.back() ? verb : NoWord;
@@ -2002,7 +2037,9 @@ std::optional<TClause> AnalyseVerbCoordination(const TLinkage& linkage, const TV
         const bool last = index + 1 == joined.verbs.size();
         const std::size_t verb = joined.verbs[index];
         std::optional<TClause> clause = AnalyseLinkage(part(verb, verb, last ? rightWall - 1 : joined.conjunctions[index] - 1), isVerb);
-        if (!clause || clause->kind != TClauseKind::Statement) {
+        // Requests join requests only: "open the window and close the door" (開けて、閉めてください).
+        const TClauseKind kind = LinkType(linkage.links[joined.subjectLink].label) == "W" ? TClauseKind::Command : TClauseKind::Statement;
+        if (!clause || clause->kind != kind) {
             return std::nullopt;
         }
         clauses.push_back(std::move(*clause));

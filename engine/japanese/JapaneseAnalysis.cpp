@@ -37,6 +37,25 @@ std::string BaseReading(std::string_view surface, std::string_view baseForm, con
     return surfaceReading.substr(0, surfaceReading.size() - surfaceEnding.size()) + ToHiragana(baseForm.substr(common));
 }
 
+
+// "とてもいいです": after an adverb MeCab may take いい for いう's stem ("says"), but a verb's stem never
+// stands right before です, so there it is the adjective いい (good), in its plain form.
+void ReadGoodBeforeDesu(std::vector<TMorpheme>& morphemes)
+{
+    for (std::size_t i = 0; i + 1 < morphemes.size(); ++i) {
+        TMorpheme& word = morphemes[i];
+        if (word.surface == "いい" && word.partOfSpeech == "動詞" && word.baseForm == "いう" && word.conjugationForm == "連用形" &&
+            morphemes[i + 1].baseForm == "です" && morphemes[i + 1].partOfSpeech == "助動詞") {
+            word.partOfSpeech = "形容詞";
+            word.subclass = "自立";
+            word.subclass2.clear();
+            word.conjugationType = "形容詞・イイ";
+            word.conjugationForm = "基本形";
+            word.baseForm = "いい";
+            word.reading = "いい";
+        }
+    }
+}
 } // namespace
 
 std::string ToHiragana(std::string_view text)
@@ -146,6 +165,7 @@ std::optional<std::vector<TMorpheme>> TJapaneseAnalyser::Read(std::string_view t
                                : BaseReading(morpheme.surface, morpheme.baseForm, morpheme.surfaceReading);
         morphemes.push_back(std::move(morpheme));
     }
+    ReadGoodBeforeDesu(morphemes);
     if (const TUserDictionary* user = CurrentUserDictionary()) {
         user->JoinSplitWords(morphemes);
     }
