@@ -90,9 +90,9 @@ TEST_F(EngineTest, UnanalysedSentenceFallsBackToTheGloss)
 {
     // A relative clause in the passive said with らしい (it seems) is beyond the rules: the word gloss
     // stands in, never an error or nothing. The gloss is each word's leading sense, a predicate with its
-    // ending as one verb group (the passive and the past kept), particles left out.
+    // ending as one verb group (the passive, the past and the hearsay kept), particles left out.
     const std::string relative = "昨日盗まれた本は面白いらしいです。";
-    const std::string gloss = "yesterday was stolen book is interesting.";
+    const std::string gloss = "yesterday was stolen book is apparently interesting.";
     ASSERT_EQ(rules->TranslateSentence(relative), std::nullopt);
     EXPECT_EQ(engine->Translate(relative, TDirection::JapaneseToEnglish), gloss);
     // Only the sentence the rules cannot take is glossed; its neighbour is translated.

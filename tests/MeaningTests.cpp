@@ -1119,6 +1119,36 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // An opening phrase keeps its place and the sense of what follows: a present passive stays no past.
     {"OpenerBeforeAGloss", "By default, the file is saved in the home folder.", {"デフォルトでは", "ホームフォルダー"},
      {"ました", "ください", "脇"}},
+    // "must be" before a state or feeling is a conclusion, before a conduct an obligation.
+    {"MustBeTiredIsAConclusion", "He must be tired after the long journey across the mountains.", {"違いありません"}, {"なければ"}},
+    {"YouMustBeTiredIsAConclusion", "You must be tired after working so late every night this week.", {"違いありません"},
+     {"なければ"}},
+    {"MustBeAngryIsAConclusion", "She must be angry, because she hasn't answered my messages.", {"違いありません"}, {"なければ"}},
+    {"MustBePositiveIsRequired", "The number must be positive.", {"なければ"}, {"違い"}},
+    {"MustBeCarefulIsObligation", "You must be careful when you cross the busy street near the station.", {"なければ"}, {"違い"}},
+    {"CouldBeIsAPossibility", "It could be true, but nobody has checked the documents yet.", {"かもしれません"}, {"本当ですが"}},
+    // "not all", "not always" deny the whole, never each one.
+    {"NotAllDeniesTheWhole", "Not all birds can fly, and some of them swim very well.", {"わけではありません"}, {"飛べません"}},
+    {"NotEveryoneDeniesTheWhole", "Not everyone agrees with the new regulations that the committee proposed.",
+     {"わけではありません"}, {}},
+    {"NotAlwaysDeniesTheWhole", "She isn't always right.", {"わけではありません"}, {"正しくない"}},
+    {"NotAlwaysAfterAVerb", "I don't always eat breakfast.", {"わけではありません"}, {"食べません"}},
+    // A question tag asks for agreement: ね, never a denial of the statement.
+    {"TagQuestionAgrees", "It's cold, isn't it?", {"寒い", "ね"}, {"ではありません"}},
+    {"TagAfterARelative", "You finished the report that the manager requested, didn't you?", {"ね"}, {"ではありません", "ませんか"}},
+    // "no longer" denies with もう; "anymore" adds もう to the denial already there and no second one.
+    {"NoLongerDenies", "She no longer lives in the apartment near the old cathedral.", {"もう", "ません"}, {"否"}},
+    {"AnymoreKeepsOneDenial", "Nobody in the village remembers the old ceremony anymore.", {"誰も", "もう", "ません"},
+     {"anymore", "覚えています"}},
+    // "barely" is done, only just; "had better not" is advice, never a past act denied.
+    {"BarelyIsDone", "We barely caught the train before the doors closed.", {"ました"}, {"ませんでした", "ほとんど"}},
+    {"HadBetterNotIsAdvice", "You had better not mention the accident to your grandmother.", {"べきではありません"},
+     {"ませんでした"}},
+    // "either" after a denial is "likewise not", never いずれ (someday).
+    {"EitherBesideADenial", "My sister can't swim either, although she lives near the ocean.", {"同じく", "泳げません"},
+     {"いずれ"}},
+    {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
+     {"ください"}},
 };
 
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
@@ -1133,7 +1163,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"NoObligationAfterAReason", "彼が来るかどうかわからないので、待たなくてもいいです。", {"do not have to"}, {"must"}},
     {"Never", "私は一度も海外に行ったことがありません。", {"never"}, {"have gone"}},
     {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},
-    {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"did not", "buy"}, {"bought"}},
+    // 何も … ない is "nothing" with the act affirmative: the denial is said once, in the word.
+    {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"nothing", "bought"}, {"not", "also"}},
     {"GuessIsNoSuggestion", "明日は雪が降るだろうと天気予報が言っていました。", {"probably"}, {"let's"}},
     {"HadBetterNotInAClause", "危ないから夜は一人で歩かないほうがいいと母が言った。", {"should not"}, {"must"}},
     // A clause without a doer of its own is done by the topic named before it, never by a guessed "I".
@@ -1144,6 +1175,23 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"TownLikesNothing", "東京は大阪より人が多いけれど、大阪のほうが好きです。", {"like"}, {"Tokyo likes"}},
     // An act left undone before another is no request not to do it.
     {"UndoneActIsNoRequest", "友達は宿題をしないで、遊んでいる。", {"not", "playing"}, {"please", "Please"}},
+    // しか … ない: only, and the act done; 誰も/何も … ない: nobody, nothing, and no second denial.
+    {"OnlyCame", "昨日のパーティーには田中さんしか来ませんでした。", {"only", "came"}, {"not"}},
+    {"NobodyWasThere", "会議室には誰もいませんでした。", {"nobody"}, {"not", "also"}},
+    {"NothingIsThere", "冷蔵庫の中には何もありません。", {"nothing"}, {"not", "also"}},
+    {"NobodySaidAnything", "その問題について誰も何も言わなかった。", {"nobody", "anything"}, {"not", "also"}},
+    {"NotEven", "忙しすぎて、日曜日さえ休めませんでした。", {"even", "not"}, {}},
+    // にくい/やすい: how hard the act is, with the adjective's own denial; らしい, みたいだ: apparently.
+    {"HardToRead", "この古い辞書は字が小さくて読みにくい。", {"hard to read"}, {"reads"}},
+    {"NotHardToRead", "この本は読みにくくなかった。", {"not hard to read"}, {"did not read"}},
+    {"EasyToUse", "この新しいソフトウェアは使いやすいと評判です。", {"easy to use"}, {}},
+    {"HearsayIsApparent", "あの教授は来月大学を辞めるらしいです。", {"apparently"}, {}},
+    {"LooksLikeIsApparent", "隣の部屋に誰かいるみたいです。", {"apparently"}, {}},
+    // A denial of a denial (ないことはない) or of a reason (わけではない) is "it is not that".
+    {"NotThatCannot", "納豆は食べられないことはないけれど、あまり好きではありません。", {"it is not that"}, {}},
+    // 何も言わずに: without saying anything, never "nothing say".
+    {"WithoutSayingAnything", "何も言わずに彼は部屋を出た。", {"saying anything"}, {"nothing", "also", "not"}},
+    {"NotThatDislikes", "料理が嫌いなわけではありません。", {"it is not that"}, {"does not"}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere

@@ -5,6 +5,7 @@
 #include "engine/dictionary/JapaneseWordChoice.h"
 #include "engine/dictionary/PredicateGloss.h"
 #include "engine/dictionary/UserDictionary.h"
+#include "engine/english/EnglishMorphology.h"
 #include "engine/dictionary/SenseRanking.h"
 #include "engine/japanese/JapaneseAnalysis.h"
 #include "engine/japanese/JapanesePhrases.h"
@@ -230,6 +231,147 @@ bool IsEndMark(const TMorpheme& word)
     return word.surface == "。" || word.surface == "．" || word.surface == "？" || word.surface == "?" || word.surface == ".";
 }
 
+constexpr std::string_view OnlyParticle = "しか";
+constexpr std::string_view AlsoParticle = "も";
+
+// 誰 and 何 before も: with a denial after them "nobody", "nothing"; a second one "anyone", "anything".
+struct TNoneWord {
+    std::string_view japanese;
+    std::string_view denying;
+    std::string_view after;
+};
+constexpr std::array NoneWords{TNoneWord{"誰", "nobody", "anyone"}, TNoneWord{"何", "nothing", "anything"},
+                               TNoneWord{"どこ", "nowhere", "anywhere"}};
+
+constexpr TNoneWord DroppedAlso{"も", "", ""}; // the も of 誰も, said by "nobody"
+
+const TNoneWord* NoneWordOf(const TMorpheme& word)
+{
+    const auto* found = std::find_if(NoneWords.begin(), NoneWords.end(), [&](const TNoneWord& none) { return none.japanese == word.baseForm; });
+    return found == NoneWords.end() ? nullptr : &*found;
+}
+
+// しか … ない is "only": the act is done, by or to what しか follows (田中さんしか来なかった: only Tanaka
+// came). 誰も … ない is "nobody": the denial is in the word. Either way the verb is written affirmative,
+// or the gloss would tell the opposite ("Tanaka did not come", "who also was not").
+void TakeDenialIntoWords(TJapanesePredicate& predicate, std::vector<TPiece>& pieces,
+                         const std::vector<std::pair<std::size_t, const TNoneWord*>>& nonePieces)
+{
+    predicate.negative = false;
+    bool first = true;
+    for (const auto& [at, none] : nonePieces) {
+        pieces[at].text = std::string(first ? none->denying : none->after);
+        first = false;
+    }
+}
+
+constexpr std::string_view HedgesFileName = "japanese-gloss-hedges.tsv";
+
+struct THedge {
+    std::string_view baseForm;
+    bool ease; // else hearsay
+    std::string_view english;
+};
+
+const THedge* HedgeOf(const TMorpheme& word)
+{
+    static const std::vector<THedge> hedges = [] {
+        std::vector<THedge> rows;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(HedgesFileName))) {
+            if (fields.size() >= 3) {
+                rows.push_back({fields[0], fields[1] == "ease", fields[2]});
+            }
+        }
+        return rows;
+    }();
+    const auto found = std::find_if(hedges.begin(), hedges.end(), [&](const THedge& hedge) { return hedge.baseForm == word.baseForm; });
+    return found == hedges.end() ? nullptr : &*found;
+}
+
+constexpr std::string_view FactNominal = "こと";
+constexpr std::string_view ReasonNominal = "わけ";
+constexpr std::string_view NotThat = "it is not that";
+
+// Where ことはない, わけではない after a predicate at words[at] end, or 0: they deny the predicate before them
+// as a whole (食べられないことはない: it is not that one cannot eat), a second denial the gloss must not drop
+// nor join to the first.
+// こと only after a denial: 会ったことはない is an experience never had, 行くことはない no need to go.
+std::size_t DeniedNominalEnd(const std::vector<TMorpheme>& words, std::size_t at, bool afterDenial)
+{
+    if (at >= words.size() || words[at].subclass != DependentClass ||
+        !(words[at].baseForm == ReasonNominal || (afterDenial && words[at].baseForm == FactNominal))) {
+        return 0;
+    }
+    std::size_t next = at + 1;
+    while (next < words.size() && (words[next].partOfSpeech == "助詞" || (words[next].baseForm == "だ" && words[next].partOfSpeech == "助動詞"))) {
+        ++next; // では, は, も
+    }
+    if (next == at + 1 || next >= words.size()) {
+        return 0;
+    }
+    const std::size_t end = PredicateEndingEnd(words, next);
+    const bool denied = words[next].baseForm == "ない" ||
+                        (words[next].baseForm == "ある" && ReadPredicateEnding(words, next, end).negative);
+    return denied ? end : 0;
+}
+
+// Where in words[from, end) an adjective of ease stands (読み|にくい), or end.
+std::size_t EaseWordIn(const std::vector<TMorpheme>& words, std::size_t from, std::size_t end)
+{
+    for (std::size_t at = from; at < end; ++at) {
+        if (const THedge* hedge = HedgeOf(words[at]); hedge != nullptr && hedge->ease && words[at].partOfSpeech == "形容詞") {
+            return at;
+        }
+    }
+    return end;
+}
+
+// The hedge after a predicate's ending at words[at], if it closes the clause: a hearsay word is one only
+// with nothing or the copula after it (行くように言った is no "apparently").
+const THedge* ClosingHedge(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    if (at >= words.size()) {
+        return nullptr;
+    }
+    const THedge* hedge = HedgeOf(words[at]);
+    if (hedge == nullptr || hedge->ease) {
+        return hedge != nullptr && words[at].partOfSpeech == "形容詞" ? hedge : nullptr;
+    }
+    std::size_t next = at + 1;
+    if (next < words.size() && IsCopula(words[next])) {
+        ++next;
+    }
+    return next == words.size() || IsEndMark(words[next]) || words[next].surface == "、" ? hedge : nullptr;
+}
+
+constexpr std::string_view WithoutForm = "ず"; // 言わず(に): the act left undone
+constexpr std::string_view WithoutWord = "without ";
+
+// Where a verb denied in its ず form (and the に after it) ends, or 0: 言わずに is "without saying",
+// an act left undone beside the next, never a denied statement of its own.
+std::size_t WithoutEnd(const std::vector<TMorpheme>& words, std::size_t end, const TJapanesePredicate& predicate, TPredicateKind kind)
+{
+    if (!predicate.negative || kind != TPredicateKind::Verb || end == 0 || words[end - 1].surface != WithoutForm) {
+        return 0;
+    }
+    return end < words.size() && words[end].baseForm == DoerParticle && words[end].partOfSpeech == "助詞" ? end + 1 : end;
+}
+
+// "without saying", with 誰も, 何も before it as "anyone", "anything" after the act.
+std::string WithoutGloss(std::string_view verb, std::vector<TPiece>& pieces, const std::vector<std::pair<std::size_t, const TNoneWord*>>& nonePieces)
+{
+    const std::size_t blank = verb.find(' ');
+    std::string gloss = std::string(WithoutWord) + PresentParticiple(verb.substr(0, blank)) +
+                        (blank == std::string_view::npos ? "" : std::string(verb.substr(blank)));
+    for (const auto& [at, none] : nonePieces) {
+        pieces[at].text.clear();
+        if (!none->after.empty()) {
+            gloss += " " + std::string(none->after);
+        }
+    }
+    return gloss;
+}
+
 } // namespace
 
 std::string TJapaneseGlosser::Gloss(std::string_view line) const
@@ -243,12 +385,23 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
     std::optional<TAgreement> subject; // of the last noun marked with は or が
     bool questionWritten = false;
     std::size_t doerPiece = NoDoer; // the piece of the clause's last に, which a passive makes "by"
+    bool onlyBeforeDenial = false;     // しか in the clause so far
+    std::vector<std::pair<std::size_t, const TNoneWord*>> nonePieces; // 誰, 何 before their も, and the も
     for (std::size_t i = 0; i < words->size(); ++i) {
         const TMorpheme& word = (*words)[i];
         const std::string_view surface = word.surface;
         const std::string_view partOfSpeech = word.partOfSpeech;
 
         if (partOfSpeech == "助詞" || partOfSpeech == "助動詞") {
+            if (word.baseForm == OnlyParticle) {
+                onlyBeforeDenial = true;
+            }
+            if (const TNoneWord* none = i > 0 && !pieces.empty() && word.baseForm == AlsoParticle ? NoneWordOf((*words)[i - 1]) : nullptr) {
+                nonePieces.emplace_back(pieces.size() - 1, none);
+                pieces.push_back({std::string(FunctionWordGloss(word)), TPieceKind::Word});
+                nonePieces.emplace_back(pieces.size() - 1, &DroppedAlso);
+                continue; // 誰も: its も goes into "nobody" once the denial comes
+            }
             if ((word.baseForm == "は" || word.baseForm == "が") && !pieces.empty() && word.subclass != "接続助詞") {
                 subject = AgreementOfGloss(pieces.back().text);
             }
@@ -270,13 +423,28 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             }
             questionWritten = false;
             doerPiece = NoDoer;
+            onlyBeforeDenial = false;
+            nonePieces.clear();
             continue;
         }
         // A predicate is glossed with its ending as one: "did not open", "is not doctor", "must go".
         if (const std::optional<TPredicateHead> head = PredicateHeadAt(*words, endingLengths, i)) {
-            const std::size_t end = PredicateEndingEnd(*words, head->endingFrom);
+            std::size_t end = PredicateEndingEnd(*words, head->endingFrom);
             TJapanesePredicate predicate = ReadPredicateEnding(*words, head->endingFrom, end);
             predicate.kind = head->kind;
+            const THedge* hedge = ClosingHedge(*words, end);
+            const std::size_t easeAt = EaseWordIn(*words, head->endingFrom + 1, end);
+            if (easeAt < end) {
+                // 読みにくい: the ending is the adjective's (読みにくくなかった), and the act is its complement
+                hedge = HedgeOf((*words)[easeAt]);
+                predicate = ReadPredicateEnding(*words, easeAt, end);
+                predicate.kind = TPredicateKind::Adjective;
+            } else if (hedge != nullptr && hedge->ease) {
+                hedge = nullptr;
+            } else if (hedge != nullptr) {
+                pieces.push_back({std::string(hedge->english), TPieceKind::Word});
+                end = end + 1 < words->size() && IsCopula((*words)[end + 1]) ? end + 2 : end + 1;
+            }
             // られる after a verb of class v1 is the passive or the potential: with a doer before it the
             // passive, else what can be done.
             if (predicate.rareru && !predicate.reru && !predicate.causative && doerPiece == NoDoer) {
@@ -291,13 +459,32 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             if (head->kind == TPredicateKind::Verb || !(head->kind == TPredicateKind::Adjective && word.baseForm == "ない")) {
                 const TSlot slot = head->kind == TPredicateKind::Verb ? TSlot::Verb : SlotOfPartOfSpeech(partOfSpeech);
                 english = WordGloss(word, slot).value_or(NarrowFullWidth(surface));
+                if (hedge != nullptr && hedge->ease) {
+                    english = std::string(hedge->english) + " " + english;
+                }
             } else {
                 predicate.negative = !predicate.negative; // ない on its own: "is not", there is none
             }
+            if (const std::size_t withoutEnd = WithoutEnd(*words, end, predicate, head->kind); withoutEnd > 0 && !english.empty()) {
+                pieces.push_back({WithoutGloss(english, pieces, nonePieces), TPieceKind::Word});
+                nonePieces.clear();
+                i = withoutEnd - 1;
+                continue;
+            }
+            if (predicate.negative && (onlyBeforeDenial || !nonePieces.empty())) {
+                TakeDenialIntoWords(predicate, pieces, nonePieces);
+                if (english.empty() && head->kind == TPredicateKind::Verb) {
+                    english = "be"; // ない of ある went into "nothing": what is left is that it is
+                }
+            }
             // With no subject in sight, a group that starts with "be" takes "is" ("was stolen", "is not
             // doctor"); any other takes "do", which the dropped "I" or "you" of Japanese asks for as well.
-            const bool startsWithBe = head->kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
+            const bool startsWithBe = predicate.kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
             const TAgreement agreement = subject.value_or(startsWithBe ? TAgreement::ThirdSingular : TAgreement::Plural);
+            if (const std::size_t deniedEnd = DeniedNominalEnd(*words, end, predicate.negative); deniedEnd > 0) {
+                pieces.push_back({std::string(NotThat), TPieceKind::Word});
+                end = deniedEnd;
+            }
             pieces.push_back({EnglishPredicateGloss(predicate, english, agreement), TPieceKind::Word});
             // か inside the sentence (来るかどうか) asks nothing of the reader.
             if (predicate.question && (end == words->size() || IsEndMark((*words)[end]))) {
@@ -305,6 +492,12 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                 questionWritten = true;
             }
             i = end - 1;
+            continue;
+        }
+        // 嫌いなわけではない: it is not that one dislikes; "that" goes before the word it denies.
+        if (const std::size_t deniedEnd = DeniedNominalEnd(*words, i, false); deniedEnd > 0 && !pieces.empty()) {
+            pieces.insert(pieces.end() - 1, {std::string(NotThat), TPieceKind::Word});
+            i = deniedEnd - 1;
             continue;
         }
         // Words that only carry grammar (こと, もの, いる after a verb) have no gloss of their own.

@@ -50,6 +50,10 @@ std::string EnglishPredicateGloss(const TJapanesePredicate& predicate, std::stri
         clause.frequency = "probably";
         clause.tense = predicate.past ? TTense::Past : TTense::Future;
     }
+    // らしい, ようだ, みたいだ: what the speaker gathers, never stated as known.
+    if (predicate.unsure && clause.mood == TMood::Statement && clause.frequency.empty()) {
+        clause.frequency = "apparently";
+    }
     if (predicate.kind == TPredicateKind::Verb) {
         clause.verb = english;
         clause.progressive = predicate.progressive;

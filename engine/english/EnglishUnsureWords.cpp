@@ -10,8 +10,7 @@
 namespace {
 
 constexpr std::string_view UnsureFileName = "english-unsure.tsv";
-constexpr std::string_view AnyIngForm = "*ing";
-constexpr std::string_view IngEnding = "ing";
+constexpr std::string_view AnyPrefix = "*";
 
 struct TUnsureSequence {
     std::string first;
@@ -34,10 +33,12 @@ std::string Lowered(std::string_view text)
     return lower;
 }
 
+// "*" before an ending stands for any word with it: "*ing" (saying), "*n't" (isn't, don't).
 bool Matches(std::string_view pattern, std::string_view word)
 {
-    if (pattern == AnyIngForm) {
-        return word.size() > IngEnding.size() + 1 && word.ends_with(IngEnding);
+    if (pattern.starts_with(AnyPrefix)) {
+        const std::string_view ending = pattern.substr(AnyPrefix.size());
+        return word.size() > ending.size() + 1 && word.ends_with(ending);
     }
     return pattern == word;
 }

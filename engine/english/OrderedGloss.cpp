@@ -87,12 +87,19 @@ struct TDenyingWord {
     std::string_view english;
     std::string_view japanese;
     bool pronoun;
+    // "anymore" only ever stands beside a denial of its own ("don't ... anymore", "nobody ... anymore")
+    // and "barely" tells an act done, only just (かろうじて間に合いました): neither denies by itself, or
+    // the gloss would deny twice or turn the act round.
+    bool denies = true;
+    // "either" (and "anymore") says its word only beside a denial said before it ("can't swim either":
+    // 同じく泳げません); elsewhere ("either you apologise, or") it is left out, never "someday" (いずれ).
+    bool besideDenial = false;
 };
 constexpr std::array DenyingWords{
     TDenyingWord{"nobody", "誰も", true},      TDenyingWord{"no-one", "誰も", true},     TDenyingWord{"nothing", "何も", true},
     TDenyingWord{"none", "誰も", true},        TDenyingWord{"neither", "どちらも", true}, TDenyingWord{"hardly", "ほとんど", false},
-    TDenyingWord{"scarcely", "ほとんど", false}, TDenyingWord{"barely", "ほとんど", false}, TDenyingWord{"rarely", "めったに", false},
-    TDenyingWord{"seldom", "めったに", false},
+    TDenyingWord{"scarcely", "ほとんど", false}, TDenyingWord{"barely", "かろうじて", false, false}, TDenyingWord{"rarely", "めったに", false},
+    TDenyingWord{"seldom", "めったに", false}, TDenyingWord{"no-longer", "もう", false}, TDenyingWord{"anymore", "もう", false, false, true}, TDenyingWord{"either", "同じく", false, false, true},
 };
 const TDenyingWord* FindDenyingWord(std::string_view lower)
 {
@@ -116,6 +123,12 @@ constexpr std::array RelativesAfterNoun{std::string_view("that"), std::string_vi
 // A relative clause ends in its plain predicate, and goes before its noun with nothing between.
 const TConnective RelativeClause{"", "", "tense", "である"};
 
+// "not" before a word of all denies only that all do it ("not all birds can fly": すべての鳥が飛べる
+// わけではありません), never the act of each; the clause is written plain before わけではありません.
+constexpr std::array UniversalWords{std::string_view("all"), std::string_view("every"), std::string_view("everyone"),
+                                    std::string_view("everybody"), std::string_view("everything"), std::string_view("always")};
+const TConnective PartialDenial{"", "わけではありません", "tense", "な"};
+
 struct TModalWord {
     std::string_view english;
     TModality modality;
@@ -128,6 +141,7 @@ constexpr std::array ModalWords{
     TModalWord{"can", TModality::Can, false},        TModalWord{"cannot", TModality::Can, false},
     TModalWord{"can't", TModality::Can, false},      TModalWord{"must", TModality::Must, false},
     TModalWord{"should", TModality::Should, false},  TModalWord{"might", TModality::Might, false},
+    TModalWord{"had-better", TModality::Should, false},
 };
 constexpr std::string_view CouldWord = "could";
 constexpr std::string_view NoWord = "no";
@@ -235,6 +249,29 @@ const std::vector<TGlossVerb>& GlossVerbs()
         return rows;
     }();
     return verbs;
+}
+
+constexpr std::string_view MustBeFileName = "english-gloss-must-be.tsv";
+enum class TMustBeSense { Unknown, Conclusion, Obligation };
+
+// What "must be" says before the word (lower case): the table's sense, or Unknown for words it lacks.
+TMustBeSense MustBeSense(std::string_view word)
+{
+    static const std::vector<std::pair<std::string, TMustBeSense>> senses = [] {
+        std::vector<std::pair<std::string, TMustBeSense>> rows;
+        for (const auto& row : DataRows(EngineDataFile(MustBeFileName))) {
+            if (row.size() >= 2) {
+                rows.emplace_back(row[0], row[1] == "conclusion" ? TMustBeSense::Conclusion : TMustBeSense::Obligation);
+            }
+        }
+        return rows;
+    }();
+    for (const auto& [listed, sense] : senses) {
+        if (listed == word) {
+            return sense;
+        }
+    }
+    return TMustBeSense::Unknown;
 }
 
 const TConnective* FindConnective(std::string_view english)
@@ -529,9 +566,13 @@ public:
                 continue;
             } else if (FindDenyingWord(w) != nullptr) {
                 word.role = TRole::Denier;
-            } else if (w == "no" && i + 1 < words.size() && words[i + 1].lower == "one") {
-                word.role = TRole::Denier; // "no one": one word, as "nobody"
-                word.lower = "no-one";
+            } else if (w == "had" && i + 1 < words.size() && words[i + 1].lower == "better") {
+                word.role = TRole::Modal; // "had better": advice for now, no past (言わないほうがいいです)
+                word.lower = "had-better";
+                words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            } else if (w == "no" && i + 1 < words.size() && (words[i + 1].lower == "one" || words[i + 1].lower == "longer")) {
+                word.role = TRole::Denier; // "no one", "no longer": one word, as "nobody", "anymore"
+                word.lower = words[i + 1].lower == "one" ? "no-one" : "no-longer";
                 words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             } else if (IsName(word, clauseStart, titleCase)) {
                 word.role = TRole::Name;
@@ -757,6 +798,50 @@ private:
 };
 
 // Writes the clauses of a read sentence in Japanese order.
+// The sense of a modal at words[at]. "must be" before a state or feeling is a conclusion, before a
+// conduct an obligation; before an adjective the table does not know said of a pronoun, neither: no
+// modality at all, since an order the speaker never gave misleads more than a plain statement.
+std::optional<TModality> MustBeModality(const std::vector<TWord>& words, std::size_t at, TModality modality)
+{
+    if (modality != TModality::Must || at + 1 >= words.size() || words[at + 1].role != TRole::Be) {
+        return modality;
+    }
+    std::size_t next = at + 2;
+    while (next < words.size() && words[next].role == TRole::Adverb) {
+        ++next; // "must be very happy"
+    }
+    if (next >= words.size()) {
+        return modality;
+    }
+    switch (MustBeSense(words[next].lower)) {
+    case TMustBeSense::Conclusion:
+        return TModality::MustBe;
+    case TMustBeSense::Obligation:
+        return TModality::Must;
+    case TMustBeSense::Unknown:
+        break;
+    }
+    // A person told of by a pronoun may be judged or told; a thing named ("The number must be positive")
+    // is held to a requirement.
+    if (words[next].role == TRole::Adjective && !words[next].participle && at > 0 && words[at - 1].role == TRole::Pronoun) {
+        return std::nullopt;
+    }
+    return modality;
+}
+
+constexpr std::string_view AgreementParticle = "ね";
+
+// A question tag: an auxiliary, "be" or a modal (denied or not) and the pronoun it asks about, nothing else.
+bool IsQuestionTag(const std::vector<TWord>& words)
+{
+    if (words.size() < 2 || words.size() > 3 || words.back().role != TRole::Pronoun) {
+        return false;
+    }
+    return std::all_of(words.begin(), words.end() - 1, [](const TWord& word) {
+        return word.role == TRole::Be || word.role == TRole::Auxiliary || word.role == TRole::Modal || word.role == TRole::Not;
+    });
+}
+
 class TWriter {
 public:
     TWriter(const TWordChooser& chooser, const TNameWriter& names)
@@ -1019,7 +1104,11 @@ public:
                     if (modal.english == word.lower) {
                         // "must have rained": a conclusion about the past, not an obligation (降ったに違いありません).
                         const bool perfectAfter = i + 1 < words.size() && words[i + 1].lower == "have";
-                        form.modalities.Add(modal.modality == TModality::Must && perfectAfter ? TModality::MustBe : modal.modality);
+                        const std::optional<TModality> sense =
+                            modal.modality == TModality::Must && perfectAfter ? TModality::MustBe : MustBeModality(words, i, modal.modality);
+                        if (sense) {
+                            form.modalities.Add(*sense);
+                        }
                         form.past = form.past || modal.past;
                     }
                 }
@@ -1029,12 +1118,18 @@ public:
                 if (word.lower == CouldWord && i + 1 < words.size() && words[i + 1].role == TRole::Not) {
                     form.modalities.Add(TModality::Can);
                     form.past = true;
+                } else if (word.lower == CouldWord && i + 1 < words.size() && words[i + 1].role == TRole::Be) {
+                    form.modalities.Add(TModality::Might); // "it could be true": a possibility, 本当かもしれません
                 }
                 ++i;
                 break;
             case TRole::Denier: {
                 const TDenyingWord* denying = FindDenyingWord(word.lower);
-                form.negative = true;
+                if (denying->besideDenial && !form.negative && !deniedByNone) {
+                    ++i;
+                    break;
+                }
+                form.negative = form.negative || denying->denies;
                 if (denying->pronoun) {
                     placeNoun();
                     lastNoun = std::string(denying->japanese);
@@ -1144,7 +1239,10 @@ public:
                 }
                 // "didn't eat breakfast" after a comma leaves its subject out but tells of the past: no request.
                 // Only a verb's bare form asks: "Changes are saved" opens with no command.
-                request = request || (subject.empty() && !seenPredicate && lastNoun.empty() && !word.gerund && !word.past &&
+                // Nor does a verb after "nobody", "nothing" or a modal: "Nothing could stop them" tells, never asks.
+                const bool afterModal = i > 0 && words[i - 1].role == TRole::Modal;
+                request = request || (subject.empty() && !deniedByNone && !afterModal && !seenPredicate && lastNoun.empty() &&
+                                      !word.gerund && !word.past &&
                                       !form.past && connective == nullptr && !question && word.lower == word.base);
                 seenPredicate = true;
                 ++i;
@@ -1320,6 +1418,12 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             ordered.push_back(&clauses[i]);
         }
     }
+    // "It's cold, isn't it?": the tag asks for agreement with what was said, which Japanese says with ね;
+    // glossed word by word it would deny the statement (それではありませんか).
+    const bool tagged = endMark == "?" && ordered.size() > 1 && IsQuestionTag(ordered.back()->words);
+    if (tagged) {
+        ordered.pop_back();
+    }
     const TWriter writer(chooser_, names_);
     // A relative clause that ends the sentence goes before the last noun of the clause it follows.
     std::string relative;
@@ -1329,15 +1433,27 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         ordered.pop_back();
     }
     std::string japanese;
-    const bool question = endMark == "?";
+    const bool question = endMark == "?" && !tagged;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         if (ordered[i]->words.empty()) {
             continue;
         }
         const bool last = i + 1 == ordered.size();
         const TConnective* connective = last ? nullptr : FindConnective(ordered[i]->connective);
+        std::vector<TWord> partial;
+        const std::vector<TWord>& words = ordered[i]->words;
+        for (std::size_t j = 0; connective == nullptr && j + 2 < words.size(); ++j) {
+            if (words[j].lower == "not" && IsOneOf(words[j + 1].lower, UniversalWords)) {
+                partial = words;
+                partial.erase(partial.begin() + static_cast<std::ptrdiff_t>(j));
+                break;
+            }
+        }
         std::string clause;
-        if (connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1 && !(last && !relative.empty())) {
+        if (!partial.empty()) {
+            clause = writer.Clause(partial, &PartialDenial, false, last ? relative : std::string());
+        }
+        if (clause.empty() && connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1 && !(last && !relative.empty())) {
             std::string english;
             for (const TWord& word : ordered[i]->words) {
                 english += (english.empty() ? "" : " ") + word.text + (word.possessive ? "'s" : "");
@@ -1360,6 +1476,9 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             japanese += (ordered[i]->but ? std::string(ButParticle) : "") + std::string(ClauseComma);
         }
         japanese += clause;
+    }
+    if (tagged) {
+        japanese += AgreementParticle;
     }
     if (!endMark.empty()) {
         // A question with a predicate ends in か。; a noun alone keeps its question mark.
