@@ -314,20 +314,22 @@ struct TQualityFloor {
 
 const TQualityFloor QualityFloors[] = {
     // set                                  direction                      floor   the figure when the floor was set
-    {"quality-en-ja.tsv",                   TDirection::EnglishToJapanese, 88.5}, // 91.8
-    {"quality-ja-en.tsv",                   TDirection::JapaneseToEnglish, 91.5}, // 94.4
-    {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 84.0}, // 87.0
-    {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 90.0}, // 93.4
-    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 64.0}, // 67.5
-    {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 69.0}, // 72.0
-    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 56.0}, // 59.4
-    {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 66.0}, // 69.0
-    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 48.0}, // 51.2
-    {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 50.0}, // 53.4
-    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 54.5}, // 57.6
-    {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 64.0}, // 67.4
-    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 59.5}, // 62.9
-    {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 67.0}, // 70.2
+    {"quality-en-ja.tsv",                   TDirection::EnglishToJapanese, 91.5}, // 94.4
+    {"quality-ja-en.tsv",                   TDirection::JapaneseToEnglish, 92.0}, // 95.1
+    {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 87.5}, // 90.6
+    {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 90.5}, // 93.5
+    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 67.0}, // 69.9
+    {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 71.0}, // 73.9
+    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 66.5}, // 69.8
+    {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 70.0}, // 73.1
+    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 54.0}, // 57.0
+    {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 53.0}, // 56.3
+    {"quality-clauses-en-ja-heldout2.tsv",  TDirection::EnglishToJapanese, 45.5}, // 48.5
+    {"quality-clauses-ja-en-heldout2.tsv",  TDirection::JapaneseToEnglish, 51.0}, // 54.2
+    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 66.5}, // 69.5
+    {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 69.5}, // 72.6
+    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 70.0}, // 73.0
+    {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 71.5}, // 74.7
 };
 
 class QualityFloorTest : public EngineTest, public testing::WithParamInterface<TQualityFloor> {};
