@@ -975,6 +975,10 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"I do not remember what he said.", "I don't remember what he said."}},
     {"SwimWell", "彼はよく泳げます。", {"He can swim well.", "He is a good swimmer."}},
     {"TiredNow", "疲れています。", {"I am tired.", "I'm tired."}},
+    // いかが asks how a thing was or is, never whether it is questionable; の後で is "after" the noun.
+    {"HowWasTheMeeting", "会議はいかがでしたか。", {"How was the meeting?"}},
+    {"AfterTheMeal", "食事の後で散歩しました。",
+     {"I walked after the meal.", "I took a walk after the meal.", "I went for a walk after the meal."}},
 };
 
 // Failures name the row by its source rather than its bytes.
