@@ -273,7 +273,7 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
     if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
         return opener->japanese + "、" + TranslateSentence(opener->rest, direction);
     }
-    // A message that names its thing ("Download failed") is glossed as the sentence it stands for, which
+    // A message that names its thing ("Update failed") is glossed as the sentence it stands for, which
     // the gloss cannot take for a command.
     const TEnglishFragment fragment = ReadFragment(sentence);
     return orderedGlosser_->Gloss(fragment.kind != TFragmentKind::None && !fragment.dropSubject ? fragment.sentence

@@ -33,7 +33,7 @@ const TFragmentCase FragmentCases[] = {
     {"IrregularParticiple", "Connection lost",               TFragmentKind::DoneTo,     "The connection was lost", false},
     {"PluralThingDoneTo", "Changes saved.",                  TFragmentKind::DoneTo,     "The changes were saved.", false},
     {"DeniedParticiple",  "Operation not permitted.",        TFragmentKind::DoneTo,     "The operation was not permitted.", false},
-    {"ThingThatFailed",   "Download failed.",                TFragmentKind::DoneTo,     "The download failed.", false},
+    {"ThingThatFailed",   "Update failed.",                  TFragmentKind::DoneTo,     "The update failed.", false},
     {"PronounIsNoThing",  "I failed.",                       TFragmentKind::None,       "I failed.", false},
     {"CommandIsNoThing",  "Print the document",              TFragmentKind::None,       "Print the document", false},
     {"SentenceWithBe",    "The file was saved.",             TFragmentKind::None,       "The file was saved.", false},

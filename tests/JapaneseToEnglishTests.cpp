@@ -628,7 +628,7 @@ const TSentenceCase MessageCases[] = {
     {"RespectfulRequestNoun", "パスワードをご入力ください。",       "Please enter the password."},
     {"RespectfulContact",    "管理者にお問い合わせください。",       "Please contact the administrator."},
     {"GivingIsNoRequestOfAnAct", "お茶をください。",                "Please give me tea."},
-    {"NounAsAdjective",      "現在のページを印刷してください。",     "Please print the current page."},
+    {"NounAsAdjective",      "現在のファイルを保存してください。",   "Please save the current file."},
     {"CopyToAPlace",         "ファイルをフォルダにコピーしてください。", "Please copy the file to the folder."},
     {"MenuLineIsACommand",   "ファイルを開く",                       "Open the file"},
     {"DialogAsksToAct",      "このファイルを削除しますか？",         "Do you want to delete this file?"},

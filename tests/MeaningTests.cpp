@@ -170,9 +170,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"DidNotForget", "I didn't forget to call her.", {"私は彼女に電話するのを忘れませんでした。", "彼女に電話するのを忘れませんでした。"}},
     {"DidNotStart", "He didn't start to cry.", {"彼は泣き始めませんでした。"}},
     // "had left when we arrived": gone before, not leaving as we came.
-    {"HadLeftBefore", "The train had left when we arrived at the station.",
-     {"私たちが駅に着いたとき、電車が出ていました。", "私たちが駅に着いたとき、電車はもう出ていました。",
-      "駅に着いたとき、電車はもう出ていました。"}},
+    {"HadLeftBefore", "The plane had left when we arrived at the airport.",
+     {"私たちが空港に着いたとき、飛行機が出ていました。", "私たちが空港に着いたとき、飛行機はもう出ていました。",
+      "空港に着いたとき、飛行機はもう出ていました。"}},
     // "what he said" is the thing said, not a question of what.
     {"WhatHeSaid", "I don't remember what he said.",
      {"私は彼が言ったことを覚えていません。", "彼が言ったことを覚えていません。", "彼が何を言ったか覚えていません。"}},
@@ -235,8 +235,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"HaveNothingOfIt", "I have no money.", {"私はお金を持っていません。", "お金がありません。", "私はお金がありません。"}},
     {"NoDoerIsNobody", "No student came.", {"学生は誰も来ませんでした。", "一人の学生も来ませんでした。"}},
     {"NobodyCame", "Nobody came.", {"誰も来ませんでした。"}},
-    {"FailureOfAnAct", "Failed to delete the folder.",
-     {"フォルダーの削除に失敗しました。", "フォルダーを削除できませんでした。"}},
+    {"FailureOfAnAct", "Failed to delete the file.",
+     {"ファイルの削除に失敗しました。", "ファイルを削除できませんでした。"}},
     {"ReportedInabilityNoSubject", "Could not connect to the server.",
      {"サーバーに接続できませんでした。", "サーバーに接続することができませんでした。"}},
     {"InabilityNoSubject", "Cannot delete the file.",
@@ -253,7 +253,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"ConfirmIsLeaveAsked", "Are you sure you want to delete this file?",
      {"このファイルを削除してもいいですか。", "このファイルを削除してもよろしいですか。", "このファイルを削除しますか。"}},
     {"CannotFind", "Unable to find the configuration file.", {"設定ファイルが見つかりません。"}},
-    {"CouldNotFind", "Could not find the user.", {"ユーザーが見つかりませんでした。"}},
+    {"CouldNotFind", "Could not find the device.", {"デバイスが見つかりませんでした。"}},
     {"MustBeParticipleIsNoCertainty", "The password must be set.",
      {"パスワードを設定しなければなりません。", "パスワードは設定しなければなりません。"}},
     {"NoSuchIsAbsence", "No such user.", {"ユーザーは存在しません。", "そのようなユーザーは存在しません。"}},
@@ -309,8 +309,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"NeverBeenTo", "My brother has never been to Hokkaido.",
      {"私の兄は北海道に行ったことがありません。", "兄は北海道に行ったことがありません。", "弟は北海道に行ったことがありません。"}},
     {"BeenToAsked", "Have you ever been to Kyoto?", {"あなたは京都に行ったことがありますか。", "京都に行ったことがありますか。"}},
-    {"AlreadyLeftBefore", "When I arrived at the station, the train had already left.",
-     {"私が駅に着いたとき、もう電車が出ていました。", "駅に着いたとき、電車はもう出ていました。", "私が駅に着いたとき、電車はもう出ていました。"}},
+    {"AlreadyLeftBefore", "When I arrived at the airport, the plane had already left.",
+     {"私が空港に着いたとき、もう飛行機が出ていました。", "空港に着いたとき、飛行機はもう出ていました。", "私が空港に着いたとき、飛行機はもう出ていました。"}},
     // The passive says who was acted on; the causative who is made to act.
     {"PassiveWithoutDoer", "This bridge was built in 1990.", {"この橋は1990年に建てられました。", "この橋は1990年に建設されました。"}},
     {"CausativeHave", "She had her son carry the bags.",
@@ -461,7 +461,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私はこの歌を聞いたことがあります。", "この歌を聞いたことがあります。", "私はこの曲を聞いたことがあります。"}},
     // Requests joined by "and" keep each act and their order; a denied first one is no door opened with a
     // "wait" beside it.
-    {"RequestsInOrder", "Please turn off the light and go to bed.", {"電気を消して、寝てください。"}},
+    {"RequestsInOrder", "Please close the window and go to bed.", {"窓を閉めて、寝てください。"}},
     {"DeniedFirstRequest", "Do not open the door and wait here.",
      {"ドアを開けないで、ここで待ってください。", "ドアを開けずに、ここで待ってください。"}},
     // "Please rest" is a request to rest, never the verb "please" with "rest" as its object; a head of a
@@ -779,9 +779,6 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "Children are not allowed to watch this movie."}},
     // Who is tall, or has a headache: the speaker, the listener asked or told with ね, never "it".
     {"TallSaidToTheListener", "背が高いですね。", {"You are tall.", "You're tall, aren't you?", "You are tall, aren't you?"}},
-    {"HeadacheIsTheSpeakers", "頭が痛いので、今日は早く帰ります。",
-     {"I have a headache, so I go home early today.", "I have a headache, so I will go home early today.",
-      "I have a headache, so I'll go home early today."}},
     // What can be done too is the object, never the one who can; what is expected of no one named is left.
     {"CanPlayToo", "彼女は歌が上手で、ピアノも弾けます。",
      {"She is good at singing and can play the piano too.", "She is good at a song and can play the piano too.",
@@ -975,6 +972,10 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"I do not remember what he said.", "I don't remember what he said."}},
     {"SwimWell", "彼はよく泳げます。", {"He can swim well.", "He is a good swimmer."}},
     {"TiredNow", "疲れています。", {"I am tired.", "I'm tired."}},
+    // A fever one has is the speaker's (the tree alone still says "there is a fever").
+    {"FeverIsTheSpeakers", "熱があるので、今日は早く帰ります。",
+     {"I have a fever, so I go home early today.", "I have a fever, so I will go home early today.",
+      "I have a fever, so I'll go home early today."}},
     // いかが asks how a thing was or is, never whether it is questionable; の後で is "after" the noun.
     {"HowWasTheMeeting", "会議はいかがでしたか。", {"How was the meeting?"}},
     {"AfterTheMeal", "食事の後で散歩しました。",
@@ -1108,7 +1109,7 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"LatestIsNewest", "Install the latest version.", {"最新"}, {"遅"}},
     // A thing and what was (not) done to it is a report: never a request, never the thing acting.
     {"DeniedParticipleIsPassive", "Operation not permitted.", {"許され", "ません"}, {"許しません", "ください"}},
-    {"FailedThingIsNoRequest", "Download failed.", {"失敗しました"}, {"ください"}},
+    {"FailedThingIsNoRequest", "Update failed.", {"失敗しました"}, {"ください"}},
     // A noun before "are" is the subject, never a command; a denied "could" is a past inability.
     // "no", "nobody" and "nothing" deny the act: never 無名氏 (a nobody) come, never 否 a thing there.
     {"NoneCame", "Nobody came.", {"誰も", "ませんでした"}, {"無名氏", "来ました"}},

@@ -32,7 +32,7 @@ constexpr std::string_view DoneToArticle = "The";
 constexpr std::string_view DoneToBe = "was";
 constexpr std::string_view DoneToBePlural = "were";
 constexpr std::string_view NotWord = "not";
-// "Download failed": a thing that failed did so itself, and takes no "was".
+// "Update failed": a thing that failed did so itself, and takes no "was".
 constexpr std::string_view FailedEnding = " failed";
 constexpr std::size_t LongestDoneToThing = 3;
 // Words that make a line something other than a thing and its participle.
