@@ -1110,6 +1110,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // A thing and what was (not) done to it is a report: never a request, never the thing acting.
     {"DeniedParticipleIsPassive", "Operation not permitted.", {"許され", "ません"}, {"許しません", "ください"}},
     {"FailedThingIsNoRequest", "Update failed.", {"失敗しました"}, {"ください"}},
+    // An "if" after "sure", "wonder" or "ask" asks whether; it never opens a condition (来たら).
+    {"NotSureIfIsWhether", "I'm not sure if he will come.", {"かどうか"}, {"来たら"}},
     // A noun before "are" is the subject, never a command; a denied "could" is a past inability.
     // "no", "nobody" and "nothing" deny the act: never 無名氏 (a nobody) come, never 否 a thing there.
     {"NoneCame", "Nobody came.", {"誰も", "ませんでした"}, {"無名氏", "来ました"}},

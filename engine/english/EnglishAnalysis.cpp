@@ -1390,10 +1390,6 @@ bool IsGivingVerb(std::string_view base)
 }
 
 // Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
-bool IsQuestionVerb(std::string_view base)
-{
-    return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide", "sure", "certain"}); // "not sure if"
-}
 
 std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
 {
@@ -2403,3 +2399,8 @@ std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeS
 }
 
 } // namespace
+
+bool IsQuestionVerb(std::string_view base)
+{
+    return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide", "sure", "certain"}); // "not sure if"
+}

@@ -49,3 +49,7 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& linkage, const TVerbCheck&
 
 // A one-line account of a clause for reading and testing: "Statement S[we] V[go,past] PP[to school] T[yesterday]".
 std::string DescribeClause(const TClause& clause);
+
+// Whether an "if" after the word (a verb's base form, or "sure", "certain") asks a question ("ask if",
+// "not sure if": whether), rather than opening a condition.
+bool IsQuestionVerb(std::string_view base);

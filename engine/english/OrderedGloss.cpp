@@ -3,6 +3,7 @@
 #include "engine/DataText.h"
 #include "engine/EngineData.h"
 #include "engine/dictionary/PrepositionTransfer.h"
+#include "engine/english/EnglishAnalysis.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
@@ -117,6 +118,7 @@ constexpr std::string_view So = "so";
 constexpr std::string_view Most = "一番"; // before the adjective of a superlative: "largest", 一番大きい
 constexpr std::array Coordinators{std::string_view("and"), std::string_view("or")};
 // Words that start a clause of their own, joined to the next without a connective of the table.
+constexpr std::string_view Whether = "whether";
 constexpr std::array ClauseBreaks{std::string_view("but"), std::string_view("which"), std::string_view("who")};
 // Words that open a relative clause when a noun stands before them: "the book that I read".
 constexpr std::array RelativesAfterNoun{std::string_view("that"), std::string_view("where")};
@@ -1382,6 +1384,9 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
     for (TWord& word : words) {
         const bool afterNoun = !clauses.back().words.empty() &&
                                (clauses.back().words.back().role == TRole::Noun || clauses.back().words.back().role == TRole::Name);
+        // "not sure if he will come", "wonder if": whether, a question, never a condition
+        const bool askedIf = word.lower == "if" && !clauses.back().words.empty() &&
+                             (IsQuestionVerb(clauses.back().words.back().lower) || IsQuestionVerb(clauses.back().words.back().base));
         const bool opens = FindConnective(word.lower) != nullptr || IsOneOf(word.lower, ClauseBreaks) ||
                            (afterNoun && IsOneOf(word.lower, RelativesAfterNoun));
         if (IsClauseMark(word) || (opens && word.role != TRole::Name && word.role != TRole::Adverb)) {
@@ -1400,7 +1405,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
                 clauses.emplace_back();
             }
             if (!IsClauseMark(word) && FindConnective(word.lower) != nullptr) {
-                clauses.back().connective = word.lower;
+                clauses.back().connective = askedIf ? std::string(Whether) : word.lower;
             }
             clauses.back().but = clauses.back().but || word.lower == "but";
             clauses.back().relative = clauses.back().relative || (opens && word.lower != "but" && FindConnective(word.lower) == nullptr);
