@@ -1161,6 +1161,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"ReportedNegatedCopula", "彼は医者ではないと言いました", {"is not", "doctor", "said"}, {"emphatic", "suffix", "at"}},
     {"NegatedAct", "ファイルを開けませんでした。", {"did not", "open"}, {"opened"}},
+    // A plain verb with な forbids; it is never the act told as gathered ("apparently run").
+    {"PlainVerbWithNaForbids", "廊下を走るな。", {"do not", "run"}, {"apparently"}},
     {"ReportedProhibition", "この部屋でたばこを吸ってはいけないと先生が言いました。", {"must not", "smoke"}, {"may"}},
     {"ProhibitionInARelative", "その映画は子供が見てはいけない映画だと聞きました。", {"must not", "see"}, {"may"}},
     {"ObligationNotACondition", "明日までにこの仕事を終わらせなければならないと上司が言いました。", {"have to"},

@@ -45,13 +45,18 @@ std::string EnglishPredicateGloss(const TJapanesePredicate& predicate, std::stri
     clause.modalities = predicate.modalities;
     clause.modalities.Remove(TModality::TooMuch);
     clause.mood = predicate.request ? TMood::Request : predicate.volitional ? TMood::Suggestion : TMood::Statement;
+    // 食べるな: don't eat; the gloss never drops the prohibition and states the act
+    if (predicate.forbidding) {
+        clause.mood = TMood::Request;
+        clause.negative = true;
+    }
     // でしょう, だろう: a guess, "will probably"
     if (predicate.conjecture && clause.mood == TMood::Statement && !clause.negative) {
         clause.frequency = "probably";
         clause.tense = predicate.past ? TTense::Past : TTense::Future;
     }
     // らしい, ようだ, みたいだ: what the speaker gathers, never stated as known.
-    if (predicate.unsure && clause.mood == TMood::Statement && clause.frequency.empty()) {
+    if (predicate.hearsay && clause.mood == TMood::Statement && clause.frequency.empty()) {
         clause.frequency = "apparently";
     }
     if (predicate.kind == TPredicateKind::Verb) {

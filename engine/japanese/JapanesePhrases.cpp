@@ -282,6 +282,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
                 predicate.request = true;
             } else {
                 predicate.unsure = true;
+                predicate.forbidding = words[i - 1].baseForm != "思う";
             }
         } else if (Is(word, "助詞", "接続助詞") && (base == "て" || base == "で") && !given &&
                    (last || std::all_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(),
@@ -310,6 +311,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
                 predicate.volitional = true; // ましょう, 作ろう
             } else if (base == "まい" || base == "らしい" || base == "ようだ" || base == "そうだ" || base == "みたいだ") {
                 predicate.unsure = true; // a guess or hearsay ("盗まれたらしい"): never said as fact
+                predicate.hearsay = base != "まい";
             } else if (base == "せる" || base == "させる") {
                 predicate.causative = true;
             }

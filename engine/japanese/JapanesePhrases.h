@@ -51,6 +51,8 @@ struct TJapanesePredicate {
     bool conjecture = false;  // でしょう, だろう: what the speaker thinks likely ("will probably")
     bool explanatory = false; // のです, んだ, a final の: explaining, or asking what is the case
     bool unsure = false;      // an ending whose sense the rules do not model (てみる, かな ...)
+    bool hearsay = false;     // らしい, ようだ, そうだ, みたいだ: what the speaker gathers, never a fact
+    bool forbidding = false;  // 食べるな: a plain verb with な, most often "don't" (思うな muses instead)
     bool ahead = false;       // ておく, とく: done ahead of time, which English says with the act alone
                               // ("メモしとく": I will note it down)
     bool expectation = false; // はず, に違いない: what the speaker expects of a doer the sentence must name
