@@ -1161,6 +1161,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
 const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"ReportedNegatedCopula", "彼は医者ではないと言いました", {"is not", "doctor", "said"}, {"emphatic", "suffix", "at"}},
     {"NegatedAct", "ファイルを開けませんでした。", {"did not", "open"}, {"opened"}},
+    // After a reason about him, the act still to come may be the speaker's: never "he eats" by guess.
+    {"ReasonLeavesTheDoerOpen", "彼は遅れるかもしれないから、先に食べます。", {"late"}, {"he eats", "he will eat"}},
     // A plain verb with な forbids; it is never the act told as gathered ("apparently run").
     {"PlainVerbWithNaForbids", "廊下を走るな。", {"do not", "run"}, {"apparently"}},
     {"ReportedProhibition", "この部屋でたばこを吸ってはいけないと先生が言いました。", {"must not", "smoke"}, {"may"}},

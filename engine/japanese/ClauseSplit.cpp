@@ -4,6 +4,8 @@
 #include "engine/japanese/JapanesePhrases.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
 
@@ -80,15 +82,27 @@ void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
     }
 }
 
+// After a reason or a concession about a person, a clause that names no doer may be the speaker's own
+// choice or the other one's act (彼は遅れるかもしれないから、先に食べます: I eat first), which the words
+// do not tell.
+constexpr std::array<std::string_view, 2> DoerOpenConnectives{"so", "but"};
+
 // A clause without a doer of its own shares the topic before it; a "while" clause the one after it.
 void ShareTopics(std::vector<TJapaneseClausePiece>& pieces)
 {
     std::string shared;
     bool sharedIsPerson = false;
     for (TJapaneseClausePiece& piece : pieces) {
-        if (!piece.namesDoer && !shared.empty()) {
-            // "東京は…けど、大阪のほうが好きです": a town likes nothing
+        // "友達は肉を食べるけど、魚は食べない": a thing as the topic names no doer either
+        const bool thingTopic = !piece.topic.empty() && !piece.topicIsPerson;
+        const bool doerOpen = sharedIsPerson && (!piece.namesDoer || thingTopic) &&
+                              std::find(DoerOpenConnectives.begin(), DoerOpenConnectives.end(), piece.connective) !=
+                                  DoerOpenConnectives.end();
+        if (doerOpen) {
+            piece.glossOnly = true; // glossed with no doer: neither the topic nor a guessed "I"
+        } else if (!piece.namesDoer && !shared.empty()) {
             if (!piece.likes || sharedIsPerson) {
+                // "東京は…けど、大阪のほうが好きです": a town likes nothing
                 piece.sharedTopic = shared;
             }
         } else if (!piece.topic.empty()) {
