@@ -58,6 +58,7 @@ struct TNounInfo {
     bool season = false;      // spring, winter: what "it" becomes
     bool tool = false;        // a machine: a thing that can act ("このプリンターは印刷できません")
     bool ailment = false;     // a fever, a headache: what someone has
+    std::string_view kinds;   // what decides the sense of a word beside it: goods (高い: expensive), glasses (かける: wear)
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
     std::string adjective;
@@ -331,6 +332,13 @@ public:
                 info.noun.adjectives.insert(info.noun.adjectives.begin(), owner.adjective);
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
+                // "テストの問題": a question of a test, where elsewhere 問題 is a problem
+                if (const std::string_view sense = segments.back().size() == 1
+                                                       ? lexicon_.SenseBeside(segments.back().front().baseForm, "n", owner.kinds)
+                                                       : std::string_view();
+                    !sense.empty() && i + 2 == segments.size()) {
+                    info.noun.head = sense;
+                }
                 if (owner.human || owner.proper || owner.person) {
                     info.noun.determiner = OwnerDeterminer(owner.noun);
                     personOwner = owner.noun;
@@ -379,6 +387,17 @@ public:
 
     const TJapaneseLexicon& Lexicon() const { return lexicon_; }
 
+    // An adjective before its noun, in the sense that noun's kind gives it: "高いかばん" is an expensive
+    // bag, "高いビル" a tall building.
+    std::string AdjectiveBeside(const TMorpheme& adjective, const std::vector<TMorpheme>& words, std::size_t at) const
+    {
+        const auto noun = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+                                       [](const TMorpheme& word) { return Is(word, "名詞"); });
+        const std::string_view sense =
+            noun == words.end() ? std::string_view() : lexicon_.SenseBeside(adjective.baseForm, "adj", lexicon_.NounKinds(noun->baseForm));
+        return sense.empty() ? English(adjective, TSlot::Adjective) : std::string(sense);
+    }
+
     // 大きな, 小さな: the な form of an adjective (大きい), which describes its noun as the adjective does
     bool IsAdjectiveOfForm(const TMorpheme& word) const
     {
@@ -417,7 +436,7 @@ private:
                 const TCoreEntry* core = lexicon_.Core(word.baseForm, "det");
                 info.noun.determiner = core != nullptr ? std::string(core->english) : English(word, TSlot::Adjective);
             } else if (Is(word, "形容詞")) {
-                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
+                info.noun.adjectives.push_back(graded(AdjectiveBeside(word, words, i)));
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
                 info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
                 ++i;
@@ -518,6 +537,10 @@ private:
                 info.noun.plural = true;
             }
         }
+        // "この靴", "この学生たち": a demonstrative agrees with the plural (these shoes, those students)
+        if (info.noun.plural && (info.noun.determiner == "this" || info.noun.determiner == "that")) {
+            info.noun.determiner = info.noun.determiner == "this" ? "these" : "those";
+        }
         return info;
     }
 
@@ -556,6 +579,9 @@ private:
     void Word(const TMorpheme& word, TNounInfo& info) const
     {
         const std::string& base = word.baseForm;
+        info.kinds = lexicon_.NounKinds(base);
+        // shoes, glasses, trousers: English says them as a pair, in the plural
+        info.noun.plural = info.noun.plural || lexicon_.NounIs(base, "pair");
         if (Is(word, "助詞")) {
             info.noun.head = "and";
             return;
@@ -1303,7 +1329,8 @@ struct TClauseDraft {
         if (!counted) {
             RearrangeRoles();
         }
-        if (openRoles || !SettleLasting() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
+        ChoosePartnerSense();
+        if (openRoles || !SettleLasting() || !ReadOffer() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
         return clause;
@@ -1556,6 +1583,13 @@ private:
     // One phrase before the predicate into its role; false where the rules are not sure of it.
     bool ReadPhrase(const TJapanesePhrase& phrase)
     {
+        // "全部は食べられなかった": 全部 marked as a topic denies only part ("could not eat all of it", some
+        // was eaten), which the roles below would make a thing named "all"
+        if (const TCoreEntry* whole = phrase.words.size() == 1 && !phrase.particle.empty() ? lexicon.Core(phrase.words[0].baseForm, "adv")
+                                                                                            : nullptr;
+            whole != nullptr && whole->Has("whole")) {
+            return false;
+        }
         // "友達と晩ご飯を食べた": と after a person and before a thing is "with" that person, not "and"
         const auto with = std::find_if(phrase.words.begin(), phrase.words.end(),
                                        [](const TMorpheme& word) { return Is(word, "助詞", "並立助詞") && word.baseForm == "と"; });
@@ -2700,6 +2734,72 @@ private:
         return true;
     }
 
+    // A word whose English turns on the noun beside it: a verb's object (めがねをかける: wear glasses), or
+    // the subject of an adjective or of a verb with no object (このかばんは高い: expensive). The idioms of
+    // an object and its verb (たばこを吸う) still take precedence, later.
+    void ChoosePartnerSense()
+    {
+        if (predicate.words.size() != 1 || predicateNoun.predicateWord != nullptr) {
+            return;
+        }
+        const std::string& word = predicate.words.back().baseForm;
+        if (predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr && subject && !object) {
+            if (const std::string_view sense = lexicon.SenseBeside(word, "adj", subject->kinds); !sense.empty()) {
+                complement = sense;
+            }
+        } else if (predicate.kind == TPredicateKind::Verb && !existence && (object || subject)) {
+            if (const std::string_view sense = lexicon.SenseBeside(word, "v", object ? object->kinds : subject->kinds); !sense.empty()) {
+                clause.verb = sense;
+            }
+        }
+    }
+
+    // "お茶はいかがですか", "コーヒーをいかがですか": something to eat or drink named with いかが is offered
+    // ("Would you like some tea?"), never asked after. Only the thing itself: "もう一杯" and the like are
+    // left to the gloss.
+    bool ReadOffer()
+    {
+        const TCoreEntry* asked = copula && predicate.words.size() == 1 ? lexicon.Core(predicate.words.front().baseForm, "qw") : nullptr;
+        if (asked == nullptr || !asked->Has("offer")) {
+            return true;
+        }
+        std::optional<TNounInfo>& offered = object ? object : subject;
+        if (!offered || !lexicon.NounIs(source.phrases.empty() ? std::string() : OfferedWord(), "food") || clause.tense != TTense::Present) {
+            return true;
+        }
+        if (!offered->noun.number.empty() || !offered->noun.after.empty() || !clause.frequency.empty() || !manner.empty() ||
+            !times.empty() || !places.empty() || !others.empty() || clause.negative || (object && subject && !clause.impliedSubject)) {
+            return false;
+        }
+        if (!object) {
+            object = std::exchange(subject, std::nullopt);
+        }
+        if (object->noun.determiner.empty() && !object->noun.pronoun) {
+            object->noun.determiner = "some";
+        }
+        subject = TNounInfo{};
+        subject->noun.pronoun = true;
+        subject->noun.head = "you";
+        clause.impliedSubject = true;
+        clause.verb = "like";
+        clause.modalities.Add(TModality::Offer);
+        copula = false;
+        return true;
+    }
+
+    // The base form of the noun offered: what comes with を, else the topic.
+    std::string OfferedWord() const
+    {
+        for (const std::string_view particle : {"を", "は", "が"}) {
+            for (const TJapanesePhrase& phrase : source.phrases) {
+                if (phrase.particle == particle && !phrase.words.empty()) {
+                    return phrase.words.back().baseForm;
+                }
+            }
+        }
+        return {};
+    }
+
     bool WriteComplements()
     {
         if (copula) {
@@ -2932,9 +3032,13 @@ private:
             }
             return true;
         }
-        if (clause.modalities.Has(TModality::Must) && clause.mood == TMood::Statement) {
+        // leave given or a duty ended is from now on: "もう帰っていい" (you may go home now),
+        // "もう来なくてもいい" (you do not have to come anymore)
+        const bool fromNow = clause.modalities.Has(TModality::Must) || clause.modalities.Has(TModality::May) ||
+                             clause.modalities.Has(TModality::NeedNot);
+        if (fromNow && clause.mood == TMood::Statement) {
             clause.frequency.clear();
-            clause.complements.push_back("now");
+            clause.complements.push_back(clause.modalities.Has(TModality::NeedNot) ? "anymore" : "now");
             return true;
         }
         // "もう帰るね": the speaker's own act about to be done is done now, not "already"; another's is open

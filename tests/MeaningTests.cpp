@@ -980,6 +980,41 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"HowWasTheMeeting", "会議はいかがでしたか。", {"How was the meeting?"}},
     {"AfterTheMeal", "食事の後で散歩しました。",
      {"I walked after the meal.", "I took a walk after the meal.", "I went for a walk after the meal."}},
+    // ていい after a verb gives leave as てもいい does; after an adjective's て it only praises.
+    {"PermissionTeIi", "このペンを使っていいよ。", {"You may use this pen.", "You can use this pen."}},
+    {"PermissionAskedTeIi", "この本を読んでいいですか。", {"May I read this book?", "Can I read this book?"}},
+    {"PraiseIsNoPermission", "この部屋は広くていい。",
+     {"This room is spacious and nice.", "This room is nice and spacious.", "This room is big, which is good."}},
+    // もう with leave or with a duty lifted is from now on, never "already".
+    {"LeaveFromNow", "もう帰っていいよ。", {"You may go home now.", "You can go home now."}},
+    {"NoDutyAnymore", "もう来なくていいです。",
+     {"You do not have to come anymore.", "You don't have to come anymore.", "You no longer have to come."}},
+    {"NoDutyAnymoreAfterACondition", "薬を飲んだら、もう病院に行かなくてもいい。",
+     {"If you take the medicine, you do not have to go to the hospital anymore.",
+      "If you take medicine, you do not have to go to the hospital anymore.",
+      "If you take the medicine, you don't have to go to the hospital anymore."}},
+    // Something to eat or drink named with いかが is offered, never asked after.
+    {"OfferOfTea", "お茶はいかがですか。", {"Would you like some tea?", "Would you like tea?", "How about some tea?"}},
+    {"OfferWithWo", "コーヒーをいかがですか。", {"Would you like some coffee?", "Would you like coffee?", "How about some coffee?"}},
+    {"AnotherCupOffered", "コーヒーをもう一杯いかがですか。",
+     {"Would you like another cup of coffee?", "How about another cup of coffee?"}},
+    {"HowIsTheHotel", "ホテルはいかがですか。", {"How is the hotel?", "How do you like the hotel?"}},
+    // A word whose sense turns on its partner: glasses and shoes are worn, a computer's 高い is its price,
+    // a report is handed in, a problem solved, a picture looked at.
+    {"WearGlasses", "彼はめがねをかけています。", {"He is wearing glasses.", "He wears glasses."}},
+    {"WearShoes", "娘は赤い靴をはいている。", {"My daughter is wearing red shoes.", "My daughter wears red shoes."}},
+    {"WearAHat", "彼は帽子をかぶっている。", {"He is wearing a hat.", "He wears a hat."}},
+    {"ExpensiveThing", "このパソコンは高い。", {"This computer is expensive.", "This PC is expensive."}},
+    {"ExpensiveShoes", "この靴は高い。", {"These shoes are expensive."}},
+    {"SubmitAReport", "明日までにレポートを出さなければなりません。",
+     {"I have to submit a report by tomorrow.", "I have to submit the report by tomorrow.",
+      "I have to hand in a report by tomorrow.", "I have to hand in the report by tomorrow.",
+      "I must submit the report by tomorrow."}},
+    {"SolveAProblem", "この問題を解いてください。", {"Please solve this problem.", "Please solve this question."}},
+    {"LookAtAPicture", "この写真を見てください。", {"Please look at this picture.", "Please look at this photo."}},
+    // 全部は…ない denies only a part: not all of it was eaten.
+    {"NotAllOfIt", "全部は食べられなかった。",
+     {"I could not eat all of it.", "I couldn't eat all of it.", "I was not able to eat all of it."}},
 };
 
 // Failures name the row by its source rather than its bytes.
@@ -1203,6 +1238,13 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // 何も言わずに: without saying anything, never "nothing say".
     {"WithoutSayingAnything", "何も言わずに彼は部屋を出た。", {"saying anything"}, {"nothing", "also", "not"}},
     {"NotThatDislikes", "料理が嫌いなわけではありません。", {"it is not that"}, {"does not"}},
+    // だけ is "only", never dropped; らしい, みたい after a noun and そうだ after a plain verb are hearsay:
+    // never stated as known, and みたい is no wish to see.
+    {"OnlyWater", "私は水だけ飲みました。", {"only", "water"}, {"not"}},
+    {"HearsayOfANoun", "彼は病気らしい。", {"apparently"}, {}},
+    {"LooksLikeAHoliday", "この店は休みみたい。", {"apparently"}, {"want", "wants", "try"}},
+    {"HearsayReported", "来週テストがあるそうです。", {"apparently"}, {"appearing"}},
+    {"HearsayOfASkill", "彼女は料理が上手らしいです。", {"apparently"}, {}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere

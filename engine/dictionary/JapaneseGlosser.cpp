@@ -86,6 +86,8 @@ std::string_view FunctionWordGloss(const TMorpheme& word)
 constexpr std::string_view DependentClass = "非自立";
 constexpr std::string_view VerbalNounClass = "サ変接続";
 constexpr std::string_view DoVerb = "する";
+// ある: the dictionary tells its senses only in notes ("of inanimate objects"); it is being, there is.
+constexpr std::string_view ExistenceVerb = "ある";
 constexpr std::size_t MaxSensesTried = 8;
 constexpr std::string_view DoerParticle = "に";
 constexpr std::string_view AttributiveForm = "体言接続"; // MeCab's form of な before a noun
@@ -271,6 +273,7 @@ struct THedge {
     std::string_view baseForm;
     bool ease; // else hearsay
     std::string_view english;
+    std::string_view subclass; // MeCab's subclass that narrows it, or empty: any
 };
 
 const THedge* HedgeOf(const TMorpheme& word)
@@ -279,12 +282,14 @@ const THedge* HedgeOf(const TMorpheme& word)
         std::vector<THedge> rows;
         for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(HedgesFileName))) {
             if (fields.size() >= 3) {
-                rows.push_back({fields[0], fields[1] == "ease", fields[2]});
+                rows.push_back({fields[0], fields[1] == "ease", fields[2], fields.size() >= 4 ? fields[3] : std::string_view()});
             }
         }
         return rows;
     }();
-    const auto found = std::find_if(hedges.begin(), hedges.end(), [&](const THedge& hedge) { return hedge.baseForm == word.baseForm; });
+    const auto found = std::find_if(hedges.begin(), hedges.end(), [&](const THedge& hedge) {
+        return hedge.baseForm == word.baseForm && (hedge.subclass.empty() || hedge.subclass == word.subclass);
+    });
     return found == hedges.end() ? nullptr : &*found;
 }
 
@@ -392,6 +397,12 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         const std::string_view surface = word.surface;
         const std::string_view partOfSpeech = word.partOfSpeech;
 
+        // みたい, らしい after a noun (休みみたい, 病気らしい): what the speaker gathers, as after a predicate.
+        if (const THedge* hedge = ClosingHedge(*words, i); hedge != nullptr && !hedge->ease && !pieces.empty()) {
+            pieces.insert(pieces.end() - 1, {std::string(hedge->english), TPieceKind::Word});
+            i = i + 1 < words->size() && IsCopula((*words)[i + 1]) ? i + 1 : i;
+            continue;
+        }
         if (partOfSpeech == "助詞" || partOfSpeech == "助動詞") {
             if (word.baseForm == OnlyParticle) {
                 onlyBeforeDenial = true;
@@ -459,6 +470,9 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             if (head->kind == TPredicateKind::Verb || !(head->kind == TPredicateKind::Adjective && word.baseForm == "ない")) {
                 const TSlot slot = head->kind == TPredicateKind::Verb ? TSlot::Verb : SlotOfPartOfSpeech(partOfSpeech);
                 english = WordGloss(word, slot).value_or(NarrowFullWidth(surface));
+                if (english.empty() && head->kind == TPredicateKind::Verb && word.baseForm == ExistenceVerb) {
+                    english = "be";
+                }
                 if (hedge != nullptr && hedge->ease) {
                     english = std::string(hedge->english) + " " + english;
                 }

@@ -23,6 +23,7 @@ struct TEnding {
     bool negative = false; // it negates by itself
     bool expected = false; // said of a named doer, whom the rules must not guess
     bool open = false;     // a sense the rules do not model
+    bool afterVerb = false; // only after a verb's て: 使っていい gives leave, 広くていい praises
 };
 
 constexpr std::pair<std::string_view, TModality> ModalityNames[] = {
@@ -42,7 +43,7 @@ std::vector<TEnding> ReadEndings()
         }
         const std::string_view flags = fields.size() >= 3 ? fields[2] : std::string_view();
         const auto has = [&](std::string_view flag) { return flags.find(flag) != std::string_view::npos; };
-        endings.push_back({fields[0], name->second, has("absorbs"), has("negative"), has("expected"), has("open")});
+        endings.push_back({fields[0], name->second, has("absorbs"), has("negative"), has("expected"), has("open"), has("after-verb")});
     }
     return endings;
 }
@@ -72,6 +73,9 @@ std::vector<TEndingAt> FindEndings(const std::vector<TMorpheme>& words)
         }
         TEndingAt best;
         for (const TEnding& ending : Endings()) {
+            if (ending.afterVerb && before.partOfSpeech != "動詞") {
+                continue;
+            }
             std::string text;
             for (std::size_t end = start; end < words.size() && text.size() < ending.surface.size(); ++end) {
                 text += words[end].surface;
