@@ -2294,6 +2294,10 @@ private:
             subject = info; // casual speech leaves out は or が: "このケーキ、おいしいね", "誰か来た？"
             lastNoun = &*subject;
             gaWord = phrase.words.back().baseForm;
+        } else if (!info.noun.head.empty() && &phrase == &source.phrases.back() && existence && !existing &&
+                   info.preposition.empty() && info.questionWord.empty()) {
+            existing = info; // casual speech leaves out が before ある: "何かありますか", is there something
+            lastNoun = &*existing;
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }

@@ -1012,6 +1012,18 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
       "I must submit the report by tomorrow."}},
     {"SolveAProblem", "この問題を解いてください。", {"Please solve this problem.", "Please solve this question."}},
     {"LookAtAPicture", "この写真を見てください。", {"Please look at this picture.", "Please look at this photo."}},
+    // Words whose sense turns on the words around them: ラーメン is food, 警察 the police, 次の the next.
+    {"RamenIsFood", "このラーメンは辛すぎて、食べられない。", {"This ramen is too spicy to eat.", "This ramen is too hot to eat."}},
+    {"CalledThePolice", "財布を落としたので、警察に電話しました。",
+     {"I dropped my wallet, so I called the police.", "I lost my wallet, so I called the police.",
+      "I dropped a purse, so I called the police.", "I dropped my purse, so I called the police."}},
+    {"NextStation", "次の駅で降ります。", {"I get off at the next station.", "I will get off at the next station.", "I'll get off at the next station."}},
+    {"TrainIsLate", "電車が遅れているので、遅刻するかもしれない。",
+     {"The train is late, so I might be late.", "The train is delayed, so I might be late."}},
+    // A thing named before ある with no particle is what there is, never a description of the listener.
+    {"IsThereSomething", "何かありますか。", {"Is there something?", "Is there anything?", "Do you have anything?"}},
+    {"SomethingInTheFridge", "冷蔵庫に何かありますか。",
+     {"Is there something in the refrigerator?", "Is there anything in the refrigerator?", "Is there anything in the fridge?"}},
     // 全部は…ない denies only a part: not all of it was eaten.
     {"NotAllOfIt", "全部は食べられなかった。",
      {"I could not eat all of it.", "I couldn't eat all of it.", "I was not able to eat all of it."}},
@@ -1245,6 +1257,10 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"LooksLikeAHoliday", "この店は休みみたい。", {"apparently"}, {"want", "wants", "try"}},
     {"HearsayReported", "来週テストがあるそうです。", {"apparently"}, {"appearing"}},
     {"HearsayOfASkill", "彼女は料理が上手らしいです。", {"apparently"}, {}},
+    // 誰か, 何か before a particle are someone, something, never a question; a guess about the past keeps
+    // the past (surely came, maybe forgot), never a guess about what is to come.
+    {"SomeoneSurelyCame", "誰かが来たに違いない。", {"someone", "came"}, {"who", "come"}},
+    {"MaybeForgot", "財布を家に忘れたかもしれない。", {"maybe", "forgot"}, {"might forget"}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere

@@ -235,17 +235,20 @@ bool IsEndMark(const TMorpheme& word)
 
 constexpr std::string_view OnlyParticle = "しか";
 constexpr std::string_view AlsoParticle = "も";
+constexpr std::string_view QuestionParticle = "か";
 
 // 誰 and 何 before も: with a denial after them "nobody", "nothing"; a second one "anyone", "anything".
+// Before a か inside the sentence they name one not known: "someone", "something" (誰かが来た).
 struct TNoneWord {
     std::string_view japanese;
     std::string_view denying;
     std::string_view after;
+    std::string_view some;
 };
-constexpr std::array NoneWords{TNoneWord{"誰", "nobody", "anyone"}, TNoneWord{"何", "nothing", "anything"},
-                               TNoneWord{"どこ", "nowhere", "anywhere"}};
+constexpr std::array NoneWords{TNoneWord{"誰", "nobody", "anyone", "someone"}, TNoneWord{"何", "nothing", "anything", "something"},
+                               TNoneWord{"どこ", "nowhere", "anywhere", "somewhere"}};
 
-constexpr TNoneWord DroppedAlso{"も", "", ""}; // the も of 誰も, said by "nobody"
+constexpr TNoneWord DroppedAlso{"も", "", "", ""}; // the も of 誰も, said by "nobody"
 
 const TNoneWord* NoneWordOf(const TMorpheme& word)
 {
@@ -412,6 +415,12 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                 pieces.push_back({std::string(FunctionWordGloss(word)), TPieceKind::Word});
                 nonePieces.emplace_back(pieces.size() - 1, &DroppedAlso);
                 continue; // 誰も: its も goes into "nobody" once the denial comes
+            }
+            // 誰か before a particle (誰かが, 何かを): someone, something; at the end か asks
+            if (const TNoneWord* none = i > 0 && !pieces.empty() && word.surface == QuestionParticle ? NoneWordOf((*words)[i - 1]) : nullptr;
+                none != nullptr && i + 1 < words->size() && (*words)[i + 1].partOfSpeech == "助詞") {
+                pieces.back().text = std::string(none->some);
+                continue;
             }
             if ((word.baseForm == "は" || word.baseForm == "が") && !pieces.empty() && word.subclass != "接続助詞") {
                 subject = AgreementOfGloss(pieces.back().text);

@@ -334,6 +334,9 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.unsure = predicate.unsure || !(base == "いる" || base == "おる" || base == "てる" || base == "くださる" ||
                                                      base == "下さる" || base == "しまう" || base == "ちゃう" || base == "じゃう" ||
                                                      (base == "なさる" && i == start));
+        } else if (Is(word, "形容詞", "非自立") && i > start && Is(words[i - 1], "助詞", "接続助詞")) {
+            // "広くていい", "来てほしい": a judgement or a wish after the て that no ending here says
+            predicate.unsure = true;
         } else if (Is(word, "動詞", "接尾") && (base == "れる" || base == "られる")) {
             predicate.rareru = true;
             predicate.reru = base == "れる";
