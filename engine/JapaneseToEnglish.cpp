@@ -2752,7 +2752,12 @@ private:
                 complement = sense;
             }
         } else if (predicate.kind == TPredicateKind::Verb && !existence && (object || subject)) {
-            if (const std::string_view sense = lexicon.SenseBeside(word, "v", object ? object->kinds : subject->kinds); !sense.empty()) {
+            const std::string_view kinds = object ? object->kinds : subject->kinds;
+            std::string_view sense = lexicon.SenseBeside(word, "v", kinds);
+            if (sense.empty() && clause.modalities.Has(TModality::Can)) {
+                sense = lexicon.SenseBeside(GodanOfPotential(word), "v", kinds); // 乗れる: can ride
+            }
+            if (!sense.empty()) {
                 clause.verb = sense;
             }
         }

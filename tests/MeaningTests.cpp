@@ -1020,6 +1020,17 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"NextStation", "次の駅で降ります。", {"I get off at the next station.", "I will get off at the next station.", "I'll get off at the next station."}},
     {"TrainIsLate", "電車が遅れているので、遅刻するかもしれない。",
      {"The train is late, so I might be late.", "The train is delayed, so I might be late."}},
+    // A sound is heard, a car ridden in, a bicycle ridden, money spent, luggage carried, a licence got.
+    {"HeardASound", "夜中に変な音を聞いた。",
+     {"I heard a strange sound in the middle of the night.", "I heard a strange noise in the middle of the night."}},
+    {"RideInACar", "車に乗ってもいいですか。", {"May I ride in the car?", "May I get in the car?", "Can I get in the car?"}},
+    {"RideABicycle", "自転車に乗れますか。", {"Can you ride a bicycle?", "Can you ride a bike?"}},
+    {"CarryTheLuggage", "荷物を持ってください。", {"Please carry the luggage.", "Please hold the luggage.", "Please carry the bags."}},
+    {"GetALicence", "運転免許を取りたい。", {"I want to get a driver's license.", "I want to get a driving licence."}},
+    {"TurnRight", "バスを降りたら、右に曲がってください。",
+     {"When you get off the bus, please turn right.", "After you get off the bus, please turn right.",
+      "If you get off a bus, please turn right.", "When you get off the bus, turn right."}},
+    {"HoldsHisLiquor", "兄はお酒が強い。", {"My brother is a heavy drinker.", "My brother can hold his liquor."}},
     // A thing named before ある with no particle is what there is, never a description of the listener.
     {"IsThereSomething", "何かありますか。", {"Is there something?", "Is there anything?", "Do you have anything?"}},
     {"SomethingInTheFridge", "冷蔵庫に何かありますか。",
@@ -1261,6 +1272,11 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // the past (surely came, maybe forgot), never a guess about what is to come.
     {"SomeoneSurelyCame", "誰かが来たに違いない。", {"someone", "came"}, {"who", "come"}},
     {"MaybeForgot", "財布を家に忘れたかもしれない。", {"maybe", "forgot"}, {"might forget"}},
+    // 二度と…ない says "never" once: the verb is not denied again; a prohibition keeps its "do not".
+    {"NeverLateAgain", "もう二度と遅刻しません。", {"never"}, {"not"}},
+    {"NeverComeAgain", "二度とここに来るな。", {"do not", "come"}, {"never"}},
+    // ばかり is "only": what must not be done is doing nothing else, never the act itself.
+    {"NotOnlyGames", "ゲームばかりしてはいけません。", {"only", "must not"}, {}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere

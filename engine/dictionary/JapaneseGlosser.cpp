@@ -236,6 +236,7 @@ bool IsEndMark(const TMorpheme& word)
 constexpr std::string_view OnlyParticle = "しか";
 constexpr std::string_view AlsoParticle = "も";
 constexpr std::string_view QuestionParticle = "か";
+constexpr std::string_view NeverWord = "never ";
 
 // 誰 and 何 before も: with a denial after them "nobody", "nothing"; a second one "anyone", "anything".
 // Before a か inside the sentence they name one not known: "someone", "something" (誰かが来た).
@@ -394,6 +395,7 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
     bool questionWritten = false;
     std::size_t doerPiece = NoDoer; // the piece of the clause's last に, which a passive makes "by"
     bool onlyBeforeDenial = false;     // しか in the clause so far
+    std::size_t neverPiece = NoDoer;   // an adverb glossed "never" (二度と), whose denial the verb repeats
     std::vector<std::pair<std::size_t, const TNoneWord*>> nonePieces; // 誰, 何 before their も, and the も
     for (std::size_t i = 0; i < words->size(); ++i) {
         const TMorpheme& word = (*words)[i];
@@ -443,6 +445,7 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             }
             questionWritten = false;
             doerPiece = NoDoer;
+            neverPiece = NoDoer;
             onlyBeforeDenial = false;
             nonePieces.clear();
             continue;
@@ -494,6 +497,16 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                 i = withoutEnd - 1;
                 continue;
             }
+            // 二度と…ない: "never again" says the denial once; a prohibition keeps its "do not" (never come
+            // again is "do not come again")
+            if (neverPiece != NoDoer && (predicate.negative || predicate.forbidding)) {
+                if (predicate.forbidding || predicate.request) {
+                    pieces[neverPiece].text.erase(0, NeverWord.size());
+                } else {
+                    predicate.negative = false;
+                }
+                neverPiece = NoDoer;
+            }
             if (predicate.negative && (onlyBeforeDenial || !nonePieces.empty())) {
                 TakeDenialIntoWords(predicate, pieces, nonePieces);
                 if (english.empty() && head->kind == TPredicateKind::Verb) {
@@ -528,6 +541,9 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             continue;
         }
         const std::optional<std::string> gloss = WordGloss(word, SlotOfPartOfSpeech(partOfSpeech));
+        if (gloss && partOfSpeech == "副詞" && gloss->starts_with(NeverWord)) {
+            neverPiece = pieces.size();
+        }
         pieces.push_back({gloss ? *gloss : NarrowFullWidth(surface), TPieceKind::Word});
     }
     return JoinPieces(pieces);
