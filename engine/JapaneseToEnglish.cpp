@@ -176,6 +176,10 @@ void MarkTooAsAJoin(std::vector<TMorpheme>& words)
     }
 }
 
+// The source a statement is told by (天気予報によると): "according to".
+constexpr std::string_view AccordingTo = "によると";
+constexpr std::string_view AccordingToIf = "によれば";
+
 // A question word with か inside the sentence ("何か食べる", "誰か来た") names something or someone not
 // known: one word, as the lexicon holds it (何か: something). At the end, か asks the question.
 void JoinIndefinites(std::vector<TMorpheme>& words)
@@ -1374,6 +1378,7 @@ struct TClauseDraft {
     std::vector<std::string> manner;
     std::vector<std::string> times;
     std::vector<std::string> purposes; // "to borrow a book"
+    std::string toldBy;                // "according to the news", said after all else
     std::string than;                  // より: what the subject is compared with
     std::optional<TNounInfo> thanNoun; // the noun of it, before its article
     bool comparative = false;          // のほう: the one of two that is more so
@@ -1985,6 +1990,11 @@ private:
         } else if (particle == "によって" && predicate.rareru && !predicate.causative && !agent && !info.noun.head.empty() &&
                    info.questionWord.empty()) {
             agent = info; // "有名な画家によって描かれた": painted by a famous painter
+        } else if (particle == AccordingTo || particle == AccordingToIf) {
+            if (info.noun.head.empty() || !info.questionWord.empty()) {
+                return false;
+            }
+            toldBy = PlacePhrase(info, "according to"); // "先生によると": according to the teacher
         } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
             return ReadActTried(phrase);
         } else if (particle == "に" && info.predicateWord != nullptr && predicate.kind == TPredicateKind::Verb &&
@@ -2973,6 +2983,9 @@ private:
             clause.complements.push_back(clause.negative ? "either" : "too"); // 彼も来なかった: he did not come either
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
+        if (!toldBy.empty()) {
+            clause.complements.push_back(toldBy);
+        }
         if (choicesAfter) {
             if (clause.complements.size() > 1 && clause.complements.back().back() != ',') {
                 return false; // a place or a time after the comparison would stand before the choice

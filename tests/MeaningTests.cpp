@@ -1031,6 +1031,13 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"When you get off the bus, please turn right.", "After you get off the bus, please turn right.",
       "If you get off a bus, please turn right.", "When you get off the bus, turn right."}},
     {"HoldsHisLiquor", "兄はお酒が強い。", {"My brother is a heavy drinker.", "My brother can hold his liquor."}},
+    // によると names whom a statement is told by: never a condition, never a thing left hanging.
+    {"AccordingToTheTeacher", "先生によると、テストは来週だ。",
+     {"According to the teacher, the test is next week.", "The test is next week according to the teacher.",
+      "The exam is next week according to the teacher.", "The examination is next week according to the teacher."}},
+    {"AccordingToTheForecast", "天気予報によれば、明日は晴れます。",
+     {"According to the weather forecast, it will be sunny tomorrow.",
+      "It will be sunny tomorrow according to the weather forecast."}},
     // A thing named before ある with no particle is what there is, never a description of the listener.
     {"IsThereSomething", "何かありますか。", {"Is there something?", "Is there anything?", "Do you have anything?"}},
     {"SomethingInTheFridge", "冷蔵庫に何かありますか。",
@@ -1275,6 +1282,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // 二度と…ない says "never" once: the verb is not denied again; a prohibition keeps its "do not".
     {"NeverLateAgain", "もう二度と遅刻しません。", {"never"}, {"not"}},
     {"NeverComeAgain", "二度とここに来るな。", {"do not", "come"}, {"never"}},
+    // によると is "according to", never a condition ("when I have the nerve").
+    {"AccordingToTheNews", "ニュースによると、事故があったらしい。", {"according to", "apparently"}, {"when", "if"}},
     // ばかり is "only": what must not be done is doing nothing else, never the act itself.
     {"NotOnlyGames", "ゲームばかりしてはいけません。", {"only", "must not"}, {}},
 };

@@ -91,6 +91,31 @@ void ReadLooksLikeAfterStem(std::vector<TMorpheme>& morphemes)
         morphemes.erase(morphemes.begin() + static_cast<std::ptrdiff_t>(i) + 2);
     }
 }
+
+// "天気予報によると": MeCab reads によると, によれば as に, the verb よる and a conditional と or ば, which
+// would make "according to" a clause of its own ("when it depends on the forecast"); it is one particle,
+// as MeCab reads によって.
+void JoinAccordingTo(std::vector<TMorpheme>& morphemes)
+{
+    for (std::size_t i = 0; i + 2 < morphemes.size(); ++i) {
+        TMorpheme& to = morphemes[i];
+        const TMorpheme& depend = morphemes[i + 1];
+        const TMorpheme& condition = morphemes[i + 2];
+        const bool joined = to.surface == "に" && to.partOfSpeech == "助詞" && depend.partOfSpeech == "動詞" &&
+                            depend.baseForm == "よる" && condition.partOfSpeech == "助詞" && condition.subclass == "接続助詞" &&
+                            ((depend.surface == "よる" && condition.surface == "と") || (depend.surface == "よれ" && condition.surface == "ば"));
+        if (!joined) {
+            continue;
+        }
+        to.surface += depend.surface + condition.surface;
+        to.baseForm = to.surface;
+        to.subclass = "格助詞";
+        to.subclass2 = "連語";
+        to.reading = to.surface;
+        to.surfaceReading = to.surface;
+        morphemes.erase(morphemes.begin() + static_cast<std::ptrdiff_t>(i) + 1, morphemes.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    }
+}
 } // namespace
 
 std::string ToHiragana(std::string_view text)
@@ -202,6 +227,7 @@ std::optional<std::vector<TMorpheme>> TJapaneseAnalyser::Read(std::string_view t
     }
     ReadGoodBeforeDesu(morphemes);
     ReadLooksLikeAfterStem(morphemes);
+    JoinAccordingTo(morphemes);
     if (const TUserDictionary* user = CurrentUserDictionary()) {
         user->JoinSplitWords(morphemes);
     }
