@@ -757,6 +757,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         const TEdictEntry* entry = lexicon.Entry(verb.baseForm, verb.reading);
         english.transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
         english.predicateWord = lexicon.Core(verb.baseForm, "v");
+        if (english.predicateWord != nullptr && english.predicateWord->Has("roles-turned")) {
+            return std::nullopt; // "時間がかかる": what takes the time is the English subject, which no role here is
+        }
         clause.verb = english.existence ? "be" : transfer.English(verb, TSlot::Verb);
         if (const std::optional<std::string> state = predicate.words.size() > 1 && english.predicateWord == nullptr
                                                          ? StateOfNoun(clause.verb)

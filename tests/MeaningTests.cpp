@@ -1284,6 +1284,11 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"NeverComeAgain", "二度とここに来るな。", {"do not", "come"}, {"never"}},
     // によると is "according to", never a condition ("when I have the nerve").
     {"AccordingToTheNews", "ニュースによると、事故があったらしい。", {"according to", "apparently"}, {"when", "if"}},
+    // A demonstrative is this, that, here: never a word the dictionary spells alike (園, garden; 個々).
+    {"ThatWorkNotAGarden", "その仕事には時間がかかる。", {"that", "time"}, {"garden"}},
+    {"HereNotIndividual", "二度とここに来るな。", {"here"}, {"individual"}},
+    // 誰かな wonders who: the か with な after it asks, it names no "someone".
+    {"WonderingWho", "あの人は誰かな。", {"who"}, {"someone"}},
     // ばかり is "only": what must not be done is doing nothing else, never the act itself.
     {"NotOnlyGames", "ゲームばかりしてはいけません。", {"only", "must not"}, {}},
 };

@@ -71,16 +71,23 @@ const std::vector<TFunctionWord>& FunctionWords()
     return words;
 }
 
-// The role word of a particle or auxiliary; empty when it is left out.
-std::string_view FunctionWordGloss(const TMorpheme& word)
+// The table's row for a word, or null.
+const TFunctionWord* FunctionWordOf(const TMorpheme& word)
 {
     for (const TFunctionWord& function : FunctionWords()) {
         if (function.baseForm == word.baseForm &&
             (function.subclass.empty() || function.subclass == word.subclass || function.subclass == word.subclass2)) {
-            return function.english;
+            return &function;
         }
     }
-    return {};
+    return nullptr;
+}
+
+// The role word of a particle or auxiliary; empty when it is left out.
+std::string_view FunctionWordGloss(const TMorpheme& word)
+{
+    const TFunctionWord* function = FunctionWordOf(word);
+    return function != nullptr ? function->english : std::string_view();
 }
 
 constexpr std::string_view DependentClass = "非自立";
@@ -420,7 +427,8 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             }
             // 誰か before a particle (誰かが, 何かを): someone, something; at the end か asks
             if (const TNoneWord* none = i > 0 && !pieces.empty() && word.surface == QuestionParticle ? NoneWordOf((*words)[i - 1]) : nullptr;
-                none != nullptr && i + 1 < words->size() && (*words)[i + 1].partOfSpeech == "助詞") {
+                none != nullptr && i + 1 < words->size() && (*words)[i + 1].partOfSpeech == "助詞" &&
+                (*words)[i + 1].subclass != "終助詞") {
                 pieces.back().text = std::string(none->some);
                 continue;
             }
@@ -538,6 +546,11 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         }
         // Words that only carry grammar (こと, もの, いる after a verb) have no gloss of their own.
         if (word.subclass == DependentClass) {
+            continue;
+        }
+        // この, ここ: the dictionary spells other words so (その: 園, a garden), the table says them
+        if (const TFunctionWord* demonstrative = partOfSpeech == "連体詞" || word.subclass == "代名詞" ? FunctionWordOf(word) : nullptr) {
+            pieces.push_back({std::string(demonstrative->english), TPieceKind::Word});
             continue;
         }
         const std::optional<std::string> gloss = WordGloss(word, SlotOfPartOfSpeech(partOfSpeech));
