@@ -176,6 +176,10 @@ void MarkTooAsAJoin(std::vector<TMorpheme>& words)
     }
 }
 
+constexpr std::string_view DuringSuffix = "中";
+constexpr std::string_view DuringReading = "ちゅう";
+constexpr std::string_view DuringWord = "during ";
+
 // The source a statement is told by (天気予報によると): "according to".
 constexpr std::string_view AccordingTo = "によると";
 constexpr std::string_view AccordingToIf = "によれば";
@@ -485,6 +489,19 @@ private:
                 return info;
             }
         }
+        // "会議中", "授業中" (ちゅう, not the じゅう of 一日中): while the thing named goes on
+        if (nouns.size() >= 2 && Is(*nouns.back(), "名詞", "接尾") && nouns.back()->baseForm == DuringSuffix &&
+            ToHiragana(nouns.back()->surfaceReading) == DuringReading && numberText.empty()) {
+            HeadNoun({nouns.begin(), nouns.end() - 1}, info);
+            if (info.noun.head.empty() || info.noun.pronoun || info.isTime || info.isPlace || !info.questionWord.empty()) {
+                info.unsure = true;
+                return info;
+            }
+            ApplyArticle(info, TArticle::Definite);
+            info.isTime = true;
+            info.timeText = std::string(DuringWord) + WriteNoun(info.noun, true);
+            return info;
+        }
         if (!nouns.empty()) {
             HeadNoun(nouns, info);
         }
@@ -785,8 +802,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else {
         english.predicateNoun = transfer.Noun(predicate.words);
-        // "この近くです": a position with no noun of its own is no thing to be
-        if (english.predicateNoun.unsure ||
+        // "この近くです": a position with no noun of its own is no thing to be; "会議中です" is being in
+        // the midst of it (in a meeting, running), which a time "during the meeting" does not say
+        if (english.predicateNoun.unsure || english.predicateNoun.timeText.starts_with(DuringWord) ||
             (!english.predicateNoun.preposition.empty() && english.predicateNoun.noun.head.empty())) {
             return std::nullopt;
         }

@@ -1031,6 +1031,15 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"When you get off the bus, please turn right.", "After you get off the bus, please turn right.",
       "If you get off a bus, please turn right.", "When you get off the bus, turn right."}},
     {"HoldsHisLiquor", "兄はお酒が強い。", {"My brother is a heavy drinker.", "My brother can hold his liquor."}},
+    // 中 after an act or an event is while it goes on: the request holds only then, never always.
+    {"DuringTheMeeting", "会議中は携帯を使わないでください。",
+     {"Please do not use your cell phone during the meeting.", "Please do not use the cell phone during the meeting.",
+      "Please don't use your phone during the meeting."}},
+    {"DuringWork", "仕事中に電話しないで。", {"Please do not call me during work.", "Don't call me at work.", "Don't call me while I'm working."}},
+    // Going to an activity is going to do it; a plan called off is cancelled.
+    {"GoCamping", "週末にキャンプに行きましょう。", {"Let's go camping on the weekend.", "Let's go camping this weekend."}},
+    {"PicnicCancelled", "明日雨が降ったら、ピクニックは中止です。",
+     {"If it rains tomorrow, the picnic is cancelled.", "If it rains tomorrow, the picnic will be cancelled."}},
     // によると names whom a statement is told by: never a condition, never a thing left hanging.
     {"AccordingToTheTeacher", "先生によると、テストは来週だ。",
      {"According to the teacher, the test is next week.", "The test is next week according to the teacher.",
