@@ -1354,7 +1354,9 @@ struct TClauseDraft {
         if (!counted) {
             RearrangeRoles();
         }
-        ChoosePartnerSense();
+        if (!ChoosePartnerSense()) {
+            return std::nullopt;
+        }
         if (openRoles || !SettleLasting() || !ReadOffer() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
@@ -2772,10 +2774,10 @@ private:
     // A word whose English turns on the noun beside it: a verb's object (めがねをかける: wear glasses), or
     // the subject of an adjective or of a verb with no object (このかばんは高い: expensive). The idioms of
     // an object and its verb (たばこを吸う) still take precedence, later.
-    void ChoosePartnerSense()
+    bool ChoosePartnerSense()
     {
         if (predicate.words.size() != 1 || predicateNoun.predicateWord != nullptr) {
-            return;
+            return true;
         }
         const std::string& word = predicate.words.back().baseForm;
         if (predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr && subject && !object) {
@@ -2785,13 +2787,28 @@ private:
         } else if (predicate.kind == TPredicateKind::Verb && !existence && (object || subject)) {
             const std::string_view kinds = object ? object->kinds : subject->kinds;
             std::string_view sense = lexicon.SenseBeside(word, "v", kinds);
+            const std::string godan = GodanOfPotential(word);
+            // "ピアノが弾ける" is the ability beside an instrument; "風船が弾けた" bursts, which read as an
+            // ability would play the balloon: left open
+            if (clause.modalities.Has(TModality::Can) && lexicon.HasSensesBeside(godan, "v-can") &&
+                lexicon.SenseBeside(godan, "v-can", kinds).empty() &&
+                (!subject || lexicon.SenseBeside(godan, "v-can", subject->kinds).empty())) {
+                return false;
+            }
             if (sense.empty() && clause.modalities.Has(TModality::Can)) {
-                sense = lexicon.SenseBeside(GodanOfPotential(word), "v", kinds); // 乗れる: can ride
+                sense = lexicon.SenseBeside(godan, "v", kinds); // 乗れる: can ride
+            } else if (sense.empty() && !godan.empty()) {
+                // MeCab's verb of its own (弾ける read as burst) beside an instrument is the ability
+                sense = lexicon.SenseBeside(godan, "v-can", kinds);
+                if (!sense.empty()) {
+                    clause.modalities.Add(TModality::Can);
+                }
             }
             if (!sense.empty()) {
                 clause.verb = sense;
             }
         }
+        return true;
     }
 
     // "お茶はいかがですか", "コーヒーをいかがですか": something to eat or drink named with いかが is offered

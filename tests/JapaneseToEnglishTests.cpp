@@ -359,6 +359,8 @@ const TKnownGap KnownGaps[] = {
     {"SkillOfAnAct", "彼女は歌が上手で、ダンスも上手です。", "She is good at singing and dancing.",
      "She is good at a song and is good at a dance too.", "歌 and ダンス of 上手 are the acts of singing and dancing"},
     // The rules leave these to the clause tree, whose reading is not yet right.
+    {"BurstReadAsAbilityByTree", "風船が弾けた。", "The balloon burst.", "I could play a balloon.",
+     "弾けた beside no instrument is bursting; the rules leave it open, the tree reads the ability of 弾く"},
     {"OwnerDescribedByTree", "昨日会った人の名前を忘れました。", "I forgot the name of the person I met yesterday.",
      "I forgot person's name that I met yesterday.", "the relative clause describes 人, the owner, not 名前"},
     {"UndoneActByTree", "友達は傘を持たないで、出かけた。", "My friend went out without an umbrella.",

@@ -1031,6 +1031,9 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"When you get off the bus, please turn right.", "After you get off the bus, please turn right.",
       "If you get off a bus, please turn right.", "When you get off the bus, turn right."}},
     {"HoldsHisLiquor", "兄はお酒が強い。", {"My brother is a heavy drinker.", "My brother can hold his liquor."}},
+    // 弾ける beside an instrument is the ability to play it; beside a balloon it bursts, and nobody plays it.
+    {"CanPlayThePiano", "妹もピアノが弾ける。",
+     {"My younger sister can play the piano too.", "My little sister can play the piano too.", "My sister can also play the piano."}},
     // 中 after an act or an event is while it goes on: the request holds only then, never always.
     {"DuringTheMeeting", "会議中は携帯を使わないでください。",
      {"Please do not use your cell phone during the meeting.", "Please do not use the cell phone during the meeting.",

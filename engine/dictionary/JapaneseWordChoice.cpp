@@ -298,6 +298,12 @@ bool TJapaneseLexicon::NounIs(std::string_view noun, std::string_view kind) cons
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
+bool TJapaneseLexicon::HasSensesBeside(std::string_view word, std::string_view wordClass) const
+{
+    const auto [begin, end] = partnerSenses_.equal_range(word);
+    return std::any_of(begin, end, [&](const auto& sense) { return sense.second.wordClass == wordClass; });
+}
+
 std::string_view TJapaneseLexicon::SenseBeside(std::string_view word, std::string_view wordClass, std::string_view kinds) const
 {
     if (kinds.empty()) {

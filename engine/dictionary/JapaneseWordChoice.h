@@ -73,6 +73,9 @@ public:
     // for a word the user's dictionary defines.
     std::string_view SenseBeside(std::string_view word, std::string_view wordClass, std::string_view kinds) const;
 
+    // Whether some noun's kind gives the word a sense of its own in that class.
+    bool HasSensesBeside(std::string_view word, std::string_view wordClass) const;
+
 private:
     struct TPartnerSense {
         std::string_view wordClass;
