@@ -320,6 +320,7 @@ const TSentenceCase SentenceCases[] = {
     {"AbleToDoWell",         "彼はよく泳げます。",                 "He can swim well."},
     // 高い of a shop or of goods is their price; of a building its height; only of a price itself "high"
     {"PriceOfAThing",        "この店は高いです。",                 "This shop is expensive."},
+    {"DutyLeftUnsaid",       "もう行かないと。",                   "I have to go now."},
     {"PriceOfGoodsBefore",   "高いかばんを買いました。",           "I bought an expensive bag."},
     {"HeightOfABuilding",    "あのビルはとても高いです。",         "That building is very tall."},
     {"LoudVoice",            "彼女は声が大きい。",                 "Her voice is loud."},
@@ -358,6 +359,8 @@ const TKnownGap KnownGaps[] = {
      "the textbook は-が sentence: a general statement about elephants, whose 鼻 is a trunk"},
     {"SkillOfAnAct", "彼女は歌が上手で、ダンスも上手です。", "She is good at singing and dancing.",
      "She is good at a song and is good at a dance too.", "歌 and ダンス of 上手 are the acts of singing and dancing"},
+    {"WarningReadAsHabit", "急がないと、遅れるよ。", "If you don't hurry, you'll be late.", "When I do not hurry, I am late.",
+     "a と condition with よ warns of this one time, and the listener is the one warned; the rules read a habit"},
     // The rules leave these to the clause tree, whose reading is not yet right.
     {"BurstReadAsAbilityByTree", "風船が弾けた。", "The balloon burst.", "I could play a balloon.",
      "弾けた beside no instrument is bursting; the rules leave it open, the tree reads the ability of 弾く"},

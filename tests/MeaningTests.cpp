@@ -1031,6 +1031,13 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"When you get off the bus, please turn right.", "After you get off the bus, please turn right.",
       "If you get off a bus, please turn right.", "When you get off the bus, turn right."}},
     {"HoldsHisLiquor", "兄はお酒が強い。", {"My brother is a heavy drinker.", "My brother can hold his liquor."}},
+    // ないと at the end is a duty with いけない left unsaid; inside the sentence it is a condition.
+    {"MustGoNowCasual", "もう行かないと。", {"I have to go now.", "I must go now.", "I need to go now.", "I've got to go now."}},
+    // 必ず in a request is "be sure to", never "always"; a stopped train is stopped, not stopping.
+    {"ComeWithoutFail", "必ず来てください。", {"Please come without fail.", "Please be sure to come.", "Be sure to come."}},
+    {"TrainIsStopped", "電車が止まっているので、タクシーで帰ります。",
+     {"The train is stopped, so I will go home by taxi.", "The trains are stopped, so I will go home by taxi.",
+      "The trains have stopped, so I'll go home by taxi.", "The train is stopped, so I go home by taxi."}},
     // 弾ける beside an instrument is the ability to play it; beside a balloon it bursts, and nobody plays it.
     {"CanPlayThePiano", "妹もピアノが弾ける。",
      {"My younger sister can play the piano too.", "My little sister can play the piano too.", "My sister can also play the piano."}},

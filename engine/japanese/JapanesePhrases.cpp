@@ -24,6 +24,7 @@ struct TEnding {
     bool expected = false; // said of a named doer, whom the rules must not guess
     bool open = false;     // a sense the rules do not model
     bool afterVerb = false; // only after a verb's て: 使っていい gives leave, 広くていい praises
+    bool final = false;     // only at the end: もう行かないと (I must go), where 行かないと、 is a condition
 };
 
 constexpr std::pair<std::string_view, TModality> ModalityNames[] = {
@@ -43,7 +44,7 @@ std::vector<TEnding> ReadEndings()
         }
         const std::string_view flags = fields.size() >= 3 ? fields[2] : std::string_view();
         const auto has = [&](std::string_view flag) { return flags.find(flag) != std::string_view::npos; };
-        endings.push_back({fields[0], name->second, has("absorbs"), has("negative"), has("expected"), has("open"), has("after-verb")});
+        endings.push_back({fields[0], name->second, has("absorbs"), has("negative"), has("expected"), has("open"), has("after-verb"), has("final")});
     }
     return endings;
 }
@@ -79,7 +80,9 @@ std::vector<TEndingAt> FindEndings(const std::vector<TMorpheme>& words)
             std::string text;
             for (std::size_t end = start; end < words.size() && text.size() < ending.surface.size(); ++end) {
                 text += words[end].surface;
-                if (text == ending.surface && end + 1 - start > best.length) {
+                const bool atEnd = end + 1 == words.size() || words[end + 1].partOfSpeech == "記号" ||
+                                   (words[end + 1].subclass == "終助詞" && end + 2 == words.size());
+                if (text == ending.surface && end + 1 - start > best.length && (!ending.final || atEnd)) {
                     best = {start, end + 1 - start, &ending};
                 }
             }
