@@ -1308,6 +1308,10 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"HereNotIndividual", "二度とここに来るな。", {"here"}, {"individual"}},
     // 誰かな wonders who: the か with な after it asks, it names no "someone".
     {"WonderingWho", "あの人は誰かな。", {"who"}, {"someone"}},
+    // んじゃないか, のではないでしょうか guess that it is so: no second denial, never "so" (ので).
+    {"GuessItWillRain", "雨が降るんじゃないか。", {"probably"}, {"not"}},
+    {"GuessSheWontCome", "彼女は来ないんじゃないかな。", {"probably", "not"}, {}},
+    {"GuessHeKnows", "彼は知っているのではないでしょうか。", {"probably"}, {"not", "so"}},
     // ばかり is "only": what must not be done is doing nothing else, never the act itself.
     {"NotOnlyGames", "ゲームばかりしてはいけません。", {"only", "must not"}, {}},
 };

@@ -331,6 +331,41 @@ std::size_t DeniedNominalEnd(const std::vector<TMorpheme>& words, std::size_t at
     return denied ? end : 0;
 }
 
+constexpr std::string_view GuessWord = "probably";
+
+// Where のではないか, んじゃないかな after a predicate at words[at] end, or 0: the speaker's guess that it
+// is so (雨が降るんじゃないか: it will probably rain), never a denial of it.
+std::size_t GuessEnd(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    if (at >= words.size() || words[at].subclass != DependentClass || (words[at].baseForm != "の" && words[at].baseForm != "ん")) {
+        return 0;
+    }
+    std::size_t next = at + 1;
+    if (next < words.size() && words[next].surface == "じゃ") {
+        ++next;
+    } else if (next + 1 < words.size() && words[next].surface == "で" && words[next + 1].surface == "は") {
+        next += 2;
+    } else {
+        return 0;
+    }
+    if (next >= words.size() || words[next].baseForm != "ない") {
+        return 0;
+    }
+    ++next;
+    while (next < words.size() && words[next].partOfSpeech == "助動詞" &&
+           (words[next].baseForm == "です" || words[next].baseForm == "だ" || words[next].baseForm == "う")) {
+        ++next; // でしょう, だろう
+    }
+    if (next >= words.size() || words[next].surface != QuestionParticle) {
+        return 0;
+    }
+    ++next;
+    while (next < words.size() && words[next].subclass == "終助詞") {
+        ++next; // かな, かね
+    }
+    return next;
+}
+
 // Where in words[from, end) an adjective of ease stands (読み|にくい), or end.
 std::size_t EaseWordIn(const std::vector<TMorpheme>& words, std::size_t from, std::size_t end)
 {
@@ -461,6 +496,13 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         // A predicate is glossed with its ending as one: "did not open", "is not doctor", "must go".
         if (const std::optional<TPredicateHead> head = PredicateHeadAt(*words, endingLengths, i)) {
             std::size_t end = PredicateEndingEnd(*words, head->endingFrom);
+            // a guess the ending took in (知っているのではないでしょうか) is cut off, to be said as one
+            for (std::size_t at = head->endingFrom + 1; at < end; ++at) {
+                if (GuessEnd(*words, at) >= end) {
+                    end = at;
+                    break;
+                }
+            }
             TJapanesePredicate predicate = ReadPredicateEnding(*words, head->endingFrom, end);
             predicate.kind = head->kind;
             const THedge* hedge = ClosingHedge(*words, end);
@@ -525,6 +567,10 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             // doctor"); any other takes "do", which the dropped "I" or "you" of Japanese asks for as well.
             const bool startsWithBe = predicate.kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
             const TAgreement agreement = subject.value_or(startsWithBe ? TAgreement::ThirdSingular : TAgreement::Plural);
+            if (const std::size_t guessEnd = GuessEnd(*words, end); guessEnd > 0) {
+                pieces.push_back({std::string(GuessWord), TPieceKind::Word});
+                end = guessEnd;
+            }
             if (const std::size_t deniedEnd = DeniedNominalEnd(*words, end, predicate.negative); deniedEnd > 0) {
                 pieces.push_back({std::string(NotThat), TPieceKind::Word});
                 end = deniedEnd;

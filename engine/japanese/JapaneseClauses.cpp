@@ -109,7 +109,12 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
         // "学生のとき": a noun with の before a connective of time
         const bool afterNoun = !placed && connective.noun && at >= 2 && words[at - 1].partOfSpeech == "助詞" &&
                                words[at - 1].subclass == "連体化" && words[at - 2].partOfSpeech == "名詞";
-        if (const std::size_t length = placed || afterNoun ? MatchAt(words, at, connective) : 0; length > 0) {
+        const std::size_t length = placed || afterNoun ? MatchAt(words, at, connective) : 0;
+        // "知っているのではないか": の and で with は and a denial after them are the copula denied (it is not
+        // that, or a guess), never ので (so)
+        const bool copulaDenied = length > 0 && at + length + 1 < words.size() && words[at + length].surface == "は" &&
+                                  (words[at + length + 1].baseForm == "ない" || words[at + length + 1].baseForm == "ある");
+        if (length > 0 && !copulaDenied) {
             return TConnectiveMatch{length,    connective.english, connective.place,  connective.drop || copulaForm,
                                     connective.relative, afterNoun, connective.general, connective.same,
                                     connective.copula && copulaForm, connective.negative, connective.after, connective.done};
