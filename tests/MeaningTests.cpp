@@ -1031,6 +1031,11 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"When you get off the bus, please turn right.", "After you get off the bus, please turn right.",
       "If you get off a bus, please turn right.", "When you get off the bus, turn right."}},
     {"HoldsHisLiquor", "兄はお酒が強い。", {"My brother is a heavy drinker.", "My brother can hold his liquor."}},
+    // Mail goes to a manager, never "in" one; a light is turned off, never erased.
+    {"ForwardToTheManager", "このメールを部長に転送してもらえますか。",
+     {"Could you forward this email to the manager?", "Could you forward this mail to the manager?",
+      "Could you forward this email to the department manager?"}},
+    {"TurnOffTheLight", "電気を消してください。", {"Please turn off the light.", "Please turn off the lights."}},
     // ないと at the end is a duty with いけない left unsaid; inside the sentence it is a condition.
     {"MustGoNowCasual", "もう行かないと。", {"I have to go now.", "I must go now.", "I need to go now.", "I've got to go now."}},
     // 必ず in a request is "be sure to", never "always"; a stopped train is stopped, not stopping.
