@@ -1038,6 +1038,15 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"TurnOffTheLight", "電気を消してください。", {"Please turn off the light.", "Please turn off the lights."}},
     // ないと at the end is a duty with いけない left unsaid; inside the sentence it is a condition.
     {"MustGoNowCasual", "もう行かないと。", {"I have to go now.", "I must go now.", "I need to go now.", "I've got to go now."}},
+    // ないと before a comma is a condition, never a duty; 遅くまで is "until late", never a clause of its own.
+    {"WithoutGlassesNoDuty", "眼鏡をかけないと、新聞が読めない。",
+     {"I cannot read the newspaper without glasses.", "If I do not wear glasses, I cannot read the newspaper.",
+      "If I don't wear glasses, I can't read the newspaper."}},
+    {"ADifferentHotel", "このホテルは高いので、別のホテルを探しましょう。",
+     {"This hotel is expensive, so let's look for a different hotel.", "This hotel is expensive, so let's look for another hotel."}},
+    {"DayOffWork", "熱があるので、会社を休んでもいいですか。",
+     {"I have a fever, so may I take the day off work?", "I have a fever, so may I take the day off?",
+      "I have a fever, so can I take the day off work?"}},
     // 必ず in a request is "be sure to", never "always"; a stopped train is stopped, not stopping.
     {"ComeWithoutFail", "必ず来てください。", {"Please come without fail.", "Please be sure to come.", "Be sure to come."}},
     {"TrainIsStopped", "電車が止まっているので、タクシーで帰ります。",
@@ -1317,6 +1326,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"GuessItWillRain", "雨が降るんじゃないか。", {"probably"}, {"not"}},
     {"GuessSheWontCome", "彼女は来ないんじゃないかな。", {"probably", "not"}, {}},
     {"GuessHeKnows", "彼は知っているのではないでしょうか。", {"probably"}, {"not", "so"}},
+    // 遅くまで is a time (until late), never a clause of being late before the duty.
+    {"UntilLateIsNoLateness", "彼は毎日遅くまで働かなければならないので、疲れている。", {"has to work"}, {"until he is late", "Until he is late"}},
     // ばかり is "only": what must not be done is doing nothing else, never the act itself.
     {"NotOnlyGames", "ゲームばかりしてはいけません。", {"only", "must not"}, {}},
 };

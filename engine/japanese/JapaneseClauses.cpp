@@ -98,8 +98,13 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
                                (before.baseForm == "ぬ" || (before.baseForm == "ない" && before.conjugationForm == "連用デ接続"));
     // "食べないでください", "忘れずにいる": a helper after the negative makes a request or a state of it
     const bool helperAfter = at + 1 < words.size() && words[at + 1].subclass == "非自立";
+    // "遅くまで", "早くから": an adjective's stem before anything but て is an adverb of time, ending no clause
+    const bool adverbOfAdjective = before.partOfSpeech == "形容詞" && before.conjugationForm == "連用テ接続";
     for (const TConnective& connective : Connectives()) {
         if (connective.negative != afterNegative || (connective.negative && helperAfter)) {
+            continue;
+        }
+        if (adverbOfAdjective && !connective.surface.starts_with("て")) {
             continue;
         }
         // たら is the predicate's own word; every other connective follows one

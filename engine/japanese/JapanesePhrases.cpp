@@ -80,7 +80,7 @@ std::vector<TEndingAt> FindEndings(const std::vector<TMorpheme>& words)
             std::string text;
             for (std::size_t end = start; end < words.size() && text.size() < ending.surface.size(); ++end) {
                 text += words[end].surface;
-                const bool atEnd = end + 1 == words.size() || words[end + 1].partOfSpeech == "記号" ||
+                const bool atEnd = end + 1 == words.size() || (words[end + 1].partOfSpeech == "記号" && words[end + 1].subclass != "読点") ||
                                    (words[end + 1].subclass == "終助詞" && end + 2 == words.size());
                 if (text == ending.surface && end + 1 - start > best.length && (!ending.final || atEnd)) {
                     best = {start, end + 1 - start, &ending};
