@@ -148,6 +148,7 @@ TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecab
     : edict_(edict)
     , frequency_(frequency)
     , analyser_(mecabDictionaryDir)
+    , lexicon_(edict, frequency)
 {
 }
 
@@ -438,6 +439,8 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
     std::size_t doerPiece = NoDoer; // the piece of the clause's last に, which a passive makes "by"
     bool onlyBeforeDenial = false;     // しか in the clause so far
     std::size_t neverPiece = NoDoer;   // an adverb glossed "never" (二度と), whose denial the verb repeats
+    std::string_view objectKinds;      // of the noun before the clause's を: what decides its verb's sense
+    std::string_view subjectKinds;     // of the noun before the clause's は or が: an adjective's
     std::vector<std::pair<std::size_t, const TNoneWord*>> nonePieces; // 誰, 何 before their も, and the も
     for (std::size_t i = 0; i < words->size(); ++i) {
         const TMorpheme& word = (*words)[i];
@@ -467,6 +470,11 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                 pieces.back().text = std::string(none->some);
                 continue;
             }
+            if (i > 0 && word.baseForm == "を") {
+                objectKinds = lexicon_.NounKinds((*words)[i - 1].baseForm);
+            } else if (i > 0 && (word.baseForm == "は" || word.baseForm == "が") && word.subclass != "接続助詞") {
+                subjectKinds = lexicon_.NounKinds((*words)[i - 1].baseForm);
+            }
             if ((word.baseForm == "は" || word.baseForm == "が") && !pieces.empty() && word.subclass != "接続助詞") {
                 subject = AgreementOfGloss(pieces.back().text);
             }
@@ -489,6 +497,8 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             questionWritten = false;
             doerPiece = NoDoer;
             neverPiece = NoDoer;
+            objectKinds = {};
+            subjectKinds = {};
             onlyBeforeDenial = false;
             nonePieces.clear();
             continue;
@@ -531,7 +541,11 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             std::string english;
             if (head->kind == TPredicateKind::Verb || !(head->kind == TPredicateKind::Adjective && word.baseForm == "ない")) {
                 const TSlot slot = head->kind == TPredicateKind::Verb ? TSlot::Verb : SlotOfPartOfSpeech(partOfSpeech);
-                english = WordGloss(word, slot).value_or(NarrowFullWidth(surface));
+                // めがねをかける: wear, never hang up; 音が大きい: loud
+                const std::string_view partnerSense = head->kind == TPredicateKind::Verb ? lexicon_.SenseBeside(word.baseForm, "v", objectKinds)
+                                                      : head->kind == TPredicateKind::Adjective ? lexicon_.SenseBeside(word.baseForm, "adj", subjectKinds)
+                                                                                                : std::string_view();
+                english = partnerSense.empty() ? WordGloss(word, slot).value_or(NarrowFullWidth(surface)) : std::string(partnerSense);
                 if (english.empty() && head->kind == TPredicateKind::Verb && word.baseForm == ExistenceVerb) {
                     english = "be";
                 }
