@@ -1328,6 +1328,9 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"GuessHeKnows", "彼は知っているのではないでしょうか。", {"probably"}, {"not", "so"}},
     // 遅くまで is a time (until late), never a clause of being late before the duty.
     {"UntilLateIsNoLateness", "彼は毎日遅くまで働かなければならないので、疲れている。", {"has to work"}, {"until he is late", "Until he is late"}},
+    // って, だって at the end tell what someone said: never the speaker's own statement of it.
+    {"HeSaysHeWontCome", "彼、来ないって。", {"apparently", "not"}, {}},
+    {"RainTheySay", "明日は雨だって。", {"apparently", "rain"}, {}},
     // The gloss too wears shoes and hats, never sweeps or hangs them up.
     {"ShoesWornInTheGloss", "靴をはいたまま、部屋に入らないでください。", {"wore", "do not"}, {"swept", "sweep"}},
     {"HatWornInTheGloss", "帽子をかぶって出かけた。", {"wear"}, {"put on"}},
