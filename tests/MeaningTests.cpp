@@ -1025,6 +1025,7 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"I heard a strange sound in the middle of the night.", "I heard a strange noise in the middle of the night."}},
     {"RideInACar", "車に乗ってもいいですか。", {"May I ride in the car?", "May I get in the car?", "Can I get in the car?"}},
     {"RideABicycle", "自転車に乗れますか。", {"Can you ride a bicycle?", "Can you ride a bike?"}},
+    {"OwnsABag", "彼は高いかばんを持っている。", {"He has an expensive bag.", "He owns an expensive bag."}},
     {"CarryTheLuggage", "荷物を持ってください。", {"Please carry the luggage.", "Please hold the luggage.", "Please carry the bags."}},
     {"GetALicence", "運転免許を取りたい。", {"I want to get a driver's license.", "I want to get a driving licence."}},
     {"TurnRight", "バスを降りたら、右に曲がってください。",
