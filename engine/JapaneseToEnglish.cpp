@@ -3200,6 +3200,11 @@ private:
             clause.tense = TTense::Present;
             clause.complements.push_back("yet");
         }
+        // "まだ一度も…たことがない": never yet, said "have never … yet" ("have never still" is no English)
+        if (clause.frequency == "still" && clause.negative && clause.modalities.Has(TModality::Experience)) {
+            clause.frequency.clear();
+            clause.complements.push_back("yet");
+        }
         // "北海道に行ったことがある": having been somewhere, not "gone" there
         if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
             clause.verb = "be";

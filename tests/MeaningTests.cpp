@@ -1037,6 +1037,10 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"Could you forward this email to the manager?", "Could you forward this mail to the manager?",
       "Could you forward this email to the department manager?"}},
     {"TurnOffTheLight", "電気を消してください。", {"Please turn off the light.", "Please turn off the lights."}},
+    // まだ一度も…たことがない: never yet, the experience still denied.
+    {"NeverYet", "彼はまだ一度も日本に来たことがない。",
+     {"He has never come to Japan yet.", "He has never been to Japan yet.", "He has still never been to Japan.",
+      "He has never been to Japan."}},
     // ないと at the end is a duty with いけない left unsaid; inside the sentence it is a condition.
     {"MustGoNowCasual", "もう行かないと。", {"I have to go now.", "I must go now.", "I need to go now.", "I've got to go now."}},
     // ないと before a comma is a condition, never a duty; 遅くまで is "until late", never a clause of its own.
