@@ -774,9 +774,6 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         const TEdictEntry* entry = lexicon.Entry(verb.baseForm, verb.reading);
         english.transitiveVerb = predicate.words.size() == 1 && entry != nullptr && IsTransitive(*entry);
         english.predicateWord = lexicon.Core(verb.baseForm, "v");
-        if (english.predicateWord != nullptr && english.predicateWord->Has("roles-turned")) {
-            return std::nullopt; // "時間がかかる": what takes the time is the English subject, which no role here is
-        }
         clause.verb = english.existence ? "be" : transfer.English(verb, TSlot::Verb);
         if (const std::optional<std::string> state = predicate.words.size() > 1 && english.predicateWord == nullptr
                                                          ? StateOfNoun(clause.verb)
@@ -1357,7 +1354,7 @@ struct TClauseDraft {
         if (!ChoosePartnerSense()) {
             return std::nullopt;
         }
-        if (openRoles || !SettleLasting() || !ReadOffer() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
+        if (openRoles || !SettleLasting() || !ReadOffer() || !TurnRoles() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
         return clause;
@@ -1402,6 +1399,7 @@ struct TClauseDraft {
     std::vector<std::string> times;
     std::vector<std::string> purposes; // "to borrow a book"
     std::string toldBy;                // "according to the news", said after all else
+    std::optional<TNounInfo> taker;    // "仕事に時間がかかる": what takes the time, the English subject
     std::string than;                  // より: what the subject is compared with
     std::optional<TNounInfo> thanNoun; // the noun of it, before its article
     bool comparative = false;          // のほう: the one of two that is more so
@@ -2067,6 +2065,10 @@ private:
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
             } else if (info.season && !niObject) {
                 times.push_back("in " + info.noun.head); // "夏に": in summer
+            } else if (predicateWord != nullptr && predicateWord->Has("roles-turned") && !taker && phrase.embedded.empty() &&
+                       !IsPerson(info) && info.preposition.empty() && !info.isPlace && !info.isTime && !info.noun.head.empty()) {
+                taker = info; // "インストールに時間がかかる": the installation takes time
+                lastNoun = &*taker;
             } else if (niObject && !info.isPlace) {
                 object = info;
                 lastNoun = &*object;
@@ -2808,6 +2810,33 @@ private:
                 clause.verb = sense;
             }
         }
+        return true;
+    }
+
+    // "インストールに時間がかかる": what takes the time (or the money) is the English subject, the time
+    // its object ("the installation takes time"); with nothing named, "it takes time". Anything else
+    // (a count of minutes, an act before のに) is left open.
+    bool TurnRoles()
+    {
+        if (predicateWord == nullptr || !predicateWord->Has("roles-turned")) {
+            return true;
+        }
+        const std::vector<std::string_view> kinds = subject ? SplitFields(subject->kinds, ',') : std::vector<std::string_view>();
+        const bool spent = std::find(kinds.begin(), kinds.end(), "money") != kinds.end() ||
+                           std::find(kinds.begin(), kinds.end(), "time") != kinds.end(); // never 鍵がかかる, locked
+        if (!spent || object || IsPerson(*subject) || !subject->noun.number.empty() || !subject->questionWord.empty() ||
+            clause.voice != TVoice::Active || !clause.modalities.Empty() || !manner.empty() || !purposes.empty() || !others.empty()) {
+            return false;
+        }
+        clause.verb = std::find(kinds.begin(), kinds.end(), "money") != kinds.end() ? "cost" : "take";
+        object = std::exchange(subject, taker);
+        if (!subject) {
+            subject = TNounInfo{};
+            subject->noun.pronoun = true;
+            subject->noun.head = "it";
+            clause.impliedSubject = true;
+        }
+        clause.progressive = false;
         return true;
     }
 

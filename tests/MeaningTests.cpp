@@ -1041,6 +1041,13 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"NeverYet", "彼はまだ一度も日本に来たことがない。",
      {"He has never come to Japan yet.", "He has never been to Japan yet.", "He has still never been to Japan.",
       "He has never been to Japan."}},
+    // What takes the time or the money is the English subject: never a speaker who takes something in it,
+    // never a lock that takes a key.
+    {"InstallTakesTime", "インストールには時間がかかります。",
+     {"The installation takes time.", "Installation takes time.", "The installation takes a while."}},
+    {"ItTakesTime", "時間がかかる。", {"It takes time.", "It takes a while."}},
+    {"TravelCostsMoney", "旅行にはお金がかかる。", {"Travel costs money.", "The travel costs money.", "Traveling costs money."}},
+    {"LockedIsNotTaking", "鍵がかかっている。", {"It is locked.", "It's locked.", "The door is locked."}},
     // ないと at the end is a duty with いけない left unsaid; inside the sentence it is a condition.
     {"MustGoNowCasual", "もう行かないと。", {"I have to go now.", "I must go now.", "I need to go now.", "I've got to go now."}},
     // ないと before a comma is a condition, never a duty; 遅くまで is "until late", never a clause of its own.
@@ -1323,7 +1330,7 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // によると is "according to", never a condition ("when I have the nerve").
     {"AccordingToTheNews", "ニュースによると、事故があったらしい。", {"according to", "apparently"}, {"when", "if"}},
     // A demonstrative is this, that, here: never a word the dictionary spells alike (園, garden; 個々).
-    {"ThatWorkNotAGarden", "その仕事には時間がかかる。", {"that", "time"}, {"garden"}},
+    {"ThatBookNotAGarden", "その本はどこかな。", {"that", "book"}, {"garden"}},
     {"HereNotIndividual", "二度とここに来るな。", {"here"}, {"individual"}},
     // 誰かな wonders who: the か with な after it asks, it names no "someone".
     {"WonderingWho", "あの人は誰かな。", {"who"}, {"someone"}},
