@@ -1324,6 +1324,7 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // the past (surely came, maybe forgot), never a guess about what is to come.
     {"SomeoneSurelyCame", "誰かが来たに違いない。", {"someone", "came"}, {"who", "come"}},
     {"MaybeForgot", "財布を家に忘れたかもしれない。", {"maybe", "forgot"}, {"might forget"}},
+    {"PresumablyArrived", "彼女はもう家に着いたはずだ。", {"presumably", "arrived"}, {"should arrive"}},
     // 二度と…ない says "never" once: the verb is not denied again; a prohibition keeps its "do not".
     {"NeverLateAgain", "もう二度と遅刻しません。", {"never"}, {"not"}},
     {"NeverComeAgain", "二度とここに来るな。", {"do not", "come"}, {"never"}},

@@ -38,6 +38,7 @@ struct TPastGuess {
     std::string_view adverb;
 };
 constexpr std::array PastGuesses{TPastGuess{TModality::Might, "maybe"}, TPastGuess{TModality::MustBe, "surely"}};
+constexpr std::string_view ExpectedPast = "presumably";
 constexpr std::string_view Asker = "you"; // ていただけますか: "could you open"
 
 } // namespace
@@ -89,6 +90,12 @@ std::string EnglishPredicateGloss(const TJapanesePredicate& predicate, std::stri
             clause.modalities.Remove(guess.modality);
             clause.frequency = guess.adverb;
         }
+    }
+    // 着いたはずだ: what is expected to have happened ("should have arrived"); never べきだった, a duty missed
+    if (clause.tense == TTense::Past && predicate.expectation && clause.modalities.Has(TModality::Should) && clause.frequency.empty() &&
+        !CanWriteFeatures(clause)) {
+        clause.modalities.Remove(TModality::Should);
+        clause.frequency = ExpectedPast;
     }
     // What the generator cannot write at once is written plainer, never with its polarity lost: a second
     // modal as a verb, then the passive's progressive, then the past of a modal that has none.
