@@ -799,9 +799,27 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else {
         english.predicateNoun = transfer.Noun(predicate.words);
-        // "この近くです": a position with no noun of its own is no thing to be; "会議中です" is being in
-        // the midst of it (in a meeting, running), which a time "during the meeting" does not say
-        if (english.predicateNoun.unsure || english.predicateNoun.timeText.starts_with(DuringWord) ||
+        // "使用中です": being in the midst of it, as the dictionary says the compound (in use), never a
+        // time "during the use"; a compound it does not list is left open
+        if (english.predicateNoun.timeText.starts_with(DuringWord)) {
+            std::string joined;
+            for (const TMorpheme& word : predicate.words) {
+                joined += word.surface;
+            }
+            const TEdictEntry* compound = lexicon.Entry(joined, {});
+            const TCoreEntry* core = lexicon.Core(joined, "adj");
+            const std::string state = core != nullptr       ? std::string(core->english)
+                                      : compound != nullptr ? SenseForSlot(*compound, TSlot::Adjective)
+                                                            : std::string();
+            if (state.empty() || !english.predicateNoun.noun.determiner.empty()) {
+                return std::nullopt;
+            }
+            english.predicateNoun = TNounInfo{};
+            english.predicateNoun.adjectival = true;
+            english.predicateNoun.adjective = state;
+        }
+        // "この近くです": a position with no noun of its own is no thing to be
+        if (english.predicateNoun.unsure ||
             (!english.predicateNoun.preposition.empty() && english.predicateNoun.noun.head.empty())) {
             return std::nullopt;
         }

@@ -1072,6 +1072,7 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"Please do not use your cell phone during the meeting.", "Please do not use the cell phone during the meeting.",
       "Please don't use your phone during the meeting."}},
     {"DuringWork", "仕事中に電話しないで。", {"Please do not call me during work.", "Don't call me at work.", "Don't call me while I'm working."}},
+    {"FileInUse", "このファイルは使用中です。", {"This file is in use.", "This file is being used."}},
     // Going to an activity is going to do it; a plan called off is cancelled.
     {"GoCamping", "週末にキャンプに行きましょう。", {"Let's go camping on the weekend.", "Let's go camping this weekend."}},
     {"PicnicCancelled", "明日雨が降ったら、ピクニックは中止です。",
@@ -1344,6 +1345,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // って, だって at the end tell what someone said: never the speaker's own statement of it.
     {"HeSaysHeWontCome", "彼、来ないって。", {"apparently", "not"}, {}},
     {"RainTheySay", "明日は雨だって。", {"apparently", "rain"}, {}},
+    // 中 after a noun is in progress, never "medium".
+    {"DownloadInProgress", "ダウンロード中です。", {"in progress"}, {"medium"}},
     // The gloss too wears shoes and hats, never sweeps or hangs them up.
     {"ShoesWornInTheGloss", "靴をはいたまま、部屋に入らないでください。", {"wore", "do not"}, {"swept", "sweep"}},
     {"HatWornInTheGloss", "帽子をかぶって出かけた。", {"wear"}, {"put on"}},

@@ -545,7 +545,10 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                 const std::string_view partnerSense = head->kind == TPredicateKind::Verb ? lexicon_.SenseBeside(word.baseForm, "v", objectKinds)
                                                       : head->kind == TPredicateKind::Adjective ? lexicon_.SenseBeside(word.baseForm, "adj", subjectKinds)
                                                                                                 : std::string_view();
-                english = partnerSense.empty() ? WordGloss(word, slot).value_or(NarrowFullWidth(surface)) : std::string(partnerSense);
+                const TFunctionWord* suffix = word.subclass == "接尾" ? FunctionWordOf(word) : nullptr; // 処理中です
+                english = suffix != nullptr        ? std::string(suffix->english)
+                          : partnerSense.empty() ? WordGloss(word, slot).value_or(NarrowFullWidth(surface))
+                                                 : std::string(partnerSense);
                 if (english.empty() && head->kind == TPredicateKind::Verb && word.baseForm == ExistenceVerb) {
                     english = "be";
                 }
@@ -608,8 +611,11 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         if (word.subclass == DependentClass) {
             continue;
         }
-        // この, ここ: the dictionary spells other words so (その: 園, a garden), the table says them
-        if (const TFunctionWord* demonstrative = partOfSpeech == "連体詞" || word.subclass == "代名詞" ? FunctionWordOf(word) : nullptr) {
+        // この, ここ: the dictionary spells other words so (その: 園, a garden), the table says them; so it
+        // does 中 after a noun (処理中: in progress, never "medium")
+        if (const TFunctionWord* demonstrative = partOfSpeech == "連体詞" || word.subclass == "代名詞" || word.subclass == "接尾"
+                                                     ? FunctionWordOf(word)
+                                                     : nullptr) {
             pieces.push_back({std::string(demonstrative->english), TPieceKind::Word});
             continue;
         }
