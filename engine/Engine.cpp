@@ -56,6 +56,16 @@ std::string_view Trim(std::string_view text)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsAsciiLetterOrDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A full stop with a letter or digit on both sides and no blank after it is inside a name (config.ini,
+// www.example.com, 2.3.1), never the end of a sentence.
+bool InsideName(std::string_view line, std::size_t at)
+{
+    return line[at] == '.' && at > 0 && at + 1 < line.size() && IsAsciiLetterOrDigit(line[at - 1]) &&
+           IsAsciiLetterOrDigit(line[at + 1]);
+}
+
 // The text without its end marks.
 std::string_view WithoutEndMarks(std::string_view sentence)
 {
@@ -107,8 +117,7 @@ std::vector<std::string_view> SplitSentences(std::string_view line)
     std::size_t start = 0;
     for (std::size_t at = 0; at < line.size();) {
         std::size_t markLength = EndMarkAt(line.substr(at));
-        if (markLength == 0 || (line[at] == '.' && at > 0 && at + 1 < line.size() && IsDigit(line[at - 1]) &&
-                                IsDigit(line[at + 1]))) {
+        if (markLength == 0 || InsideName(line, at)) {
             ++at;
             continue;
         }
@@ -264,6 +273,13 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
             return *english;
         }
         return ClauseByClause(sentence);
+    }
+    // "Copying files…": the one-letter ellipsis is read as the three dots the rest of the engine knows.
+    static constexpr std::string_view Ellipsis = "…";
+    std::string dotted;
+    if (sentence.ends_with(Ellipsis)) {
+        dotted = std::string(sentence.substr(0, sentence.size() - Ellipsis.size())) + "...";
+        sentence = dotted;
     }
     const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // for the gloss as for the rules
     if (std::optional<std::string> japanese = TranslateEnglish(sentence)) {

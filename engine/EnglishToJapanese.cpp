@@ -23,6 +23,7 @@ struct TEnglishToJapanese::TTables {
         bool alive = false;
         bool unit = false; // the noun is a measure itself: 十時, 三年
         std::vector<std::string> nouns;
+        bool digits = false; // a measure written after its digits as they stand: 15MB, 80%
     };
     struct TPair {
         std::string english;
@@ -78,6 +79,9 @@ constexpr std::string_view NaAttributive = "な";
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 // A purpose before what is done for it: 彼に会うために.
 const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
+// A purpose that opens an instruction: what it takes, 印刷するには.
+const TTables::TConnective OpeningPurposeLink{"", "には", "nonpast", ""};
+constexpr std::string_view PurposeOpening = "to ";
 // What one goes or comes for: the verb's stem and に (買いに行く).
 const TTables::TConnective GoneForLink{"", "に", std::string(StemTense), ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
@@ -193,6 +197,7 @@ const TComplementVerb* FindComplementVerb(std::string_view verb)
 }
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
+constexpr std::string_view DigitsMark = "digits"; // counters.tsv's class of a unit written after its digits
 // How many of the parser's best readings of a sentence are tried.
 constexpr std::size_t LinkagesTried = 4;
 
@@ -297,10 +302,25 @@ private:
     std::string Modifier(std::string_view word) const;
     std::optional<TJapaneseWord> AdjectiveOf(std::string_view word, bool compared) const;
     // A word no word list gives: a capitalised one as a name in Japanese writing, else as it stands.
+    // On a screen a capitalised common word in mid-sentence is the label of a button, menu or dialog
+    // ("click Print", "the Preferences dialog"), which the user finds as it is written.
     std::string NameText(const std::string& word) const
     {
         const bool capitalised = !word.empty() && word.front() >= 'A' && word.front() <= 'Z';
+        if (capitalised && SoftwareSenses() && IsLabelWord(word)) {
+            return word;
+        }
         return capitalised && names_ ? names_(word).value_or(word) : word;
+    }
+    bool IsLabelWord(const std::string& word) const
+    {
+        const std::string lower = Lower(word);
+        if (chooser_.Choose(lower, TWordSlot::Noun) || chooser_.Choose(lower, TWordSlot::Verb) ||
+            chooser_.Choose(lower, TWordSlot::Adjective)) {
+            return true;
+        }
+        const std::vector<std::string> bases = BaseFormCandidates(lower); // "Preferences", "Tools"
+        return std::any_of(bases.begin(), bases.end(), [&](const std::string& base) { return chooser_.Choose(base, TWordSlot::Noun).has_value(); });
     }
     void Normalise();
     void ReadAdverbsOfDegree();
@@ -800,8 +820,16 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     if (counter != nullptr) {
         result.alive = counter->alive;
         if (counter->unit && !number.empty() && EnglishNumberValue(number)) {
-            result.text = KanjiNumber(*EnglishNumberValue(number)) + counter->counter; // "ten o'clock": 十時
+            const int value = *EnglishNumberValue(number);
+            result.text = (counter->digits ? std::to_string(value) : KanjiNumber(value)) + counter->counter; // "ten o'clock": 十時
             result.measure = true;
+            // "2 GB of memory": the measure before what it measures, 2GBのメモリ.
+            if (counter->digits && phrase.markedPhrases.size() == 1 && phrase.markedPhrases.front().marker == "of") {
+                result.text += "の" + Noun(phrase.markedPhrases.front().object, predicate).text;
+                result.measure = false;
+            } else if (counter->digits && !phrase.markedPhrases.empty()) {
+                relativeFailed_ = true; // what else is said of the measure would be lost
+            }
             return result;
         }
     }
@@ -2481,7 +2509,8 @@ void TEnglishToJapanese::ReadTables()
         if (row.size() < 3) {
             continue;
         }
-        TTables::TCounter counter{std::string(row[0]), row[1] == AliveMark, row[1] == UnitMark, {}};
+        TTables::TCounter counter{std::string(row[0]), row[1] == AliveMark, row[1] == UnitMark || row[1] == DigitsMark, {},
+                                  row[1] == DigitsMark};
         for (std::size_t i = 2; i < row.size(); ++i) {
             counter.nouns.emplace_back(row[i]);
         }
@@ -2544,6 +2573,42 @@ std::string TEnglishToJapanese::AsFailure(const std::string& japanese, std::stri
     return object + "の" + verb->text + "に失敗しました" + japanese.substr(actAt + act.size());
 }
 
+std::optional<std::string> TEnglishToJapanese::OpeningPurpose(std::string_view sentence, std::string_view endMark, bool dropSubject) const
+{
+    const std::size_t cut = sentence.find(", ");
+    if (!Lower(sentence).starts_with(PurposeOpening) || cut == std::string_view::npos || cut <= PurposeOpening.size()) {
+        return std::nullopt;
+    }
+    // Read as the purpose after the rest ("Click Print to print the report"), where the parser takes it
+    // for the infinitive of the act; it must be that one, not another in the rest.
+    const std::string_view purpose = sentence.substr(PurposeOpening.size(), cut - PurposeOpening.size());
+    std::string rest(sentence.substr(cut + 2, sentence.size() - cut - 2 - endMark.size()));
+    if (rest.empty() || rest.find(',') != std::string::npos) {
+        return std::nullopt;
+    }
+    if (rest.front() >= 'a' && rest.front() <= 'z') {
+        rest.front() = static_cast<char>(rest.front() - 'a' + 'A');
+    }
+    const auto read = TranslateClause(rest + " to " + std::string(purpose), endMark, dropSubject, nullptr);
+    const std::string purposeVerb = Lower(purpose.substr(0, purpose.find(' ')));
+    if (!read || read->first.infinitives.size() != 1 || read->first.infinitives.front().verb != purposeVerb ||
+        purposeVerb == BeWord.substr(0, 2)) {
+        return std::nullopt; // "To be honest, ...": no purpose
+    }
+    TClause main = read->first;
+    const TClause opening = main.infinitives.front();
+    main.infinitives.clear();
+    if (dropSubject) {
+        main.subject.reset();
+    }
+    const std::optional<std::string> purposeText = TGenerator(*chooser_, *tables_, names_, opening, &OpeningPurposeLink).Run("");
+    const std::optional<std::string> mainText = Generate(main, endMark);
+    if (!purposeText || !mainText) {
+        return std::nullopt;
+    }
+    return *purposeText + std::string(ClauseComma) + *mainText;
+}
+
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
     const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // "Close the window": ウィンドウを閉じる
@@ -2552,16 +2617,31 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
         const std::optional<std::string> rest = TranslateSentence(opener->rest, dropSubject);
         return rest ? std::optional(opener->japanese + "、" + *rest) : std::nullopt;
     }
+    if (const std::optional<std::string> goAhead = !dropSubject ? GoAheadQuestion(sentence) : std::nullopt) {
+        return TranslateSentence(*goAhead, true);
+    }
     // A message that leaves its subject out ("Could not open the file", "File saved") is read as the full
     // sentence it stands for (never a fragment itself), before the line, which would parse as a command.
     if (const TEnglishFragment fragment = dropSubject ? TEnglishFragment{} : ReadFragment(sentence);
         fragment.kind != TFragmentKind::None) {
+        if (fragment.kind == TFragmentKind::InProgress) {
+            // Only a verb's -ing is an act under way ("Meeting notes" is no meeting going on); else the
+            // line would read as a command, the wrong thing, so it is glossed.
+            const std::string_view full = fragment.sentence;
+            const auto doing = TranslateClause(full.substr(0, full.size() - 1), full.substr(full.size() - 1), true, nullptr);
+            return doing && doing->first.progressive && doing->first.kind == TClauseKind::Statement && doing->first.verb != "be"
+                       ? std::optional(doing->second)
+                       : std::nullopt;
+        }
         if (std::optional<std::string> japanese = TranslateSentence(fragment.sentence, fragment.dropSubject)) {
             return fragment.kind == TFragmentKind::FailedToDo ? AsFailure(*japanese, fragment.sentence) : japanese;
         }
     }
     const std::string expanded = WithoutOrNot(ExpandContractions(sentence, tables_->contractions));
     sentence = expanded;
+    while (sentence.ends_with("..")) {
+        sentence.remove_suffix(1); // "The server is not responding...": trailing dots end it as a full stop
+    }
     while (!sentence.empty() && (sentence.front() == ' ' || sentence.front() == '\t')) {
         sentence.remove_prefix(1);
     }
@@ -2571,6 +2651,9 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     std::string_view endMark;
     if (!sentence.empty() && (sentence.back() == '.' || sentence.back() == '?' || sentence.back() == '!')) {
         endMark = sentence.substr(sentence.size() - 1);
+    }
+    if (std::optional<std::string> purposeFirst = OpeningPurpose(sentence, endMark, dropSubject)) {
+        return purposeFirst;
     }
     // Two statements joined by ", but": each read on its own, the first polite and closed by が
     // ("電話しましたが、出ませんでした").

@@ -29,6 +29,8 @@ const TSplitCase SplitCases[] = {
     {"FullWidthPeriod",    "猫です．犬です",                 {"猫です．", "犬です"}},
     {"RunOfMarksTogether", "Really?! Yes...",                {"Really?!", "Yes..."}},
     {"DecimalPointKept",   "It is 3.5 metres. Long.",        {"It is 3.5 metres.", "Long."}},
+    {"FileNameKept",       "Open config.ini. Save it.",      {"Open config.ini.", "Save it."}},
+    {"VersionAndHostKept", "Get 2.3.1 from www.example.com.", {"Get 2.3.1 from www.example.com."}},
     {"NoEndMark",          "hello world",                    {"hello world"}},
     {"BlanksAroundGo",     "  猫です。　 犬です。 ",          {"猫です。", "犬です。"}},
     {"BlanksOnly",         " \t　",                          {}},

@@ -51,6 +51,26 @@ constexpr std::string_view NotFoundEnding = " not found";
 constexpr std::string_view NoOpening = "no ";
 constexpr std::string_view NoSuchOpening = "no such ";
 constexpr std::string_view DoesNotExist = " does not exist";
+// "Saving the document": the act under way, said of the program as "I am saving the document".
+constexpr std::string_view InProgressOpening = "I am ";
+constexpr std::string_view IngEnding = "ing";
+constexpr std::size_t LongestInProgress = 6; // words; a longer line is a sentence of its own
+// Words that give an -ing line a verb of its own ("Saving the file failed", "Loading is slow").
+constexpr std::array FiniteWords{std::string_view("is"),    std::string_view("are"),  std::string_view("was"),
+                                 std::string_view("were"),  std::string_view("has"),  std::string_view("have"),
+                                 std::string_view("had"),   std::string_view("will"), std::string_view("can"),
+                                 std::string_view("failed"), std::string_view("may"),  std::string_view("must"),
+                                 std::string_view("should"), std::string_view("does"), std::string_view("do"),
+                                 std::string_view("did"),   std::string_view("takes"), std::string_view("took")};
+// "Meeting notes", "Printing options" name a thing; "Saving changes..." tells an act. An -ing word and a
+// bare noun are an act only before the trailing dots of a thing under way; a determiner, a number or one of
+// these words after the -ing word makes it a verb in any line.
+constexpr std::array InProgressSecondWords{std::string_view("the"),  std::string_view("a"),    std::string_view("an"),
+                                           std::string_view("this"), std::string_view("these"), std::string_view("your"),
+                                           std::string_view("my"),   std::string_view("all"),  std::string_view("to"),
+                                           std::string_view("for"),  std::string_view("from"), std::string_view("into"),
+                                           std::string_view("with"), std::string_view("it"),   std::string_view("them")};
+constexpr std::string_view UnderWayDots = "..";
 
 // The modal that says what the message says.
 std::string_view ModalOf(TFragmentKind kind)
@@ -63,8 +83,16 @@ std::pair<std::string_view, std::string> SplitEndMark(std::string_view sentence)
 {
     std::size_t end = sentence.size();
     std::string marks;
-    while (end > 0 && (sentence[end - 1] == '.' || sentence[end - 1] == '!' || sentence[end - 1] == '?' ||
-                       sentence[end - 1] == ' ')) {
+    static constexpr std::string_view Ellipsis = "…";
+    while (end > 0) {
+        if (sentence.substr(0, end).ends_with(Ellipsis)) {
+            end -= Ellipsis.size();
+            marks.insert(0, "...");
+            continue;
+        }
+        if (sentence[end - 1] != '.' && sentence[end - 1] != '!' && sentence[end - 1] != '?' && sentence[end - 1] != ' ') {
+            break;
+        }
         --end;
         if (sentence[end] != ' ') {
             marks.insert(marks.begin(), sentence[end]);
@@ -159,11 +187,50 @@ std::optional<std::string> NoThingSentence(std::string_view body, const std::str
     return std::string(LooksPlural(head) ? "There are no " : "There is no ") + thing;
 }
 
+// "Saving the document", "Downloading updates", "Loading": a line that opens with an -ing form and holds
+// no verb of its own nor a comma tells what is under way. The full sentence for it, or nothing; whether
+// the -ing word is a verb at all is the rules' to find.
+std::optional<std::string> InProgressSentence(std::string_view body, const std::string& lower, std::string_view mark)
+{
+    if (lower.find(',') != std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string first = lower.substr(0, lower.find(' '));
+    if (first.size() <= IngEnding.size() + 2 || !first.ends_with(IngEnding) ||
+        !std::all_of(first.begin(), first.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+        return std::nullopt;
+    }
+    std::size_t words = 0;
+    for (std::size_t start = 0; start < lower.size();) {
+        const std::size_t end = std::min(lower.find(' ', start), lower.size());
+        const std::string_view word = std::string_view(lower).substr(start, end - start);
+        if (std::find(FiniteWords.begin(), FiniteWords.end(), word) != FiniteWords.end()) {
+            return std::nullopt;
+        }
+        ++words;
+        start = end + 1;
+    }
+    if (words > LongestInProgress) {
+        return std::nullopt;
+    }
+    if (words > 1 && !mark.starts_with(UnderWayDots)) {
+        const std::size_t second = first.size() + 1;
+        const std::string_view next = std::string_view(lower).substr(second, lower.find(' ', second) - second);
+        if (!(next.front() >= '0' && next.front() <= '9') &&
+            std::find(InProgressSecondWords.begin(), InProgressSecondWords.end(), next) == InProgressSecondWords.end()) {
+            return std::nullopt;
+        }
+    }
+    return std::string(InProgressOpening) + first + std::string(body.substr(first.size()));
+}
+
 } // namespace
 
 TEnglishFragment ReadFragment(std::string_view sentence)
 {
-    const auto [body, mark] = SplitEndMark(sentence);
+    const auto [body, trailingMark] = SplitEndMark(sentence);
+    // "Connecting to the server...": the parser reads the dots of a line that trails off as one full stop.
+    const std::string mark = trailingMark.starts_with(UnderWayDots) ? std::string(".") : trailingMark;
     const std::string lower = Lower(body);
     if (lower.starts_with(ConfirmOpening) && lower.size() > ConfirmOpening.size() && mark == "?") {
         return {TFragmentKind::Confirm, std::string(LeaveAsked) + " " + std::string(body.substr(ConfirmOpening.size())) + mark, true};
@@ -198,6 +265,9 @@ TEnglishFragment ReadFragment(std::string_view sentence)
     if (const std::optional<std::string> none = NoThingSentence(body, lower)) {
         return {TFragmentKind::NoThing, *none + mark, false};
     }
+    if (const std::optional<std::string> doing = InProgressSentence(body, lower, trailingMark)) {
+        return {TFragmentKind::InProgress, *doing + (mark.empty() ? std::string(".") : mark), true};
+    }
     if (const std::vector<std::string> thing = lower.ends_with(NotFoundEnding) ? std::vector<std::string>{} : DoneToThing(lower);
         !thing.empty()) {
         // The thing as written (its capitals kept), then "was" and the rest: "The operation was not permitted".
@@ -213,6 +283,33 @@ TEnglishFragment ReadFragment(std::string_view sentence)
                 false};
     }
     return {TFragmentKind::None, std::string(sentence), false};
+}
+
+std::optional<std::string> GoAheadQuestion(std::string_view sentence)
+{
+    static constexpr std::string_view WantOpening = "do you want to ";
+    static constexpr std::string_view ActOpening = "Do you ";
+    const auto [body, mark] = SplitEndMark(sentence);
+    const std::string lower = Lower(body);
+    if (mark != "?" || !lower.starts_with(WantOpening) || lower.size() == WantOpening.size()) {
+        return std::nullopt;
+    }
+    // "Do you want to go to the party?" asks a wish; only acts a program asks leave for are its questions.
+    static constexpr std::string_view GoAheadSlot = "go-ahead";
+    static const std::vector<std::string> acts = [] {
+        std::vector<std::string> words;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("software-senses.tsv"))) {
+            if (fields.size() >= 2 && fields[0] == GoAheadSlot) {
+                words.emplace_back(fields[1]);
+            }
+        }
+        return words;
+    }();
+    const std::string act = lower.substr(WantOpening.size(), lower.find(' ', WantOpening.size()) - WantOpening.size());
+    if (std::find(acts.begin(), acts.end(), act) == acts.end()) {
+        return std::nullopt;
+    }
+    return std::string(ActOpening) + std::string(body.substr(WantOpening.size())) + mark;
 }
 
 bool IsSoftwareWord(std::string_view lowerWord)

@@ -19,6 +19,7 @@ enum class TFragmentKind {
     DoneTo,     // "Permission denied.", "File saved.": a thing and what was done to it
     NoSuch,     // "No such file or directory.": the thing does not exist
     NoThing,    // "No internet connection.", "No files selected.": there is none (of it done to)
+    InProgress, // "Saving the document...", "Loading.": what the program is doing now
 };
 
 struct TEnglishFragment {
@@ -34,6 +35,11 @@ TEnglishFragment ReadFragment(std::string_view sentence);
 // (window: ウィンドウ): a message that leaves its subject out, a line with no end mark (a menu's item, a
 // heading), or a line with a word of software-senses.tsv's cues ("file", "click", "menu").
 bool ReadsAsSoftwareText(std::string_view sentence);
+
+// "Do you want to save the changes?" of a program asks whether to go ahead (変更を保存しますか), not what
+// the user wishes: the question of the act itself, "Do you save the changes?", its "you" no part of the
+// translation; nothing for another line. Only for a line read as software text.
+std::optional<std::string> GoAheadQuestion(std::string_view sentence);
 
 // Whether a lower-case word is one of those cues.
 bool IsSoftwareWord(std::string_view lowerWord);
