@@ -82,6 +82,8 @@ const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
 // A purpose that opens an instruction: what it takes, 印刷するには.
 const TTables::TConnective OpeningPurposeLink{"", "には", "nonpast", ""};
 constexpr std::string_view PurposeOpening = "to ";
+constexpr std::string_view MeasureAfter = "後に";  // 三日後に
+constexpr std::string_view MeasureBefore = "前に"; // 二時間前に
 // What one goes or comes for: the verb's stem and に (買いに行く).
 const TTables::TConnective GoneForLink{"", "に", std::string(StemTense), ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
@@ -376,6 +378,9 @@ private:
     bool MayBeGerund(const TNounPhrase& noun) const;
     bool ActivitySubject() const;
     bool WriteParticiplePassive();
+    // Whether a present passive with no doer tells the state an act left ("The file is locked":
+    // ロックされています) rather than the act ("is saved in config.ini", "is created automatically").
+    bool LeftState() const;
     bool WriteVerbPredicate();
     bool WriteInfinitive();
     bool WriteSequence();
@@ -1475,7 +1480,7 @@ bool TGenerator::TakeAgent()
         // With no doer a past or perfect passive is still an event ("The message was sent": 送信されました,
         // "has been saved": 保存されました, "This bridge was built in 1990"); it is the present that may be a
         // state.
-        return (c.past || c.perfect) && !p.object && c.modalities.Empty() && !c.progressive;
+        return (c.past || c.perfect || c.future || SoftwareSenses()) && !p.object && c.modalities.Empty() && !c.progressive;
     }
     if (p.object || !c.modalities.Empty() || c.perfect) {
         return false;
@@ -1754,7 +1759,20 @@ bool TGenerator::PlacePrepositionals()
             return false; // "on time", "on foot", "on purpose": an idiom, not a surface something is on
         }
         const TNounText noun = Noun(phrase);
-        if (p.copula && prepositional.marker == "from" && p.markedPhrases.size() == 1) {
+        // "after 30 days", "two hours before the meeting"... a measure of time after or before: 30日後に.
+        if (noun.measure && IsOneOf(prepositional.marker, {"after", "before"})) {
+            p.front.push_back(noun.text + std::string(prepositional.marker == "after" ? MeasureAfter : MeasureBefore));
+            continue;
+        }
+        // "far from here" is a distance (ここから遠い), "the letter is from my mother" a sender; only a person's
+        // bare "is from" tells where one comes from.
+        const TTables::TCounter* subjectKind = clause_.subject ? CounterOf(Lower(clause_.subject->head)) : nullptr;
+        if (p.copula && prepositional.marker == "from" && p.markedPhrases.size() == 1 && clause_.adjectivePredicate.empty() &&
+            !clause_.nounPredicate) {
+            const bool person = clause_.subject && (clause_.subject->name || (subjectKind != nullptr && subjectKind->alive));
+            if (!person && clause_.questionWord != "where") {
+                return false; // a thing from someone: a sender or a source, which these rules do not tell apart
+            }
             p.origin = noun.text;
             continue;
         }
@@ -1953,7 +1971,10 @@ std::optional<int> TGenerator::PersonsAge() const
 std::optional<TJapaneseWord> TGenerator::ParticiplePassive() const
 {
     const TClause& c = clause_;
-    if (!c.past || !c.modalities.Empty() || c.degree != TDegree::Plain || c.perfect || c.standard ||
+    // "was deleted", "will be deleted" are acts done; so is "is created" in software text, which tells what
+    // the program does. Elsewhere "is closed" is rather a state (閉まっている), which these rules leave.
+    const bool done = c.past || c.future || SoftwareSenses();
+    if (!done || !c.modalities.Empty() || c.degree != TDegree::Plain || c.perfect || c.standard ||
         c.adjectivePredicate.empty() || AdjectiveOf(c.adjectivePredicate, false)) {
         return std::nullopt;
     }
@@ -1967,10 +1988,21 @@ std::optional<TJapaneseWord> TGenerator::ParticiplePassive() const
     return std::nullopt;
 }
 
+bool TGenerator::LeftState() const
+{
+    const TClause& c = clause_;
+    return !c.past && !c.future && !c.perfect && c.adverbs.empty() && c.markedPhrases.empty() && c.adverbialClauses.empty() &&
+           c.embedding == TEmbedding::Main;
+}
+
 bool TGenerator::WriteParticiplePassive()
 {
     const auto passive = ParticiplePassive();
-    const auto written = passive ? Predicate(passive->text, passive->conjugationClass, parts_.form) : std::nullopt;
+    // "The file is locked": a present with nothing said of how, where or when tells the state the act
+    // left (ロックされています); "is saved in config.ini", "is created automatically" tell the act.
+    TPredicateForm form = parts_.form;
+    form.progressive = form.progressive || LeftState();
+    const auto written = passive ? Predicate(passive->text, passive->conjugationClass, form) : std::nullopt;
     if (written) {
         parts_.predicate = *written;
     }
@@ -2148,6 +2180,7 @@ bool TGenerator::WriteVerbPredicate()
         if (!passive) {
             return false;
         }
+        form.progressive = form.progressive || (p.agent.empty() && LeftState());
         verb = *passive;
         p.objectText = p.agent; // "窓は男の子に割られました"
     }
