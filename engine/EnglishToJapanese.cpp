@@ -378,8 +378,10 @@ private:
     bool MayBeGerund(const TNounPhrase& noun) const;
     bool ActivitySubject() const;
     bool WriteParticiplePassive();
-    // Whether a present passive with no doer tells the state an act left ("The file is locked":
-    // ロックされています) rather than the act ("is saved in config.ini", "is created automatically").
+    bool JoinedNamesThing(bool plural) const;
+    // Whether a present passive with no doer may tell the state an act left ("The file is saved") as well
+    // as the act; said how, where or when ("is saved in config.ini", "is created automatically"), it is
+    // the act.
     bool LeftState() const;
     bool WriteVerbPredicate();
     bool WriteInfinitive();
@@ -585,7 +587,7 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         }
         const bool toListener = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::PoliteRequest) ||
                                 clause_.modalities.Has(TModality::Offer);
-        if (toListener && joined.subject && Lower(joined.subject->head) == "you") {
+        if ((toListener || SoftwareSenses()) && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
         }
         DropOwnPossessives(joined, joined); // "After I finished my homework": 宿題を終えた後で
@@ -826,7 +828,9 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         result.alive = counter->alive;
         if (counter->unit && !number.empty() && EnglishNumberValue(number)) {
             const int value = *EnglishNumberValue(number);
-            result.text = (counter->digits ? std::to_string(value) : KanjiNumber(value)) + counter->counter; // "ten o'clock": 十時
+            // A number a screen writes in digits stays so there: 30日後に; elsewhere "ten o'clock" is 十時.
+            const bool digits = counter->digits || (SoftwareSenses() && !number.empty() && number.front() >= '0' && number.front() <= '9');
+            result.text = (digits ? std::to_string(value) : KanjiNumber(value)) + counter->counter;
             result.measure = true;
             // "2 GB of memory": the measure before what it measures, 2GBのメモリ.
             if (counter->digits && phrase.markedPhrases.size() == 1 && phrase.markedPhrases.front().marker == "of") {
@@ -1081,9 +1085,44 @@ void DropOwnPossessives(const TClause& outer, TClause& inner)
     }
 }
 
+// Whether a clause joined before this one names a thing, not a person, in the number given ("if the file
+// is too large", "unless you save the changes"), which "it" or "they" after it stands for.
+bool TGenerator::JoinedNamesThing(bool plural) const
+{
+    return std::any_of(clause_.adverbialClauses.begin(), clause_.adverbialClauses.end(), [&](const TClause& joined) {
+        for (const std::optional<TNounPhrase>* phrase : {&joined.subject, &joined.object}) {
+            // Only a thing pointed at ("the file", "my key"): "got home" names no thing "it" stands for.
+            if (!*phrase || (*phrase)->name || !(*phrase)->parts.empty() || ((*phrase)->determiner.empty() && (*phrase)->possessor.empty())) {
+                continue;
+            }
+            const std::string head = Lower((*phrase)->head);
+            // The parser marks some plurals only by their -s ("the changes").
+            if (((*phrase)->plural || (head.ends_with('s') && !head.ends_with("ss"))) != plural) {
+                continue;
+            }
+            const TTables::TCounter* counter = CounterOf(head);
+            if (!chooser_.Core(head, TWordSlot::Pronoun) && (counter == nullptr || !counter->alive)) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 void TGenerator::Normalise()
 {
     TClause& c = clause_;
+    // "If the file is too large, it is not sent", "Unless you save the changes, you will lose them": the
+    // thing the joined clause named is left unsaid after it (送信されません, 失われます), never それ or 彼ら.
+    const auto weatherNoun = chooser_.Core(c.verb, TWordSlot::Noun); // "it was raining" stands for no thing
+    const bool weather = weatherNoun && HasFlag(*weatherNoun, "weather");
+    for (std::optional<TNounPhrase>* phrase : {&c.subject, &c.object}) {
+        const std::string head = *phrase && !(*phrase)->name && !weather ? Lower((*phrase)->head) : std::string();
+        const bool subject = phrase == &c.subject; // an object "it" may stay as それ
+        if ((head == "it" && subject && JoinedNamesThing(false)) || ((head == "they" || head == "them") && JoinedNamesThing(true))) {
+            phrase->reset();
+        }
+    }
     if (c.verb == "be") {
         // "The baby is crying", "Is it raining?": the parser's adjective or noun is a verb in -ing.
         const TPronoun* person = c.subject ? FindPronounByAnyForm(Lower(c.subject->head)) : nullptr;
@@ -1480,7 +1519,8 @@ bool TGenerator::TakeAgent()
         // With no doer a past or perfect passive is still an event ("The message was sent": 送信されました,
         // "has been saved": 保存されました, "This bridge was built in 1990"); it is the present that may be a
         // state.
-        return (c.past || c.perfect || c.future || SoftwareSenses()) && !p.object && c.modalities.Empty() && !c.progressive;
+        return (c.past || c.perfect || c.future || (SoftwareSenses() && !LeftState())) && !p.object && c.modalities.Empty() &&
+               !c.progressive;
     }
     if (p.object || !c.modalities.Empty() || c.perfect) {
         return false;
@@ -1816,6 +1856,9 @@ bool TGenerator::WriteSubject()
     // Clauses joined by "and" each keep their topic: 私は店に行って、姉は家にいました.
     const bool coordinate = c.embedding == TEmbedding::Coordinate;
     p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote && !coordinate ? SubjectParticle : TopicParticle;
+    if (p.also && !c.subject && !unsaidKnown_) {
+        return false; // "You can also drag files", its "you" unsaid: the も would be lost with it
+    }
     std::optional<TNounPhrase> subjectPhrase = c.subject;
     if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
                                                                    Lower(subjectPhrase->head) == "i" && verb != nullptr &&
@@ -1973,7 +2016,7 @@ std::optional<TJapaneseWord> TGenerator::ParticiplePassive() const
     const TClause& c = clause_;
     // "was deleted", "will be deleted" are acts done; so is "is created" in software text, which tells what
     // the program does. Elsewhere "is closed" is rather a state (閉まっている), which these rules leave.
-    const bool done = c.past || c.future || SoftwareSenses();
+    const bool done = c.past || c.future || (SoftwareSenses() && !LeftState());
     if (!done || !c.modalities.Empty() || c.degree != TDegree::Plain || c.perfect || c.standard ||
         c.adjectivePredicate.empty() || AdjectiveOf(c.adjectivePredicate, false)) {
         return std::nullopt;
@@ -1998,11 +2041,7 @@ bool TGenerator::LeftState() const
 bool TGenerator::WriteParticiplePassive()
 {
     const auto passive = ParticiplePassive();
-    // "The file is locked": a present with nothing said of how, where or when tells the state the act
-    // left (ロックされています); "is saved in config.ini", "is created automatically" tell the act.
-    TPredicateForm form = parts_.form;
-    form.progressive = form.progressive || LeftState();
-    const auto written = passive ? Predicate(passive->text, passive->conjugationClass, form) : std::nullopt;
+    const auto written = passive ? Predicate(passive->text, passive->conjugationClass, parts_.form) : std::nullopt;
     if (written) {
         parts_.predicate = *written;
     }
@@ -2180,7 +2219,6 @@ bool TGenerator::WriteVerbPredicate()
         if (!passive) {
             return false;
         }
-        form.progressive = form.progressive || (p.agent.empty() && LeftState());
         verb = *passive;
         p.objectText = p.agent; // "窓は男の子に割られました"
     }
@@ -2743,6 +2781,17 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
             if (dropSubject || repeated) {
                 DropOwnPossessives(written, written); // "but I finished my homework": 宿題を終えました
                 written.subject.reset();
+            }
+            // On a screen the reader is the one spoken to and never named: "Your password has been changed",
+            // "you can close this window" say no あなた (パスワードが変更されました, ウィンドウを閉じられます).
+            if (SoftwareSenses()) {
+                TClause reader;
+                reader.subject = TNounPhrase{};
+                reader.subject->head = "you";
+                DropOwnPossessives(reader, written);
+                if (written.subject && !written.subject->name && Lower(written.subject->head) == "you") {
+                    written.subject.reset();
+                }
             }
             if (std::optional<std::string> japanese = Generate(written, endMark)) {
                 return std::pair(std::move(*clause), std::move(*japanese));

@@ -5,6 +5,7 @@
 #include "engine/JapaneseTreeToEnglish.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
+#include "engine/english/Fragments.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/japanese/JapaneseConjugation.h"
 #include "engine/japanese/JapaneseClauses.h"
@@ -2770,9 +2771,12 @@ private:
                 object->noun.plural = true;
             }
             // what a request or a permission names is a particular thing in front of both speakers
+            // and so is the thing of software a message says cannot be done (ファイルを開けません: the file)
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
                                     clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall) ||
-                                    asksToAct;
+                                    asksToAct ||
+                                    (clause.impliedSubject && clause.negative && clause.modalities.Has(TModality::Can) &&
+                                     IsSoftwareWord(object->noun.head));
             if (object->own && object->noun.determiner.empty()) {
                 // "宿題をする": do one's homework, named by the pronoun of the doer where the word tells it
                 const std::optional<TEnglishNoun> doer = subject->noun.pronoun ? std::optional<TEnglishNoun>(subject->noun)
@@ -3524,6 +3528,33 @@ std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view 
     return std::nullopt;
 }
 
+namespace {
+
+// "ファイルを開けません", "サーバーに接続できませんでした": what cannot be done to a thing of software, its
+// doer unsaid, is the program's message, "Cannot open the file.", "Could not connect to the server.",
+// not a guessed "I".
+bool IsCannotMessage(const TEnglishSentence& clause)
+{
+    if (!clause.impliedSubject || clause.subject.head != "I" || !clause.negative || !clause.modalities.Has(TModality::Can) ||
+        clause.mood != TMood::Statement || !clause.questionWord.empty() || clause.existential || clause.perfect ||
+        clause.progressive) {
+        return false;
+    }
+    return std::any_of(clause.complements.begin(), clause.complements.end(), [](const std::string& complement) {
+        std::size_t start = 0;
+        while (start < complement.size()) {
+            const std::size_t end = std::min(complement.find(' ', start), complement.size());
+            if (IsSoftwareWord(Lower(std::string_view(complement).substr(start, end - start)))) {
+                return true;
+            }
+            start = end + 1;
+        }
+        return false;
+    });
+}
+
+} // namespace
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
     if (std::optional<std::string> opened = TranslateOpened(sentence)) {
@@ -3557,8 +3588,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
     if (chunked) {
         // "どこに行ったの" said without a mark asks, as its question word shows; a statement would say "where I went"
-        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked);
+        if (std::optional<TEnglishSentence> clause = TransferClause(*chunked);
             clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
+            clause->subjectUnsaid = IsCannotMessage(*clause);
             english = WriteClause(*clause, chunked->endMark == "!");
         }
     }

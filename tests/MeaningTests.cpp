@@ -245,7 +245,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"PassiveEventPast", "The message was sent.", {"メッセージが送られました。", "メッセージが送信されました。"}},
     {"PassiveDeniedPast", "The file was not saved.", {"ファイルは保存されませんでした。", "ファイルが保存されませんでした。"}},
     {"PerfectPassiveDone", "Your settings have been saved.",
-     {"設定が保存されました。", "あなたの設定が保存されました。", "あなたの設定は保存されました。"}},
+     {"設定が保存されました。", "あなたの設定が保存されました。", "あなたの設定は保存されました。", "設定は保存されました。"}},
     {"PerfectPassiveNotYet", "The file has not been saved.",
      {"ファイルは保存されていません。", "ファイルはまだ保存されていません。"}},
     {"PresentPassiveStateOpen", "The file is saved.", {"ファイルは保存されています。"}},
@@ -489,7 +489,7 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"I could not open the file.", "I couldn't open the file.", "I was not able to open the file.",
       "I wasn't able to open the file.", "I was unable to open the file."}},
     {"InabilityDekiruAfterNoun", "このファイルを削除できません。",
-     {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted."}},
+     {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted.", "Cannot delete this file."}},
     // A thing as the topic of できる is what the act cannot be done to; a machine may be the doer.
     {"InabilityOfAThing", "このファイルは削除できません。", {"This file cannot be deleted.", "This file can't be deleted."}},
     {"InabilityOfAMachine", "このプリンターは印刷できません。",

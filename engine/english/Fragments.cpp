@@ -251,7 +251,14 @@ TEnglishFragment ReadFragment(std::string_view sentence)
                 true};
     }
     if (lower.starts_with(NoOpening) && lower.ends_with(" found") && lower.size() > NoOpening.size() + 6) {
-        const std::string_view thing = body.substr(NoOpening.size(), body.size() - NoOpening.size() - 6);
+        std::string_view thing = body.substr(NoOpening.size(), body.size() - NoOpening.size() - 6);
+        // "No results were found", "No match was found": the same as "No results found".
+        for (const std::string_view be : {std::string_view(" were"), std::string_view(" was")}) {
+            if (Lower(thing).ends_with(be) && thing.size() > be.size()) {
+                thing.remove_suffix(be.size());
+                break;
+            }
+        }
         return {TFragmentKind::NotFound,
                 std::string(PutInSubject) + " " + std::string(ModalOf(TFragmentKind::NotFound)) + " find any " +
                     std::string(thing) + mark,
