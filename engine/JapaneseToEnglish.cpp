@@ -3442,6 +3442,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vect
     while (end > 0 && Is(words[end - 1], "記号")) {
         --end;
     }
+    // "ダウンロード中です": the copula after it says no more than the bare line.
+    if (end > 0 && Is(words[end - 1], "助動詞") && words[end - 1].surface == "です") {
+        --end;
+    }
     if (end < 2 || !Is(words[end - 1], "名詞", "接尾") || words[end - 1].surface != Underway || !Is(words[end - 2], "名詞") ||
         lexicon_.Core(words[end - 2].baseForm, "v") == nullptr) {
         return std::nullopt;
@@ -3457,6 +3461,82 @@ std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vect
         phrase->front() = static_cast<char>(phrase->front() - 'a' + 'A');
     }
     return phrase;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslatePurposeFirst(const std::vector<TMorpheme>& words) const
+{
+    // The act in its dictionary form, then に, は and a comma: 言語を変更するには、...
+    std::size_t cut = 0;
+    bool comma = false;
+    for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+        if (Is(words[i - 1], "動詞", "自立") && words[i - 1].conjugationForm == "基本形" && Is(words[i], "助詞", "格助詞") &&
+            words[i].baseForm == "に" && Is(words[i + 1], "助詞", "係助詞") && words[i + 1].baseForm == "は") {
+            cut = i;
+            comma = Is(words[i + 2], "記号", "読点");
+            break;
+        }
+    }
+    if (cut == 0) {
+        return std::nullopt;
+    }
+    const std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(cut));
+    std::optional<std::string> purpose = VerbPhrase(lexicon_, TTransfer(lexicon_, names_), act, true);
+    std::string rest;
+    for (std::size_t i = cut + (comma ? 3 : 2); i < words.size(); ++i) {
+        rest += words[i].surface;
+    }
+    std::optional<std::string> done = purpose && !rest.empty() ? TranslateSentence(rest) : std::nullopt;
+    // Without its comma (行くには遠い: far to go) only a request after it shows the purpose; a guessed "I"
+    // is no reader of the instruction.
+    static constexpr std::string_view Please = "Please ";
+    if (!done || done->empty() || (!comma && !done->starts_with(Please)) || done->starts_with("I ")) {
+        return std::nullopt;
+    }
+    // What the act is on is the one in question: "to change the language", not "a language".
+    for (const std::string_view article : {" a ", " an "}) {
+        if (const std::size_t at = purpose->find(article); at != std::string::npos) {
+            purpose->replace(at, article.size(), " the ");
+            break;
+        }
+    }
+    // "To change the language, open the settings screen": inside the sentence the rest's first word is
+    // small, "I" and names aside.
+    static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You", "Please"};
+    const std::string_view first = std::string_view(*done).substr(0, done->find(' '));
+    if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
+        done->front() = static_cast<char>(done->front() - 'A' + 'a');
+    }
+    purpose->front() = static_cast<char>(purpose->front() - 'a' + 'A');
+    return *purpose + ", " + *done;
+}
+
+std::optional<std::string> TJapaneseToEnglish::UnderwayAsProgressive(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Underway = "中";
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> Copulas{
+        std::pair{std::string_view("です"), std::string_view("しています")},
+        std::pair{std::string_view("でし"), std::string_view("していまし")}};
+    std::string rewritten;
+    bool found = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto copula = i + 1 < words.size() ? std::find_if(Copulas.begin(), Copulas.end(), [&](const auto& pair) {
+            return pair.first == words[i + 1].surface;
+        })
+                                                 : Copulas.end();
+        // "プログラムは実行中です": a noun of action and 中 before the copula, with a thing that does it named
+        if (!found && i > 0 && Is(words[i], "名詞", "接尾") && words[i].surface == Underway && copula != Copulas.end() &&
+            Is(words[i - 1], "名詞", "サ変接続") && lexicon_.Core(words[i - 1].baseForm, "v") != nullptr &&
+            std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i), [](const TMorpheme& word) {
+                return Is(word, "助詞") && (word.baseForm == "は" || word.baseForm == "が");
+            })) {
+            rewritten += copula->second;
+            ++i;
+            found = true;
+            continue;
+        }
+        rewritten += words[i].surface;
+    }
+    return found ? std::optional(rewritten) : std::nullopt;
 }
 
 std::optional<std::string> TJapaneseToEnglish::TranslateCommandLine(std::string_view sentence,
@@ -3540,17 +3620,22 @@ bool IsCannotMessage(const TEnglishSentence& clause)
         clause.progressive) {
         return false;
     }
-    return std::any_of(clause.complements.begin(), clause.complements.end(), [](const std::string& complement) {
+    // A thing pointed at (このファイル: this file) is the speaker's own, who says "I cannot".
+    static constexpr std::array<std::string_view, 4> Pointing{"this", "that", "these", "those"};
+    bool software = false;
+    for (const std::string& complement : clause.complements) {
         std::size_t start = 0;
         while (start < complement.size()) {
             const std::size_t end = std::min(complement.find(' ', start), complement.size());
-            if (IsSoftwareWord(Lower(std::string_view(complement).substr(start, end - start)))) {
-                return true;
+            const std::string word = Lower(std::string_view(complement).substr(start, end - start));
+            if (std::find(Pointing.begin(), Pointing.end(), word) != Pointing.end()) {
+                return false;
             }
+            software = software || IsSoftwareWord(word);
             start = end + 1;
         }
-        return false;
-    });
+    }
+    return software;
 }
 
 } // namespace
@@ -3583,6 +3668,12 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     }
     if ((english = TranslateUnderway(words))) {
         return EndsWithMark(sentence) ? *english + "." : *english;
+    }
+    if ((english = TranslatePurposeFirst(words))) {
+        return english;
+    }
+    if (const std::optional<std::string> doing = UnderwayAsProgressive(words)) {
+        return TranslateSentence(*doing);
     }
     const bool unmodelled = HasUnmodelledWord(words);
     const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);

@@ -489,7 +489,7 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"I could not open the file.", "I couldn't open the file.", "I was not able to open the file.",
       "I wasn't able to open the file.", "I was unable to open the file."}},
     {"InabilityDekiruAfterNoun", "このファイルを削除できません。",
-     {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted.", "Cannot delete this file."}},
+     {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted."}},
     // A thing as the topic of できる is what the act cannot be done to; a machine may be the doer.
     {"InabilityOfAThing", "このファイルは削除できません。", {"This file cannot be deleted.", "This file can't be deleted."}},
     {"InabilityOfAMachine", "このプリンターは印刷できません。",
