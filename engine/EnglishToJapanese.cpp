@@ -339,6 +339,7 @@ private:
         std::vector<std::string> adverbList;               // those not taken into the verb
         std::vector<std::string> front;                    // time words: they follow the topic, or open the sentence
         std::vector<std::string> frontAdverbs;             // those of the front that are adverbs: no topic (もう暗い)
+        std::vector<std::string> actAdverbs;               // those of the front that belong to the last act of a chain (again)
         std::string places;
         std::string timePredicate; // "My birthday is in May": 五月です
         std::string origin;        // "I'm from Canada": カナダ出身です
@@ -1478,6 +1479,12 @@ bool TGenerator::WriteSequence()
             return false; // a denial joined to a present or to another denial: なくて or ないで, beyond these rules
         }
         DropOwnPossessives(clause_, first); // "washed my face": 顔を洗って
+        if (clause_.kind == TClauseKind::Command && !clause_.subject) {
+            TClause listener; // "Check your connection and try again": the one asked owns it (接続を確認して)
+            listener.subject = TNounPhrase{};
+            listener.subject->head = "you";
+            DropOwnPossessives(listener, first);
+        }
         std::optional<std::string> written = TGenerator(chooser_, tables_, names_, first, &SequenceLink).Run("");
         if (!written) {
             return false;
@@ -1716,6 +1723,9 @@ bool TGenerator::PlaceAdverbs()
         if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
             p.front.push_back(word->text); // "usually", "always": with the times
             p.frontAdverbs.push_back(word->text);
+            if (HasFlag(*word, "act")) {
+                p.actAdverbs.push_back(word->text);
+            }
             continue;
         }
         if (adverb == "from" && p.copula) {
@@ -2459,8 +2469,10 @@ std::string TGenerator::Order(std::string sentence)
     const TClause& c = clause_;
     TParts& p = parts_;
     std::string times;
+    std::string lastActAdverbs; // "Check the cable and try again": the adverb is the last act's (確認して、また試して)
     for (const std::string& time : p.front) {
-        times += time;
+        const bool ofTheAct = std::find(p.actAdverbs.begin(), p.actAdverbs.end(), time) != p.actAdverbs.end();
+        (ofTheAct && !p.sequence.empty() ? lastActAdverbs : times) += time;
     }
     if (c.existential) {
         sentence += times + p.places; // "テーブルの上に猫が二匹います"
@@ -2478,7 +2490,7 @@ std::string TGenerator::Order(std::string sentence)
     } else {
         sentence += times + p.subject;
     }
-    sentence += p.sequence;
+    sentence += p.sequence + lastActAdverbs;
     sentence += QuestionAdverb();
     sentence += p.purpose + p.goneFor;
     // "Could you lend me your pen?": the speaker asking goes without saying (ペンを貸していただけますか).

@@ -737,7 +737,20 @@ private:
     bool OpensNounPhrase(const std::vector<TWord>& words, std::size_t i) const
     {
         return i < words.size() && (IsOneOf(words[i].lower, Articles) || words[i].role == TRole::Number ||
-                                    (chooser_.Core(words[i].lower, TWordSlot::Determiner) && !chooser_.Core(words[i].lower, TWordSlot::Pronoun)));
+                                    (chooser_.Core(words[i].lower, TWordSlot::Determiner) && !chooser_.Core(words[i].lower, TWordSlot::Pronoun)) ||
+                                    BareNounAfterHave(words[i]));
+    }
+
+    // "do not have permission", "have time": a bare noun of the core lexicon that is no participle after
+    // "have" makes it the verb, whose denial the gloss must keep ("have seen" stays a perfect).
+    bool BareNounAfterHave(const TWord& word) const
+    {
+        if (!chooser_.Core(word.lower, TWordSlot::Noun) || chooser_.Core(word.lower, TWordSlot::Adverb)) {
+            return false;
+        }
+        const std::vector<std::string> bases = BaseFormCandidates(word.lower);
+        return std::none_of(bases.begin(), bases.end(), [&](const std::string& base) { return PastParticiple(base) == word.lower; }) &&
+               PastParticiple(word.lower) != word.lower;
     }
 
     // Whether the word after "to" at i is a verb in its base form ("to open", not "to the server").
@@ -1207,7 +1220,9 @@ public:
                 if (infinitive && verb && mainVerb.starts_with(Want)) {
                     form.modalities.Add(TModality::Want); // "wanted to go": 行きたかった
                     verb.reset();
-                } else if (infinitive && verb && (IsOneOf(mainVerb, NeedVerbs) || mainVerb.starts_with("need"))) {
+                } else if (infinitive && verb && (IsOneOf(mainVerb, NeedVerbs) || mainVerb.starts_with("need")) && i >= 2 &&
+                           words[i - 2].lower == mainVerb) {
+                    // only right after its verb: "have permission to open" has a thing, and no duty
                     // "have to go": 行かなければならない; "don't have to go": 行かなくてもいい, never its opposite.
                     form.modalities.Add(form.negative ? TModality::NeedNot : TModality::Must);
                     form.negative = false;
