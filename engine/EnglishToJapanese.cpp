@@ -1931,7 +1931,13 @@ bool TGenerator::WriteSubject()
         const bool owned = IsOneOf(subjectPhrase->determiner, {"my", "your", "his", "her", "our", "their"}) ||
                            !subjectPhrase->possessor.empty();
         const bool doneTo = owned && c.past && (c.voice == TVoice::Passive || ParticiplePassive());
-        if (c.existential || !noun.count.empty() || ((article || doneTo) && event && !p.also && !known)) {
+        // A screen's message of what is wrong with the thing now is news too: ファイルが大きすぎます,
+        // サーバーが応答していません.
+        const bool complaint = SoftwareSenses() && subjectPhrase->determiner == "the" && c.kind == TClauseKind::Statement &&
+                               !c.past && !c.perfect && c.voice == TVoice::Active && connective_ == nullptr &&
+                               (p.tooMuch || (c.negative && (c.progressive || p.copula)));
+        if (c.existential || !noun.count.empty() || ((article || doneTo) && event && !p.also && !known) ||
+            (complaint && !p.also && !known)) {
             p.subjectParticle = SubjectParticle;
         }
         p.subject = noun.text + std::string(p.subjectParticle) + noun.count;
@@ -2785,6 +2791,10 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
         if (std::optional<TClause> clause = AnalyseLinkage(linkage, isVerb)) {
             if (clause->kind == TClauseKind::Command && endMark == "?") {
                 continue; // "want to come with us?": a question read as a command
+            }
+            const std::string opening = Lower(sentence.substr(0, sentence.find(' ')));
+            if (clause->kind == TClauseKind::Command && opening != clause->verb && PresentParticiple(clause->verb) == opening) {
+                continue; // "Meeting notes": a command is never said in the -ing form
             }
             const bool repeated = previous != nullptr && previous->subject && clause->subject && !clause->subject->name &&
                                   Lower(clause->subject->head) == Lower(previous->subject->head) &&

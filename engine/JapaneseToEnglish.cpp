@@ -3709,6 +3709,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
 std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_view sentence) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    if (const std::optional<std::string> doing = UnderwayAsProgressive(words)) {
+        return TranslateThroughTree(*doing); // the tree reads 実行中です as the rules do
+    }
     MendMisreadWords(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
