@@ -567,6 +567,9 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (unless && (joined.negative || !joined.modalities.Empty())) {
             return std::nullopt;
         }
+        if (joined.connective == "until" && joined.verb == "be") {
+            return std::nullopt; // "until the installation is complete": until it becomes so (完了するまで), not a state's まで
+        }
         joined.negative = joined.negative || unless;
         // "If it is cheap", "if you are busy": a state supposed is なら (安いなら, 忙しいなら); an act, たら.
         const bool supposedState = joined.connective == "if" && joined.verb == "be" && !joined.past && !joined.existential &&
@@ -767,6 +770,14 @@ std::string AdjectiveBeforeNoun(const TJapaneseWord& adjective)
 
 std::string TGenerator::Modifier(std::string_view word) const
 {
+    // "the View menu", "the Tools menu": on a screen a capitalised word the core lexicon has no sense of is
+    // the label as the user sees it written.
+    const std::string lowerWord = Lower(word);
+    if (SoftwareSenses() && !word.empty() && word.front() >= 'A' && word.front() <= 'Z' && lowerWord != word &&
+        !chooser_.Core(lowerWord, TWordSlot::Noun) && !chooser_.Core(lowerWord, TWordSlot::Adjective) &&
+        IsLabelWord(std::string(word))) {
+        return std::string(word) + " ";
+    }
     // A superlative the core lexicon has as a word of its own ("the latest": 最新の, not 一番遅い).
     if (const auto own = word.starts_with(MostMark) && word.ends_with("est") ? chooser_.Core(word.substr(MostMark.size()), TWordSlot::Adjective)
                                                                              : std::nullopt) {
@@ -953,6 +964,11 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     const auto coreSingular = !phrase.plural && !phrase.name && lower.ends_with("s") && !chooser_.Core(lower, TWordSlot::Noun)
                                   ? chooser_.Core(lower.substr(0, lower.size() - 1), TWordSlot::Noun)
                                   : std::nullopt;
+    // "Press Esc", "the Tab key": a key of the keyboard keeps the name written on it.
+    if (phrase.name && SoftwareSenses() && IsKeyName(lower) && !ownCompound) {
+        result.text = text + phrase.head;
+        return result;
+    }
     auto head = ownCompound ? std::optional(ownCompound->word)
                 : twoWords   ? std::optional(twoWords->word)
                 : coreSingular ? coreSingular
@@ -2237,6 +2253,11 @@ bool TGenerator::WriteVerbPredicate()
         }
         verb = *passive;
         p.objectText = p.agent; // "窓は男の子に割られました"
+        // "The printer is not connected to the network": a present denied is the state not reached
+        // (接続されていません), not an act that will not happen.
+        if (c.negative && !c.past && !c.future && !c.perfect && c.modalities.Empty() && p.agent.empty()) {
+            form.progressive = true;
+        }
     }
     // Where Japanese says an ability with a verb of its own ("can find": 見つかる, "can see": 見える, in the
     // core lexicon), that verb stands for the potential, and what is found takes its particle (が).

@@ -30,6 +30,23 @@ constexpr std::string_view SuperlativeMark = "最上";
 
 std::string GradedAdjective(std::string_view adjective, bool most);
 
+// The adverb of an English adjective: "quick" quickly, "automatic" automatically, "easy" easily,
+// "simple" simply.
+std::string MannerAdverb(std::string_view adjective)
+{
+    const std::string word(adjective);
+    if (word.ends_with("ic")) {
+        return word + "ally";
+    }
+    if (word.size() > 2 && word.ends_with('y')) {
+        return word.substr(0, word.size() - 1) + "ily";
+    }
+    if (word.size() > 2 && word.ends_with("le")) {
+        return word.substr(0, word.size() - 1) + "y";
+    }
+    return word.ends_with("ly") ? word : word + "ly";
+}
+
 // What a noun phrase turned out to be, with its English.
 struct TNounInfo {
     TEnglishNoun noun;
@@ -127,6 +144,25 @@ bool NamesAPerson(std::string_view noun)
 }
 
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
+
+// MeCab cuts some adjectives of 的 in two (定期+的); the two are the one na-adjective 定期的 the
+// dictionary lists, "periodic", whose に makes its adverb (定期的に: periodically).
+void JoinAdjectivesOfTeki(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i], "名詞", "接尾") && words[i].surface == "的" && Is(words[i - 1], "名詞") && !Is(words[i - 1], "名詞", "接尾")) {
+            TMorpheme joined = words[i - 1];
+            joined.surface += words[i].surface;
+            joined.baseForm += words[i].baseForm;
+            joined.reading += words[i].reading;
+            joined.surfaceReading += words[i].surfaceReading;
+            joined.subclass = "形容動詞語幹";
+            words[i - 1] = std::move(joined);
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
+        }
+    }
+}
 
 // MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
 // いただける. It also reads 行っ before た or て as 行う (perform) even where nothing is performed: with
@@ -1664,8 +1700,8 @@ private:
                 purposes.push_back(*act);
                 return true;
             }
-            // "弾くことができる": the act is what one can do
-            if (particle == "が" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+            // "弾くことができる": the act is what one can do; "含めることはできません" says it cannot be done
+            if ((particle == "が" || particle == "は") && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
                 predicate.words.back().baseForm == "できる" && act->starts_with("to ")) {
                 clause.verb = act->substr(3);
                 return true;
@@ -1972,6 +2008,16 @@ private:
             }
             becomes = info.adjective; // "静かにしてください": be quiet
             clause.verb = "be " + becomes;
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.front().baseForm != "なる" &&
+                   predicate.words.front().baseForm != "する") {
+            // "自動的に保存されます": saved automatically; a word with no adjective of one word is no place either
+            if (!info.adjectival || info.adjective.empty() || info.adjective.find(' ') != std::string::npos) {
+                return false;
+            }
+            manner.push_back(MannerAdverb(info.adjective));
+        } else if (particle == "に" && Is(phrase.words.back(), "名詞", "接尾") && phrase.words.back().surface == "的") {
+            return false; // "定期的に": an adverb of a noun and 的, which no word here gives; never a place
         } else if (particle == "に") {
             // 保存される: after に, a thing is where the act of a する-noun goes ("saved in the folder"), only a
             // person its doer
@@ -3650,6 +3696,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         return command;
     }
     JoinPrefixes(words);
+    JoinAdjectivesOfTeki(words);
     MarkNounsOfAction(words);
     MendMisreadWords(words);
     MendGoReadAsHold(words);
@@ -3711,6 +3758,14 @@ std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
     if (const std::optional<std::string> doing = UnderwayAsProgressive(words)) {
         return TranslateThroughTree(*doing); // the tree reads 実行中です as the rules do
+    }
+    JoinAdjectivesOfTeki(words);
+    // 定期的に, 静かに: the manner a na-adjective's に makes, which the tree does not model (it would take
+    // it for the doer of a passive)
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i - 1], "名詞", "形容動詞語幹") && Is(words[i], "助詞", "副詞化")) {
+            return std::nullopt;
+        }
     }
     MendMisreadWords(words);
     MendGoReadAsHold(words);

@@ -334,6 +334,21 @@ bool IsSoftwareWord(std::string_view lowerWord)
     return std::find(cues.begin(), cues.end(), lowerWord) != cues.end();
 }
 
+bool IsKeyName(std::string_view lowerWord)
+{
+    static constexpr std::string_view KeySlot = "key";
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> words;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("software-senses.tsv"))) {
+            if (fields.size() >= 2 && fields[0] == KeySlot) {
+                words.emplace_back(fields[1]);
+            }
+        }
+        return words;
+    }();
+    return std::find(keys.begin(), keys.end(), lowerWord) != keys.end();
+}
+
 bool ReadsAsSoftwareText(std::string_view sentence)
 {
     const auto [body, mark] = SplitEndMark(sentence);

@@ -44,6 +44,10 @@ std::optional<std::string> GoAheadQuestion(std::string_view sentence);
 // Whether a lower-case word is one of those cues.
 bool IsSoftwareWord(std::string_view lowerWord);
 
+// Whether a lower-case word names a key of the keyboard (software-senses.tsv's "key" rows: esc, tab,
+// shift), which a line of software leaves as it is written: "Press Esc to cancel".
+bool IsKeyName(std::string_view lowerWord);
+
 // A phrase that opens the sentence before its comma ("For example, ...", "By default, ..."): its
 // Japanese (例えば, デフォルトでは) and the rest of the sentence, its first letter made a capital; nothing
 // when the sentence opens with none of sentence-openers.tsv.

@@ -5,6 +5,7 @@
 #include "engine/dictionary/PrepositionTransfer.h"
 #include "engine/english/EnglishAnalysis.h"
 #include "engine/english/EnglishMorphology.h"
+#include "engine/english/Fragments.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
@@ -408,6 +409,19 @@ std::vector<TWord> Tokenize(std::string_view text)
             while (i < text.size() && (IsLetter(text[i]) || ((text[i] == '\'' || text[i] == '-') && i + 1 < text.size() &&
                                                              IsLetter(text[i + 1])))) {
                 ++i;
+            }
+            // "Ctrl+C", "config.ini", "setup.exe": a keystroke or a file name is one word, kept as written
+            // ("cat+box" stays two words).
+            const auto joins = [&](std::size_t at) {
+                const bool keystroke = text[at] == '+' && IsKeyName(Lower(text.substr(start, at - start)));
+                return at + 1 < text.size() && (keystroke || text[at] == '.' || text[at] == '_') &&
+                       (IsLetter(text[at + 1]) || (text[at + 1] >= '0' && text[at + 1] <= '9'));
+            };
+            while (joins(i)) {
+                i += 2;
+                while (i < text.size() && (IsLetter(text[i]) || (text[i] >= '0' && text[i] <= '9') || text[i] == '-')) {
+                    ++i;
+                }
             }
         } else if (c >= '0' && c <= '9') {
             while (i < text.size() && ((text[i] >= '0' && text[i] <= '9') ||
@@ -892,7 +906,11 @@ public:
             }
             if (word.role == TRole::Name) {
                 const auto known = chooser_.Choose(word.lower, TWordSlot::Name);
-                const auto written = known ? std::optional<std::string>(known->text) : names_ ? names_(word.text) : std::nullopt;
+                // "setup.exe", "Ctrl+C": a file or a key is no name to write in katakana
+                const bool verbatim = word.text.find_first_of("+./_0123456789") != std::string::npos;
+                const auto written = known ? std::optional<std::string>(known->text)
+                                     : names_ && !verbatim ? names_(word.text)
+                                                           : std::nullopt;
                 text += written.value_or(word.text);
                 ++i;
                 continue;
