@@ -82,6 +82,8 @@ const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
 // A purpose that opens an instruction: what it takes, 印刷するには.
 const TTables::TConnective OpeningPurposeLink{"", "には", "nonpast", ""};
 constexpr std::string_view PurposeOpening = "to ";
+constexpr std::string_view AbleVerb = "できる";  // ドラッグすることもできます
+constexpr std::string_view ActAlso = "ことも";
 constexpr std::string_view MeasureAfter = "後に";  // 三日後に
 constexpr std::string_view MeasureBefore = "前に"; // 二時間前に
 // What one goes or comes for: the verb's stem and に (買いに行く).
@@ -1882,8 +1884,8 @@ bool TGenerator::WriteSubject()
     // Clauses joined by "and" each keep their topic: 私は店に行って、姉は家にいました.
     const bool coordinate = c.embedding == TEmbedding::Coordinate;
     p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote && !coordinate ? SubjectParticle : TopicParticle;
-    if (p.also && !c.subject && !unsaidKnown_) {
-        return false; // "You can also drag files", its "you" unsaid: the も would be lost with it
+    if (p.also && !c.subject && !unsaidKnown_ && (!c.modalities.Has(TModality::Can) || p.copula)) {
+        return false; // "Also check the cable", its doer unsaid: the も would be lost with it
     }
     std::optional<TNounPhrase> subjectPhrase = c.subject;
     if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
@@ -2432,6 +2434,14 @@ bool TGenerator::WriteVerbPredicate()
             return false;
         }
         written = Predicate(*stem + std::string(TooMuch), "v1", form);
+    } else if (p.also && !c.subject && form.modalities.Has(TModality::Can) && c.voice == TVoice::Active) {
+        // "You can also drag files", the doer unsaid: the also is the act's, ドラッグすることもできます.
+        TPredicateForm able = form;
+        able.modalities.Remove(TModality::Can);
+        const std::optional<std::string> act = able.modalities.Empty() ? PlainPredicate(verb.text, verb.conjugationClass, {})
+                                                                       : std::nullopt;
+        const std::optional<std::string> can = Predicate(AbleVerb, "v1", able);
+        written = act && can ? std::optional(*act + std::string(ActAlso) + *can) : std::nullopt;
     } else {
         written = Predicate(verb.text, verb.conjugationClass, form);
     }

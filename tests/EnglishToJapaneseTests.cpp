@@ -415,7 +415,7 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     // "Meeting notes" names a thing, not a meeting going on; "weighs" has a weight or weighs a thing; a
     // letter from someone has a sender, no birthplace; "also" with its doer unsaid would lose its も.
     for (const std::string_view sentence : {"Meeting notes.", "The box weighs 5 kg.", "This letter is from my mother.",
-                                            "You can also drag files into the window."}) {
+                                            "Also check the cable."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A causative read as a noun ("my son play games"), a purpose read as a place ("to the library to
@@ -948,6 +948,7 @@ const TTranslationCase TranslationCases[] = {
     {"ReaderUnnamed",         "Once you have signed in, you can upload files.", "サインインしたら、ファイルをアップロードできます。"},
     {"AgainOfTheLastAct",     "Check your internet connection and try again.", "インターネット接続を確認して、また試してください。"},
     {"ComplaintIsNews",       "The file is too large.",                 "ファイルが大きすぎます。"},
+    {"AlsoOfAnAbility",       "You can also use the menu.",             "メニューを使うこともできます。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -54,7 +54,7 @@ constexpr std::string_view DoesNotExist = " does not exist";
 // "Saving the document": the act under way, said of the program as "I am saving the document".
 constexpr std::string_view InProgressOpening = "I am ";
 constexpr std::string_view IngEnding = "ing";
-constexpr std::size_t LongestInProgress = 6; // words; a longer line is a sentence of its own
+constexpr std::size_t LongestInProgress = 8; // words; a longer line is a sentence of its own
 // Words that give an -ing line a verb of its own ("Saving the file failed", "Loading is slow").
 constexpr std::array FiniteWords{std::string_view("is"),    std::string_view("are"),  std::string_view("was"),
                                  std::string_view("were"),  std::string_view("has"),  std::string_view("have"),
