@@ -1258,7 +1258,8 @@ void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorphem
 {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const TMorpheme& next = words[i + 1];
-        if (!Is(words[i], "名詞") || !Is(next, "動詞", "非自立") || (next.baseForm != "くださる" && next.baseForm != "下さる")) {
+        // MeCab reads ください after a noun as a verb of its own at times (お試しください)
+        if (!Is(words[i], "名詞") || !Is(next, "動詞") || (next.baseForm != "くださる" && next.baseForm != "下さる")) {
             continue;
         }
         const bool prefixed = i > 0 && Is(words[i - 1], "接頭詞") && (words[i - 1].surface == "お" || words[i - 1].surface == "ご");
@@ -1275,6 +1276,11 @@ void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorphem
             continue;
         }
         TMorpheme stem = words[i];
+        // "お試しください": MeCab may cut the お off the stem (お + 試し), which is the same request
+        const bool cutOff = prefixed && words[i - 1].surface == "お" && !stem.surface.starts_with("お");
+        if (cutOff) {
+            stem.surface = "お" + stem.surface;
+        }
         if (!stem.surface.starts_with("お") || stem.surface.size() <= std::string_view("お").size()) {
             continue;
         }
@@ -1288,6 +1294,11 @@ void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorphem
             word.baseForm = std::string(verb->japanese);
             word.reading.clear();
             word.conjugationForm = "連用形";
+            words[i + 1].subclass = "非自立"; // the request's ください after the stem
+            if (cutOff) {
+                words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) - 1);
+                --i;
+            }
         }
     }
 }
@@ -1700,10 +1711,14 @@ private:
                 purposes.push_back(*act);
                 return true;
             }
-            // "弾くことができる": the act is what one can do; "含めることはできません" says it cannot be done
-            if ((particle == "が" || particle == "は") && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+            // "弾くことができる": the act is what one can do; "含めることはできません" says it cannot be done;
+            // "ドラッグすることもできます": one can do it too
+            if ((particle == "が" || particle == "は" || particle == "も") && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
                 predicate.words.back().baseForm == "できる" && act->starts_with("to ")) {
                 clause.verb = act->substr(3);
+                if (particle == "も") {
+                    clause.frequency = "also"; // before the verb, as "always" stands: "can also drag"
+                }
                 return true;
             }
             info = TNounInfo{};
