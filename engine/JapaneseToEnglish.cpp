@@ -3699,6 +3699,23 @@ bool IsCannotMessage(const TEnglishSentence& clause)
     return software;
 }
 
+// "ファイルが見つかりません": what a program cannot find is said as English software says it, "File not
+// found."; nothing for another message, or for things in the plural ("No results found" says none).
+std::optional<std::string> NotFoundMessage(const TEnglishSentence& clause)
+{
+    static constexpr std::string_view Definite = "the ";
+    if (clause.verb != "find" || clause.tense != TTense::Present || clause.complements.size() != 1 ||
+        !clause.complements.front().starts_with(Definite)) {
+        return std::nullopt;
+    }
+    std::string thing = clause.complements.front().substr(Definite.size());
+    if (thing.empty() || thing.ends_with('s') || !(thing.front() >= 'a' && thing.front() <= 'z')) {
+        return std::nullopt;
+    }
+    thing.front() = static_cast<char>(thing.front() - 'a' + 'A');
+    return thing + " not found.";
+}
+
 } // namespace
 
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
@@ -3744,7 +3761,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         if (std::optional<TEnglishSentence> clause = TransferClause(*chunked);
             clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
             clause->subjectUnsaid = IsCannotMessage(*clause);
-            english = WriteClause(*clause, chunked->endMark == "!");
+            english = clause->subjectUnsaid ? NotFoundMessage(*clause) : std::nullopt;
+            if (!english) {
+                english = WriteClause(*clause, chunked->endMark == "!");
+            }
         }
     }
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
