@@ -287,7 +287,7 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
     }
     // The opening phrase of a sentence the rules cannot take goes before its gloss: 例えば、...
     if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
-        return opener->japanese + "、" + TranslateSentence(opener->rest, direction);
+        return opener->japanese + opener->joint + TranslateSentence(opener->rest, direction);
     }
     // A message that names its thing ("Update failed") is glossed as the sentence it stands for, which
     // the gloss cannot take for a command.

@@ -2735,7 +2735,7 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     // "For example, ...": the opening phrase before the whole, 例えば、...
     if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
         const std::optional<std::string> rest = TranslateSentence(opener->rest, dropSubject);
-        return rest ? std::optional(opener->japanese + "、" + *rest) : std::nullopt;
+        return rest ? std::optional(opener->japanese + opener->joint + *rest) : std::nullopt;
     }
     if (const std::optional<std::string> goAhead = !dropSubject ? GoAheadQuestion(sentence) : std::nullopt) {
         return TranslateSentence(*goAhead, true);
@@ -2824,8 +2824,9 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
                 continue; // "want to come with us?": a question read as a command
             }
             const std::string opening = Lower(sentence.substr(0, sentence.find(' ')));
-            if (clause->kind == TClauseKind::Command && opening != clause->verb && PresentParticiple(clause->verb) == opening) {
-                continue; // "Meeting notes": a command is never said in the -ing form
+            if (clause->kind == TClauseKind::Command && opening != clause->verb &&
+                (PresentParticiple(clause->verb) == opening || PastParticiple(clause->verb) == opening)) {
+                continue; // "Meeting notes", "Supported formats": a command is never said in the -ing or -ed form
             }
             const bool repeated = previous != nullptr && previous->subject && clause->subject && !clause->subject->name &&
                                   Lower(clause->subject->head) == Lower(previous->subject->head) &&

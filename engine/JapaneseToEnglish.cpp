@@ -3641,7 +3641,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view 
     static const std::vector<std::pair<std::string, std::string>> openers = [] {
         std::vector<std::pair<std::string, std::string>> rows;
         for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("sentence-openers.tsv"))) {
-            if (fields.size() >= 2) {
+            if (fields.size() >= 2 && !fields[0].ends_with(':')) { // a label before a colon opens no Japanese sentence with 、
                 rows.emplace_back(std::string(fields[1]) + "、", fields[0]);
             }
         }

@@ -415,7 +415,7 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     // "Meeting notes" names a thing, not a meeting going on; "weighs" has a weight or weighs a thing; a
     // letter from someone has a sender, no birthplace; "also" with its doer unsaid would lose its も.
     for (const std::string_view sentence : {"Meeting notes.", "The box weighs 5 kg.", "This letter is from my mother.",
-                                            "Also check the cable."}) {
+                                            "Also check the cable.", "Supported formats"}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
     // A causative read as a noun ("my son play games"), a purpose read as a place ("to the library to
@@ -949,6 +949,8 @@ const TTranslationCase TranslationCases[] = {
     {"AgainOfTheLastAct",     "Check your internet connection and try again.", "インターネット接続を確認して、また試してください。"},
     {"ComplaintIsNews",       "The file is too large.",                 "ファイルが大きすぎます。"},
     {"AlsoOfAnAbility",       "You can also use the menu.",             "メニューを使うこともできます。"},
+    {"LabelBeforeColon",      "Warning: Do not turn off the computer.", "警告：コンピューターを消さないでください。"},
+    {"QuotedNameAsWritten",   "Open the \"Documents\" folder.",        "\"Documents\" フォルダーを開いてください。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

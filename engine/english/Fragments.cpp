@@ -383,12 +383,14 @@ std::optional<TSentenceOpener> ReadSentenceOpener(std::string_view sentence)
     }();
     const std::string lower = Lower(sentence);
     for (const auto& [english, japanese] : openers) {
-        if (lower.starts_with(english + ", ") && lower.size() > english.size() + 2) {
-            std::string rest(sentence.substr(english.size() + 2));
+        const bool label = english.ends_with(':'); // "note:": a label before its colon
+        const std::string opening = label ? english + " " : english + ", ";
+        if (lower.starts_with(opening) && lower.size() > opening.size()) {
+            std::string rest(sentence.substr(opening.size()));
             if (rest.front() >= 'a' && rest.front() <= 'z') {
                 rest.front() = static_cast<char>(rest.front() - 'a' + 'A');
             }
-            return TSentenceOpener{japanese, std::move(rest)};
+            return TSentenceOpener{japanese, std::move(rest), label ? "：" : "、"};
         }
     }
     return std::nullopt;

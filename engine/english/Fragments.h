@@ -48,11 +48,12 @@ bool IsSoftwareWord(std::string_view lowerWord);
 // shift), which a line of software leaves as it is written: "Press Esc to cancel".
 bool IsKeyName(std::string_view lowerWord);
 
-// A phrase that opens the sentence before its comma ("For example, ...", "By default, ..."): its
-// Japanese (例えば, デフォルトでは) and the rest of the sentence, its first letter made a capital; nothing
-// when the sentence opens with none of sentence-openers.tsv.
+// A phrase that opens the sentence before its comma ("For example, ...", "By default, ...") or a label
+// before its colon ("Note: ..."): its Japanese (例えば, デフォルトでは, 注) and the rest of the sentence,
+// its first letter made a capital; nothing when the sentence opens with none of sentence-openers.tsv.
 struct TSentenceOpener {
     std::string japanese;
     std::string rest;
+    std::string joint = "、"; // what follows the Japanese: 、 after a phrase, ： after a label ("Note: ...")
 };
 std::optional<TSentenceOpener> ReadSentenceOpener(std::string_view sentence);
