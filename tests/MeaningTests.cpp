@@ -1127,6 +1127,11 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // Trailing dots end a message that trails off; a program's act under way is never a request.
     {"MessageTrailingOff", "Could not connect to the server...", {"接続できませんでした"}, {"対"}},
     {"ActUnderwayIsNoRequest", "Saving the document.", {"保存"}, {"ください"}},
+    // "may be" and "may not be" are a guess, never the plain fact nor a permission.
+    {"MayBeLostIsAGuess", "The changes may be lost.", {"かもしれません"}, {"てもいい"}},
+    {"MayNotBeIsAGuess", "The service may not be available.", {"ないかもしれません"}, {"てもいい"}},
+    // "cannot be" and an -ed form: what cannot be done, its denial and ability kept.
+    {"CannotBeDone", "The data cannot be recovered.", {"ません"}, {"ではありません"}},
     // "can't be" keeps its denial, "must have" is no obligation.
     {"CannotBeKeepsTheDenial", "You can't be serious.", {"ません"}, {}},
     {"MustHaveIsNoObligation", "It must have snowed in the mountains.", {"違いありません"}, {"なければ"}},

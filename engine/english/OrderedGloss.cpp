@@ -147,6 +147,9 @@ constexpr std::array ModalWords{
     TModalWord{"had-better", TModality::Should, false},
 };
 constexpr std::string_view CouldWord = "could";
+constexpr std::string_view MayWord = "may";
+constexpr std::array AbleModals{std::string_view("can"), std::string_view("cannot"), std::string_view("can't"),
+                                std::string_view("could")};
 constexpr std::string_view NoWord = "no";
 // Words of none, and what stands before the denied act in their place.
 constexpr std::array NoneWords{std::pair<std::string_view, std::string_view>{"nobody", "誰も"},
@@ -690,7 +693,12 @@ private:
         if (word.lower.ends_with("est") && ReadSuperlative(word)) {
             return TRole::Adjective;
         }
-        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire").
+        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire"); after
+        // "can be", "cannot be" an -ed form is what can be done ("cannot be recovered": 回復できません).
+        const bool ableBe = previous == TRole::Be && i >= 2 && IsOneOf(words[i - 2].lower, AbleModals) && word.lower.ends_with("ed");
+        if (ableBe && ReadVerb(word) && word.participle) {
+            return TRole::Verb;
+        }
         if (previous == TRole::Be && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
             return TRole::Adjective;
         }
@@ -1153,6 +1161,11 @@ public:
                     form.past = true;
                 } else if (word.lower == CouldWord && i + 1 < words.size() && words[i + 1].role == TRole::Be) {
                     form.modalities.Add(TModality::Might); // "it could be true": a possibility, 本当かもしれません
+                } else if (word.lower == MayWord && form.modalities.Empty() &&
+                           ((i + 1 < words.size() && words[i + 1].role == TRole::Be) ||
+                            (i + 2 < words.size() && words[i + 1].role == TRole::Not && words[i + 2].role == TRole::Be))) {
+                    // "may be lost": no one is let be lost; a guess, 失われるかもしれません, never the plain fact
+                    form.modalities.Add(TModality::Might);
                 }
                 ++i;
                 break;
@@ -1341,7 +1354,9 @@ public:
                 form.progressive = true;
             }
             std::optional<TJapaneseWord> written = verb;
-            if (passive) {
+            // "can be opened", "cannot be deleted": what can be done is the act's potential (開けます,
+            // 削除できません); a passive would lose the "can"
+            if (passive && !form.modalities.Has(TModality::Can)) {
                 if (const auto passiveVerb = PassiveForm(verb->text, verb->conjugationClass)) {
                     written = TJapaneseWord{*passiveVerb, "v1", "", ""};
                 }
