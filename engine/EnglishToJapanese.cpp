@@ -2204,7 +2204,11 @@ bool TGenerator::WriteCopulaPredicate()
         if (asAdjective && IsKnownClass(asAdjective->conjugationClass) && !IsVerbClass(asAdjective->conjugationClass)) {
             p.predicate = *Predicate(asAdjective->text, asAdjective->conjugationClass, form);
         } else {
-            p.predicate = *Predicate(Noun(*p.nounPredicate, true).text, "n", form);
+            const TNounText predicateNoun = Noun(*p.nounPredicate, true);
+            if (!predicateNoun.count.empty()) {
+                return false; // "is 3 pages long": a count the predicate has no place for, never dropped
+            }
+            p.predicate = *Predicate(predicateNoun.text, "n", form);
         }
     } else if (c.markedPhrases.size() == 1 && c.markedPhrases.front().marker == "about" && !c.existential) {
         // "The book is about history": what it tells of, 歴史についてです (not where it is).
@@ -2737,7 +2741,8 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
         const std::optional<std::string> rest = TranslateSentence(opener->rest, dropSubject);
         return rest ? std::optional(opener->japanese + opener->joint + *rest) : std::nullopt;
     }
-    if (const std::optional<std::string> goAhead = !dropSubject ? GoAheadQuestion(sentence) : std::nullopt) {
+    // Only on a screen or of a thing pointed at ("the changes"): "Do you want to save money?" asks a wish.
+    if (const std::optional<std::string> goAhead = !dropSubject ? GoAheadQuestion(sentence, SoftwareSenses()) : std::nullopt) {
         return TranslateSentence(*goAhead, true);
     }
     // A message that leaves its subject out ("Could not open the file", "File saved") is read as the full

@@ -1132,6 +1132,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"MayNotBeIsAGuess", "The service may not be available.", {"ないかもしれません"}, {"てもいい"}},
     // "cannot be" and an -ed form: what cannot be done, its denial and ability kept.
     {"CannotBeDone", "The data cannot be recovered.", {"ません"}, {"ではありません"}},
+    // A program asks leave only on a screen or for a thing pointed at; saving money is still a wish.
+    {"WishOfAPerson", "Do you want to save money?", {"たい"}, {"しますか"}},
+    {"CountNeverDropped", "The file is 3 pages long.", {"3"}, {}},
     // "can't be" keeps its denial, "must have" is no obligation.
     {"CannotBeKeepsTheDenial", "You can't be serious.", {"ません"}, {}},
     {"MustHaveIsNoObligation", "It must have snowed in the mountains.", {"違いありません"}, {"なければ"}},

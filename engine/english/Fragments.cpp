@@ -292,7 +292,7 @@ TEnglishFragment ReadFragment(std::string_view sentence)
     return {TFragmentKind::None, std::string(sentence), false};
 }
 
-std::optional<std::string> GoAheadQuestion(std::string_view sentence)
+std::optional<std::string> GoAheadQuestion(std::string_view sentence, bool onScreen)
 {
     static constexpr std::string_view WantOpening = "do you want to ";
     static constexpr std::string_view ActOpening = "Do you ";
@@ -314,6 +314,13 @@ std::optional<std::string> GoAheadQuestion(std::string_view sentence)
     }();
     const std::string act = lower.substr(WantOpening.size(), lower.find(' ', WantOpening.size()) - WantOpening.size());
     if (std::find(acts.begin(), acts.end(), act) == acts.end()) {
+        return std::nullopt;
+    }
+    static constexpr std::array Pointing{std::string_view("the"), std::string_view("this"), std::string_view("these"),
+                                         std::string_view("all")};
+    const std::size_t next = WantOpening.size() + act.size() + 1;
+    const std::string after = next < lower.size() ? lower.substr(next, lower.find(' ', next) - next) : std::string();
+    if (!onScreen && std::find(Pointing.begin(), Pointing.end(), after) == Pointing.end()) {
         return std::nullopt;
     }
     return std::string(ActOpening) + std::string(body.substr(WantOpening.size())) + mark;

@@ -38,8 +38,9 @@ bool ReadsAsSoftwareText(std::string_view sentence);
 
 // "Do you want to save the changes?" of a program asks whether to go ahead (変更を保存しますか), not what
 // the user wishes: the question of the act itself, "Do you save the changes?", its "you" no part of the
-// translation; nothing for another line. Only for a line read as software text.
-std::optional<std::string> GoAheadQuestion(std::string_view sentence);
+// translation; nothing for another line. Outside software text (`onScreen` false) only an act on a thing
+// pointed at ("the changes", "this file") is such a question: "Do you want to save money?" asks a wish.
+std::optional<std::string> GoAheadQuestion(std::string_view sentence, bool onScreen);
 
 // Whether a lower-case word is one of those cues.
 bool IsSoftwareWord(std::string_view lowerWord);
