@@ -60,6 +60,15 @@ bool IsAsciiLetterOrDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') 
 
 // A full stop with a letter or digit on both sides and no blank after it is inside a name (config.ini,
 // www.example.com, 2.3.1), never the end of a sentence.
+// "9 a.m. to 6 p.m.", "e.g. a file": the stop after a letter that follows a stop ends an abbreviation,
+// and a word in lower case after it goes on with the same sentence.
+bool InsideAbbreviation(std::string_view line, std::size_t at)
+{
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return line[at] == '.' && at >= 2 && letter(line[at - 1]) && line[at - 2] == '.' && at + 2 < line.size() && line[at + 1] == ' ' &&
+           line[at + 2] >= 'a' && line[at + 2] <= 'z';
+}
+
 bool InsideName(std::string_view line, std::size_t at)
 {
     return line[at] == '.' && at > 0 && at + 1 < line.size() && IsAsciiLetterOrDigit(line[at - 1]) &&
@@ -117,7 +126,7 @@ std::vector<std::string_view> SplitSentences(std::string_view line)
     std::size_t start = 0;
     for (std::size_t at = 0; at < line.size();) {
         std::size_t markLength = EndMarkAt(line.substr(at));
-        if (markLength == 0 || InsideName(line, at)) {
+        if (markLength == 0 || InsideName(line, at) || InsideAbbreviation(line, at)) {
             ++at;
             continue;
         }

@@ -82,6 +82,7 @@ const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
 // A purpose that opens an instruction: what it takes, 印刷するには.
 const TTables::TConnective OpeningPurposeLink{"", "には", "nonpast", ""};
 constexpr std::string_view PurposeOpening = "to ";
+constexpr std::string_view Forbidden = "禁止"; // 喫煙禁止
 constexpr std::string_view AbleVerb = "できる";  // ドラッグすることもできます
 constexpr std::string_view ActAlso = "ことも";
 constexpr std::string_view MeasureAfter = "後に";  // 三日後に
@@ -2740,6 +2741,26 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
         const std::optional<std::string> rest = TranslateSentence(opener->rest, dropSubject);
         return rest ? std::optional(opener->japanese + opener->joint + *rest) : std::nullopt;
+    }
+    // "No smoking", "No parking": a notice that forbids the act, 喫煙禁止; never the act itself.
+    {
+        std::string_view body = sentence;
+        while (!body.empty() && (body.back() == '.' || body.back() == '!' || body.back() == ' ')) {
+            body.remove_suffix(1);
+        }
+        const std::string lower = Lower(body);
+        const std::string act = lower.starts_with("no ") ? lower.substr(3) : std::string();
+        const std::vector<std::string> bases = act.find(' ') == std::string::npos ? BaseFormCandidates(act) : std::vector<std::string>{};
+        const bool verbIng = std::any_of(bases.begin(), bases.end(), [&](const std::string& base) {
+            return PresentParticiple(base) == act && chooser_->Choose(base, TWordSlot::Verb).has_value();
+        });
+        if (verbIng) {
+            const auto noun = chooser_->Choose(act, TWordSlot::Noun);
+            if (!noun) {
+                return std::nullopt;
+            }
+            return noun->text + std::string(Forbidden) + (body.size() < sentence.size() ? "。" : "");
+        }
     }
     // Only on a screen or of a thing pointed at ("the changes"): "Do you want to save money?" asks a wish.
     if (const std::optional<std::string> goAhead = !dropSubject ? GoAheadQuestion(sentence, SoftwareSenses()) : std::nullopt) {

@@ -31,6 +31,7 @@ const TSplitCase SplitCases[] = {
     {"DecimalPointKept",   "It is 3.5 metres. Long.",        {"It is 3.5 metres.", "Long."}},
     {"FileNameKept",       "Open config.ini. Save it.",      {"Open config.ini.", "Save it."}},
     {"VersionAndHostKept", "Get 2.3.1 from www.example.com.", {"Get 2.3.1 from www.example.com."}},
+    {"AbbreviationGoesOn", "Open from 9 a.m. to 6 p.m. Closed on Sunday.", {"Open from 9 a.m. to 6 p.m.", "Closed on Sunday."}},
     {"NoEndMark",          "hello world",                    {"hello world"}},
     {"BlanksAroundGo",     "  猫です。　 犬です。 ",          {"猫です。", "犬です。"}},
     {"BlanksOnly",         " \t　",                          {}},

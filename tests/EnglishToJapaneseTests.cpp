@@ -950,6 +950,8 @@ const TTranslationCase TranslationCases[] = {
     {"ComplaintIsNews",       "The file is too large.",                 "ファイルが大きすぎます。"},
     {"AlsoOfAnAbility",       "You can also use the menu.",             "メニューを使うこともできます。"},
     {"LabelBeforeColon",      "Warning: Do not turn off the computer.", "警告：コンピューターを消さないでください。"},
+    {"NoticeForbidsTheAct",   "No smoking.",                            "喫煙禁止。"},
+    {"NoticeForbidsSwimming", "No swimming",                            "水泳禁止"},
     {"QuotedNameAsWritten",   "Open the \"Documents\" folder.",        "\"Documents\" フォルダーを開いてください。"},
 };
 

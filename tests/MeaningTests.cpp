@@ -1134,6 +1134,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"CannotBeDone", "The data cannot be recovered.", {"ません"}, {"ではありません"}},
     // A program asks leave only on a screen or for a thing pointed at; saving money is still a wish.
     {"WishOfAPerson", "Do you want to save money?", {"たい"}, {"しますか"}},
+    // A notice of "No" and an act forbids it, never says the act.
+    {"NoSmokingForbids", "No smoking.", {"禁止"}, {}},
     {"CountNeverDropped", "The file is 3 pages long.", {"3"}, {}},
     // "can't be" keeps its denial, "must have" is no obligation.
     {"CannotBeKeepsTheDenial", "You can't be serious.", {"ません"}, {}},
