@@ -3524,6 +3524,27 @@ std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vect
     return phrase;
 }
 
+std::optional<std::string> TJapaneseToEnglish::TranslateForbidden(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Forbidden = "禁止";
+    std::size_t end = words.size();
+    while (end > 0 && Is(words[end - 1], "記号")) {
+        --end;
+    }
+    if (end > 0 && Is(words[end - 1], "助動詞") && words[end - 1].surface == "です") {
+        --end; // 撮影禁止です: the copula says no more than the notice
+    }
+    if (end != 2 || words[1].baseForm != Forbidden || !Is(words[0], "名詞", "サ変接続")) {
+        return std::nullopt;
+    }
+    // "駐車禁止": the act a notice forbids, "No parking"; only an act of one English verb
+    const std::string act = TTransfer(lexicon_, names_).English(words[0], TSlot::Verb);
+    if (act.empty() || act.find(' ') != std::string::npos) {
+        return std::nullopt;
+    }
+    return "No " + PresentParticiple(act);
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslatePurposeFirst(const std::vector<TMorpheme>& words) const
 {
     // The act in its dictionary form, then に, は and a comma: 言語を変更するには、...
@@ -3746,6 +3767,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         return english;
     }
     if ((english = TranslateUnderway(words))) {
+        return EndsWithMark(sentence) ? *english + "." : *english;
+    }
+    if ((english = TranslateForbidden(words))) {
         return EndsWithMark(sentence) ? *english + "." : *english;
     }
     if ((english = TranslatePurposeFirst(words))) {

@@ -76,6 +76,8 @@ private:
     // "言語を変更するには、設定画面を開いてください": the purpose that opens an instruction, "To change the
     // language, please open the settings screen."; nothing for another sentence.
     std::optional<std::string> TranslatePurposeFirst(const std::vector<TMorpheme>& words) const;
+    // "駐車禁止": a notice that forbids an act, "No parking"; nothing for another sentence.
+    std::optional<std::string> TranslateForbidden(const std::vector<TMorpheme>& words) const;
 
     // The act a noun of action names (保存, 読み込み) with the words before it (its object and を, or a
     // phrase with its particle), as "to save the file" or "saving the file"; nothing when the rules

@@ -655,6 +655,8 @@ const TSentenceCase MessageCases[] = {
     {"CouldNotFindMessage",  "プリンターが見つかりませんでした。",   "Could not find the printer."},
     {"EmptyIsNoSky",         "リストは空です。",                     "The list is empty."},
     {"SkyStaysSky",          "空は青いです。",                       "The sky is blue."},
+    {"NoticeForbidsParking", "駐車禁止。",                           "No parking."},
+    {"NoticeForbidsSmoking", "喫煙禁止",                             "No smoking"},
     {"HabitAskedStays",      "毎日勉強しますか？",                   "Do you study every day?"},
     {"MenuLineOfANoun",      "ファイルを保存する",                   "Save the file"},
     {"PlainStatementStays",  "肉を食べる",                           "I eat meat"},
