@@ -3542,7 +3542,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateForbidden(const std::vec
     if (act.empty() || act.find(' ') != std::string::npos) {
         return std::nullopt;
     }
-    return "No " + PresentParticiple(act);
+    return "No " + (act.ends_with("ing") ? act : PresentParticiple(act)); // the dictionary may give "parking" itself
 }
 
 std::optional<std::string> TJapaneseToEnglish::TranslatePurposeFirst(const std::vector<TMorpheme>& words) const
