@@ -3542,7 +3542,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateForbidden(const std::vec
     if (act.empty() || act.find(' ') != std::string::npos) {
         return std::nullopt;
     }
-    return "No " + (act.ends_with("ing") ? act : PresentParticiple(act)); // the dictionary may give "parking" itself
+    // the dictionary may give the -ing form itself ("parking"), though "sing" is a verb of its own
+    const std::vector<std::string> bases = BaseFormCandidates(act);
+    const bool alreadyIng = std::any_of(bases.begin(), bases.end(), [&](const std::string& base) { return PresentParticiple(base) == act; });
+    return "No " + (alreadyIng ? act : PresentParticiple(act));
 }
 
 std::optional<std::string> TJapaneseToEnglish::TranslatePurposeFirst(const std::vector<TMorpheme>& words) const
