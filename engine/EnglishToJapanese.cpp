@@ -1829,8 +1829,10 @@ bool TGenerator::PlacePrepositionals()
         }
         const TNounText noun = Noun(phrase);
         // "after 30 days", "two hours before the meeting"... a measure of time after or before: 30日後に.
-        if (noun.measure && IsOneOf(prepositional.marker, {"after", "before"})) {
-            p.front.push_back(noun.text + std::string(prepositional.marker == "after" ? MeasureAfter : MeasureBefore));
+        // "will arrive in 5 minutes": a length of time from now to an act still to come is after it, 5分後に.
+        const bool fromNow = prepositional.marker == "in" && (clause_.future || p.command) && !clause_.past;
+        if (noun.measure && (IsOneOf(prepositional.marker, {"after", "before"}) || fromNow)) {
+            p.front.push_back(noun.text + std::string(prepositional.marker == "before" ? MeasureBefore : MeasureAfter));
             continue;
         }
         // "far from here" is a distance (ここから遠い), "the letter is from my mother" a sender; only a person's

@@ -936,6 +936,8 @@ const TTranslationCase TranslationCases[] = {
     {"FuturePassive",         "The changes will be saved.",             "変更は保存されます。"},
     {"MeasureAfterATime",     "Files are deleted after 30 days.",       "ファイルは30日後に削除されます。"},
     {"ThreeDaysLater",        "Call me after three days.",              "三日後に私に電話してください。"},
+    {"InATimeToCome",         "The train will arrive in ten minutes.",  "電車は十分後に着きます。"},
+    {"InATimeTaken",          "I finished it in two hours.",            "私は二時間でそれを終えました。"},
     // Numbers with units of software keep their digits; a measure of a thing goes before it.
     {"UnitKeepsItsDigits",    "The file is 15 MB.",                     "ファイルは15MBです。"},
     {"UnitOfAThing",          "The program requires 2 GB of memory.",   "プログラムは2GBのメモリを要します。"},
