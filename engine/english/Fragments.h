@@ -45,8 +45,8 @@ std::optional<std::string> GoAheadQuestion(std::string_view sentence, bool onScr
 // Whether a lower-case word is one of those cues.
 bool IsSoftwareWord(std::string_view lowerWord);
 
-// Whether a lower-case word names a key of the keyboard (software-senses.tsv's "key" rows: esc, tab,
-// shift), which a line of software leaves as it is written: "Press Esc to cancel".
+// Whether a lower-case word names a key of the keyboard or a button of any dialog (software-senses.tsv's
+// "key" rows: esc, tab, shift, ok), which a line of software leaves as it is written: "Press Esc to cancel".
 bool IsKeyName(std::string_view lowerWord);
 
 // A phrase that opens the sentence before its comma ("For example, ...", "By default, ...") or a label

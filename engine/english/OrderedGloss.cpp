@@ -914,8 +914,14 @@ public:
             }
             if (word.role == TRole::Name) {
                 const auto known = chooser_.Choose(word.lower, TWordSlot::Name);
-                // "setup.exe", "Ctrl+C": a file or a key is no name to write in katakana
-                const bool verbatim = word.text.find_first_of("+./_0123456789") != std::string::npos;
+                // "setup.exe", "Ctrl+C", "OK": a file, a key or a button is no name to write in Japanese
+                const bool verbatim = word.text.find_first_of("+./_0123456789") != std::string::npos ||
+                                      (SoftwareSenses() && IsKeyName(word.lower));
+                if (verbatim) {
+                    text += word.text;
+                    ++i;
+                    continue;
+                }
                 const auto written = known ? std::optional<std::string>(known->text)
                                      : names_ && !verbatim ? names_(word.text)
                                                            : std::nullopt;
