@@ -245,10 +245,35 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"PassiveEventPast", "The message was sent.", {"メッセージが送られました。", "メッセージが送信されました。"}},
     {"PassiveDeniedPast", "The file was not saved.", {"ファイルは保存されませんでした。", "ファイルが保存されませんでした。"}},
     {"PerfectPassiveDone", "Your settings have been saved.",
-     {"設定が保存されました。", "あなたの設定が保存されました。", "あなたの設定は保存されました。"}},
+     {"設定が保存されました。", "あなたの設定が保存されました。", "あなたの設定は保存されました。", "設定は保存されました。"}},
     {"PerfectPassiveNotYet", "The file has not been saved.",
      {"ファイルは保存されていません。", "ファイルはまだ保存されていません。"}},
     {"PresentPassiveStateOpen", "The file is saved.", {"ファイルは保存されています。"}},
+    // Said how, where or when, a present passive of a screen is the act, still an act done to the thing.
+    {"PresentPassiveOfAnAct", "The settings are saved in config.ini.",
+     {"設定はconfig.iniに保存されます。", "設定はconfig.iniに保存されています。"}},
+    {"FuturePassiveNoDoer", "The file will be deleted.", {"ファイルは削除されます。", "ファイルが削除されます。"}},
+    // "it" after a clause that named the thing is that thing, never dropped into a command or a person.
+    {"ItOfTheJoinedThing", "If the folder does not exist, it is created automatically.",
+     {"フォルダーが存在しなかったら、自動的に作成されます。", "フォルダーが存在しない場合は、自動的に作成されます。"}},
+    {"ThemOfTheJoinedThings", "Unless you save the changes, you will lose them.",
+     {"変更を保存しなかったら、なくします。", "変更を保存しないと、失われます。", "変更を保存しなかったら、あなたはなくします。"}},
+    // A program asks leave to act; a person asked what they wish still wishes (行きたいですか).
+    {"ProgramAsksToGoAhead", "Do you want to delete the selected items?",
+     {"選択中の項目を削除しますか。", "選択した項目を削除しますか。"}},
+    {"WishStaysAWish", "Do you want to go to the party?", {"あなたはパーティーに行きたいですか。", "パーティーに行きたいですか。"}},
+    // A purpose that opens an instruction is what it takes; "to be honest" is no purpose.
+    {"PurposeOpensInstruction", "To save the file, press Ctrl+S.", {"ファイルを保存するには、Ctrl+Sを押してください。"}},
+    // A measure keeps its number, which the predicate must not lose.
+    {"MeasureKeepsItsNumber", "The file is 15 MB.", {"ファイルは15MBです。"}},
+    {"MeasureBeforeItsThing", "The program requires 2 GB of memory.",
+     {"プログラムは2GBのメモリを要します。", "プログラムには2GBのメモリが必要です。"}},
+    // A distance or a sender is no birthplace; only a person's bare "is from" is.
+    {"FarFromIsNoOrigin", "The station is far from here.", {"駅はここから遠いです。"}},
+    {"LetterFromIsNoOrigin", "This letter is from my mother.", {"この手紙は母からです。", "この手紙は私の母からです。"}},
+    {"AlsoKeptOrGlossed", "You can also drag files into the window.",
+     {"ファイルをウィンドウにドラッグすることもできます。", "ウィンドウにファイルをドラッグすることもできます。",
+      "ウィンドウの中にファイルをドラッグすることもできます。"}},
     {"ThingDenied", "Access denied.", {"アクセスが拒否されました。"}},
     {"ConfirmIsLeaveAsked", "Are you sure you want to delete this file?",
      {"このファイルを削除してもいいですか。", "このファイルを削除してもよろしいですか。", "このファイルを削除しますか。"}},
@@ -492,6 +517,17 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted."}},
     // A thing as the topic of できる is what the act cannot be done to; a machine may be the doer.
     {"InabilityOfAThing", "このファイルは削除できません。", {"This file cannot be deleted.", "This file can't be deleted."}},
+    // A message of what cannot be done to a thing of software leaves its doer out, as English messages do.
+    {"MessageCouldNotAct", "ファイルを保存できませんでした。",
+     {"Could not save the file.", "I could not save the file.", "The file could not be saved."}},
+    {"MessageCannotReach", "サーバーに接続できません。", {"Cannot connect to the server.", "I cannot connect to the server."}},
+    {"PersonStillCannot", "日本語が話せません。", {"I cannot speak Japanese.", "I can't speak Japanese."}},
+    // What a thing named is doing (実行中です) is its progressive; the bare line, the act alone.
+    {"ThingDoingItsAct", "プログラムは実行中です。", {"The program is running."}},
+    {"ActUnderwayWithCopula", "ダウンロード中です。", {"Downloading.", "Downloading..."}},
+    // A purpose that opens an instruction: what it takes, "To ...".
+    {"PurposeOpensInstruction", "言語を変更するには、設定画面を開いてください。",
+     {"To change the language, please open the settings screen.", "To change the language, open the settings screen."}},
     {"InabilityOfAMachine", "このプリンターは印刷できません。",
      {"This printer cannot print.", "This printer can't print.", "I cannot print with this printer."}},
     {"InabilityOfAPerson", "私は削除できません。", {"I cannot delete.", "I can't delete."}},
@@ -1196,6 +1232,22 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"DeniedObligationKept", "You should not have to pay for this.", {"なくても"}, {"払う。"}},
     // "don't have to" with its verb left out is still no obligation, never a possession or nothing at all.
     {"ElidedNoObligationGlossed", "If you don't want to go, you don't have to.", {"なくてもいい"}, {"持って", "なければ"}},
+    // A thing one has before "to" is no duty, and its denial stays: no permission is not "need not open".
+    {"NoPermissionToAct", "You do not have permission to open this file.", {"ません"}, {"なくてもいい", "なければ"}},
+    {"PermissionToAct", "You have permission to open this file.", {"許可"}, {"なければ", "ません"}},
+    // Trailing dots end a message that trails off; a program's act under way is never a request.
+    {"MessageTrailingOff", "Could not connect to the server...", {"接続できませんでした"}, {"対"}},
+    {"ActUnderwayIsNoRequest", "Saving the document.", {"保存"}, {"ください"}},
+    // "may be" and "may not be" are a guess, never the plain fact nor a permission.
+    {"MayBeLostIsAGuess", "The changes may be lost.", {"かもしれません"}, {"てもいい"}},
+    {"MayNotBeIsAGuess", "The service may not be available.", {"ないかもしれません"}, {"てもいい"}},
+    // "cannot be" and an -ed form: what cannot be done, its denial and ability kept.
+    {"CannotBeDone", "The data cannot be recovered.", {"ません"}, {"ではありません"}},
+    // A program asks leave only on a screen or for a thing pointed at; saving money is still a wish.
+    {"WishOfAPerson", "Do you want to save money?", {"たい"}, {"しますか"}},
+    // A notice of "No" and an act forbids it, never says the act.
+    {"NoSmokingForbids", "No smoking.", {"禁止"}, {}},
+    {"CountNeverDropped", "The file is 3 pages long.", {"3"}, {}},
     // "can't be" keeps its denial, "must have" is no obligation.
     {"CannotBeKeepsTheDenial", "You can't be serious.", {"ません"}, {}},
     {"MustHaveIsNoObligation", "It must have snowed in the mountains.", {"違いありません"}, {"なければ"}},
