@@ -1397,8 +1397,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // って, だって at the end tell what someone said: never the speaker's own statement of it.
     {"HeSaysHeWontCome", "彼、来ないって。", {"apparently", "not"}, {}},
     {"RainTheySay", "明日は雨だって。", {"apparently", "rain"}, {}},
-    // 中 after a noun is in progress, never "medium".
-    {"DownloadInProgress", "ダウンロード中です。", {"in progress"}, {"medium"}},
+    // 中 after a noun is in progress, never "medium" (the rules say ダウンロード中です alone as Downloading).
+    {"DownloadInProgress", "ダウンロード中に、エラーが出たらしい。", {"in progress"}, {"medium"}},
     // The gloss too wears shoes and hats, never sweeps or hangs them up.
     {"ShoesWornInTheGloss", "靴をはいたまま、部屋に入らないでください。", {"wore", "do not"}, {"swept", "sweep"}},
     {"HatWornInTheGloss", "帽子をかぶって出かけた。", {"wear"}, {"put on"}},
