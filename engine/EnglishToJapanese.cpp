@@ -58,6 +58,7 @@ constexpr std::string_view BeWord = "be "; // the first word of "be born"
 constexpr std::string_view PastCopula = "だった";
 // The tense column's value for a connective after a て-form (来てから).
 constexpr std::string_view TeFormTense = "te";
+constexpr std::string_view ConcessiveTense = "te-even"; // the tense column's value of "even if": 降っても
 constexpr std::string_view SinceConnective = "since";
 constexpr std::string_view UnlessConnective = "unless";
 constexpr std::string_view IfStateConnective = "if state"; // the row of "if" before a state: なら
@@ -74,6 +75,7 @@ constexpr std::string_view ButJoint = ", but ";
 constexpr std::string_view ButJapanese = "が、";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view NaAttributive = "な";
+constexpr std::string_view NounCopula = "の"; // だ before a connective that is a noun: 子供のとき
 // A relative clause before its noun: the plain predicate in its own tense, の for だ.
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 // A purpose before what is done for it: 彼に会うために.
@@ -236,6 +238,7 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
 }
 
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase);
+std::string OwnerPronoun(const TNounPhrase& subject);
 
 // A noun of the core lexicon that the last modifier spells with the head ("user name", "file name"),
 // singular or plural ("hidden files"): one word in Japanese, where each word alone would give
@@ -429,6 +432,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     if (connective_->tense == TeFormTense) {
         return TeFormPredicate(word, conjugationClass, form);
     }
+    if (connective_->tense == ConcessiveTense) {
+        return ConcessivePredicate(word, conjugationClass, form);
+    }
     if (connective_->tense == StemTense) {
         // The stem before ます: 勉強し(ながら), 買い(に行く); only a verb has one, and no denial nor modality.
         constexpr std::string_view Masu = "ます";
@@ -444,7 +450,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     if (plain && plain->ends_with(PlainCopula) && !form.past && !form.negative) {
         plain->resize(plain->size() - PlainCopula.size());
         // 子供のとき, 学生なので; before a noun, 静かな部屋 but 十歳の女の子.
-        const bool beforeNoun = clause_.embedding == TEmbedding::Relative;
+        // A connective that is a noun itself (とき, 場合, たびに) takes の after a noun and な after a
+        // na-adjective, as a noun does: 暇な場合, 雨の場合.
+        const bool beforeNoun = clause_.embedding == TEmbedding::Relative || connective_->copula == NounCopula;
         *plain += beforeNoun && conjugationClass == NaAdjectiveClass ? NaAttributive : connective_->copula;
     }
     return plain;
@@ -1022,6 +1030,14 @@ TPrepositionUse TGenerator::UseOf(const TMarkedPhrase& prepositional) const
 
 // Possessives that only repeat the subject ("I lost my key") are left out, as Japanese does for people;
 // "its" stays.
+// The pronoun whose possessive repeats the subject: its own, or "they" of people or things named in the
+// plural ("Students may not use their phones": 電話を使ってはいけません).
+std::string OwnerPronoun(const TNounPhrase& subject)
+{
+    const bool many = subject.plural && !subject.name && subject.parts.empty() && FindPronoun(subject.head) == nullptr;
+    return many ? std::string("they") : Lower(subject.head);
+}
+
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase)
 {
     const TPronoun* pronoun = FindPronoun(subject == "i" ? "I" : subject);
@@ -1037,7 +1053,7 @@ void DropOwnPossessives(const TClause& outer, TClause& inner)
     if (!outer.subject) {
         return;
     }
-    const std::string subject = Lower(outer.subject->head);
+    const std::string subject = OwnerPronoun(*outer.subject);
     for (std::optional<TNounPhrase>* phrase : {&inner.subject, &inner.object, &inner.indirectObject}) {
         if (*phrase) {
             DropOwnPossessive(subject, **phrase);
@@ -1093,7 +1109,7 @@ void TGenerator::Normalise()
         }
     }
     if (c.subject || c.kind == TClauseKind::Command) {
-        const std::string subject = c.subject ? Lower(c.subject->head) : "you"; // "Wash your hands": 手を洗って
+        const std::string subject = c.subject ? OwnerPronoun(*c.subject) : "you"; // "Wash your hands": 手を洗って
         for (std::optional<TNounPhrase>* phrase : {&c.object, &c.indirectObject, &c.causee}) {
             if (*phrase) {
                 DropOwnPossessive(subject, **phrase);

@@ -1,5 +1,7 @@
 #include "engine/english/EnglishAnalysis.h"
 
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishCatenatives.h"
 #include "engine/english/EnglishMorphology.h"
@@ -101,6 +103,34 @@ bool SaysTimeToCome(const TClause& c)
     return std::any_of(c.times.begin(), c.times.end(), coming) ||
            std::any_of(c.adverbs.begin(), c.adverbs.end(), [](const std::string& a) { return IsOneOf(a, {"now", "soon", "later", "tomorrow", "tonight"}); }) ||
            std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&](const TMarkedPhrase& p) { return coming(p.object); });
+}
+
+// A noun of people or animals: one a living counter counts (人, 匹), as the counters' table lists them.
+bool IsLivingNoun(std::string_view lower)
+{
+    static const std::vector<std::string> living = [] {
+        std::vector<std::string> nouns;
+        for (const auto& row : DataRows(EngineDataFile("counters.tsv"))) {
+            if (row.size() > 2 && row[1] == "alive") {
+                nouns.insert(nouns.end(), row.begin() + 2, row.end());
+            }
+        }
+        return nouns;
+    }();
+    return std::find(living.begin(), living.end(), lower) != living.end();
+}
+
+// A verb of a state one is in, not an act one does ("like", "know"): nobody is allowed or forbidden it.
+bool IsStateVerb(std::string_view base)
+{
+    static const std::vector<std::string> states = [] {
+        std::vector<std::string> verbs;
+        for (const auto& row : DataRows(EngineDataFile("english-state-verbs.tsv"))) {
+            verbs.emplace_back(row[0]);
+        }
+        return verbs;
+    }();
+    return std::find(states.begin(), states.end(), base) != states.end();
 }
 
 // The sense of the clause's modal, by its subject, polarity and kind; false where the rules cannot tell
@@ -215,9 +245,17 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
         if (you) {
             return c.negative ? turn(TModality::MustNot) : add(TModality::May);
         }
-        // "Students may not use phones": a rule as often as a guess; of a pronoun ("he may not come") a guess.
+        // "Students may not use their phones", "a visitor may not smoke here": people denied an act is a
+        // rule (使ってはいけません); denied a state ("may not like it") or of a pronoun ("he may not come"),
+        // a guess. Of a thing, a guess but for the passive ("may not be copied"), which is a rule as often.
         if (c.negative && c.subject && !IsOneOf(subject, {"i", "we", "he", "she", "they", "it"})) {
-            return false;
+            const bool person = !c.subject->name && IsLivingNoun(subject);
+            if (person && c.voice == TVoice::Active && !c.progressive && !c.perfect && !IsStateVerb(c.verb)) {
+                return turn(TModality::MustNot);
+            }
+            if (person || c.voice != TVoice::Active) {
+                return false;
+            }
         }
         return add(TModality::Might);
     case TAuxiliaryMeaning::Might:
@@ -1052,9 +1090,13 @@ std::optional<TClause> TAnalyser::Run()
         clause.kind = TClauseKind::YesNoQuestion;
         firstVerb = firstVerb.value_or(link->right);
     }
-    // Verbs carry "v" (or "w" for a few past forms); contractions ("don't", "let's") carry nothing.
+    // Verbs carry "v" (or "w" for a few past forms); contractions ("don't", "let's") carry nothing; "need"
+    // before "not" and a bare verb is the modal "need.i" ("You need not worry").
+    const auto listedModal = [&](std::size_t word) {
+        return Subscript(word) == "i" && FindRow(Auxiliaries, &TAuxiliary::word, LowerText(word)) != nullptr;
+    };
     if (!firstVerb || !(Subscript(*firstVerb).empty() || Subscript(*firstVerb).starts_with("v") ||
-                        Subscript(*firstVerb).starts_with("w"))) {
+                        Subscript(*firstVerb).starts_with("w") || listedModal(*firstVerb))) {
         return std::nullopt;
     }
     if (!FollowVerbChain(*firstVerb, clause)) {
@@ -1391,6 +1433,16 @@ bool IsGivingVerb(std::string_view base)
 
 // Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
 
+// "even" of "even if", "even though": the parser links it to the connective as a modifier ("MVs"); the
+// two are one connective (降っても), and "if" alone would turn the concession into a condition.
+bool EvenBefore(const TLinkage& linkage, std::size_t connective)
+{
+    return connective > 1 && Lower(linkage.words[connective - 1].text) == "even" &&
+           std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
+               return link.left + 1 == connective && link.right == connective && LinkType(link.label) == "MV";
+           });
+}
+
 std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
 {
     const auto linkFrom = [&](std::size_t word, std::string_view type, std::string_view subtype = {}) -> const TParsedLink* {
@@ -1431,8 +1483,10 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
             continue;
         }
         TJoinedClause joined{link.left, link.left + 1};
-        if (linkFrom(joined.connective, "CO") != nullptr) {
-            const TParsedLink* comma = linkFrom(joined.connective, "X", "c");
+        // "Even if it rains, ...": "even" before the connective opens the clause and carries its comma.
+        const std::size_t opener = EvenBefore(linkage, joined.connective) ? joined.connective - 1 : joined.connective;
+        if (linkFrom(opener, "CO") != nullptr) {
+            const TParsedLink* comma = linkFrom(opener, "X", "c");
             if (comma == nullptr || comma->right <= joined.first + 1) {
                 return std::nullopt;
             }
@@ -1448,7 +1502,7 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
                    });
         };
         for (const TParsedLink& verbLink : linkage.links) {
-            if (verbLink.right == joined.connective &&
+            if (verbLink.right == joined.connective && verbLink.left != opener &&
                 ((LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) || onPredicate(verbLink))) {
                 const std::string verb = VerbBase(Lower(linkage.words[verbLink.left].text), true, {});
                 if (Lower(linkage.words[joined.connective].text) == "if" && IsQuestionVerb(verb)) {
@@ -2225,6 +2279,11 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& original, const TVerbCheck
         const auto idiom = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
             return link.right == word && link.left + 1 == word && link.label.starts_with("_");
         });
+        if (idiom == linkage.links.end() && EvenBefore(linkage, word)) {
+            outer[word - 1] = false;
+            connective = "even " + connective;
+            break;
+        }
         if (idiom == linkage.links.end()) {
             break;
         }

@@ -160,6 +160,7 @@ constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view ObjectParticle = "を";
 constexpr std::string_view NounLink = "の";
+constexpr std::string_view NaLink = "な"; // a na-adjective before a noun
 constexpr std::string_view AndParticle = "と";
 constexpr std::string_view OrParticle = "または";
 constexpr std::string_view ClauseComma = "、";
@@ -172,6 +173,8 @@ constexpr std::string_view CauseePreposition = "to";   // its postposition is �
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view GlossVerbsFileName = "english-gloss-verbs.tsv";
+constexpr std::size_t LongestConnective = 3; // "as soon as", "by the time"
+constexpr std::string_view ConcessiveTense = "te-even"; // "even if": 降っても
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestCompound = 3;
 
@@ -395,6 +398,29 @@ void AddWord(std::vector<TWord>& words, TWord word)
 }
 
 
+// A connective of several words ("even if", "as soon as", "in case") as one word: read word by word,
+// "even if" would be a condition (降ったら) and "in case" a noun (場合).
+void JoinConnectives(std::vector<TWord>& words)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t length = LongestConnective; length >= 2; --length) {
+            if (i + length > words.size()) {
+                continue;
+            }
+            std::string joined = words[i].lower;
+            for (std::size_t k = 1; k < length; ++k) {
+                joined += " " + words[i + k].lower;
+            }
+            if (FindConnective(joined) == nullptr) {
+                continue;
+            }
+            words[i].lower = joined;
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i + length));
+            break;
+        }
+    }
+}
+
 // Words, numbers and the marks that cut clauses (",", ";", ":"); other marks are dropped, and text in
 // other scripts is kept as one word no dictionary knows.
 std::vector<TWord> Tokenize(std::string_view text)
@@ -434,6 +460,7 @@ std::vector<TWord> Tokenize(std::string_view text)
         }
         AddWord(words, std::move(word));
     }
+    JoinConnectives(words);
     return words;
 }
 
@@ -454,9 +481,12 @@ namespace {
 // pay"), without the one that only colours the sense (should, might), so that the denial and the
 // obligation stay said; never the bare word, which would say the act is simply done.
 std::optional<std::string> PredicateKeepingSense(std::string_view word, std::string_view conjugationClass, TPredicateForm form,
-                                                 bool plain)
+                                                 bool plain, bool concessive = false)
 {
     const auto conjugate = [&](const TPredicateForm& tried) {
+        if (concessive) {
+            return ConcessivePredicate(word, conjugationClass, tried);
+        }
         return plain ? PlainPredicate(word, conjugationClass, tried) : PolitePredicate(word, conjugationClass, tried);
     };
     for (const TModality colouring : {TModality::Should, TModality::Might, TModality::MustBe}) {
@@ -966,6 +996,8 @@ public:
         bool be = false;
         std::string pendingPreposition;
         std::string lastNoun;            // a noun phrase not yet placed: it may be followed by "of"
+        std::string lastNounEnglish;     // its first English word ("it", "the")
+        std::string subjectEnglish;
         bool lastNounIsObject = false;
         bool lastNounDenies = false;     // 誰も, 何も: も stands for its particle
         bool infinitiveDenied = false;   // "not to": the verb after "to" is the one denied
@@ -973,6 +1005,7 @@ public:
         bool lastNounCommon = false;     // a common noun, no pronoun or name
         bool lastNounTime = false;       // a time word: "yesterday" takes no particle
         std::string mainVerb;            // the clause's verb as written: "want", "needs"
+        std::size_t mainVerbAt = 0;
         bool commonSubject = false;
         bool perfectDone = false;        // "has been saved", "have not arrived": a perfect of a participle
 
@@ -985,6 +1018,7 @@ public:
                 pendingPreposition.clear();
             } else if (!seenPredicate && subject.empty()) {
                 subject = lastNoun;
+                subjectEnglish = lastNounEnglish;
                 commonSubject = lastNounCommon;
                 subjectDenies = lastNounDenies;
             } else if (be && !verb && complement.empty()) {
@@ -1058,6 +1092,7 @@ public:
                     lastNounCommon = word.role != TRole::Pronoun && word.role != TRole::Name &&
                                      !(i > 0 && (words[i - 1].role == TRole::Pronoun || words[i - 1].role == TRole::Name));
                     lastNoun = std::move(noun);
+                    lastNounEnglish = word.lower;
                     lastNounIsObject = seenPredicate && !be;
                     lastNounTime = TimeWord(word.lower).has_value();
                 }
@@ -1224,6 +1259,7 @@ public:
                     break;
                 }
                 mainVerb = word.lower;
+                mainVerbAt = i;
                 passive = be && word.participle;
                 {
                     // A verb with an object, or in the passive, takes its transitive sense (閉める, not 閉まる).
@@ -1278,7 +1314,16 @@ public:
         if (passive && form.modalities.Has(TModality::Can)) {
             passive = false; // "cannot be displayed": 表示できません
         }
-        const bool eventSubject = connective != nullptr || (verb && commonSubject && (passive || (form.past && !form.negative)));
+        // "it rains", "it snowed": the weather is what falls (雨が降る), never a thing called それ.
+        bool weatherSubject = false;
+        if (subjectEnglish == "it" && verb && !mainVerb.empty()) {
+            const auto weather = chooser_.Choose(words[mainVerbAt].base, TWordSlot::Noun);
+            if (weather && HasFlag(*weather, "weather")) {
+                subject = weather->text;
+                weatherSubject = true;
+            }
+        }
+        const bool eventSubject = connective != nullptr || weatherSubject || (verb && commonSubject && (passive || (form.past && !form.negative)));
         std::string japanese;
         if (!subject.empty()) {
             japanese += subject + std::string(!hasPredicate || subjectDenies ? "" : eventSubject ? SubjectParticle : TopicParticle);
@@ -1290,6 +1335,7 @@ public:
         }
         japanese += adverbs;
         const bool plain = connective != nullptr;
+        const bool concessive = plain && connective->tense == ConcessiveTense;
         if (plain && connective->tense == "past") {
             form.past = true;
         } else if (plain && connective->tense == "nonpast") {
@@ -1318,17 +1364,23 @@ public:
                     written = TJapaneseWord{*causativeVerb, "v1", "", ""};
                 }
             }
-            const auto predicate = PredicateKeepingSense(written->text, written->conjugationClass, form, plain);
+            const auto predicate = PredicateKeepingSense(written->text, written->conjugationClass, form, plain, concessive);
             japanese += predicate.value_or(written->text);
-        } else if (complementAdjective && plain &&
+        } else if (complementAdjective && plain && !concessive &&
                    (complementAdjective->conjugationClass == "adj-na" || complementAdjective->conjugationClass == "n") && !form.past &&
                    !form.negative) {
-            japanese += complementAdjective->text + connective->copula; // "because she is sick": 病気なので
+            // "because she is sick": 病気なので; before a connective that is a noun (場合, とき) a na-adjective
+            // takes な, as before any noun: 必要な場合.
+            const bool beforeNoun = connective->copula == NounLink && complementAdjective->conjugationClass == "adj-na";
+            japanese += complementAdjective->text + (beforeNoun ? std::string(NaLink) : connective->copula);
         } else if (complementAdjective) {
-            const auto predicate = PredicateKeepingSense(complementAdjective->text, complementAdjective->conjugationClass, form, plain);
+            const auto predicate =
+                PredicateKeepingSense(complementAdjective->text, complementAdjective->conjugationClass, form, plain, concessive);
             japanese += predicate.value_or(complementAdjective->text);
         } else if (!complement.empty()) {
-            if (plain) {
+            if (concessive) {
+                japanese += ConcessivePredicate(complement, "n", form).value_or(complement);
+            } else if (plain) {
                 const auto predicate = PlainPredicate(complement, "n", form);
                 japanese += form.past || form.negative ? predicate.value_or(complement) : complement + connective->copula;
             } else {
