@@ -105,34 +105,6 @@ bool SaysTimeToCome(const TClause& c)
            std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(), [&](const TMarkedPhrase& p) { return coming(p.object); });
 }
 
-// A noun of people or animals: one a living counter counts (人, 匹), as the counters' table lists them.
-bool IsLivingNoun(std::string_view lower)
-{
-    static const std::vector<std::string> living = [] {
-        std::vector<std::string> nouns;
-        for (const auto& row : DataRows(EngineDataFile("counters.tsv"))) {
-            if (row.size() > 2 && row[1] == "alive") {
-                nouns.insert(nouns.end(), row.begin() + 2, row.end());
-            }
-        }
-        return nouns;
-    }();
-    return std::find(living.begin(), living.end(), lower) != living.end();
-}
-
-// A verb of a state one is in, not an act one does ("like", "know"): nobody is allowed or forbidden it.
-bool IsStateVerb(std::string_view base)
-{
-    static const std::vector<std::string> states = [] {
-        std::vector<std::string> verbs;
-        for (const auto& row : DataRows(EngineDataFile("english-state-verbs.tsv"))) {
-            verbs.emplace_back(row[0]);
-        }
-        return verbs;
-    }();
-    return std::find(states.begin(), states.end(), base) != states.end();
-}
-
 // The sense of the clause's modal, by its subject, polarity and kind; false where the rules cannot tell
 // the sense ("may not" of a third person is a possibility, of "you" a prohibition).
 bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
@@ -2462,4 +2434,32 @@ std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeS
 bool IsQuestionVerb(std::string_view base)
 {
     return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide", "sure", "certain"}); // "not sure if"
+}
+
+// A noun of people or animals: one a living counter counts (人, 匹), as the counters' table lists them.
+bool IsLivingNoun(std::string_view lower)
+{
+    static const std::vector<std::string> living = [] {
+        std::vector<std::string> nouns;
+        for (const auto& row : DataRows(EngineDataFile("counters.tsv"))) {
+            if (row.size() > 2 && row[1] == "alive") {
+                nouns.insert(nouns.end(), row.begin() + 2, row.end());
+            }
+        }
+        return nouns;
+    }();
+    return std::find(living.begin(), living.end(), lower) != living.end();
+}
+
+// A verb of a state one is in, not an act one does ("like", "know"): nobody is allowed or forbidden it.
+bool IsStateVerb(std::string_view base)
+{
+    static const std::vector<std::string> states = [] {
+        std::vector<std::string> verbs;
+        for (const auto& row : DataRows(EngineDataFile("english-state-verbs.tsv"))) {
+            verbs.emplace_back(row[0]);
+        }
+        return verbs;
+    }();
+    return std::find(states.begin(), states.end(), base) != states.end();
 }

@@ -79,6 +79,7 @@ constexpr std::array Negations{std::string_view("not"), std::string_view("never"
                                std::string_view("doesn't"), std::string_view("didn't"), std::string_view("isn't"),
                                std::string_view("aren't"), std::string_view("wasn't"), std::string_view("weren't"),
                                std::string_view("won't"), std::string_view("hasn't"), std::string_view("haven't")};
+constexpr std::array DoForms{std::string_view("do"), std::string_view("does"), std::string_view("did")};
 constexpr std::array PerfectAuxiliaries{std::string_view("has"), std::string_view("have")};
 constexpr std::array PerfectNegations{std::string_view("hasn't"), std::string_view("haven't")};
 // Words that deny the verb by themselves, and what Japanese says with the denied verb: "Nobody came"
@@ -143,9 +144,10 @@ constexpr std::array ModalWords{
     TModalWord{"can", TModality::Can, false},        TModalWord{"cannot", TModality::Can, false},
     TModalWord{"can't", TModality::Can, false},      TModalWord{"must", TModality::Must, false},
     TModalWord{"should", TModality::Should, false},  TModalWord{"might", TModality::Might, false},
-    TModalWord{"had-better", TModality::Should, false},
+    TModalWord{"had-better", TModality::Should, false}, TModalWord{"ought", TModality::Should, false},
 };
 constexpr std::string_view CouldWord = "could";
+constexpr std::string_view MayWord = "may";
 constexpr std::string_view NoWord = "no";
 // Words of none, and what stands before the denied act in their place.
 constexpr std::array NoneWords{std::pair<std::string_view, std::string_view>{"nobody", "誰も"},
@@ -502,6 +504,16 @@ std::optional<std::string> PredicateKeepingSense(std::string_view word, std::str
     return conjugate(form);
 }
 
+// A noun of people as written, singular or plural ("visitors", "children").
+bool LivingNoun(std::string_view lower)
+{
+    if (IsLivingNoun(lower)) {
+        return true;
+    }
+    const std::vector<std::string> bases = BaseFormCandidates(lower);
+    return std::any_of(bases.begin(), bases.end(), [](const std::string& base) { return IsLivingNoun(base); });
+}
+
 // Reads the words of one sentence: roles by the words themselves, then by their neighbours.
 class TReader {
 public:
@@ -602,6 +614,13 @@ public:
                 word.role = TRole::Modal; // "had better": advice for now, no past (言わないほうがいいです)
                 word.lower = "had-better";
                 words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            } else if (w == "ought") {
+                // "ought (not) to": a modal of its own; its "to" opens no purpose, nor is "not to" a purpose denied.
+                word.role = TRole::Modal;
+                const std::size_t to = i + 1 < words.size() && words[i + 1].lower == "not" ? i + 2 : i + 1;
+                if (to < words.size() && words[to].lower == "to") {
+                    words.erase(words.begin() + static_cast<std::ptrdiff_t>(to));
+                }
             } else if (w == "no" && i + 1 < words.size() && (words[i + 1].lower == "one" || words[i + 1].lower == "longer")) {
                 word.role = TRole::Denier; // "no one", "no longer": one word, as "nobody", "anymore"
                 word.lower = words[i + 1].lower == "one" ? "no-one" : "no-longer";
@@ -615,6 +634,9 @@ public:
             } else if (IsOneOf(w, Negations)) {
                 word.role = TRole::Not;
 
+            } else if (IsOneOf(w, DoForms) && (previous == TRole::Modal || previous == TRole::Not || previous == TRole::To ||
+                                               previous == TRole::Auxiliary) && ReadVerb(word)) {
+                word.role = TRole::Verb; // "would not do that", "didn't do my homework": "do" is the act itself
             } else if (IsOneOf(w, Auxiliaries) && !(IsOneOf(w, NeedVerbs) && OpensNounPhrase(words, i + 1))) {
                 word.role = TRole::Auxiliary;
             } else if (std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == w; }) ||
@@ -863,6 +885,15 @@ std::optional<TModality> MustBeModality(const std::vector<TWord>& words, std::si
 
 constexpr std::string_view AgreementParticle = "ね";
 
+// Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
+bool OpensPredicate(const std::vector<TWord>& words, std::size_t at)
+{
+    const TRole role = words[at].role;
+    const bool deniedDo = role == TRole::Auxiliary && IsOneOf(words[at].lower, DoForms) && at + 1 < words.size() &&
+                          words[at + 1].role == TRole::Not;
+    return role == TRole::Verb || role == TRole::Modal || role == TRole::Not || role == TRole::Please || deniedDo;
+}
+
 // A question tag: an auxiliary, "be" or a modal (denied or not) and the pronoun it asks about, nothing else.
 bool IsQuestionTag(const std::vector<TWord>& words)
 {
@@ -1032,6 +1063,7 @@ public:
         };
 
         bool deniedByNone = false; // "No student came", "Nobody came": the act is denied
+        bool modalTakesDenial = false; // "may not" forbidding: the "not" is the prohibition's
         for (std::size_t i = 0; i < words.size();) {
             const TWord& word = words[i];
             // "no" before a thing, and "nobody", "nothing", deny the act; 誰も, 何も stand before it (誰もが
@@ -1092,7 +1124,7 @@ public:
                     lastNounCommon = word.role != TRole::Pronoun && word.role != TRole::Name &&
                                      !(i > 0 && (words[i - 1].role == TRole::Pronoun || words[i - 1].role == TRole::Name));
                     lastNoun = std::move(noun);
-                    lastNounEnglish = word.lower;
+                    lastNounEnglish = words[i - 1].lower; // the head, last of the phrase
                     lastNounIsObject = seenPredicate && !be;
                     lastNounTime = TimeWord(word.lower).has_value();
                 }
@@ -1149,6 +1181,16 @@ public:
                         form.past = form.past || modal.past;
                     }
                 }
+                if (word.lower == MayWord && i + 1 < words.size() && words[i + 1].role == TRole::Not) {
+                    // "may not": forbidden to the listener or to people named, of an act ("Visitors may not
+                    // smoke": 吸ってはいけません); else a guess (来ないかもしれません). Left silent, the denial alone
+                    // would say the act is simply not done.
+                    const TWord* act = i + 2 < words.size() ? &words[i + 2] : nullptr;
+                    const bool forbidden = act != nullptr && act->role == TRole::Verb && !IsStateVerb(act->base) &&
+                                           (subjectEnglish == "you" || LivingNoun(subjectEnglish));
+                    form.modalities.Add(forbidden ? TModality::MustNot : TModality::Might);
+                    modalTakesDenial = forbidden;
+                }
                 form.negative = form.negative || IsOneOf(word.lower, NegatedModals);
                 // "could not": what was not possible ("could not be opened": 開けませんでした); "could" alone
                 // may ask politely, and stays silent.
@@ -1181,6 +1223,11 @@ public:
                 break;
             }
             case TRole::Not:
+                if (modalTakesDenial) {
+                    modalTakesDenial = false; // the prohibition is the denial
+                    ++i;
+                    break;
+                }
                 if (word.lower == "not" && i + 1 < words.size() && words[i + 1].role == TRole::To) {
                     infinitiveDenied = true; // "decided not to go": the going is denied, not the deciding
                     ++i;
@@ -1433,7 +1480,15 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
     // Clauses, cut at marks and at the words that open a clause; a connective's clause goes before
     // the clause it is joined to, as in Japanese.
     std::vector<TClauseWords> clauses(1);
-    for (TWord& word : words) {
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        TWord& word = words[at];
+        // "Do not open the door and wait here": "and" before a second act cuts the clause; left inside
+        // it, the acts would share and swap their objects (ドアを待つ).
+        if (word.role == TRole::Coordinator && at + 1 < words.size() && !clauses.back().words.empty() &&
+            OpensPredicate(words, at + 1)) {
+            clauses.emplace_back();
+            continue;
+        }
         const bool afterNoun = !clauses.back().words.empty() &&
                                (clauses.back().words.back().role == TRole::Noun || clauses.back().words.back().role == TRole::Name);
         // "not sure if he will come", "wonder if": whether, a question, never a condition
