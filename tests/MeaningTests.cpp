@@ -350,6 +350,27 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "may not" of a rule forbids; "can I" asking where is an ability, not a permission.
     {"MayNotOfARule", "Students may not use their phones in class.",
      {"学生は授業中に電話を使ってはいけません。", "学生たちは授業で電話を使ってはいけません。", "学生は授業で電話を使ってはいけません。"}},
+    {"MayNotForbidsGuests", "Guests may not smoke in the rooms.",
+     {"客は部屋でたばこを吸ってはいけません。", "客たちは部屋でたばこを吸ってはいけません。", "お客さんは部屋でたばこを吸ってはいけません。",
+      "部屋でたばこを吸ってはいけません。"}},
+    {"MayNotForbidsLeaving", "Students may not leave the room during the test.",
+     {"学生は試験中に部屋を出てはいけません。", "学生は試験の間に部屋を出てはいけません。", "学生たちは試験の間に部屋を出てはいけません。",
+      "学生たちは試験中に部屋を出てはいけません。"}},
+    {"MayNotOfAPronounIsAGuess", "She may not come today.", {"彼女は今日来ないかもしれません。", "彼女は今日は来ないかもしれません。"}},
+    // Every modal with "not": what is denied is the act, the duty or the permission, each its own way.
+    {"NeedNotIsNoObligation", "You need not come tomorrow.",
+     {"明日来なくてもいいです。", "あなたは明日来なくてもいいです。", "明日は来なくてもいいです。", "明日来なくていいです。"}},
+    {"DoesNotNeedTo", "She does not need to work tomorrow.",
+     {"彼女は明日働かなくてもいいです。", "彼女は明日仕事をしなくてもいいです。", "彼女は明日は働かなくてもいいです。"}},
+    {"CouldNotOfOthers", "They could not open the door.",
+     {"彼らはドアを開けられませんでした。", "彼らはドアを開けることができませんでした。"}},
+    {"WillNotCome", "She will not come to the party.", {"彼女はパーティーに来ません。", "彼女はパーティーに来ないでしょう。"}},
+    {"MightNotHave", "We might not have time.", {"時間がないかもしれません。", "私たちは時間がないかもしれません。"}},
+    // "even if": what holds all the same, never a condition (降ったら).
+    {"EvenIfIsNoCondition", "Even if it rains, we will go.",
+     {"雨が降っても、行きます。", "雨が降っても、私たちは行きます。", "雨が降っても行きます。"}},
+    {"EvenIfOfAState", "Even if the room is quiet, I cannot sleep.",
+     {"部屋が静かでも、私は寝られません。", "部屋が静かでも、眠れません。", "部屋が静かでも、寝られません。", "部屋が静かでも、私は眠れません。"}},
     {"WhereCanI", "Where can I buy a ticket?",
      {"どこで切符を買えますか。", "私はどこで切符を買えますか。", "どこで切符が買えますか。", "切符はどこで買えますか。"}},
     {"WouldLikeIsAWish", "I would like to go home.", {"私は帰りたいです。", "帰りたいです。", "家に帰りたいです。"}},
@@ -1154,6 +1175,17 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // "either" after a denial is "likewise not", never いずれ (someday).
     {"EitherBesideADenial", "My sister can't swim either, although she lives near the ocean.", {"同じく", "泳げません"},
      {"いずれ"}},
+    // Every modal with "not" keeps its sense in the gloss: a guess, a prohibition, advice, a denial.
+    {"MayNotOfAStateIsAGuess", "The children may not like vegetables.", {"かもしれません"}, {"いけません"}},
+    {"MayNotForbidsBeforeAnd", "Visitors may not take photos in the museum and must be quiet.", {"てはいけません"}, {"かもしれ"}},
+    {"WouldNotDoesNot", "I would not do that.", {"しません"}, {"します"}},
+    {"OughtNotIsAdvice", "You ought not to drive so fast.", {"べきではありません"}, {"ないように"}},
+    // Two acts of one command keep their own objects; the denial stays on the first.
+    {"DeniedActThenAnother", "Do not open the door and wait here.", {"開けないで", "待って"}, {"ドアを待", "ここを開け"}},
+    // "even if", "in case": a concession and a precaution, never a condition.
+    {"EvenIfAfterTheMain", "We will go even if it rains.", {"雨が降っても"}, {"降ったら", "それ"}},
+    {"EvenIfDenied", "Even if it does not rain, take an umbrella.", {"降らなくても"}, {"降らなかったら"}},
+    {"InCaseIsAPrecaution", "Take an umbrella in case it rains.", {"雨が降る"}, {"降ったら", "場合それ"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };
