@@ -486,6 +486,8 @@ const TTranslationCase TranslationCases[] = {
     {"NoEndMark",             "I like cats",                           "私は猫が好きです"},
     {"CoordinatedNouns",      "I like apples and oranges.",            "私はりんごとオレンジが好きです。"},
     {"CoordinatedSubject",    "My brother and I went to the zoo.",     "私の兄と私は動物園に行きました。"},
+    {"ListWithSerialComma",   "I bought apples, oranges, and bananas.", "私はりんごとオレンジとバナナを買いました。"},
+    {"ListWithoutSerialComma", "She speaks English, French and German.", "彼女は英語とフランス語とドイツ語を話します。"},
     {"ClockTime",             "It is ten o'clock.",                    "十時です。"},
     {"Origin",                "I'm from Canada.",                      "私はカナダ出身です。"},
     {"Age",                   "I am twenty years old.",                "私は二十歳です。"},

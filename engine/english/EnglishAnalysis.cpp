@@ -596,8 +596,11 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
     const std::string lower = LowerText(head);
     const std::string& subscript = Subscript(head);
     // "apples and oranges", "my brother and I": the conjunction links its two parts.
-    if ((lower == "and" || lower == "or") && !Left(head, "SJ").empty() && !Right(head, "SJ").empty()) {
-        phrase.conjunction = lower;
+    // A list ("apples, oranges, and bananas") links its commas as conjunctions too, the last word's
+    // left part being the comma's: the parts are the list's, one level, joined by its last word.
+    const bool listComma = lower == ",";
+    if ((lower == "and" || lower == "or" || listComma) && !Left(head, "SJ").empty() && !Right(head, "SJ").empty()) {
+        phrase.conjunction = listComma ? "and" : lower;
         phrase.plural = true;
         // "to Kyoto and visit temples" read as "Kyoto and visit-temples": a bare verb that opens the second
         // part of a preposition's object is a second act, the parser's other reading.
@@ -606,9 +609,20 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
             isVerb_(LowerText(opening))) {
             oddReading_ = true;
         }
-        phrase.parts.push_back(NounPhrase(Left(head, "SJ").front()->left));
+        const std::size_t left = Left(head, "SJ").front()->left;
+        TNounPhrase first = NounPhrase(left);
+        if (LowerText(left) == "," && !first.parts.empty()) {
+            phrase.parts = std::move(first.parts);
+        } else {
+            phrase.parts.push_back(std::move(first));
+        }
         phrase.parts.push_back(NounPhrase(Right(head, "SJ").front()->right));
-        phrase.head = phrase.parts.front().head + " " + lower + " " + phrase.parts.back().head;
+        for (const TNounPhrase& part : phrase.parts) {
+            phrase.head += (phrase.head.empty() ? "" : " " + phrase.conjunction + " ") + part.head;
+        }
+        for (const TParsedLink* comma : Left(head, "X", "d")) {
+            covered_[comma->left] = true; // the comma before the list's last word
+        }
         return phrase;
     }
     // A verb read as a noun ("what do you do" with "you do" as an object) is a reading to pass over.

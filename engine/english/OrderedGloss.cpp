@@ -885,6 +885,48 @@ std::optional<TModality> MustBeModality(const std::vector<TWord>& words, std::si
 
 constexpr std::string_view AgreementParticle = "ね";
 
+bool InNounPhrase(TRole role)
+{
+    return role == TRole::Article || role == TRole::Determiner || role == TRole::Adjective || role == TRole::Noun ||
+           role == TRole::Name || role == TRole::Number;
+}
+
+// "apples, oranges, and bananas": the commas of a list of nouns join them as its last "and" or "or" does;
+// read as clause marks, they would cut the list into clauses of a noun each (りんごを買いました、オレンジ).
+void JoinListCommas(std::vector<TWord>& words)
+{
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        if (words[i].text != "," || (words[i - 1].role != TRole::Noun && words[i - 1].role != TRole::Name)) {
+            continue;
+        }
+        std::size_t at = i + 1;
+        while (true) {
+            while (at < words.size() && InNounPhrase(words[at].role)) {
+                ++at;
+            }
+            if (at < words.size() && words[at].text == "," && at + 1 < words.size() && InNounPhrase(words[at + 1].role)) {
+                ++at; // another comma of the list
+                continue;
+            }
+            break;
+        }
+        const bool serialComma = at + 1 < words.size() && words[at].text == "," && words[at + 1].role == TRole::Coordinator;
+        const std::size_t last = serialComma ? at + 1 : at;
+        if (at == i + 1 && !(words[i + 1].role == TRole::Coordinator)) {
+            continue;
+        }
+        if (last + 1 >= words.size() || words[last].role != TRole::Coordinator || !InNounPhrase(words[last + 1].role)) {
+            continue;
+        }
+        // A comma right before the last word is dropped; any other takes the last word's place.
+        if (words[i + 1].role == TRole::Coordinator) {
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        words[i] = words[last];
+    }
+}
+
 // Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
 bool OpensPredicate(const std::vector<TWord>& words, std::size_t at)
 {
@@ -1476,6 +1518,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
     }
     std::vector<TWord> words = Tokenize(sentence);
     TReader(chooser_, frequency_, names_).Read(words);
+    JoinListCommas(words);
 
     // Clauses, cut at marks and at the words that open a clause; a connective's clause goes before
     // the clause it is joined to, as in Japanese.
