@@ -80,6 +80,8 @@ constexpr std::string_view NounCopula = "の"; // だ before a connective that i
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 // A purpose before what is done for it: 彼に会うために.
 const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
+const TTables::TConnective ActAsTopicLink{"", "のは", "nonpast", ""}; // "it is easy to read": 読むのは
+const TTables::TConnective ActSpentOnLink{"", "のに", "nonpast", ""}; // "it takes an hour to read": 読むのに
 // What one goes or comes for: the verb's stem and に (買いに行く).
 const TTables::TConnective GoneForLink{"", "に", std::string(StemTense), ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
@@ -378,6 +380,7 @@ private:
     std::optional<int> PersonsAge() const;
     bool SinceOfATime(const TClause& joined) const;
     bool LooksAhead() const;
+    bool SpendsMeasure(const TClause& c) const;
     bool SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const;
     std::optional<TJapaneseWord> SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const;
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
@@ -415,6 +418,13 @@ std::optional<TJapaneseWord> TGenerator::SaidOf(std::string_view word, TWordSlot
         }
     }
     return std::nullopt;
+}
+
+// "it takes two hours", "it cost ten dollars": time or money spent, counted in a unit; "it" is no thing.
+bool TGenerator::SpendsMeasure(const TClause& c) const
+{
+    const TTables::TCounter* unit = c.object ? CounterOf(Lower(c.object->head)) : nullptr;
+    return IsOneOf(c.verb, {"take", "cost"}) && unit != nullptr && unit->unit && !c.object->number.empty() && !c.indirectObject;
 }
 
 // Whether two subjects are the same person or thing named by one pronoun ("I ... I"), said once in Japanese.
@@ -1522,6 +1532,25 @@ bool TGenerator::WriteInfinitive()
         return true;
     }
     TClause purpose = c.infinitives.front();
+    // "It is easy to learn this language", "it takes two hours to get there": "it" stands for the act,
+    // which is what is easy (習うのは簡単です) or what the time goes into (着くのに二時間かかります), never
+    // what for (ために).
+    const bool dummyIt = c.kind == TClauseKind::Statement && (!c.subject || (!c.subject->name && Lower(c.subject->head) == "it"));
+    if (dummyIt && !purpose.subject) {
+        const bool ofTheAct = p.copula && !c.adjectivePredicate.empty() && c.markedPhrases.empty();
+        if (!ofTheAct && !SpendsMeasure(c)) {
+            return false;
+        }
+        const std::optional<std::string> act = TGenerator(chooser_, tables_, names_, purpose, ofTheAct ? &ActAsTopicLink : &ActSpentOnLink).Run("");
+        if (!act) {
+            return false;
+        }
+        p.purpose = *act;
+        return true;
+    }
+    if (p.copula && !c.adjectivePredicate.empty()) {
+        return false; // "happy to see you", "ready to go": what causes the feeling or what one is ready for, not what for
+    }
     if (c.subject) {
         // "went to the station to meet my friend": 友達に会うために.
         for (std::optional<TNounPhrase>* phrase : {&purpose.object, &purpose.indirectObject}) {
@@ -1818,7 +1847,7 @@ bool TGenerator::WriteSubject()
         p.questionIsPredicate = true;
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
-                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
+                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" || SpendsMeasure(c) ||
                                (c.verb == BecomeVerb && !c.object) ||
                                (p.questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
                                (p.nounPredicate && !p.nounPredicate->number.empty()));
