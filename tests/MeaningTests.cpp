@@ -1186,6 +1186,11 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"EvenIfAfterTheMain", "We will go even if it rains.", {"雨が降っても"}, {"降ったら", "それ"}},
     {"EvenIfDenied", "Even if it does not rain, take an umbrella.", {"降らなくても"}, {"降らなかったら"}},
     {"InCaseIsAPrecaution", "Take an umbrella in case it rains.", {"雨が降る"}, {"降ったら", "場合それ"}},
+    // One act or the other is no request for the second; "be sure to" asks for the act; "it" of "it is
+    // hard to" is the act, never a purpose.
+    {"AlternativeActIsNoRequest", "You can either stay here or go home.", {"か"}, {"ください"}},
+    {"BeSureAsksForTheAct", "Be sure that you lock the door.", {"必ず", "ください"}, {"確か"}},
+    {"ItIsTheAct", "It is hard to say no.", {"のは"}, {"ために", "それ"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

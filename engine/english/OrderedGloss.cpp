@@ -27,6 +27,7 @@ enum class TRole {
     Causer,       // make, let, have before a person and a verb: the verb's causative
     Invitation,   // "would you like to" before a verb: the verb asked in the negative
     Wish,         // "would like to" before a verb: the verb's たい
+    Surely,       // "be sure to", "make sure that you" before a verb: the verb asked for, with 必ず
     Preposition,  // in, at, to, of ...
     To,           // "to" before a verb
     Coordinator,  // and, or: joins nouns
@@ -58,6 +59,9 @@ struct TClauseWords {
     std::string connective; // the English word, lower case; empty for the main clause or a comma
     bool but = false;       // opened by "but": the clause before it ends in が
     bool relative = false;  // opened by "who", "which", or "that"/"where" after a noun: no sentence of its own
+    bool alternative = false; // followed by "or" and another act: ends in か (泊まるか、)
+    bool continues = false;   // the act after "or": of the clause before's doer, never a request of its own
+    bool actAsTopic = false;  // the act "it" stands for ("it is easy to learn it"): ends in のは (習うのは)
 };
 
 struct TConnective {
@@ -125,6 +129,10 @@ constexpr std::array ClauseBreaks{std::string_view("but"), std::string_view("whi
 constexpr std::array RelativesAfterNoun{std::string_view("that"), std::string_view("where")};
 // A relative clause ends in its plain predicate, and goes before its noun with nothing between.
 const TConnective RelativeClause{"", "", "tense", "である"};
+// A clause followed by "or" and another act ends in か: "stay here or go home": ここにいるか、帰る.
+const TConnective AlternativeLink{"", "か", "tense", "だ"};
+constexpr std::string_view OrWord = "or";
+const TConnective ActAsTopicLink{"", "のは", "nonpast", ""};
 
 // "not" before a word of all denies only that all do it ("not all birds can fly": すべての鳥が飛べる
 // わけではありません), never the act of each; the clause is written plain before わけではありません.
@@ -148,6 +156,7 @@ constexpr std::array ModalWords{
 };
 constexpr std::string_view CouldWord = "could";
 constexpr std::string_view MayWord = "may";
+constexpr std::string_view SurelyAdverb = "必ず"; // "be sure to lock": 必ず鍵をかけてください
 constexpr std::string_view NoWord = "no";
 // Words of none, and what stands before the denied act in their place.
 constexpr std::array NoneWords{std::pair<std::string_view, std::string_view>{"nobody", "誰も"},
@@ -225,10 +234,11 @@ std::optional<std::string> TimeWord(std::string_view english)
     return std::nullopt;
 }
 
-enum class TVerbFormKind { Causative, Invitation, Wish };
+enum class TVerbFormKind { Causative, Invitation, Wish, Surely };
 
 constexpr std::pair<std::string_view, TVerbFormKind> VerbFormKindNames[] = {
-    {"causative", TVerbFormKind::Causative}, {"invitation", TVerbFormKind::Invitation}, {"wish", TVerbFormKind::Wish}};
+    {"causative", TVerbFormKind::Causative}, {"invitation", TVerbFormKind::Invitation}, {"wish", TVerbFormKind::Wish},
+    {"surely", TVerbFormKind::Surely}};
 
 // Words that make a form of the verb after them ("made", "would you like to").
 struct TGlossVerb {
@@ -684,7 +694,10 @@ private:
                     !IsBareVerb(words[verbAt])) {
                     continue;
                 }
-                const TRole role = causative ? TRole::Causer : form.kind == TVerbFormKind::Invitation ? TRole::Invitation : TRole::Wish;
+                const TRole role = causative                                 ? TRole::Causer
+                                   : form.kind == TVerbFormKind::Invitation ? TRole::Invitation
+                                   : form.kind == TVerbFormKind::Surely     ? TRole::Surely
+                                                                             : TRole::Wish;
                 for (std::size_t k = i; k < (causative ? i + 1 : after); ++k) {
                     words[k].role = role;
                     words[k].past = form.past;
@@ -927,6 +940,35 @@ void JoinListCommas(std::vector<TWord>& words)
     }
 }
 
+// "It is easy to learn this language": "it" stands for the act after "to", which is what is easy. The act
+// becomes a clause of its own before the adjective's (この言語を習うのは、簡単です); read as a purpose, it would
+// say what the ease is for (習うために).
+std::vector<TClauseWords> WithActsAsTopics(std::vector<TClauseWords> clauses)
+{
+    std::vector<TClauseWords> result;
+    for (TClauseWords& clause : clauses) {
+        std::vector<TWord>& words = clause.words;
+        const auto to = std::find_if(words.begin(), words.end(), [](const TWord& word) { return word.role == TRole::To; });
+        const bool dummyIt = words.size() > 4 && words[0].lower == "it" && words[1].role == TRole::Be &&
+                             to != words.end() && to + 1 != words.end() && (to - 1)->role == TRole::Adjective &&
+                             std::all_of(words.begin() + 2, to, [](const TWord& word) {
+                                 return word.role == TRole::Adjective || word.role == TRole::Adverb || word.role == TRole::Not;
+                             });
+        if (!dummyIt || clause.relative || !clause.connective.empty()) {
+            result.push_back(std::move(clause));
+            continue;
+        }
+        TClauseWords act;
+        act.words.assign(std::make_move_iterator(to + 1), std::make_move_iterator(words.end()));
+        act.actAsTopic = true;
+        words.erase(to, words.end());
+        words.erase(words.begin()); // "it"
+        result.push_back(std::move(act));
+        result.push_back(std::move(clause));
+    }
+    return result;
+}
+
 // Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
 bool OpensPredicate(const std::vector<TWord>& words, std::size_t at)
 {
@@ -1047,7 +1089,7 @@ public:
     // One clause in Japanese order; `connective` is the word that makes it a clause of the next one.
     // `lastNounModifier` is a relative clause written before the clause's last noun phrase.
     std::string Clause(const std::vector<TWord>& words, const TConnective* connective, bool question,
-                       const std::string& lastNounModifier = {}) const
+                       const std::string& lastNounModifier = {}, bool mayAsk = true) const
     {
         std::string subject;
         struct TPiece {
@@ -1290,6 +1332,13 @@ public:
                 pendingPreposition = CauseePreposition; // the person made to act takes に
                 ++i;
                 break;
+            case TRole::Surely:
+                request = true;
+                if (i == 0 || words[i - 1].role != TRole::Surely) {
+                    adverbs += SurelyAdverb; // once for the words of the form
+                }
+                ++i;
+                break;
             case TRole::Invitation:
                 invitation = true;
                 ++i;
@@ -1368,7 +1417,7 @@ public:
                 // Only a verb's bare form asks: "Changes are saved" opens with no command.
                 // Nor does a verb after "nobody", "nothing" or a modal: "Nothing could stop them" tells, never asks.
                 const bool afterModal = i > 0 && words[i - 1].role == TRole::Modal;
-                request = request || (subject.empty() && !deniedByNone && !afterModal && !seenPredicate && lastNoun.empty() &&
+                request = request || (mayAsk && subject.empty() && !deniedByNone && !afterModal && !seenPredicate && lastNoun.empty() &&
                                       !word.gerund && !word.past &&
                                       !form.past && connective == nullptr && !question && word.lower == word.base);
                 seenPredicate = true;
@@ -1529,7 +1578,10 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         // it, the acts would share and swap their objects (ドアを待つ).
         if (word.role == TRole::Coordinator && at + 1 < words.size() && !clauses.back().words.empty() &&
             OpensPredicate(words, at + 1)) {
+            const bool alternative = word.lower == OrWord; // "stay here or go home": one act or the other
+            clauses.back().alternative = alternative;
             clauses.emplace_back();
+            clauses.back().continues = alternative;
             continue;
         }
         const bool afterNoun = !clauses.back().words.empty() &&
@@ -1563,6 +1615,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         clauses.back().words.push_back(std::move(word));
     }
+    clauses = WithActsAsTopics(std::move(clauses));
     std::vector<const TClauseWords*> ordered;
     for (std::size_t i = 0; i < clauses.size(); ++i) {
         // A clause that opens with a connective is written before the clause it follows, unless it
@@ -1594,7 +1647,10 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             continue;
         }
         const bool last = i + 1 == ordered.size();
-        const TConnective* connective = last ? nullptr : FindConnective(ordered[i]->connective);
+        const TConnective* connective = last                    ? nullptr
+                                        : ordered[i]->alternative ? &AlternativeLink
+                                        : ordered[i]->actAsTopic  ? &ActAsTopicLink
+                                                                  : FindConnective(ordered[i]->connective);
         std::vector<TWord> partial;
         const std::vector<TWord>& words = ordered[i]->words;
         for (std::size_t j = 0; connective == nullptr && j + 2 < words.size(); ++j) {
@@ -1608,7 +1664,8 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         if (!partial.empty()) {
             clause = writer.Clause(partial, &PartialDenial, false, last ? relative : std::string());
         }
-        if (clause.empty() && connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1 && !(last && !relative.empty())) {
+        if (clause.empty() && connective == nullptr && !ordered[i]->relative && !ordered[i]->continues && rules_ && ordered.size() > 1 &&
+            !(last && !relative.empty())) {
             std::string english;
             for (const TWord& word : ordered[i]->words) {
                 english += (english.empty() ? "" : " ") + word.text + (word.possessive ? "'s" : "");
@@ -1622,12 +1679,14 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             }
         }
         if (clause.empty()) {
-            clause = writer.Clause(ordered[i]->words, connective, question && last, last ? relative : std::string());
+            clause = writer.Clause(ordered[i]->words, connective, question && last, last ? relative : std::string(), !ordered[i]->continues);
         }
         if (clause.empty()) {
             continue;
         }
-        if (!japanese.empty() && !japanese.ends_with(ClauseComma)) {
+        // The act "it" stood for is the topic of what follows it, with no comma between (習うのは難しいです).
+        const bool afterTopic = i > 0 && ordered[i - 1]->actAsTopic && !ordered[i - 1]->words.empty();
+        if (!japanese.empty() && !japanese.ends_with(ClauseComma) && !afterTopic) {
             japanese += (ordered[i]->but ? std::string(ButParticle) : "") + std::string(ClauseComma);
         }
         japanese += clause;
