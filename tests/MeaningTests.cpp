@@ -1191,6 +1191,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"AlternativeActIsNoRequest", "You can either stay here or go home.", {"か"}, {"ください"}},
     {"BeSureAsksForTheAct", "Be sure that you lock the door.", {"必ず", "ください"}, {"確か"}},
     {"ItIsTheAct", "It is hard to say no.", {"のは"}, {"ために", "それ"}},
+    // "not only ... but also" says both parts, never denies the first.
+    {"NotOnlyIsNoDenial", "She is not only smart but also kind.", {"彼女"}, {"ではありません", "過ぎない"}},
+    {"NotOnlyOfObjects", "He speaks not only English but also French.", {"英語", "フランス語", "話します"}, {"ません"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

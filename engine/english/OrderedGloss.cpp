@@ -185,6 +185,7 @@ constexpr std::string_view ConnectivesFileName = "connectives.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view GlossVerbsFileName = "english-gloss-verbs.tsv";
 constexpr std::size_t LongestConnective = 3; // "as soon as", "by the time"
+constexpr std::string_view WordPairsFileName = "english-gloss-pairs.tsv";
 constexpr std::string_view ConcessiveTense = "te-even"; // "even if": 降っても
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestCompound = 3;
@@ -433,6 +434,71 @@ void JoinConnectives(std::vector<TWord>& words)
     }
 }
 
+struct TWordPair {
+    std::vector<std::string> opening;
+    std::vector<std::string> joining;
+    std::string joiner;
+};
+
+const std::vector<TWordPair>& WordPairs()
+{
+    static const std::vector<TWordPair> pairs = [] {
+        std::vector<TWordPair> rows;
+        const auto split = [](std::string_view text) {
+            std::vector<std::string> words;
+            for (const std::string_view word : SplitFields(text, ' ')) {
+                words.emplace_back(word);
+            }
+            return words;
+        };
+        for (const auto& row : DataRows(EngineDataFile(WordPairsFileName))) {
+            if (row.size() >= 3) {
+                rows.push_back({split(row[0]), split(row[1]), std::string(row[2])});
+            }
+        }
+        return rows;
+    }();
+    return pairs;
+}
+
+bool WordsAt(const std::vector<TWord>& words, std::size_t at, const std::vector<std::string>& sequence)
+{
+    if (at + sequence.size() > words.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < sequence.size(); ++k) {
+        if (words[at + k].lower != sequence[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "not only A but also B", "both A and B": the pair's words as the one word that joins A and B.
+void JoinWordPairs(std::vector<TWord>& words)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (const TWordPair& pair : WordPairs()) {
+            if (!WordsAt(words, i, pair.opening)) {
+                continue;
+            }
+            std::size_t join = i + pair.opening.size();
+            while (join < words.size() && words[join].text != "," && !WordsAt(words, join, pair.joining)) {
+                ++join;
+            }
+            if (join >= words.size() || words[join].text == ",") {
+                continue; // no second part: "both" alone, "not only" alone
+            }
+            words[join].lower = pair.joiner;
+            words[join].text = pair.joiner;
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(join) + 1,
+                        words.begin() + static_cast<std::ptrdiff_t>(join + pair.joining.size()));
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i), words.begin() + static_cast<std::ptrdiff_t>(i + pair.opening.size()));
+            break;
+        }
+    }
+}
+
 // Words, numbers and the marks that cut clauses (",", ";", ":"); other marks are dropped, and text in
 // other scripts is kept as one word no dictionary knows.
 std::vector<TWord> Tokenize(std::string_view text)
@@ -473,6 +539,7 @@ std::vector<TWord> Tokenize(std::string_view text)
         AddWord(words, std::move(word));
     }
     JoinConnectives(words);
+    JoinWordPairs(words);
     return words;
 }
 
