@@ -1194,6 +1194,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // "not only ... but also" says both parts, never denies the first.
     {"NotOnlyIsNoDenial", "She is not only smart but also kind.", {"彼女"}, {"ではありません", "過ぎない"}},
     {"NotOnlyOfObjects", "He speaks not only English but also French.", {"英語", "フランス語", "話します"}, {"ません"}},
+    // "how to", "where to": the act asked about, never a purpose.
+    {"HowToIsAsked", "I don't know how to use this machine.", {"どうやって", "使うか"}, {"ために"}},
+    {"WhereToIsAsked", "Can you tell me where to buy tickets?", {"どこで", "買うか"}, {"ために"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

@@ -62,6 +62,7 @@ struct TClauseWords {
     bool alternative = false; // followed by "or" and another act: ends in か (泊まるか、)
     bool continues = false;   // the act after "or": of the clause before's doer, never a request of its own
     bool actAsTopic = false;  // the act "it" stands for ("it is easy to learn it"): ends in のは (習うのは)
+    std::string asked;        // the act asked about after "how to", "where to": its question word (どうやって), ends in か
 };
 
 struct TConnective {
@@ -133,6 +134,7 @@ const TConnective RelativeClause{"", "", "tense", "である"};
 const TConnective AlternativeLink{"", "か", "tense", "だ"};
 constexpr std::string_view OrWord = "or";
 const TConnective ActAsTopicLink{"", "のは", "nonpast", ""};
+const TConnective AskedActLink{"", "か", "nonpast", ""}; // "how to use it": 使うか
 
 // "not" before a word of all denies only that all do it ("not all birds can fly": すべての鳥が飛べる
 // わけではありません), never the act of each; the clause is written plain before わけではありません.
@@ -186,6 +188,7 @@ constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view GlossVerbsFileName = "english-gloss-verbs.tsv";
 constexpr std::size_t LongestConnective = 3; // "as soon as", "by the time"
 constexpr std::string_view WordPairsFileName = "english-gloss-pairs.tsv";
+constexpr std::string_view AskedActsFileName = "english-gloss-wh-to.tsv";
 constexpr std::string_view ConcessiveTense = "te-even"; // "even if": 降っても
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestCompound = 3;
@@ -1036,6 +1039,47 @@ std::vector<TClauseWords> WithActsAsTopics(std::vector<TClauseWords> clauses)
     return result;
 }
 
+// What Japanese says before an act asked about by a question word and "to" ("how to": どうやって), or nothing.
+std::optional<std::string> AskedActWord(std::string_view english)
+{
+    static const std::vector<std::pair<std::string, std::string>> words = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const auto& row : DataRows(EngineDataFile(AskedActsFileName))) {
+            if (row.size() >= 2) {
+                rows.emplace_back(row[0], row[1]);
+            }
+        }
+        return rows;
+    }();
+    const auto found = std::find_if(words.begin(), words.end(), [&](const auto& row) { return row.first == english; });
+    return found == words.end() ? std::nullopt : std::optional(found->second);
+}
+
+// "I don't know how to use this machine": the act asked about is a clause of its own before the one that
+// asks (どうやってこの機械を使うか、), as Japanese puts an embedded question.
+std::vector<TClauseWords> WithAskedActs(std::vector<TClauseWords> clauses)
+{
+    std::vector<TClauseWords> result;
+    for (TClauseWords& clause : clauses) {
+        std::vector<TWord>& words = clause.words;
+        std::size_t at = 1;
+        while (at + 2 < words.size() && !(AskedActWord(words[at].lower) && words[at + 1].role == TRole::To && words[at + 2].role == TRole::Verb)) {
+            ++at;
+        }
+        if (at + 2 >= words.size() || clause.relative) {
+            result.push_back(std::move(clause));
+            continue;
+        }
+        TClauseWords act;
+        act.asked = *AskedActWord(words[at].lower);
+        act.words.assign(std::make_move_iterator(words.begin() + static_cast<std::ptrdiff_t>(at) + 2), std::make_move_iterator(words.end()));
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(at), words.end());
+        result.push_back(std::move(act));
+        result.push_back(std::move(clause));
+    }
+    return result;
+}
+
 // Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
 bool OpensPredicate(const std::vector<TWord>& words, std::size_t at)
 {
@@ -1682,7 +1726,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         clauses.back().words.push_back(std::move(word));
     }
-    clauses = WithActsAsTopics(std::move(clauses));
+    clauses = WithAskedActs(WithActsAsTopics(std::move(clauses)));
     std::vector<const TClauseWords*> ordered;
     for (std::size_t i = 0; i < clauses.size(); ++i) {
         // A clause that opens with a connective is written before the clause it follows, unless it
@@ -1717,6 +1761,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         const TConnective* connective = last                    ? nullptr
                                         : ordered[i]->alternative ? &AlternativeLink
                                         : ordered[i]->actAsTopic  ? &ActAsTopicLink
+                                        : !ordered[i]->asked.empty() ? &AskedActLink
                                                                   : FindConnective(ordered[i]->connective);
         std::vector<TWord> partial;
         const std::vector<TWord>& words = ordered[i]->words;
@@ -1747,6 +1792,9 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         if (clause.empty()) {
             clause = writer.Clause(ordered[i]->words, connective, question && last, last ? relative : std::string(), !ordered[i]->continues);
+            if (!clause.empty()) {
+                clause = ordered[i]->asked + clause;
+            }
         }
         if (clause.empty()) {
             continue;
