@@ -1197,6 +1197,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // "how to", "where to": the act asked about, never a purpose.
     {"HowToIsAsked", "I don't know how to use this machine.", {"どうやって", "使うか"}, {"ために"}},
     {"WhereToIsAsked", "Can you tell me where to buy tickets?", {"どこで", "買うか"}, {"ために"}},
+    // A relative between commas is said of the subject, which keeps its predicate.
+    {"RelativeBetweenCommas", "My brother, who lives in Tokyo, is a doctor.", {"住んでいる", "兄は医者です"}, {"住んでいます"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

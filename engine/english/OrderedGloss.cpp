@@ -63,6 +63,7 @@ struct TClauseWords {
     bool continues = false;   // the act after "or": of the clause before's doer, never a request of its own
     bool actAsTopic = false;  // the act "it" stands for ("it is easy to learn it"): ends in のは (習うのは)
     std::string asked;        // the act asked about after "how to", "where to": its question word (どうやって), ends in か
+    std::vector<TWord> subjectRelative; // "My brother, who lives in Tokyo, is ...": the clause on the subject
 };
 
 struct TConnective {
@@ -1080,6 +1081,33 @@ std::vector<TClauseWords> WithAskedActs(std::vector<TClauseWords> clauses)
     return result;
 }
 
+// "My brother, who lives in Tokyo, is a doctor": a relative clause between commas describes the noun
+// before it, the subject of the predicate after it. The two are one clause, with the relative written
+// before its subject, as Japanese does (東京に住んでいる兄は); cut apart, the clause would lose its subject.
+std::vector<TClauseWords> WithSubjectRelatives(std::vector<TClauseWords> clauses)
+{
+    std::vector<TClauseWords> result;
+    for (std::size_t i = 0; i < clauses.size(); ++i) {
+        const bool between = clauses[i].relative && !result.empty() && i + 1 < clauses.size() && !clauses[i + 1].words.empty() &&
+                             clauses[i + 1].connective.empty() && !clauses[i + 1].relative && !result.back().words.empty() &&
+                             result.back().connective.empty() && !result.back().relative &&
+                             std::all_of(result.back().words.begin(), result.back().words.end(),
+                                         [](const TWord& word) { return InNounPhrase(word.role) || word.role == TRole::Pronoun; });
+        const TRole next = between ? clauses[i + 1].words.front().role : TRole::Unknown;
+        if (!between || !(next == TRole::Be || next == TRole::Verb || next == TRole::Modal || next == TRole::Auxiliary || next == TRole::Not)) {
+            result.push_back(std::move(clauses[i]));
+            continue;
+        }
+        TClauseWords& subject = result.back();
+        subject.subjectRelative = std::move(clauses[i].words);
+        subject.words.insert(subject.words.end(), std::make_move_iterator(clauses[i + 1].words.begin()),
+                             std::make_move_iterator(clauses[i + 1].words.end()));
+        subject.but = subject.but || clauses[i + 1].but;
+        ++i;
+    }
+    return result;
+}
+
 // Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
 bool OpensPredicate(const std::vector<TWord>& words, std::size_t at)
 {
@@ -1726,7 +1754,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         clauses.back().words.push_back(std::move(word));
     }
-    clauses = WithAskedActs(WithActsAsTopics(std::move(clauses)));
+    clauses = WithAskedActs(WithActsAsTopics(WithSubjectRelatives(std::move(clauses))));
     std::vector<const TClauseWords*> ordered;
     for (std::size_t i = 0; i < clauses.size(); ++i) {
         // A clause that opens with a connective is written before the clause it follows, unless it
@@ -1798,6 +1826,9 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         if (clause.empty()) {
             continue;
+        }
+        if (!ordered[i]->subjectRelative.empty()) {
+            clause = writer.Clause(ordered[i]->subjectRelative, &RelativeClause, false) + clause;
         }
         // The act "it" stood for is the topic of what follows it, with no comma between (習うのは難しいです).
         const bool afterTopic = i > 0 && ordered[i - 1]->actAsTopic && !ordered[i - 1]->words.empty();
