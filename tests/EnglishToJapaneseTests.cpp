@@ -496,6 +496,8 @@ const TTranslationCase TranslationCases[] = {
     {"TimeTakenByAnAct",      "It takes two hours to get to the airport.", "空港に着くのに二時間かかります。"},
     {"TimeTakenPast",         "It took three days to fix the car.",   "車を直すのに三日かかりました。"},
     {"EvenIfOfABusyListener", "Even if you are busy, please call me.", "忙しくても、私に電話してください。"},
+    {"ListAfterACommand",     "Please buy onions, carrots and potatoes.", "たまねぎとにんじんとじゃがいもを買ってください。"},
+    {"SwitchedOnByItself",    "The computer will not turn on.",       "コンピューターはつきません。"},
     {"ListWithSerialComma",   "I bought apples, oranges, and bananas.", "私はりんごとオレンジとバナナを買いました。"},
     {"ListWithoutSerialComma", "She speaks English, French and German.", "彼女は英語とフランス語とドイツ語を話します。"},
     {"ClockTime",             "It is ten o'clock.",                    "十時です。"},

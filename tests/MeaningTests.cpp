@@ -1199,6 +1199,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"WhereToIsAsked", "Can you tell me where to buy tickets?", {"どこで", "買うか"}, {"ために"}},
     // A relative between commas is said of the subject, which keeps its predicate.
     {"RelativeBetweenCommas", "My brother, who lives in Tokyo, is a doctor.", {"住んでいる", "兄は医者です"}, {"住んでいます"}},
+    // A list's lone word that can be a verb is one of its nouns, never a second command ("milk": 絞る).
+    {"ListWordThatCanBeAVerb", "Buy eggs, milk and bread.", {"牛乳", "買って"}, {"絞"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

@@ -1045,6 +1045,7 @@ std::optional<TClause> TAnalyser::Run()
     std::optional<std::size_t> firstVerb;
     std::size_t subject = NoWord;
     int subjectLinks = 0;
+    bool invertedSubject = false;
     for (const TParsedLink& link : linkage_.links) {
         const std::string_view type = LinkType(link.label);
         if (type == "S" && LinkSubtype(link.label).starts_with("j")) {
@@ -1052,6 +1053,7 @@ std::optional<TClause> TAnalyser::Run()
         }
         if (const TSubjectLink* subjectLink = FindRow(SubjectLinks, &TSubjectLink::type, type)) {
             ++subjectLinks;
+            invertedSubject = subjectLink->inverted;
             subject = subjectLink->inverted ? link.right : link.left;
             firstVerb = subjectLink->inverted ? link.left : link.right;
             clause.existential = subjectLink->existential;
@@ -1071,6 +1073,11 @@ std::optional<TClause> TAnalyser::Run()
             clause.kind = TClauseKind::WhQuestion;
             questionWord = link->right;
         }
+    }
+    // "Please buy onions, carrots and potatoes" read with "carrots and potatoes" as a subject after the
+    // command's verb: a list the parser split, never someone addressed.
+    if (clause.kind == TClauseKind::Command && invertedSubject) {
+        return std::nullopt;
     }
     for (const TParsedLink* link : Right(LeftWall, "Q")) {
         clause.kind = TClauseKind::YesNoQuestion;

@@ -984,8 +984,18 @@ void JoinListCommas(std::vector<TWord>& words)
             continue;
         }
         std::size_t at = i + 1;
+        std::vector<std::size_t> lone; // read as nouns once the list is sure
+        // "eggs, milk and bread": a lone word between the list's marks is one of its nouns, though it
+        // can be a verb ("milk": 絞る).
+        const auto loneItem = [&](std::size_t k) {
+            return k + 1 < words.size() && words[k].role == TRole::Verb && words[k - 1].text == "," &&
+                   (words[k + 1].text == "," || words[k + 1].role == TRole::Coordinator);
+        };
         while (true) {
-            while (at < words.size() && InNounPhrase(words[at].role)) {
+            while (at < words.size() && (InNounPhrase(words[at].role) || loneItem(at))) {
+                if (words[at].role == TRole::Verb) {
+                    lone.push_back(at);
+                }
                 ++at;
             }
             if (at < words.size() && words[at].text == "," && at + 1 < words.size() && InNounPhrase(words[at + 1].role)) {
@@ -1001,6 +1011,9 @@ void JoinListCommas(std::vector<TWord>& words)
         }
         if (last + 1 >= words.size() || words[last].role != TRole::Coordinator || !InNounPhrase(words[last + 1].role)) {
             continue;
+        }
+        for (const std::size_t item : lone) {
+            words[item].role = TRole::Noun;
         }
         // A comma right before the last word is dropped; any other takes the last word's place.
         if (words[i + 1].role == TRole::Coordinator) {
