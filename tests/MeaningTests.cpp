@@ -1201,6 +1201,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"RelativeBetweenCommas", "My brother, who lives in Tokyo, is a doctor.", {"住んでいる", "兄は医者です"}, {"住んでいます"}},
     // A list's lone word that can be a verb is one of its nouns, never a second command ("milk": 絞る).
     {"ListWordThatCanBeAVerb", "Buy eggs, milk and bread.", {"牛乳", "買って"}, {"絞"}},
+    // "Whatever happens," "wherever you go,": a concession, never a thing called 全体 nor a statement.
+    {"WhateverIsAConcession", "Whatever happens, don't give up.", {"何が起こっても", "諦めないで"}, {"全体"}},
+    {"WhereverIsAConcession", "Wherever you go, I will follow you.", {"どこに", "行っても"}, {"行きます、"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

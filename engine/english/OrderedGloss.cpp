@@ -64,6 +64,7 @@ struct TClauseWords {
     bool actAsTopic = false;  // the act "it" stands for ("it is easy to learn it"): ends in のは (習うのは)
     std::string asked;        // the act asked about after "how to", "where to": its question word (どうやって), ends in か
     std::vector<TWord> subjectRelative; // "My brother, who lives in Tokyo, is ...": the clause on the subject
+    bool concession = false;  // opened by "whatever", "wherever": its て-form and も, after `asked` (何が起こっても)
 };
 
 struct TConnective {
@@ -136,6 +137,7 @@ const TConnective AlternativeLink{"", "か", "tense", "だ"};
 constexpr std::string_view OrWord = "or";
 const TConnective ActAsTopicLink{"", "のは", "nonpast", ""};
 const TConnective AskedActLink{"", "か", "nonpast", ""}; // "how to use it": 使うか
+const TConnective ConcessionLink{"", "", "te-even", ""};  // "whatever happens": 起こっても
 
 // "not" before a word of all denies only that all do it ("not all birds can fly": すべての鳥が飛べる
 // わけではありません), never the act of each; the clause is written plain before わけではありません.
@@ -190,6 +192,7 @@ constexpr std::string_view GlossVerbsFileName = "english-gloss-verbs.tsv";
 constexpr std::size_t LongestConnective = 3; // "as soon as", "by the time"
 constexpr std::string_view WordPairsFileName = "english-gloss-pairs.tsv";
 constexpr std::string_view AskedActsFileName = "english-gloss-wh-to.tsv";
+constexpr std::string_view EverWordsFileName = "english-gloss-wh-ever.tsv";
 constexpr std::string_view ConcessiveTense = "te-even"; // "even if": 降っても
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestCompound = 3;
@@ -715,9 +718,12 @@ public:
             } else if (IsOneOf(w, Negations)) {
                 word.role = TRole::Not;
 
-            } else if (IsOneOf(w, DoForms) && (previous == TRole::Modal || previous == TRole::Not || previous == TRole::To ||
-                                               previous == TRole::Auxiliary) && ReadVerb(word)) {
-                word.role = TRole::Verb; // "would not do that", "didn't do my homework": "do" is the act itself
+            } else if (IsOneOf(w, DoForms) &&
+                       (previous == TRole::Modal || previous == TRole::Not || previous == TRole::To || previous == TRole::Auxiliary ||
+                        (previous == TRole::Pronoun && i + 1 < words.size() && IsClauseMark(words[i + 1]))) &&
+                       ReadVerb(word)) {
+                // "would not do that", "didn't do my homework", "whatever you do,": "do" is the act itself
+                word.role = TRole::Verb;
             } else if (IsOneOf(w, Auxiliaries) && !(IsOneOf(w, NeedVerbs) && OpensNounPhrase(words, i + 1))) {
                 word.role = TRole::Auxiliary;
             } else if (std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == w; }) ||
@@ -1119,6 +1125,40 @@ std::vector<TClauseWords> WithSubjectRelatives(std::vector<TClauseWords> clauses
         ++i;
     }
     return result;
+}
+
+// The Japanese of an "-ever" word before a verb (its doer) and before anything else, or nothing.
+std::optional<std::pair<std::string, std::string>> EverWord(std::string_view english)
+{
+    static const std::vector<std::array<std::string, 3>> words = [] {
+        std::vector<std::array<std::string, 3>> rows;
+        for (const auto& row : DataRows(EngineDataFile(EverWordsFileName))) {
+            if (row.size() >= 3) {
+                rows.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2])});
+            }
+        }
+        return rows;
+    }();
+    const auto found = std::find_if(words.begin(), words.end(), [&](const auto& row) { return row[0] == english; });
+    return found == words.end() ? std::nullopt : std::optional(std::pair((*found)[1], (*found)[2]));
+}
+
+// "Whatever happens, don't give up": a first clause opened by an "-ever" word and closed by a comma is a
+// concession (何が起こっても、); its word is said before it, as a doer when a verb follows.
+std::vector<TClauseWords> WithConcessions(std::vector<TClauseWords> clauses)
+{
+    if (clauses.size() < 2 || clauses.front().words.size() < 2 || !clauses.front().connective.empty()) {
+        return clauses;
+    }
+    TClauseWords& first = clauses.front();
+    const auto ever = EverWord(first.words.front().lower);
+    if (!ever) {
+        return clauses;
+    }
+    first.asked = first.words[1].role == TRole::Verb ? ever->first : ever->second;
+    first.concession = true;
+    first.words.erase(first.words.begin());
+    return clauses;
 }
 
 // Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
@@ -1767,6 +1807,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         clauses.back().words.push_back(std::move(word));
     }
+    clauses = WithConcessions(std::move(clauses));
     clauses = WithAskedActs(WithActsAsTopics(WithSubjectRelatives(std::move(clauses))));
     std::vector<const TClauseWords*> ordered;
     for (std::size_t i = 0; i < clauses.size(); ++i) {
@@ -1802,6 +1843,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         const TConnective* connective = last                    ? nullptr
                                         : ordered[i]->alternative ? &AlternativeLink
                                         : ordered[i]->actAsTopic  ? &ActAsTopicLink
+                                        : ordered[i]->concession  ? &ConcessionLink
                                         : !ordered[i]->asked.empty() ? &AskedActLink
                                                                   : FindConnective(ordered[i]->connective);
         std::vector<TWord> partial;
