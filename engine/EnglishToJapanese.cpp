@@ -1177,6 +1177,15 @@ void TGenerator::Normalise()
         relativeFailed_ = true;
         return;
     }
+    // "It gets cold in winter" read with "cold" as a thing got (寒気を得る): a bare word of the core
+    // lexicon's adjectives after "get" is the state reached, as its adverb reading below.
+    if (IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && c.object && c.adverbs.empty() && c.object->determiner.empty() &&
+        c.object->number.empty() && c.object->modifiers.empty() && c.object->possessor.empty() && c.object->relatives.empty() &&
+        c.object->markedPhrases.empty() && c.object->parts.empty() && !c.object->plural && !c.object->name &&
+        chooser_.Core(c.object->head, TWordSlot::Adjective)) {
+        c.adverbs.push_back(c.object->head);
+        c.object.reset();
+    }
     // "gets dark", "became famous": the state reached, 暗くなる, 有名になる.
     if (IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && !c.object && c.adverbs.size() == 1 &&
         !chooser_.Core(c.verb + " " + c.adverbs.front(), TWordSlot::Verb) && chooser_.Choose(c.adverbs.front(), TWordSlot::Adjective)) {

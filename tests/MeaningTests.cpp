@@ -1204,6 +1204,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // "Whatever happens," "wherever you go,": a concession, never a thing called 全体 nor a statement.
     {"WhateverIsAConcession", "Whatever happens, don't give up.", {"何が起こっても", "諦めないで"}, {"全体"}},
     {"WhereverIsAConcession", "Wherever you go, I will follow you.", {"どこに", "行っても"}, {"行きます、"}},
+    // "such ... that": the cause and what came of it, both said.
+    {"SuchThatKeepsTheResult", "It was such a nice day that we went to the beach.", {"ので", "行きました"}, {"そのよう"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };
