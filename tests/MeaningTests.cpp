@@ -1178,6 +1178,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // Every modal with "not" keeps its sense in the gloss: a guess, a prohibition, advice, a denial.
     {"MayNotOfAStateIsAGuess", "The children may not like vegetables.", {"かもしれません"}, {"いけません"}},
     {"MayNotForbidsBeforeAnd", "Visitors may not take photos in the museum and must be quiet.", {"てはいけません"}, {"かもしれ"}},
+    {"MayNotBeHandledIsARule", "This software may not be copied.", {"てはいけません"}, {"かもしれ"}},
+    {"MayNotBeOfAStateIsAGuess", "The results may not be accurate.", {"かもしれません"}, {"いけません"}},
     {"WouldNotDoesNot", "I would not do that.", {"しません"}, {"します"}},
     {"OughtNotIsAdvice", "You ought not to drive so fast.", {"べきではありません"}, {"ないように"}},
     // Two acts of one command keep their own objects; the denial stays on the first.

@@ -1461,9 +1461,13 @@ public:
                     // "may not": forbidden to the listener or to people named, of an act ("Visitors may not
                     // smoke": 吸ってはいけません); else a guess (来ないかもしれません). Left silent, the denial alone
                     // would say the act is simply not done.
+                    // "may not be copied", "may not be used": of a thing handled, the notice's rule (コピーされては
+                    // いけません); a guess of it is said with "might".
                     const TWord* act = i + 2 < words.size() ? &words[i + 2] : nullptr;
-                    const bool forbidden = act != nullptr && act->role == TRole::Verb && !IsStateVerb(act->base) &&
-                                           (subjectEnglish == "you" || LivingNoun(subjectEnglish));
+                    const bool handled = act != nullptr && act->role == TRole::Be && i + 3 < words.size() &&
+                                         words[i + 3].role == TRole::Verb && words[i + 3].participle;
+                    const bool forbidden = handled || (act != nullptr && act->role == TRole::Verb && !IsStateVerb(act->base) &&
+                                                       (subjectEnglish == "you" || LivingNoun(subjectEnglish)));
                     form.modalities.Add(forbidden ? TModality::MustNot : TModality::Might);
                     modalTakesDenial = forbidden;
                 }
