@@ -1208,6 +1208,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"WhereverIsAConcession", "Wherever you go, I will follow you.", {"どこに", "行っても"}, {"行きます、"}},
     // "such ... that": the cause and what came of it, both said.
     {"SuchThatKeepsTheResult", "It was such a nice day that we went to the beach.", {"ので", "行きました"}, {"そのよう"}},
+    // "get" and an adjective is the state reached, never a thing got; "it" of it is no thing.
+    {"GotAngryIsReached", "She got angry.", {"怒りました"}, {"得"}},
+    {"ItGetsColdIsTheWeather", "Bring a jacket in case it gets cold.", {"寒くなる"}, {"それ", "寒気"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

@@ -161,6 +161,9 @@ constexpr std::array ModalWords{
 };
 constexpr std::string_view CouldWord = "could";
 constexpr std::string_view MayWord = "may";
+constexpr std::array ChangeVerbs{std::string_view("get"), std::string_view("become"), std::string_view("grow"), std::string_view("turn")};
+constexpr std::string_view Become = "なる"; // after an adjective's adverbial form: 寒くなる, 有名になる
+constexpr std::string_view BecomeClass = "v5r";
 constexpr std::string_view SurelyAdverb = "必ず"; // "be sure to lock": 必ず鍵をかけてください
 constexpr std::string_view NoWord = "no";
 // Words of none, and what stands before the denied act in their place.
@@ -1386,6 +1389,22 @@ public:
                     }
                     ++i;
                     break;
+                }
+                // "got angry", "became famous": the state reached (怒りました, 有名になりました), never a thing got.
+                const bool rightAfterChange = verb && i > 0 && mainVerbAt + 1 == i && IsOneOf(words[mainVerbAt].base, ChangeVerbs);
+                if ((word.role == TRole::Adjective || word.role == TRole::Noun) && rightAfterChange && lastNoun.empty() &&
+                    (i + 1 == words.size() || words[i + 1].role != TRole::Noun)) {
+                    if (const auto reached = chooser_.Choose(word.lower, TWordSlot::Adjective)) {
+                        const std::optional<std::string> adverbial = Adverbial(reached->text, reached->conjugationClass);
+                        verb = adverbial ? TJapaneseWord{*adverbial + std::string(Become), std::string(BecomeClass), "", ""}
+                             : IsVerbClass(reached->conjugationClass) ? *reached
+                                                                      : verb;
+                        if (subjectEnglish == "it") {
+                            subject.clear(); // "it gets cold": the weather or the time of day, never a thing (寒くなる)
+                        }
+                        ++i;
+                        break;
+                    }
                 }
                 std::string noun = NounText(words, i);
                 if (noun.empty()) {
