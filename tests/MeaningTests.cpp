@@ -1211,6 +1211,11 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // "get" and an adjective is the state reached, never a thing got; "it" of it is no thing.
     {"GotAngryIsReached", "She got angry.", {"怒りました"}, {"得"}},
     {"ItGetsColdIsTheWeather", "Bring a jacket in case it gets cold.", {"寒くなる"}, {"それ", "寒気"}},
+    // "there is": what is there is the subject of ある or いる, never a place called そこ.
+    {"ThereAreIsExistence", "There are many students who study abroad.", {"学生がいます"}, {"そこ"}},
+    {"IsThereAsksExistence", "Is there a bank near here?", {"銀行が", "ありますか"}, {"そこ"}},
+    {"NotOnlyOfClauses", "Not only did he lose his wallet, but he also lost his keys.", {"財布をなくしました", "鍵をなくしました"},
+     {"ませんでした"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

@@ -5,6 +5,7 @@
 #include "engine/dictionary/PrepositionTransfer.h"
 #include "engine/english/EnglishAnalysis.h"
 #include "engine/english/EnglishMorphology.h"
+#include "engine/english/EnglishPronouns.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
@@ -161,6 +162,7 @@ constexpr std::array ModalWords{
 };
 constexpr std::string_view CouldWord = "could";
 constexpr std::string_view MayWord = "may";
+constexpr std::string_view ThereWord = "there";
 constexpr std::array ChangeVerbs{std::string_view("get"), std::string_view("become"), std::string_view("grow"), std::string_view("turn")};
 constexpr std::string_view Become = "なる"; // after an adjective's adverbial form: 寒くなる, 有名になる
 constexpr std::string_view BecomeClass = "v5r";
@@ -496,6 +498,10 @@ void JoinWordPairs(std::vector<TWord>& words)
             while (join < words.size() && words[join].text != "," && !WordsAt(words, join, pair.joining)) {
                 ++join;
             }
+            // "Not only did he lose his wallet, but he also ...": the pair's second word may open a clause.
+            if (join + 1 < words.size() && words[join].text == "," && WordsAt(words, join + 1, pair.joining)) {
+                ++join;
+            }
             if (join >= words.size() || words[join].text == ",") {
                 continue; // no second part: "both" alone, "not only" alone
             }
@@ -504,6 +510,10 @@ void JoinWordPairs(std::vector<TWord>& words)
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(join) + 1,
                         words.begin() + static_cast<std::ptrdiff_t>(join + pair.joining.size()));
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i), words.begin() + static_cast<std::ptrdiff_t>(i + pair.opening.size()));
+            // "Not only did he lose ...": the inverted order asks nothing once "not only" is gone (he did lose).
+            if (i + 1 < words.size() && IsOneOf(words[i].lower, DoForms) && FindPronoun(words[i + 1].text) != nullptr) {
+                std::swap(words[i], words[i + 1]);
+            }
             break;
         }
     }
@@ -1283,9 +1293,18 @@ public:
 
     // One clause in Japanese order; `connective` is the word that makes it a clause of the next one.
     // `lastNounModifier` is a relative clause written before the clause's last noun phrase.
-    std::string Clause(const std::vector<TWord>& words, const TConnective* connective, bool question,
+    std::string Clause(const std::vector<TWord>& allWords, const TConnective* connective, bool question,
                        const std::string& lastNounModifier = {}, bool mayAsk = true) const
     {
+        // "There are many students": what is there is the subject, and the predicate ある or いる; read word
+        // by word, "there" would be a place (そこは学生です).
+        const bool thereIs = allWords.size() > 2 && allWords[0].lower == ThereWord && allWords[1].role == TRole::Be;
+        const bool isThere = allWords.size() > 2 && allWords[1].lower == ThereWord && allWords[0].role == TRole::Be; // asked
+        const bool existential = thereIs || isThere;
+        std::vector<TWord> words(allWords);
+        if (existential) {
+            words.erase(words.begin() + (thereIs ? 0 : 1));
+        }
         std::string subject;
         struct TPiece {
             std::string text;
@@ -1326,7 +1345,7 @@ public:
             if (!pendingPreposition.empty()) {
                 middle.push_back({lastNoun, pendingPreposition});
                 pendingPreposition.clear();
-            } else if (!seenPredicate && subject.empty()) {
+            } else if ((!seenPredicate || existential) && subject.empty()) {
                 subject = lastNoun;
                 subjectEnglish = lastNounEnglish;
                 commonSubject = lastNounCommon;
@@ -1676,13 +1695,19 @@ public:
                 weatherSubject = true;
             }
         }
-        const bool eventSubject = connective != nullptr || weatherSubject || (verb && commonSubject && (passive || (form.past && !form.negative)));
+        if (existential && !verb && complement.empty() && !complementAdjective && !subject.empty()) {
+            // what is there: alive, いる; else ある
+            verb = LivingNoun(subjectEnglish) ? TJapaneseWord{"いる", "v1", "", ""} : TJapaneseWord{"ある", "v5r-i", "", ""};
+            be = false;
+            commonSubject = true;
+        }
+        const bool eventSubject = connective != nullptr || weatherSubject || existential || (verb && commonSubject && (passive || (form.past && !form.negative)));
         std::string japanese;
         if (!subject.empty()) {
             japanese += subject + std::string(!hasPredicate || subjectDenies ? "" : eventSubject ? SubjectParticle : TopicParticle);
         }
-        const TPrepositionUse use = be && !verb && complement.empty() && !complementAdjective ? TPrepositionUse::Place
-                                                                                              : TPrepositionUse::Action;
+        const TPrepositionUse use = existential || (be && !verb && complement.empty() && !complementAdjective) ? TPrepositionUse::Place
+                                                                                                               : TPrepositionUse::Action;
         for (const TPiece& piece : middle) {
             japanese += piece.text + (piece.preposition.empty() ? "" : Postposition(piece.preposition, use).value_or(""));
         }
@@ -1789,6 +1814,11 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
     std::vector<TClauseWords> clauses(1);
     for (std::size_t at = 0; at < words.size(); ++at) {
         TWord& word = words[at];
+        // ", and he also lost his keys": "and" opening a clause of its own after the comma is the comma's.
+        if (word.role == TRole::Coordinator && clauses.back().words.empty() && at + 1 < words.size() &&
+            words[at + 1].role == TRole::Pronoun) {
+            continue;
+        }
         // "Do not open the door and wait here": "and" before a second act cuts the clause; left inside
         // it, the acts would share and swap their objects (ドアを待つ).
         if (word.role == TRole::Coordinator && at + 1 < words.size() && !clauses.back().words.empty() &&
