@@ -163,6 +163,7 @@ constexpr std::array ModalWords{
 constexpr std::string_view CouldWord = "could";
 constexpr std::string_view MayWord = "may";
 constexpr std::string_view ThereWord = "there";
+constexpr std::string_view ForWord = "for";
 constexpr std::array ChangeVerbs{std::string_view("get"), std::string_view("become"), std::string_view("grow"), std::string_view("turn")};
 constexpr std::string_view Become = "なる"; // after an adjective's adverbial form: 寒くなる, 有名になる
 constexpr std::string_view BecomeClass = "v5r";
@@ -1052,9 +1053,17 @@ std::vector<TClauseWords> WithActsAsTopics(std::vector<TClauseWords> clauses)
     for (TClauseWords& clause : clauses) {
         std::vector<TWord>& words = clause.words;
         const auto to = std::find_if(words.begin(), words.end(), [](const TWord& word) { return word.role == TRole::To; });
-        const bool dummyIt = words.size() > 4 && words[0].lower == "it" && words[1].role == TRole::Be &&
-                             to != words.end() && to + 1 != words.end() && (to - 1)->role == TRole::Adjective &&
-                             std::all_of(words.begin() + 2, to, [](const TWord& word) {
+        // "easy for children to learn": the one "for" names is the act's doer (子供が習うのは).
+        auto adjectiveEnd = to;
+        if (to != words.end()) {
+            const auto forWord = std::find_if(words.begin(), to, [](const TWord& word) { return word.lower == ForWord; });
+            const bool doer = forWord != to && forWord + 1 != to &&
+                              std::all_of(forWord + 1, to, [](const TWord& word) { return InNounPhrase(word.role) || word.role == TRole::Pronoun; });
+            adjectiveEnd = doer ? forWord : to;
+        }
+        const bool dummyIt = words.size() > 4 && words[0].lower == "it" && words[1].role == TRole::Be && to != words.end() &&
+                             to + 1 != words.end() && adjectiveEnd > words.begin() + 2 && (adjectiveEnd - 1)->role == TRole::Adjective &&
+                             std::all_of(words.begin() + 2, adjectiveEnd, [](const TWord& word) {
                                  return word.role == TRole::Adjective || word.role == TRole::Adverb || word.role == TRole::Not;
                              });
         if (!dummyIt || clause.relative || !clause.connective.empty()) {
@@ -1062,9 +1071,12 @@ std::vector<TClauseWords> WithActsAsTopics(std::vector<TClauseWords> clauses)
             continue;
         }
         TClauseWords act;
-        act.words.assign(std::make_move_iterator(to + 1), std::make_move_iterator(words.end()));
+        if (adjectiveEnd != to) {
+            act.words.assign(std::make_move_iterator(adjectiveEnd + 1), std::make_move_iterator(to)); // the doer
+        }
+        act.words.insert(act.words.end(), std::make_move_iterator(to + 1), std::make_move_iterator(words.end()));
         act.actAsTopic = true;
-        words.erase(to, words.end());
+        words.erase(adjectiveEnd, words.end());
         words.erase(words.begin()); // "it"
         result.push_back(std::move(act));
         result.push_back(std::move(clause));
