@@ -1216,6 +1216,7 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"IsThereAsksExistence", "Is there a bank near here?", {"銀行が", "ありますか"}, {"そこ"}},
     {"NotOnlyOfClauses", "Not only did he lose his wallet, but he also lost his keys.", {"財布をなくしました", "鍵をなくしました"},
      {"ませんでした"}},
+    {"MakeSureOfAPhrasalVerb", "Make sure to turn off the computer.", {"必ず", "消して"}, {"曲が"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

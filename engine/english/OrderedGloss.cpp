@@ -164,6 +164,8 @@ constexpr std::string_view CouldWord = "could";
 constexpr std::string_view MayWord = "may";
 constexpr std::string_view ThereWord = "there";
 constexpr std::string_view ForWord = "for";
+constexpr std::array VerbParticles{std::string_view("on"), std::string_view("off"), std::string_view("up"), std::string_view("down"),
+                                   std::string_view("out"), std::string_view("back"), std::string_view("away")};
 constexpr std::array ChangeVerbs{std::string_view("get"), std::string_view("become"), std::string_view("grow"), std::string_view("turn")};
 constexpr std::string_view Become = "なる"; // after an adjective's adverbial form: 寒くなる, 有名になる
 constexpr std::string_view BecomeClass = "v5r";
@@ -1644,6 +1646,7 @@ public:
                 }
                 mainVerb = word.lower;
                 mainVerbAt = i;
+                bool particleTaken = false;
                 passive = be && word.participle;
                 {
                     // A verb with an object, or in the passive, takes its transitive sense (閉める, not 閉まる).
@@ -1653,6 +1656,22 @@ public:
                     verb = objectFollows || passive ? chooser_.Choose(word.base, TWordSlot::VerbWithObject) : std::nullopt;
                     if (!verb) {
                         verb = chooser_.Choose(word.base, TWordSlot::Verb);
+                    }
+                    // "turn off the computer", "pick up": a verb and its particle the core lexicon knows as one
+                    // (消す); word by word, "turn" would be 曲がる and "off" a word of its own.
+                    if (i + 1 < words.size() && IsOneOf(words[i + 1].lower, VerbParticles)) {
+                        const std::string phrasal = word.base + " " + words[i + 1].lower;
+                        const TRole after = i + 2 < words.size() ? words[i + 2].role : TRole::Unknown;
+                        const bool objectAfter = after == TRole::Article || after == TRole::Determiner || after == TRole::Noun ||
+                                                 after == TRole::Adjective || after == TRole::Name || after == TRole::Pronoun;
+                        auto joined = objectAfter ? chooser_.Core(phrasal, TWordSlot::VerbWithObject) : std::nullopt;
+                        if (!joined) {
+                            joined = chooser_.Core(phrasal, TWordSlot::Verb);
+                        }
+                        if (joined) {
+                            verb = joined;
+                            particleTaken = true; // the particle is the verb's
+                        }
                     }
                 }
                 form.past = form.past || (word.past && !be);
@@ -1667,7 +1686,7 @@ public:
                                       !word.gerund && !word.past &&
                                       !form.past && connective == nullptr && !question && word.lower == word.base);
                 seenPredicate = true;
-                ++i;
+                i += particleTaken ? 2 : 1;
                 break;
             }
             }
