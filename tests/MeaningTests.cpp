@@ -1217,6 +1217,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"NotOnlyOfClauses", "Not only did he lose his wallet, but he also lost his keys.", {"財布をなくしました", "鍵をなくしました"},
      {"ませんでした"}},
     {"MakeSureOfAPhrasalVerb", "Make sure to turn off the computer.", {"必ず", "消して"}, {"曲が"}},
+    // A verb whose past is spelt as its present takes the sentence's past.
+    {"ReadTakesTheSentencePast", "I read the book, which was very interesting.", {"読みました"}, {"読みます"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

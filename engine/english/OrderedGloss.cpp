@@ -1188,6 +1188,28 @@ std::vector<TClauseWords> WithConcessions(std::vector<TClauseWords> clauses)
     return clauses;
 }
 
+// "I read the book, which was very interesting": a verb whose past is spelt as its present ("read", "put")
+// takes the past of the sentence it stands in, when another of its verbs tells it and nothing before the
+// verb (a modal, "do", "to") makes it a present.
+void TakeSentencePast(std::vector<TWord>& words)
+{
+    const bool past = std::any_of(words.begin(), words.end(), [](const TWord& word) {
+        return (word.role == TRole::Verb && word.past && word.base != word.lower) ||
+               (word.role == TRole::Be && (word.lower == "was" || word.lower == "were"));
+    });
+    if (!past) {
+        return;
+    }
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        TWord& word = words[i];
+        const TRole before = words[i - 1].role;
+        if (word.role == TRole::Verb && word.base == word.lower && PastForm(word.base) == word.base &&
+            (before == TRole::Pronoun || before == TRole::Noun || before == TRole::Name)) {
+            word.past = true;
+        }
+    }
+}
+
 // Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
 bool OpensPredicate(const std::vector<TWord>& words, std::size_t at)
 {
@@ -1839,6 +1861,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
     std::vector<TWord> words = Tokenize(sentence);
     TReader(chooser_, frequency_, names_).Read(words);
     JoinListCommas(words);
+    TakeSentencePast(words);
 
     // Clauses, cut at marks and at the words that open a clause; a connective's clause goes before
     // the clause it is joined to, as in Japanese.
