@@ -1219,6 +1219,7 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"MakeSureOfAPhrasalVerb", "Make sure to turn off the computer.", {"必ず", "消して"}, {"曲が"}},
     // A verb whose past is spelt as its present takes the sentence's past.
     {"ReadTakesTheSentencePast", "I read the book, which was very interesting.", {"読みました"}, {"読みます"}},
+    {"WhileDoingIsAtOnce", "Drivers must not use their phones while driving.", {"運転しながら", "てはいけません"}, {"間に"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

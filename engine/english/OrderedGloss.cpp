@@ -164,6 +164,9 @@ constexpr std::string_view CouldWord = "could";
 constexpr std::string_view MayWord = "may";
 constexpr std::string_view ThereWord = "there";
 constexpr std::string_view ForWord = "for";
+constexpr std::string_view StemTense = "stem"; // the connectives' tense of "while doing": 運転しながら
+constexpr std::string_view PoliteEnding = "ます";
+constexpr std::string_view WhileDoing = "while doing"; // the connectives' row of "while" and an -ing alone
 constexpr std::array VerbParticles{std::string_view("on"), std::string_view("off"), std::string_view("up"), std::string_view("down"),
                                    std::string_view("out"), std::string_view("back"), std::string_view("away")};
 constexpr std::array ChangeVerbs{std::string_view("get"), std::string_view("become"), std::string_view("grow"), std::string_view("turn")};
@@ -1795,7 +1798,13 @@ public:
                     written = TJapaneseWord{*causativeVerb, "v1", "", ""};
                 }
             }
-            const auto predicate = PredicateKeepingSense(written->text, written->conjugationClass, form, plain, concessive);
+            auto predicate = PredicateKeepingSense(written->text, written->conjugationClass, form, plain, concessive);
+            if (plain && connective->tense == StemTense) {
+                // "while driving": the stem before ながら (運転しながら), of a plain act only.
+                const auto polite = PolitePredicate(written->text, written->conjugationClass, {});
+                predicate = polite && polite->ends_with(PoliteEnding) ? std::optional(polite->substr(0, polite->size() - PoliteEnding.size()))
+                                                                    : std::nullopt;
+            }
             japanese += predicate.value_or(written->text);
         } else if (complementAdjective && plain && !concessive &&
                    (complementAdjective->conjugationClass == "adj-na" || complementAdjective->conjugationClass == "n") && !form.past &&
@@ -1859,7 +1868,15 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         sentence.remove_suffix(1);
     }
     std::vector<TWord> words = Tokenize(sentence);
-    TReader(chooser_, frequency_, names_).Read(words);
+    const TReader reader(chooser_, frequency_, names_);
+    reader.Read(words);
+    // "while driving" read with "driving" as a noun (運転間に): after "while" alone, an -ing is the act.
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        TWord& next = words[i + 1];
+        if (words[i].lower == "while" && next.lower.ends_with("ing") && next.role != TRole::Verb && reader.ReadVerb(next) && next.gerund) {
+            next.role = TRole::Verb;
+        }
+    }
     JoinListCommas(words);
     TakeSentencePast(words);
 
@@ -1907,6 +1924,10 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             }
             if (!IsClauseMark(word) && FindConnective(word.lower) != nullptr) {
                 clauses.back().connective = askedIf ? std::string(Whether) : word.lower;
+            }
+            // "while driving": one doer doing two things at once, the act said by its stem (運転しながら)
+            if (word.lower == "while" && at + 1 < words.size() && words[at + 1].gerund && FindConnective(WhileDoing) != nullptr) {
+                clauses.back().connective = std::string(WhileDoing);
             }
             clauses.back().but = clauses.back().but || word.lower == "but";
             clauses.back().relative = clauses.back().relative || (opens && word.lower != "but" && FindConnective(word.lower) == nullptr);
