@@ -424,7 +424,8 @@ std::optional<TJapaneseWord> TGenerator::SaidOf(std::string_view word, TWordSlot
 bool TGenerator::SpendsMeasure(const TClause& c) const
 {
     const TTables::TCounter* unit = c.object ? CounterOf(Lower(c.object->head)) : nullptr;
-    return IsOneOf(c.verb, {"take", "cost"}) && unit != nullptr && unit->unit && !c.object->number.empty() && !c.indirectObject;
+    const bool counted = !c.object || !c.object->number.empty() || IsOneOf(c.object->determiner, {"a", "an"}); // "an hour": one
+    return IsOneOf(c.verb, {"take", "cost"}) && unit != nullptr && unit->unit && counted && !c.indirectObject;
 }
 
 // Whether two subjects are the same person or thing named by one pronoun ("I ... I"), said once in Japanese.

@@ -498,6 +498,7 @@ const TTranslationCase TranslationCases[] = {
     {"EvenIfOfABusyListener", "Even if you are busy, please call me.", "忙しくても、私に電話してください。"},
     {"ListAfterACommand",     "Please buy onions, carrots and potatoes.", "たまねぎとにんじんとじゃがいもを買ってください。"},
     {"SwitchedOnByItself",    "The computer will not turn on.",       "コンピューターはつきません。"},
+    {"AnHourTaken",           "It took an hour to clean the kitchen.", "台所を掃除するのに一時間かかりました。"},
     {"ColdReached",           "It gets cold in winter.",              "冬には寒くなります。"},
     {"ListWithSerialComma",   "I bought apples, oranges, and bananas.", "私はりんごとオレンジとバナナを買いました。"},
     {"ListWithoutSerialComma", "She speaks English, French and German.", "彼女は英語とフランス語とドイツ語を話します。"},

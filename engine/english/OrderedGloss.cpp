@@ -1743,6 +1743,11 @@ public:
             passive = false; // "cannot be displayed": 表示できません
         }
         // "it rains", "it snowed": the weather is what falls (雨が降る), never a thing called それ.
+        // "It is cold outside": "it" of a state said with no thing named is the weather or the situation;
+        // Japanese says the state alone (寒い), never それ.
+        if (subjectEnglish == "it" && be && !verb && complementAdjective && complement.empty()) {
+            subject.clear();
+        }
         bool weatherSubject = false;
         if (subjectEnglish == "it" && verb && !mainVerb.empty()) {
             const auto weather = chooser_.Choose(words[mainVerbAt].base, TWordSlot::Noun);
