@@ -1220,6 +1220,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // A verb whose past is spelt as its present takes the sentence's past.
     {"ReadTakesTheSentencePast", "I read the book, which was very interesting.", {"読みました"}, {"読みます"}},
     {"WhileDoingIsAtOnce", "Drivers must not use their phones while driving.", {"運転しながら", "てはいけません"}, {"間に"}},
+    // "whose": what the subject has, said before the subject, which keeps its own predicate.
+    {"WhoseStateBeforeTheSubject", "The woman whose bag was stolen went to the police.", {"盗まれた女の人", "行きました"},
+     {"whose", "盗まれました"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

@@ -163,6 +163,7 @@ constexpr std::array ModalWords{
 constexpr std::string_view CouldWord = "could";
 constexpr std::string_view MayWord = "may";
 constexpr std::string_view ThereWord = "there";
+constexpr std::string_view WhoseWord = "whose";
 constexpr std::string_view ForWord = "for";
 constexpr std::string_view StemTense = "stem"; // the connectives' tense of "while doing": 運転しながら
 constexpr std::string_view PoliteEnding = "ます";
@@ -1213,6 +1214,40 @@ void TakeSentencePast(std::vector<TWord>& words)
     }
 }
 
+// "The man whose car was stolen called the police": "whose" and a state said of what the subject has
+// (車が盗まれた) describe the subject, written before it; the predicate after is the subject's. Read
+// word by word, "whose" would stand in the sentence and the two predicates run together.
+template <typename TVerbReader>
+std::vector<TClauseWords> WithWhoseRelatives(std::vector<TClauseWords> clauses, const TVerbReader& readVerb)
+{
+    for (TClauseWords& clause : clauses) {
+        std::vector<TWord>& words = clause.words;
+        const auto whose = std::find_if(words.begin(), words.end(), [](const TWord& word) { return word.lower == WhoseWord; });
+        if (whose == words.begin() || whose == words.end() || !clause.subjectRelative.empty() ||
+            !std::all_of(words.begin(), whose, [](const TWord& word) { return InNounPhrase(word.role); })) {
+            continue;
+        }
+        auto be = std::find_if_not(whose + 1, words.end(), [](const TWord& word) { return InNounPhrase(word.role); });
+        if (be == whose + 1 || be == words.end() || be->role != TRole::Be || be + 1 == words.end()) {
+            continue;
+        }
+        const auto state = be + 1;
+        const bool said = state->role == TRole::Adjective || (state->role == TRole::Verb && state->participle);
+        const auto rest = state + 1;
+        // "called the police" after the state: read as a noun (訪問) where a verb of its own ends the relative
+        if (said && rest != words.end() && rest->role == TRole::Noun && readVerb(*rest) && rest->past) {
+            rest->role = TRole::Verb;
+        }
+        if (!said || rest == words.end() ||
+            !(rest->role == TRole::Verb || rest->role == TRole::Modal || rest->role == TRole::Be || rest->role == TRole::Auxiliary)) {
+            continue;
+        }
+        clause.subjectRelative.assign(whose + 1, rest);
+        words.erase(whose, rest);
+    }
+    return clauses;
+}
+
 // Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
 bool OpensPredicate(const std::vector<TWord>& words, std::size_t at)
 {
@@ -1940,7 +1975,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         clauses.back().words.push_back(std::move(word));
     }
-    clauses = WithConcessions(std::move(clauses));
+    clauses = WithWhoseRelatives(WithConcessions(std::move(clauses)), [&](TWord& word) { return reader.ReadVerb(word); });
     clauses = WithAskedActs(WithActsAsTopics(WithSubjectRelatives(std::move(clauses))));
     std::vector<const TClauseWords*> ordered;
     for (std::size_t i = 0; i < clauses.size(); ++i) {
