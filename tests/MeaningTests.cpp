@@ -356,6 +356,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"MayNotForbidsLeaving", "Students may not leave the room during the test.",
      {"学生は試験中に部屋を出てはいけません。", "学生は試験の間に部屋を出てはいけません。", "学生たちは試験の間に部屋を出てはいけません。",
       "学生たちは試験中に部屋を出てはいけません。"}},
+    {"YouMayNotLikeIsAGuess", "You may not like this movie.",
+     {"この映画が好きではないかもしれません。", "あなたはこの映画が好きではないかもしれません。", "この映画は好きではないかもしれません。"}},
     {"MayNotOfAPronounIsAGuess", "She may not come today.", {"彼女は今日来ないかもしれません。", "彼女は今日は来ないかもしれません。"}},
     // Every modal with "not": what is denied is the act, the duty or the permission, each its own way.
     {"NeedNotIsNoObligation", "You need not come tomorrow.",
@@ -1180,6 +1182,7 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"MayNotForbidsBeforeAnd", "Visitors may not take photos in the museum and must be quiet.", {"てはいけません"}, {"かもしれ"}},
     {"MayNotBeHandledIsARule", "This software may not be copied.", {"てはいけません"}, {"かもしれ"}},
     {"MayNotBeOfAStateIsAGuess", "The results may not be accurate.", {"かもしれません"}, {"いけません"}},
+    {"ShouldNotHaveIsNoDenialOfTheAct", "You shouldn't have said that.", {"べきではありません"}, {"言いませんでした"}},
     {"WouldNotDoesNot", "I would not do that.", {"しません"}, {"します"}},
     {"OughtNotIsAdvice", "You ought not to drive so fast.", {"べきではありません"}, {"ないように"}},
     // Two acts of one command keep their own objects; the denial stays on the first.

@@ -215,6 +215,11 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
             return speaker && !c.negative && add(TModality::May);
         }
         if (you) {
+            // "You may not like this movie": a state is no act one is forbidden, so a guess (好きではないかもしれません);
+            // "you may not be ..." is either.
+            if (c.negative && IsStateVerb(c.verb)) {
+                return c.verb != "be" && add(TModality::Might);
+            }
             return c.negative ? turn(TModality::MustNot) : add(TModality::May);
         }
         // "Students may not use their phones", "a visitor may not smoke here": people denied an act is a

@@ -595,6 +595,11 @@ std::optional<std::string> PredicateKeepingSense(std::string_view word, std::str
         }
         return plain ? PlainPredicate(word, conjugationClass, tried) : PolitePredicate(word, conjugationClass, tried);
     };
+    // "shouldn't have said that": the advice against the act stays (言うべきではありません) where its past
+    // cannot be written; without it, the denial alone would say the act was not done.
+    if (form.past && form.negative && form.modalities.Has(TModality::Should) && !conjugate(form)) {
+        form.past = false;
+    }
     for (const TModality colouring : {TModality::Should, TModality::Might, TModality::MustBe}) {
         if (std::optional<std::string> written = conjugate(form)) {
             return written;
