@@ -1226,6 +1226,9 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // "whose": what the subject has, said before the subject, which keeps its own predicate.
     {"WhoseStateBeforeTheSubject", "The woman whose bag was stolen went to the police.", {"盗まれた女の人", "行きました"},
      {"whose", "盗まれました"}},
+    // Sure of a fact: the fact is another's and the speaker's certainty stays; make sure of a fact checks it.
+    {"SureOfAnotherFact", "I am sure that he is right.", {"彼は正しい"}, {"私は正しい"}},
+    {"MakeSureOfAFact", "Make sure that the door is locked.", {"ことを", "確認してください"}, {"確か"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

@@ -66,6 +66,7 @@ struct TClauseWords {
     std::string asked;        // the act asked about after "how to", "where to": its question word (どうやって), ends in か
     std::vector<TWord> subjectRelative; // "My brother, who lives in Tokyo, is ...": the clause on the subject
     bool concession = false;  // opened by "whatever", "wherever": its て-form and も, after `asked` (何が起こっても)
+    bool checked = false;     // what "make sure" asks to be so ("make sure the stove is off"): ends in ことを
 };
 
 struct TConnective {
@@ -139,6 +140,7 @@ constexpr std::string_view OrWord = "or";
 const TConnective ActAsTopicLink{"", "のは", "nonpast", ""};
 const TConnective AskedActLink{"", "か", "nonpast", ""}; // "how to use it": 使うか
 const TConnective ConcessionLink{"", "", "te-even", ""};  // "whatever happens": 起こっても
+const TConnective CheckedFactLink{"", "ことを", "tense", "である"}; // "make sure the door is locked": 閉まっていることを
 
 // "not" before a word of all denies only that all do it ("not all birds can fly": すべての鳥が飛べる
 // わけではありません), never the act of each; the clause is written plain before わけではありません.
@@ -164,6 +166,9 @@ constexpr std::string_view CouldWord = "could";
 constexpr std::string_view MayWord = "may";
 constexpr std::string_view ThereWord = "there";
 constexpr std::string_view WhoseWord = "whose";
+constexpr std::array SureVerbs{std::string_view("make"), std::string_view("be")};
+constexpr std::string_view SureWord = "sure";
+constexpr std::string_view CheckVerb = "check"; // what "make sure" of a fact asks: 確認する
 constexpr std::string_view ForWord = "for";
 constexpr std::string_view StemTense = "stem"; // the connectives' tense of "while doing": 運転しながら
 constexpr std::string_view PoliteEnding = "ます";
@@ -1253,6 +1258,35 @@ std::vector<TClauseWords> WithWhoseRelatives(std::vector<TClauseWords> clauses, 
     return clauses;
 }
 
+// "Make sure (that) the stove is off": what is to be so is a clause of its own, the fact asked to be checked
+// (コンロが消えていることを確認してください). "Make sure you lock", "be sure to lock" ask for the act itself,
+// and are the verb forms' table's.
+std::vector<TClauseWords> WithCheckedFacts(std::vector<TClauseWords> clauses)
+{
+    if (clauses.empty() || !clauses.front().connective.empty()) {
+        return clauses;
+    }
+    std::vector<TWord>& words = clauses.front().words;
+    const std::size_t start = !words.empty() && words.front().role == TRole::Please ? 1 : 0;
+    if (words.size() < start + 4 || !IsOneOf(words[start].lower, SureVerbs) || words[start + 1].lower != SureWord) {
+        return clauses;
+    }
+    const std::size_t fact = start + 2 + (words[start + 2].lower == "that" ? 1 : 0);
+    if (fact >= words.size() || words[fact].lower == "you" || words[fact].role == TRole::To || words[fact].role == TRole::Surely) {
+        return clauses;
+    }
+    TClauseWords checked;
+    checked.checked = true;
+    checked.words.assign(words.begin() + static_cast<std::ptrdiff_t>(fact), words.end());
+    TWord check;
+    check.text = check.lower = check.base = std::string(CheckVerb);
+    check.role = TRole::Verb;
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(start), words.end());
+    words.push_back(std::move(check));
+    clauses.insert(clauses.begin(), std::move(checked));
+    return clauses;
+}
+
 // Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
 bool OpensPredicate(const std::vector<TWord>& words, std::size_t at)
 {
@@ -1902,6 +1936,33 @@ private:
 
 } // namespace
 
+namespace {
+
+// "I am sure (that) he is right": the speaker's certainty of a fact, which the rules write as a thought
+// (彼は正しいと思います); word by word, "sure" would be lost and "right" said of the speaker (私は正しい).
+std::optional<std::string> SureOfAFact(const TSentenceRules& rules, const std::vector<TWord>& words, std::string_view endMark)
+{
+    if (!rules || words.size() < 5 || words[0].role != TRole::Pronoun || words[1].role != TRole::Be || words[2].lower != SureWord) {
+        return std::nullopt;
+    }
+    const std::size_t fact = words[3].lower == "that" ? 4 : 3;
+    if (fact + 1 >= words.size() || words[fact].role == TRole::To || words[fact].lower == "of" || words[fact].lower == "if") {
+        return std::nullopt;
+    }
+    const bool past = words[1].lower == "was" || words[1].lower == "were";
+    const bool third = words[1].lower == "is" || (words[1].lower == "was" && words[0].lower != "i");
+    std::string english = words[0].text + (past ? " thought that" : third ? " thinks that" : " think that");
+    for (std::size_t i = fact; i < words.size(); ++i) {
+        if (IsClauseMark(words[i])) {
+            return std::nullopt; // one fact only
+        }
+        english += " " + words[i].text + (words[i].possessive ? "'s" : "");
+    }
+    return rules(english + (endMark.empty() ? "." : std::string(endMark)));
+}
+
+} // namespace
+
 std::string TOrderedGlosser::Gloss(std::string_view sentence) const
 {
     while (!sentence.empty() && (sentence.back() == ' ' || sentence.back() == '\t')) {
@@ -1924,6 +1985,9 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
     }
     JoinListCommas(words);
     TakeSentencePast(words);
+    if (std::optional<std::string> sure = SureOfAFact(rules_, words, endMark)) {
+        return *sure;
+    }
 
     // Clauses, cut at marks and at the words that open a clause; a connective's clause goes before
     // the clause it is joined to, as in Japanese.
@@ -1980,6 +2044,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         }
         clauses.back().words.push_back(std::move(word));
     }
+    clauses = WithCheckedFacts(std::move(clauses));
     clauses = WithWhoseRelatives(WithConcessions(std::move(clauses)), [&](TWord& word) { return reader.ReadVerb(word); });
     clauses = WithAskedActs(WithActsAsTopics(WithSubjectRelatives(std::move(clauses))));
     std::vector<const TClauseWords*> ordered;
@@ -2017,6 +2082,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
                                         : ordered[i]->alternative ? &AlternativeLink
                                         : ordered[i]->actAsTopic  ? &ActAsTopicLink
                                         : ordered[i]->concession  ? &ConcessionLink
+                                        : ordered[i]->checked     ? &CheckedFactLink
                                         : !ordered[i]->asked.empty() ? &AskedActLink
                                                                   : FindConnective(ordered[i]->connective);
         std::vector<TWord> partial;
@@ -2059,7 +2125,7 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             clause = writer.Clause(ordered[i]->subjectRelative, &RelativeClause, false) + clause;
         }
         // The act "it" stood for is the topic of what follows it, with no comma between (習うのは難しいです).
-        const bool afterTopic = i > 0 && ordered[i - 1]->actAsTopic && !ordered[i - 1]->words.empty();
+        const bool afterTopic = i > 0 && (ordered[i - 1]->actAsTopic || ordered[i - 1]->checked) && !ordered[i - 1]->words.empty();
         if (!japanese.empty() && !japanese.ends_with(ClauseComma) && !afterTopic) {
             japanese += (ordered[i]->but ? std::string(ButParticle) : "") + std::string(ClauseComma);
         }
