@@ -1229,6 +1229,7 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // Sure of a fact: the fact is another's and the speaker's certainty stays; make sure of a fact checks it.
     {"SureOfAnotherFact", "I am sure that he is right.", {"彼は正しい"}, {"私は正しい"}},
     {"MakeSureOfAFact", "Make sure that the door is locked.", {"ことを", "確認してください"}, {"確か"}},
+    {"BothAdjectivesSaid", "She is both smart and funny.", {"頭がよくて"}, {"両方"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

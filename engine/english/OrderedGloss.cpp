@@ -170,6 +170,7 @@ constexpr std::array SureVerbs{std::string_view("make"), std::string_view("be")}
 constexpr std::string_view SureWord = "sure";
 constexpr std::string_view CheckVerb = "check"; // what "make sure" of a fact asks: 確認する
 constexpr std::string_view ForWord = "for";
+constexpr std::string_view AlsoParticle = "も"; // after a て-form: 降っても
 constexpr std::string_view StemTense = "stem"; // the connectives' tense of "while doing": 運転しながら
 constexpr std::string_view PoliteEnding = "ます";
 constexpr std::string_view WhileDoing = "while doing"; // the connectives' row of "while" and an -ing alone
@@ -848,8 +849,10 @@ private:
         if (word.lower.ends_with("est") && ReadSuperlative(word)) {
             return TRole::Adjective;
         }
-        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire").
-        if (previous == TRole::Be && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
+        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire"); so is
+        // one joined to it ("smart and funny").
+        const bool joinedToAdjective = previous == TRole::Coordinator && i >= 2 && words[i - 2].role == TRole::Adjective;
+        if ((previous == TRole::Be || joinedToAdjective) && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
             return TRole::Adjective;
         }
         // Before "are", "was", "have", "can" the opening word is the subject: "Changes are saved".
@@ -1504,6 +1507,14 @@ public:
             case TRole::Unknown: {
                 if (word.role == TRole::Adjective && (seenPredicate && be && !verb) &&
                     (i + 1 == words.size() || words[i + 1].role != TRole::Noun)) {
+                    // "smart and funny": the first of two adjectives joined by "and" in its て-form (頭がよくて面白い);
+                    // overwritten, it would be lost.
+                    if (complementAdjective && i > 0 && words[i - 1].lower == "and") {
+                        const auto joined = ConcessivePredicate(complementAdjective->text, complementAdjective->conjugationClass, {});
+                        if (joined && joined->ends_with(AlsoParticle)) {
+                            adverbs += joined->substr(0, joined->size() - AlsoParticle.size());
+                        }
+                    }
                     complementAdjective = AdjectiveOf(word);
                     // An adjective that is a verb in Japanese is a state: "tired": 疲れています.
                     form.progressive = form.progressive || (complementAdjective && IsVerbClass(complementAdjective->conjugationClass));
@@ -1817,9 +1828,10 @@ public:
             passive = false; // "cannot be displayed": 表示できません
         }
         // "it rains", "it snowed": the weather is what falls (雨が降る), never a thing called それ.
-        // "It is cold outside": "it" of a state said with no thing named is the weather or the situation;
-        // Japanese says the state alone (寒い), never それ.
-        if (subjectEnglish == "it" && be && !verb && complementAdjective && complement.empty()) {
+        // "It is cold today": "it" of a state said with no thing named is the weather or the situation;
+        // Japanese says the state alone (寒い), never それ. In a joined clause ("because it is easy") "it"
+        // names the thing the sentence is about, and stays.
+        if (subjectEnglish == "it" && be && !verb && complementAdjective && complement.empty() && connective == nullptr) {
             subject.clear();
         }
         bool weatherSubject = false;
