@@ -91,6 +91,8 @@ constexpr std::string_view ActAsNoun = "こと"; // 写真を撮ること
 constexpr std::string_view Intention = "つもり"; // 電話するつもりでした
 // A state reached: the adjective's adverbial form and なる (暗くなる, 静かになる).
 constexpr std::string_view BecomeVerb = "become";
+constexpr std::string_view AboutWord = "about";
+constexpr std::string_view AboutPrefix = "約"; // "about two hours": 約二時間
 constexpr std::string_view Become = "なる";
 constexpr std::string_view BecomeClass = "v5r";
 constexpr std::string_view TooAdverb = "overly";
@@ -812,14 +814,17 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     }
     const TTables::TCounter* counter = CounterOf(lower);
     // "a minute" is one, but "a long time" is no count of times.
-    if (number.empty() && counter != nullptr && counter->unit && phrase.modifiers.empty() &&
+    const bool onlyAbout = phrase.modifiers.size() == 1 && phrase.modifiers.front() == AboutWord; // "about an hour"
+    if (number.empty() && counter != nullptr && counter->unit && (phrase.modifiers.empty() || onlyAbout) &&
         (phrase.determiner == "a" || phrase.determiner == "an")) {
         number = "1";
     }
     if (counter != nullptr) {
         result.alive = counter->alive;
         if (counter->unit && !number.empty() && EnglishNumberValue(number)) {
-            result.text = KanjiNumber(*EnglishNumberValue(number)) + counter->counter; // "ten o'clock": 十時
+            // "ten o'clock": 十時; "about two hours": 約二時間
+            const bool about = std::find(phrase.modifiers.begin(), phrase.modifiers.end(), AboutWord) != phrase.modifiers.end();
+            result.text = (about ? std::string(AboutPrefix) : "") + KanjiNumber(*EnglishNumberValue(number)) + counter->counter;
             result.measure = true;
             return result;
         }
@@ -1157,6 +1162,16 @@ void TGenerator::Normalise()
                                                                   !c.complements.front().negative) {
         c.negative = false;
         c.complements.front().negative = true;
+    }
+    // "It takes about two hours" read with "about" as a preposition (二時間について): the length taken,
+    // about so long (約二時間かかります).
+    if (IsOneOf(c.verb, {"take", "cost"}) && !c.object && c.markedPhrases.size() >= 1 && c.markedPhrases.front().marker == AboutWord) {
+        const TTables::TCounter* unit = CounterOf(Lower(c.markedPhrases.front().object.head));
+        if (unit != nullptr && unit->unit) {
+            c.object = std::move(c.markedPhrases.front().object);
+            c.object->modifiers.push_back(std::string(AboutWord));
+            c.markedPhrases.erase(c.markedPhrases.begin());
+        }
     }
     // "runs every morning" read with the time as an object: 毎朝走ります.
     if (c.object && IsOneOf(c.object->determiner, {"every", "last", "next"}) && TimeEntry(*c.object) != nullptr &&

@@ -499,6 +499,7 @@ const TTranslationCase TranslationCases[] = {
     {"ListAfterACommand",     "Please buy onions, carrots and potatoes.", "たまねぎとにんじんとじゃがいもを買ってください。"},
     {"SwitchedOnByItself",    "The computer will not turn on.",       "コンピューターはつきません。"},
     {"AnHourTaken",           "It took an hour to clean the kitchen.", "台所を掃除するのに一時間かかりました。"},
+    {"AboutTwoHoursTaken",    "It takes about two hours.",            "約二時間かかります。"},
     {"ColdReached",           "It gets cold in winter.",              "冬には寒くなります。"},
     {"ListWithSerialComma",   "I bought apples, oranges, and bananas.", "私はりんごとオレンジとバナナを買いました。"},
     {"ListWithoutSerialComma", "She speaks English, French and German.", "彼女は英語とフランス語とドイツ語を話します。"},
