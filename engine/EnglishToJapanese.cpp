@@ -126,11 +126,13 @@ const TTables::TConnective ComparedLink{"", "", "tense", ""};
 const TTables::TConnective WonderLink{"", "のかなと", "tense", "な"};
 // What one heard, told as news with its subject in が: 彼女が結婚したと聞きました.
 const TTables::TConnective HearsayLink{"", "と", "tense", "だ"};
+// What one decided to do, always still to come when deciding: 車を売ることに決めました.
+const TTables::TConnective DecisionLink{"", "ことに", "nonpast", ""};
 
 
 // The verbs that take a clause, and how: a thought, a saying, or a fact known; any of them (and only
 // those) with an embedded question. Others ("hope", "wish") say more than the clause and its particle.
-enum class TComplementUse { Thought, Saying, Hearing, Fact, Question, Wonder };
+enum class TComplementUse { Thought, Saying, Hearing, Fact, Question, Wonder, Decision };
 struct TComplementVerb {
     std::string_view verb;
     TComplementUse use;
@@ -143,7 +145,7 @@ constexpr std::array ComplementVerbs{
     TComplementVerb{"know", TComplementUse::Fact},        TComplementVerb{"forget", TComplementUse::Fact},
     TComplementVerb{"remember", TComplementUse::Fact},    TComplementVerb{"notice", TComplementUse::Fact},
     TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Wonder},
-    TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Question},
+    TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Decision},
     TComplementVerb{"check", TComplementUse::Question},   TComplementVerb{"tell", TComplementUse::Question},
 };
 
@@ -631,6 +633,7 @@ std::optional<std::string> TGenerator::Complement() const
                                        : complement.kind != TClauseKind::Statement     ? &QuestionLink
                                        : verb->use == TComplementUse::Fact             ? &FactLink
                                        : verb->use == TComplementUse::Hearing          ? &HearsayLink
+                                       : verb->use == TComplementUse::Decision         ? &DecisionLink
                                                                                        : &QuoteLink;
     // "She said that she was tired", "He asked me if I was hungry": the same person is said once.
     const auto samePerson = [&](const std::optional<TNounPhrase>& other, bool asObject) {
@@ -1730,15 +1733,21 @@ bool TGenerator::PlacePrepositionals()
             p.origin = noun.text;
             continue;
         }
+        // "a week" is a length of one: 一週間.
+        const bool oneOf = phrase.number.empty() && IsOneOf(phrase.determiner, {"a", "an"}) && !phrase.plural &&
+                           phrase.modifiers.empty();
         if (const TTables::TCounter* counter = CounterOf(Lower(phrase.head));
-            prepositional.marker == "for" && !phrase.number.empty() && counter != nullptr && counter->unit) {
-            // "for three years": a length of time, 三年間; "for two friends" is no length.
-            p.forDuration = true;
+            IsOneOf(prepositional.marker, {"for", "after"}) && (!phrase.number.empty() || oneOf) && counter != nullptr &&
+            counter->unit) {
+            // "for three years": a length of time, 三年間; "after a week": once it is over, 一週間後に;
+            // "for two friends" is no length.
+            p.forDuration = prepositional.marker == "for";
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
-            const std::string unitText = unit ? unit->text : phrase.head;
-            const std::string length = Postposition("for", TPrepositionUse::Time).value_or("");
+            // After a length the counter itself is said (一週間後, not 一週後).
+            const std::string unitText = !p.forDuration ? counter->counter : unit ? unit->text : phrase.head;
+            const std::string length = Postposition(prepositional.marker, TPrepositionUse::Length).value_or("");
             // "three hours": 三時間, already a length (not 三時間間).
-            p.places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + unitText +
+            p.places += KanjiNumber(oneOf ? 1 : EnglishNumberValue(phrase.number).value_or(0)) + unitText +
                         (!length.empty() && unitText.ends_with(length) ? "" : length);
             continue;
         }
@@ -1805,7 +1814,10 @@ bool TGenerator::WriteSubject()
                               (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
                                (c.verb == BecomeVerb && !c.object) ||
                                (p.questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
-                               (p.nounPredicate && !p.nounPredicate->number.empty()));
+                               (p.nounPredicate && !p.nounPredicate->number.empty()) ||
+                               // Inside a joined clause "it" is what the sentence already speaks of, and
+                               // Japanese leaves it unsaid: 休みだったので (not それが休みだったので).
+                               (connective_ != nullptr && c.embedding != TEmbedding::Relative));
     if (c.questionRole == TQuestionRole::Subject && !p.questionIsPredicate) {
         p.subject = p.questionWord + std::string(SubjectParticle);
     } else if (dummySubject && (c.verb == "rain" || c.verb == "snow")) {
@@ -2623,8 +2635,11 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
             const bool repeated = previous != nullptr && previous->subject && clause->subject && !clause->subject->name &&
                                   Lower(clause->subject->head) == Lower(previous->subject->head) &&
                                   chooser_->Core(Lower(clause->subject->head), TWordSlot::Pronoun);
+            // "I bought a phone, but it broke": what "it" names was said in the first part (壊れました).
+            const bool itBefore = previous != nullptr && clause->subject && !clause->subject->name &&
+                                  Lower(clause->subject->head) == "it";
             TClause written = *clause;
-            if (dropSubject || repeated) {
+            if (dropSubject || repeated || itBefore) {
                 DropOwnPossessives(written, written); // "but I finished my homework": 宿題を終えました
                 written.subject.reset();
             }

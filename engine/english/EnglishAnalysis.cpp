@@ -596,6 +596,11 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
             isVerb_(LowerText(opening))) {
             oddReading_ = true;
         }
+        // "stayed inside and played cards" read as "inside and played-cards": a past verb that opens the
+        // second part is a second act, not a word describing a thing.
+        if (opening < linkage_.words.size() && Subscript(opening).starts_with("v") && !Right(opening, "A").empty()) {
+            oddReading_ = true;
+        }
         phrase.parts.push_back(NounPhrase(Left(head, "SJ").front()->left));
         phrase.parts.push_back(NounPhrase(Right(head, "SJ").front()->right));
         phrase.head = phrase.parts.front().head + " " + lower + " " + phrase.parts.back().head;
@@ -754,6 +759,12 @@ std::string TAnalyser::WithIdiom(std::size_t adverb)
 
 void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
 {
+    // "studied before the exam" read as "studied the exam before", "forgot about the meeting" as "forgot the
+    // meeting about": an adverb never stands between a verb and its object, so the object is the word's own.
+    const auto verbObjects = Right(word, "O");
+    const auto beforeTheObject = [&](std::size_t adverb) {
+        return std::any_of(verbObjects.begin(), verbObjects.end(), [&](const TParsedLink* o) { return o->right > adverb; });
+    };
     for (const TParsedLink* link : Right(word, "MV")) {
         const std::string_view subtype = LinkSubtype(link->label);
         const std::size_t target = link->right;
@@ -763,6 +774,9 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
             const auto objects = Right(target, "J");
             covered_[target] = true;
             if (objects.empty()) {
+                if (beforeTheObject(target)) {
+                    oddReading_ = true;
+                }
                 clause.adverbs.push_back(WithIdiom(target)); // "here", "there", "home", "next door"
             } else {
                 const std::size_t object = objects.front()->right;
@@ -788,6 +802,9 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
             }
         } else if (subtype.starts_with("a")) {
             covered_[target] = true;
+            if (beforeTheObject(target)) {
+                oddReading_ = true;
+            }
             // "very much": the degree word first.
             for (const TParsedLink* degree : Left(target, "EE")) {
                 covered_[degree->left] = true;
