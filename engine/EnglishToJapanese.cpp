@@ -117,6 +117,9 @@ const TTables::TConnective SequenceLink{"", "", "past", ""};
 // A complement before its verb: a quoted thought or saying (と), a fact known (ことを), an embedded
 // question (か), a yes-no one (かどうか).
 const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
+// The same under a sayer who is the sentence's topic: one topic is said once, so the quoted subject
+// takes が (医者は私が休むべきだと言いました).
+const TTables::TConnective QuoteUnderTopicLink{"", "と", "tense", "だ"};
 const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
 const TTables::TConnective QuestionLink{"", "か", "tense", ""};
 const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
@@ -192,6 +195,14 @@ const TComplementVerb* FindComplementVerb(std::string_view verb)
 {
     const auto found = std::find_if(ComplementVerbs.begin(), ComplementVerbs.end(), [&](const auto& row) { return row.verb == verb; });
     return found == ComplementVerbs.end() ? nullptr : &*found;
+}
+
+// "I think ...", "I heard ...": the speaker's own thought or hearing goes without its subject (…と思います).
+bool SaysSubjectUnsaid(const TClause& c)
+{
+    const TComplementVerb* verb = FindComplementVerb(c.verb);
+    return c.subject && !c.complements.empty() && Lower(c.subject->head) == "i" && verb != nullptr &&
+           (verb->use == TComplementUse::Thought || verb->use == TComplementUse::Hearing || verb->use == TComplementUse::Wonder);
 }
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
@@ -648,6 +659,9 @@ std::optional<std::string> TGenerator::Complement() const
     if (samePerson(clause_.subject, false) || samePerson(clause_.object, true)) {
         complement.subject.reset();
     }
+    if (link == &QuoteLink && clause_.subject && !SaysSubjectUnsaid(clause_)) {
+        link = &QuoteUnderTopicLink;
+    }
     DropOwnPossessives(clause_, complement);
     // Japanese keeps the tense of what was said or thought: "said she was tired" is 疲れていると言った.
     // Only states are moved back; a past act stays past ("said she went there yesterday").
@@ -885,7 +899,11 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         owner.name = phrase.possessor.front() >= 'A' && phrase.possessor.front() <= 'Z';
         text += Noun(owner).text + "の";
     }
-    if (!phrase.determiner.empty() && phrase.determiner != number) {
+    const auto ownKin = [&] {
+        const auto noun = chooser_.Core(lower, phrase.plural ? TWordSlot::PluralNoun : TWordSlot::Noun);
+        return phrase.determiner == "my" && !phrase.name && noun && HasFlag(*noun, "kin");
+    };
+    if (!phrase.determiner.empty() && phrase.determiner != number && !ownKin()) {
         if (const auto determiner = chooser_.Core(phrase.determiner, TWordSlot::Determiner)) {
             text += determiner->text;
         } else {
@@ -1760,7 +1778,10 @@ bool TGenerator::PlacePrepositionals()
         }
         // "walked to the station": as far as it, 駅まで.
         const bool asFarAs = prepositional.marker == "to" && verb_ && HasFlag(*verb_, "to-until");
-        const auto postposition = Postposition(asFarAs ? "until" : prepositional.marker, asFarAs ? TPrepositionUse::Time : UseOf(prepositional));
+        // "on the train": inside what one rides, never on its roof (電車で, 電車に).
+        const auto vehicle = prepositional.marker == "on" ? chooser_.Core(Lower(phrase.head), TWordSlot::Noun) : std::nullopt;
+        const std::string marker = asFarAs ? "until" : vehicle && HasFlag(*vehicle, "vehicle") ? "in" : prepositional.marker;
+        const auto postposition = Postposition(marker, asFarAs ? TPrepositionUse::Time : UseOf(prepositional));
         if (!postposition || (prepositional.marker == "for" && !noun.count.empty())) {
             return false; // "for two friends": 二人の友達のために is beyond these rules
         }
@@ -1780,12 +1801,19 @@ bool TGenerator::WriteSubject()
     const bool coordinate = c.embedding == TEmbedding::Coordinate;
     p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote && !coordinate ? SubjectParticle : TopicParticle;
     std::optional<TNounPhrase> subjectPhrase = c.subject;
-    if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
-                                                                   Lower(subjectPhrase->head) == "i" && verb != nullptr &&
-                                                                   (verb->use == TComplementUse::Thought ||
-                                                                    verb->use == TComplementUse::Hearing ||
-                                                                    verb->use == TComplementUse::Wonder)) {
+    if (SaysSubjectUnsaid(c)) {
         subjectPhrase.reset(); // "I think ...": …と思います
+    }
+    // "If you are tired, you should rest", "I was hungry, so I ate": the speaker or the listener who is
+    // the person of the joined clause too goes without saying in both (疲れているなら、休んだほうがいい).
+    const bool personOfTheJoined = std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(), [&](const TClause& joined) {
+        return joined.embedding != TEmbedding::Comparison && SamePronoun(joined.subject, c.subject);
+    });
+    // The joined clause has set the scene already: a time after it takes no は of its own (毎日勉強しました).
+    const bool unsaidAfterTheJoined = subjectPhrase && connective_ == nullptr && personOfTheJoined &&
+                                      IsOneOf(Lower(subjectPhrase->head), {"i", "you"});
+    if (unsaidAfterTheJoined) {
+        subjectPhrase.reset();
     }
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
         IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
@@ -1836,8 +1864,9 @@ bool TGenerator::WriteSubject()
         // pronouns, names, owned or pointed-at things and general statements take は.
         const bool article = subjectPhrase->determiner == "the" || subjectPhrase->determiner == "a" ||
                              subjectPhrase->determiner == "an";
+        // One who says or thinks something is what the sentence is about, not news: 先生は…と言いました.
         const bool event = (!p.copula || ParticiplePassive()) && c.kind == TClauseKind::Statement && (c.progressive || c.past) &&
-                           !c.negative;
+                           !c.negative && c.complements.empty();
         // A thing a relative clause picks out is known already: は ("先週送った手紙は今日届きました").
         const bool known = !subjectPhrase->relatives.empty();
         // A thing of someone's that something was done to is news: 私の自転車が盗まれました.
@@ -1854,7 +1883,7 @@ bool TGenerator::WriteSubject()
                       chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
         p.sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
     }
-    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr &&
+    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr && !unsaidAfterTheJoined &&
         std::find(p.frontAdverbs.begin(), p.frontAdverbs.end(), p.front.back()) == p.frontAdverbs.end()) {
         p.front.back() += TopicParticle; // "今日は寒いです"
     }
@@ -2147,6 +2176,7 @@ bool TGenerator::WriteVerbPredicate()
     const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
     if (c.verb == "give" && toSpeaker) {
         verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
+        p.skipIndirect = true;               // which くれる says already: 父がくれた傘
     }
     if (c.verb == "tell" && toSpeaker && c.complements.empty() && (p.command || c.modalities.Has(TModality::PoliteRequest))) {
         verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me the way": 道を教えて

@@ -162,7 +162,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"彼は仕事を辞めると言いました。", "彼は仕事を辞めるつもりだと言いました。"}},
     // "unless" is "if not"; a concession keeps which clause gives way.
     {"UnlessIsIfNot", "Unless you hurry, you will miss the train.",
-     {"急がなかったら、あなたは電車に乗り遅れます。", "急がないと、電車に乗り遅れます。", "急がなければ、電車に乗り遅れます。"}},
+     {"急がなかったら、あなたは電車に乗り遅れます。", "急がなかったら、電車に乗り遅れます。", "急がないと、電車に乗り遅れます。", "急がなければ、電車に乗り遅れます。"}},
     {"ConcessionAfterTheMain", "We went out, although it was raining.",
      {"雨が降っていたけれど、私たちは出かけました。", "雨が降っていたけれど、出かけました。", "雨が降っていたのに、出かけました。"}},
     // "stop to" is a purpose, "stop -ing" an end; a denied act after "forget" stays denied.
@@ -202,13 +202,13 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"ConditionDenied", "If it doesn't rain, we will go.",
      {"雨が降らなかったら、私たちは行きます。", "雨が降らなければ、行きます。", "雨が降らなかったら、行きます。"}},
     {"FutureDeniedAfterWhen", "I won't call you when I get home.",
-     {"帰ったら、私はあなたに電話しません。", "家に帰っても、電話しません。"}},
+     {"帰ったら、私はあなたに電話しません。", "帰ったら、あなたに電話しません。", "家に帰っても、電話しません。"}},
     {"WasNotGoingTo", "I wasn't going to tell you.",
      {"私はあなたに言うつもりではありませんでした。", "あなたに言うつもりはありませんでした。"}},
     // "the book I told you about" is not the book said; a past perfect in a relative is simply done.
     {"ToldMeAbout", "After we visited the temple that my friend told me about, we ate lunch.",
      {"友達が教えてくれたお寺を訪ねた後で、私たちは昼ご飯を食べました。", "友達が話していたお寺を訪れた後、昼ご飯を食べました。"}},
-    {"HadBoughtInARelative", "He gave me the book he had bought.", {"彼は私に買った本をくれました。", "彼は買っておいた本をくれました。"}},
+    {"HadBoughtInARelative", "He gave me the book he had bought.", {"彼は私に買った本をくれました。", "彼は買った本をくれました。", "彼は買っておいた本をくれました。"}},
     // "by six" is a limit in time, not a place beside something.
     {"ByAClockTime", "Please finish it by six.",
      {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},
@@ -363,7 +363,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私は長い間彼に会っていません。", "長い間彼に会っていません。", "私は長い間彼を見ていません。", "しばらく彼に会っていません。"}},
     // "could" of someone else with no time said is a past ability; of the listener, a suggestion.
     {"CouldOfAGrandfather", "My grandfather could speak three languages.",
-     {"私の祖父は三つの言語を話せました。", "祖父は三か国語を話せました。", "私の祖父は言語を三つ話せました。", "祖父は三つの言語を話すことができました。"}},
+     {"私の祖父は三つの言語を話せました。", "祖父は三か国語を話せました。", "私の祖父は言語を三つ話せました。", "祖父は言語を三つ話せました。", "祖父は三つの言語を話すことができました。"}},
     {"CouldSuggests", "You could try again.", {"もう一度やってみたらどうですか。", "また試してみてもいいです。", "もう一度試してみてはどうですか。"}},
     {"TooHardForSomeone", "This book is too difficult for children to read.",
      {"この本は子供たちには難しすぎて読めません。", "この本は子供には難しすぎて読めません。", "この本は子供が読むには難しすぎます。"}},
@@ -449,7 +449,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "Since" before a clause with no perfect is a reason, not the time something began.
     {"SinceAsAReason", "Since it was cold, we stayed inside.",
      {"寒かったので、私たちは中にいました。", "寒かったので、私たちは家の中にいました。"}},
-    {"SinceAsATime", "I have lived here since I was a child.", {"子供のときから、私はここに住んでいます。"}},
+    {"SinceAsATime", "I have lived here since I was a child.", {"子供のときから、私はここに住んでいます。", "子供のときから、ここに住んでいます。"}},
     // A causative or a purpose the parse read as a noun: never "the son's play" or "to the study".
     {"LetTheChildPlay", "I let my daughter play games.",
      {"私は娘にゲームをさせました。", "私は娘にゲームをさせます。", "娘にゲームをさせてあげました。"}},
@@ -475,6 +475,21 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"GettingBetter", "The weather is getting better.", {"天気がよくなっています。", "天気がよくなってきています。"}},
     {"NeverBeforeIsExperience", "She has never driven a car before.",
      {"彼女は車を運転したことがありません。", "彼女は一度も車を運転したことがありません。"}},
+    // What breaks by itself is broken (壊れる), never broken by someone (壊す).
+    {"BrokeByItself", "My phone broke yesterday.", {"昨日私の電話が壊れました。", "昨日電話が壊れました。", "電話が昨日壊れました。", "私の電話は昨日壊れました。"}},
+    {"ChangedByItself", "The weather changed suddenly.", {"天気が突然変わりました。", "天気が急に変わりました。", "天気が突如変わりました。"}},
+    // A preposition read as an adverb before the object: never "studied the exam" nor "forgot roughly".
+    {"BeforeTheExam", "I studied before the exam.", {"試験の前に勉強しました。", "私は試験の前に勉強しました。", "試験前に勉強しました。"}},
+    {"ForgotAbout", "He forgot about the meeting.", {"彼は会議のことを忘れました。", "彼は会議について忘れました。"}},
+    {"VerbsNotNouns", "We stayed inside and played cards.",
+     {"私たちは中にいて、カードをしました。", "私たちは家の中にいて、トランプをしました。", "私たちは中にいて、トランプをしました。"}},
+    // After a length of time: once it is over, not after something.
+    {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
+    // A decision is of what is still to come.
+    {"DecidedToSell", "We decided that we would sell the car.", {"私たちは車を売ることに決めました。", "車を売ることにしました。"}},
+    // One who says gets は, the one in what is said が.
+    {"DoctorSaidIShould", "My doctor said that I should rest for a week.",
+     {"私の医者は私が一週間休むべきだと言いました。", "医者は私が一週間休むべきだと言いました。", "医者は一週間休むように言いました。"}},
 };
 
 const TMeaningCase JapaneseToEnglishCases[] = {

@@ -800,7 +800,7 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
                 }
                 clause.markedPhrases.push_back({LowerText(target), NounPhrase(object)});
             }
-        } else if (subtype.starts_with("a")) {
+        } else if (subtype.starts_with("a") || subtype.starts_with("b")) { // "b": "later", "earlier"
             covered_[target] = true;
             if (beforeTheObject(target)) {
                 oddReading_ = true;
