@@ -442,6 +442,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     if (connective_->tense == TeFormTense) {
         return TeFormPredicate(word, conjugationClass, form);
     }
+    if (connective_ == &GoneForLink && conjugationClass == "vs" && !clause_.object && !form.negative && form.modalities.Empty()) {
+        return std::string(word); // an act said as a noun goes for itself: 買い物に行く, 散歩に行く
+    }
     if (connective_->tense == StemTense) {
         // The stem before ます: 勉強し(ながら), 買い(に行く); only a verb has one, and no denial nor modality.
         constexpr std::string_view Masu = "ます";
@@ -1072,6 +1075,22 @@ void DropOwnPossessives(const TClause& outer, TClause& inner)
 void TGenerator::Normalise()
 {
     TClause& c = clause_;
+    // "lived in Osaka for three years": the parser may hang the length on the place, but a place lasts
+    // no length of its own; it is how long the act went on (三年間大阪に住んでいる).
+    std::vector<TMarkedPhrase> lengths;
+    for (TMarkedPhrase& place : c.markedPhrases) {
+        std::vector<TMarkedPhrase>& inner = place.object.markedPhrases;
+        for (auto length = inner.begin(); length != inner.end();) {
+            const TTables::TCounter* counter = CounterOf(Lower(length->object.head));
+            if (length->marker == "for" && counter != nullptr && counter->unit && !length->object.number.empty()) {
+                lengths.push_back(std::move(*length));
+                length = inner.erase(length);
+            } else {
+                ++length;
+            }
+        }
+    }
+    std::move(lengths.begin(), lengths.end(), std::back_inserter(c.markedPhrases));
     if (c.verb == "be") {
         // "The baby is crying", "Is it raining?": the parser's adjective or noun is a verb in -ing.
         const TPronoun* person = c.subject ? FindPronounByAnyForm(Lower(c.subject->head)) : nullptr;
@@ -1245,6 +1264,10 @@ void TGenerator::ReadAdverbsOfDegree()
 
 std::string TGenerator::AdverbText(std::string_view adverb) const
 {
+    // An adverb said of one verb in its own way: "know well" is よく知っている, not skilfully (上手に).
+    if (const auto word = chooser_.Core(std::string(adverb) + ":" + clause_.verb, TWordSlot::Adverb)) {
+        return word->text;
+    }
     if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb)) {
         return word->text;
     }
@@ -2355,6 +2378,11 @@ std::optional<std::string> TGenerator::CatenativePredicate(const TJapaneseWord& 
     const TCatenativeVerb* catenative = FindCatenativeVerb(clause_.catenative);
     if (catenative == nullptr || !IsVerbClass(act.conjugationClass) || clause_.voice != TVoice::Active || parts_.tooMuch) {
         return std::nullopt;
+    }
+    if (catenative->onStem && catenative->japanese.starts_with(GoneForLink.japanese) && act.conjugationClass == "vs" &&
+        !clause_.object) {
+        // Going for an act said as a noun: the noun itself (買い物に行く, not 買い物しに行く).
+        return Predicate(act.text + catenative->japanese, catenative->conjugationClass, form);
     }
     if (catenative->onStem) {
         constexpr std::string_view Masu = "ます";

@@ -781,6 +781,9 @@ const TTranslationCase TranslationCases[] = {
     {"IOfBothClausesSo",      "I was hungry, so I ate some bread.",     "お腹が空いていたので、パンを食べました。"},
     {"OtherPersonKept",       "I will not go unless you come with me.", "あなたが私と来なかったら、私は行きません。"},
     {"OnAVehicle",            "I read a book on the bus.",              "私はバスで本を読みました。"},
+    {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
+    {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
+                              "大阪に三年間住んでいるので、彼女は町をよく知っています。"},
     {"ToldThat",              "He told me that he was busy.",           "彼は私に忙しいと言いました。"},
     // Clauses of two subjects, each with its topic; a concession after the main clause goes before it.
     {"ClausesOfTwoSubjects",  "She cooked dinner, and I washed the dishes.", "彼女は晩ご飯を作って、私は皿を洗いました。"},
