@@ -405,6 +405,7 @@ private:
     mutable bool topicFirst_ = false;     // the topic is the joined clause's too: said before it (母は若いとき、)
     bool unsaidAlive_ = false;            // the subject, left unsaid, is a person or an animal
     bool unsaidKnown_ = false;            // the clause had a subject of its own, left unsaid
+    bool unsaidObject_ = false;           // the clause had an object, left unsaid: the verb still takes one
 };
 
 // The word said of a noun of a kind the core lexicon flags: "arrive:sent" of a thing sent (手紙が届く),
@@ -579,6 +580,29 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (toListener && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
         }
+        // "Let's rest after we finish": those who suggest are those who finish (終えた後で、休みましょう).
+        if (clause_.suggestion && joined.subject && !joined.subject->name && Lower(joined.subject->head) == "we") {
+            joined.subject.reset();
+        }
+        // "I like apples because they are sweet": things the main clause names are no people (彼ら) but
+        // go unsaid (甘いので).
+        const auto things = [&](const std::optional<TNounPhrase>& phrase) {
+            const TTables::TCounter* counter = phrase ? CounterOf(Lower(phrase->head)) : nullptr;
+            return phrase && !phrase->name && (phrase->plural || !phrase->parts.empty()) && !(counter != nullptr && counter->alive) &&
+                   !chooser_.Core(Lower(phrase->head), TWordSlot::Pronoun);
+        };
+        if (joined.subject && !joined.subject->name && Lower(joined.subject->head) == "they" &&
+            (things(clause_.object) || things(clause_.subject))) {
+            joined.subject.reset();
+        }
+        // "Save the file before you close it": the thing named in the main clause is not named again.
+        // "Wash the apples before you eat them" too: りんごを洗ってから (never 彼らを, which are people).
+        const bool itOfTheMain = joined.object && !joined.object->name && clause_.object &&
+                                 (Lower(joined.object->head) == "it" || (Lower(joined.object->head) == "them" && clause_.object->plural)) &&
+                                 !chooser_.Core(Lower(clause_.object->head), TWordSlot::Pronoun);
+        if (itOfTheMain) {
+            joined.object.reset();
+        }
         DropOwnPossessives(joined, joined); // "After I finished my homework": 宿題を終えた後で
         // "My father reads the newspaper while he eats": one person doing both, said once.
         const bool heOfTheSubject = joined.connective == "while" && joined.subject && clause_.subject && !clause_.subject->plural &&
@@ -602,6 +626,7 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         // "When I was in Kyoto": the person left unsaid is still there alive (京都にいたとき).
         const TTables::TCounter* counter = owner.subject ? CounterOf(Lower(owner.subject->head)) : nullptr;
         generator.unsaidKnown_ = owner.subject.has_value();
+        generator.unsaidObject_ = itOfTheMain;
         generator.unsaidAlive_ = !joined.subject && counter != nullptr && counter->alive;
         const std::optional<std::string> written = generator.Run("");
         if (!written) {
@@ -1075,6 +1100,32 @@ void DropOwnPossessives(const TClause& outer, TClause& inner)
 void TGenerator::Normalise()
 {
     TClause& c = clause_;
+    // "bought some apples and ate them": the thing named by the act before is not named again, and
+    // never as people (りんごを買って、食べました; not 彼らを).
+    if (c.object && !c.object->name && IsOneOf(Lower(c.object->head), {"it", "them"})) {
+        const bool plural = Lower(c.object->head) == "them";
+        const bool namedBefore = std::any_of(c.sequence.begin(), c.sequence.end(), [&](const TClause& before) {
+            if (!before.object || before.object->name || chooser_.Core(Lower(before.object->head), TWordSlot::Pronoun)) {
+                return false;
+            }
+            const TTables::TCounter* counter = CounterOf(Lower(before.object->head));
+            return (before.object->plural || !before.object->parts.empty()) == plural && !(counter != nullptr && counter->alive);
+        });
+        if (namedBefore) {
+            c.object.reset();
+            unsaidObject_ = true;
+        }
+    }
+    // "give it to me" is "give me it": what comes to the speaker's side is given with くれる.
+    if (c.verb == "give" && !c.indirectObject) {
+        const auto toSpeaker = std::find_if(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& phrase) {
+            return phrase.marker == "to" && !phrase.object.name && IsOneOf(Lower(phrase.object.head), {"me", "us"});
+        });
+        if (toSpeaker != c.markedPhrases.end()) {
+            c.indirectObject = toSpeaker->object;
+            c.markedPhrases.erase(toSpeaker);
+        }
+    }
     // "lived in Osaka for three years": the parser may hang the length on the place, but a place lasts
     // no length of its own; it is how long the act went on (三年間大阪に住んでいる).
     std::vector<TMarkedPhrase> lengths;
@@ -1365,7 +1416,7 @@ bool TGenerator::ChooseVerb()
         p.object.reset();
     }
     // "the key that I put on the table": the noun is the object, and "on" no particle of the verb.
-    const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
+    const bool objectGap = (c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object) || unsaidObject_;
     if (!p.copula) {
         const bool passive = c.voice == TVoice::Passive;
         // A time the parser took for the object ("runs every morning") is a time, and makes no verb

@@ -781,6 +781,12 @@ const TTranslationCase TranslationCases[] = {
     {"IOfBothClausesSo",      "I was hungry, so I ate some bread.",     "お腹が空いていたので、パンを食べました。"},
     {"OtherPersonKept",       "I will not go unless you come with me.", "あなたが私と来なかったら、私は行きません。"},
     {"OnAVehicle",            "I read a book on the bus.",              "私はバスで本を読みました。"},
+    // A thing named once is not named again as "it" or "them", least of all as people (彼ら).
+    {"ThemOfTheActBefore",    "I bought some apples and ate them.",     "私はりんごを買って、食べました。"},
+    {"ItOfTheMainObject",     "Save the file before you close it.",     "閉じる前に、ファイルを保存してください。"},
+    {"TheyOfTheMainObject",   "I like apples because they are sweet.",  "甘いので、私はりんごが好きです。"},
+    {"WeOfASuggestion",       "Let's take a break after we finish this page.", "このページを終えた後で、休憩しましょう。"},
+    {"SavedMoney",            "I saved money so that I could travel to Europe.", "欧州に旅行できるように、お金を貯めました。"},
     {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
     {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
                               "大阪に三年間住んでいるので、彼女は町をよく知っています。"},

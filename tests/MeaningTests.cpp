@@ -483,6 +483,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"ForgotAbout", "He forgot about the meeting.", {"彼は会議のことを忘れました。", "彼は会議について忘れました。"}},
     {"VerbsNotNouns", "We stayed inside and played cards.",
      {"私たちは中にいて、カードをしました。", "私たちは家の中にいて、トランプをしました。", "私たちは中にいて、トランプをしました。"}},
+    // What is eaten or closed after being named is that thing: never people, never closing by itself.
+    {"AteThem", "Wash the apples before you eat them.", {"食べる前に、りんごを洗ってください。", "りんごを食べる前に洗ってください。"}},
+    {"CloseIt", "Save the file before you close it.", {"閉じる前に、ファイルを保存してください。", "ファイルを閉じる前に保存してください。"}},
+    {"GiveItToMe", "Please give it to me.", {"それをください。", "それを私にください。", "それを私にくれてください。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
