@@ -406,6 +406,7 @@ private:
     bool unsaidAlive_ = false;            // the subject, left unsaid, is a person or an animal
     bool unsaidKnown_ = false;            // the clause had a subject of its own, left unsaid
     bool unsaidObject_ = false;           // the clause had an object, left unsaid: the verb still takes one
+    bool cameAbout_ = false;              // a present passive read as the state it left: no news, but how things are
 };
 
 // The word said of a noun of a kind the core lexicon flags: "arrive:sent" of a thing sent (手紙が届く),
@@ -1116,6 +1117,20 @@ void TGenerator::Normalise()
             unsaidObject_ = true;
         }
     }
+    // "The museum is closed on Mondays": a present passive with no doer, of a verb that has a word of its
+    // own for happening by itself, is the state that came about (閉まっている, 壊れている).
+    const bool byAnyone = std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(),
+                                      [](const TMarkedPhrase& phrase) { return phrase.marker == AgentPreposition; });
+    if (c.voice == TVoice::Passive && !c.past && !c.perfect && !c.progressive && !c.future && c.modalities.Empty() && !byAnyone &&
+        !c.object) {
+        const auto happening = chooser_.Core(c.verb, TWordSlot::Verb);
+        const auto doing = chooser_.Core(c.verb, TWordSlot::VerbWithObject);
+        if (happening && doing && happening->text != doing->text) {
+            c.voice = TVoice::Active;
+            c.progressive = true;
+            cameAbout_ = true;
+        }
+    }
     // "give it to me" is "give me it": what comes to the speaker's side is given with くれる.
     if (c.verb == "give" && !c.indirectObject) {
         const auto toSpeaker = std::find_if(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& phrase) {
@@ -1142,6 +1157,15 @@ void TGenerator::Normalise()
         }
     }
     std::move(lengths.begin(), lengths.end(), std::back_inserter(c.markedPhrases));
+    // "it was cold": a bare word after "be" that is an adjective too is the adjective (寒かった), not the
+    // illness (風邪).
+    if (c.verb == "be" && c.nounPredicate && c.nounPredicate->determiner.empty() && c.nounPredicate->modifiers.empty() &&
+        c.nounPredicate->number.empty() && c.nounPredicate->parts.empty() && c.nounPredicate->relatives.empty() &&
+        c.nounPredicate->markedPhrases.empty() && !c.nounPredicate->plural && !c.nounPredicate->name &&
+        chooser_.Core(Lower(c.nounPredicate->head), TWordSlot::Adjective)) {
+        c.adjectivePredicate = Lower(c.nounPredicate->head);
+        c.nounPredicate.reset();
+    }
     if (c.verb == "be") {
         // "The baby is crying", "Is it raining?": the parser's adjective or noun is a verb in -ing.
         const TPronoun* person = c.subject ? FindPronounByAnyForm(Lower(c.subject->head)) : nullptr;
@@ -1720,7 +1744,7 @@ bool TGenerator::PlaceAdverbs()
             p.front.push_back(*time); // "now": 今
             continue;
         }
-        if (adverb == "here" || adverb == "there" || adverb == "home") {
+        if (const auto place = chooser_.Core(adverb, TWordSlot::Adverb); place && HasFlag(*place, "place")) {
             // Places without a preposition: ここで for an action, ここに for where one is or goes.
             const TPrepositionUse use = UseOf({"at", {}});
             if (adverb == "home" && use == TPrepositionUse::Action) {
@@ -1940,9 +1964,13 @@ bool TGenerator::WriteSubject()
                              subjectPhrase->determiner == "an";
         // One who says or thinks something is what the sentence is about, not news: 先生は…と言いました.
         const bool event = (!p.copula || ParticiplePassive()) && c.kind == TClauseKind::Statement && (c.progressive || c.past) &&
-                           !c.negative && c.complements.empty();
-        // A thing a relative clause picks out is known already: は ("先週送った手紙は今日届きました").
-        const bool known = !subjectPhrase->relatives.empty();
+                           !c.negative && c.complements.empty() && !cameAbout_;
+        // A thing a relative clause picks out is known already: は ("先週送った手紙は今日届きました"); so is
+        // one told of after a reason or a concession, which the sentence is about (寒かったけれど、子供たちは).
+        const bool reasoned = std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(), [](const TClause& joined) {
+            return IsOneOf(joined.connective, {"because", "since", "so", "although", "though", "even though"});
+        });
+        const bool known = !subjectPhrase->relatives.empty() || (connective_ == nullptr && reasoned);
         // A thing of someone's that something was done to is news: 私の自転車が盗まれました.
         const bool owned = IsOneOf(subjectPhrase->determiner, {"my", "your", "his", "her", "our", "their"}) ||
                            !subjectPhrase->possessor.empty();

@@ -487,6 +487,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"AteThem", "Wash the apples before you eat them.", {"食べる前に、りんごを洗ってください。", "りんごを食べる前に洗ってください。"}},
     {"CloseIt", "Save the file before you close it.", {"閉じる前に、ファイルを保存してください。", "ファイルを閉じる前に保存してください。"}},
     {"GiveItToMe", "Please give it to me.", {"それをください。", "それを私にください。", "それを私にくれてください。"}},
+    // A state that came about, never a closing done now, nor the illness of "a cold".
+    {"IsClosedIsAState", "The museum is closed today.", {"博物館は今日閉まっています。", "今日は博物館が閉まっています。", "博物館は今日休みです。"}},
+    {"ItWasCold", "It was cold yesterday.", {"昨日は寒かったです。", "昨日寒かったです。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
