@@ -72,6 +72,9 @@ constexpr std::string_view ClauseComma = "、";
 // Two statements joined by "but": the first closed by が and a comma.
 constexpr std::string_view ButJoint = ", but ";
 constexpr std::string_view ButJapanese = "が、";
+// An act told after another ("..., and then I watched TV"): two sentences, the second opened by それから.
+constexpr std::array ThenJoints{std::string_view(", and then "), std::string_view(", then ")};
+constexpr std::string_view ThenJapanese = "それから、";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view NaAttributive = "な";
 // A relative clause before its noun: the plain predicate in its own tense, の for だ.
@@ -758,7 +761,12 @@ const TTables::TPair* TGenerator::TimeEntry(const TNounPhrase& phrase) const
 // An adjective as written, or the base of its comparative or superlative.
 std::optional<TJapaneseWord> TGenerator::AdjectiveOf(std::string_view word, bool compared) const
 {
-    if (auto adjective = chooser_.Choose(word, TWordSlot::Adjective); adjective || !compared) {
+    if (!compared) {
+        return chooser_.Choose(word, TWordSlot::Adjective);
+    }
+    // "older" is "old" compared: the core word of the base comes before the dictionary's rank of the
+    // compared form, which may be of people only (年長 of "older" said of a house).
+    if (auto adjective = chooser_.Core(word, TWordSlot::Adjective)) {
         return adjective;
     }
     for (const std::string& base : AdjectiveBaseCandidates(word)) {
@@ -766,7 +774,7 @@ std::optional<TJapaneseWord> TGenerator::AdjectiveOf(std::string_view word, bool
             return adjective;
         }
     }
-    return std::nullopt;
+    return chooser_.Choose(word, TWordSlot::Adjective);
 }
 
 // An adjective before its noun. One the lexicon gives as a verb of a state ("tired": 疲れる, "old" of
@@ -1130,6 +1138,12 @@ void TGenerator::Normalise()
             c.progressive = true;
             cameAbout_ = true;
         }
+    }
+    // "My sister is younger than me": the sister the comparison says she is (妹), never the elder one
+    // the bare word gives (姉 younger than me says the opposite of itself).
+    if (c.subject && !c.subject->name && c.subject->modifiers.empty() && IsOneOf(c.adjectivePredicate, {"younger", "older"}) &&
+        chooser_.Core(c.adjectivePredicate + " " + Lower(c.subject->head), TWordSlot::Noun)) {
+        c.subject->modifiers.push_back(c.adjectivePredicate);
     }
     // "give it to me" is "give me it": what comes to the speaker's side is given with くれる.
     if (c.verb == "give" && !c.indirectObject) {
@@ -2156,6 +2170,14 @@ bool TGenerator::WriteCopulaPredicate()
         if (auto said = c.degree == TDegree::Plain ? SaidOf(c.adjectivePredicate, TWordSlot::Adjective, c.subject) : std::nullopt) {
             adjective = std::move(said); // "The water is hot": 熱い
         }
+        // "He is older than me": of the living the compared word says age (年上), of things 古い.
+        const TPronoun* person = c.subject ? FindPronounByAnyForm(Lower(c.subject->head)) : nullptr;
+        const TTables::TCounter* counter = c.subject ? CounterOf(Lower(c.subject->head)) : nullptr;
+        const bool living = (person != nullptr && person->subject != "it") || (counter != nullptr && counter->alive);
+        if (auto aged = c.degree != TDegree::Plain && living ? chooser_.Core(c.adjectivePredicate + ":living", TWordSlot::Adjective)
+                                                             : std::nullopt) {
+            adjective = std::move(aged);
+        }
         if (!adjective) {
             return WriteParticiplePassive();
         }
@@ -2735,6 +2757,22 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
             return std::nullopt;
         }
         return first->second + std::string(ButJapanese) + second->second;
+    }
+    for (const std::string_view joint : ThenJoints) {
+        const std::size_t cut = sentence.find(joint);
+        if (cut == std::string_view::npos) {
+            continue;
+        }
+        const auto first = TranslateClause(sentence.substr(0, cut), ".", dropSubject, nullptr);
+        if (!first || (first->first.kind != TClauseKind::Statement && first->first.kind != TClauseKind::Command)) {
+            return std::nullopt;
+        }
+        const std::string_view rest = sentence.substr(cut + joint.size());
+        const auto second = TranslateClause(rest.substr(0, rest.size() - endMark.size()), endMark, false, &first->first);
+        if (!second || (second->first.kind != TClauseKind::Statement && second->first.kind != TClauseKind::Command)) {
+            return std::nullopt;
+        }
+        return first->second + std::string(ThenJapanese) + second->second;
     }
     const auto translated = TranslateClause(sentence.substr(0, sentence.size() - endMark.size()) , endMark, dropSubject, nullptr);
     return translated ? std::optional(translated->second) : std::nullopt;

@@ -790,6 +790,11 @@ const TTranslationCase TranslationCases[] = {
     {"ClosedOnDays",          "The museum is closed on Mondays.",       "博物館は月曜日に閉まっています。"},
     {"ColdAfterAlthough",     "Although it was cold, the children played outside.", "寒かったけれど、子供たちは外で遊びました。"},
     {"PlaceAdverbOfMotion",   "He went outside.",                       "彼は外に行きました。"},
+    // An act told after another: two sentences, the second opened by それから.
+    {"AndThen",               "I finished my work, and then I watched TV.", "私は仕事を終えました。それから、テレビを見ました。"},
+    {"ThenOfRequests",        "Wash your hands, then eat your lunch.",  "手を洗ってください。それから、昼ご飯を食べてください。"},
+    {"IcyRoad",               "Since the road was icy, I drove slowly.", "道が凍っていたので、私はゆっくり運転しました。"},
+    {"OlderThing",            "This house is older than that one.",     "この家はあれより古いです。"},
     {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
     {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
                               "大阪に三年間住んでいるので、彼女は町をよく知っています。"},

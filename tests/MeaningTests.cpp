@@ -490,6 +490,14 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // A state that came about, never a closing done now, nor the illness of "a cold".
     {"IsClosedIsAState", "The museum is closed today.", {"博物館は今日閉まっています。", "今日は博物館が閉まっています。", "博物館は今日休みです。"}},
     {"ItWasCold", "It was cold yesterday.", {"昨日は寒かったです。", "昨日寒かったです。"}},
+    // The sibling a comparison says: a sister younger than me is 妹, never 姉; a person older is 年上.
+    {"YoungerSister", "My sister is younger than me.", {"妹は私より年下です。", "妹は私より若いです。", "私の妹は私より年下です。"}},
+    {"LittleBrother", "My little brother likes trains.", {"弟は電車が好きです。", "私の弟は電車が好きです。"}},
+    {"OlderPerson", "He is older than me.", {"彼は私より年上です。"}},
+    // "work on Saturday" works on that day; never 働きかける (to work on someone).
+    {"WorkOnSaturday", "I have to work on Saturday, so I cannot come to the party.",
+     {"土曜日に働かなければならないので、パーティーに来られません。", "土曜日は仕事なので、パーティーに行けません。",
+      "土曜日に働かなければならないので、パーティーに行けません。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.

@@ -997,6 +997,13 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
         for (const std::string_view type : {"K", "P"}) {
             for (const TParsedLink* link : Right(current, type)) {
                 if ((type == "K" || LinkSubtype(link->label).starts_with("a")) && IsVerbParticle(LowerText(link->right))) {
+                    // "work on Saturday" read as "work-on" and a bare time: the particle is the time's own.
+                    const auto times = Right(current, "MV");
+                    if (std::any_of(times.begin(), times.end(), [&](const TParsedLink* time) {
+                            return time->right == link->right + 1 && LinkSubtype(time->label).starts_with("pn");
+                        })) {
+                        oddReading_ = true;
+                    }
                     covered_[link->right] = true;
                     clause.verb += " " + LowerText(link->right);
                     chain_.push_back(link->right); // its modifiers belong to the clause
