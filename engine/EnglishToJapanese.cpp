@@ -218,6 +218,7 @@ constexpr std::string_view LikeVerb = "like";             // "would you like": a
 constexpr std::string_view HaveVerb = "have";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view AlsoParticle = "も";
+constexpr std::string_view AnyoneAtAll = "でも"; // 誰でも, 何でも
 constexpr std::string_view ObjectParticle = "を";
 constexpr std::string_view IndirectParticle = "に";
 constexpr std::string_view PluralPeople = "たち";
@@ -1310,6 +1311,14 @@ void TGenerator::Normalise()
             c.negative = true;
         }
     }
+    // "Nobody answered" is "anyone did not answer": 誰も答えませんでした.
+    if (c.subject && !c.existential && !c.negative && c.modalities.Empty() && c.voice == TVoice::Active) {
+        if (const std::optional<std::string_view> any = DenyingWord(*c.subject)) {
+            c.subject->head = std::string(*any);
+            c.subject->determiner.clear();
+            c.negative = true;
+        }
+    }
     ReadAdverbsOfDegree();
     // Adverbs said twice in Japanese ("very much": とても) are said once.
     c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
@@ -1966,6 +1975,14 @@ bool TGenerator::WriteSubject()
         p.subjectParticle = SubjectParticle;
         p.sceneTime = true; // "It rained yesterday": 昨日は雨が降りました
         p.sceneSubject = p.subject;
+    } else if (const TNoneWord* none = subjectPhrase && !dummySubject && c.kind == TClauseKind::Statement &&
+                                           (Denied(c) || connective_ == nullptr)
+                                           ? NoneWord(*subjectPhrase)
+                                           : nullptr) {
+        // Denied, no one at all (誰も来ませんでした); else whoever it is (誰でもできます), never someone (誰か).
+        p.subjectParticle = AlsoParticle;
+        p.subject = std::string(none->japanese) + std::string(Denied(c) ? AlsoParticle : AnyoneAtAll);
+        p.aliveSubject = none->person;
     } else if (subjectPhrase && !dummySubject) {
         const TNounText noun = Noun(*subjectPhrase);
         p.aliveSubject = noun.alive;

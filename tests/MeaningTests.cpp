@@ -498,6 +498,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"WorkOnSaturday", "I have to work on Saturday, so I cannot come to the party.",
      {"土曜日に働かなければならないので、パーティーに来られません。", "土曜日は仕事なので、パーティーに行けません。",
       "土曜日に働かなければならないので、パーティーに行けません。"}},
+    // A subject that denies by itself denies the act; "anyone" affirmed is whoever it is, never someone.
+    {"NobodyAnswered", "I called the hotel, but nobody answered.",
+     {"私はホテルに電話しましたが、誰も答えませんでした。", "ホテルに電話しましたが、誰も出ませんでした。"}},
+    {"AnyoneCan", "Anyone can do it.", {"誰でもそれをできます。", "誰でもできます。"}},
+    {"IfAnyoneCalls", "If anyone calls, tell me.", {"誰かが電話したら、教えてください。", "誰かから電話があったら、教えてください。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
