@@ -132,13 +132,15 @@ const TTables::TConnective ComparedLink{"", "", "tense", ""};
 const TTables::TConnective WonderLink{"", "のかなと", "tense", "な"};
 // What one heard, told as news with its subject in が: 彼女が結婚したと聞きました.
 const TTables::TConnective HearsayLink{"", "と", "tense", "だ"};
+// What the speaker hopes for, as a wish that it be so: 明日晴れるといいと思います.
+const TTables::TConnective HopeLink{"", "といいと", "nonpast", "だ"};
 // What one decided to do, always still to come when deciding: 車を売ることに決めました.
 const TTables::TConnective DecisionLink{"", "ことに", "nonpast", ""};
 
 
 // The verbs that take a clause, and how: a thought, a saying, or a fact known; any of them (and only
 // those) with an embedded question. Others ("hope", "wish") say more than the clause and its particle.
-enum class TComplementUse { Thought, Saying, Hearing, Fact, Question, Wonder, Decision };
+enum class TComplementUse { Thought, Saying, Hearing, Fact, Question, Wonder, Decision, Hope };
 struct TComplementVerb {
     std::string_view verb;
     TComplementUse use;
@@ -153,6 +155,7 @@ constexpr std::array ComplementVerbs{
     TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Wonder},
     TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Decision},
     TComplementVerb{"check", TComplementUse::Question},   TComplementVerb{"tell", TComplementUse::Question},
+    TComplementVerb{"hope", TComplementUse::Hope},
 };
 
 // "anything", "anyone" where the act is denied: 何も, 誰も (with も in place of the particle).
@@ -205,7 +208,8 @@ bool SaysSubjectUnsaid(const TClause& c)
 {
     const TComplementVerb* verb = FindComplementVerb(c.verb);
     return c.subject && !c.complements.empty() && Lower(c.subject->head) == "i" && verb != nullptr &&
-           (verb->use == TComplementUse::Thought || verb->use == TComplementUse::Hearing || verb->use == TComplementUse::Wonder);
+           (verb->use == TComplementUse::Thought || verb->use == TComplementUse::Hearing || verb->use == TComplementUse::Wonder ||
+            verb->use == TComplementUse::Hope);
 }
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
@@ -672,12 +676,22 @@ std::optional<std::string> TGenerator::Complement() const
     if (verb != nullptr && verb->use == TComplementUse::Wonder && complement.kind == TClauseKind::Statement) {
         return std::nullopt;
     }
+    // Only the speaker's own hope of now is a wish said so (といいと思います); another's, or a past one, is not.
+    const bool ownHope = clause_.subject && Lower(clause_.subject->head) == "i" && !clause_.past && !clause_.negative &&
+                         clause_.modalities.Empty() && clause_.kind == TClauseKind::Statement &&
+                         complement.kind == TClauseKind::Statement && !complement.past && complement.modalities.Empty() &&
+                         // "I hope you like it" hopes one comes to like it (気に入る), which 好き does not say.
+                         !IsOneOf(complement.verb, {"like", "love"}) && complement.liking.empty();
+    if (verb->use == TComplementUse::Hope && !ownHope) {
+        return std::nullopt;
+    }
     const TTables::TConnective* link = verb != nullptr && verb->use == TComplementUse::Wonder ? &WonderLink
                                        : complement.kind == TClauseKind::YesNoQuestion ? &WhetherLink
                                        : complement.kind != TClauseKind::Statement     ? &QuestionLink
                                        : verb->use == TComplementUse::Fact             ? &FactLink
                                        : verb->use == TComplementUse::Hearing          ? &HearsayLink
                                        : verb->use == TComplementUse::Decision         ? &DecisionLink
+                                       : verb->use == TComplementUse::Hope             ? &HopeLink
                                                                                        : &QuoteLink;
     // "She said that she was tired", "He asked me if I was hungry": the same person is said once.
     const auto samePerson = [&](const std::optional<TNounPhrase>& other, bool asObject) {
@@ -2408,8 +2422,8 @@ bool TGenerator::WriteVerbPredicate()
         if (c.verb == "tell" && c.complements.front().kind != TClauseKind::Statement) {
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me where": どこか教えて
         }
-        if (FindComplementVerb(c.verb)->use == TComplementUse::Wonder) {
-            verb = chooser_.Core("think", TWordSlot::Verb).value_or(verb); // のかなと思います
+        if (FindComplementVerb(c.verb)->use == TComplementUse::Wonder || FindComplementVerb(c.verb)->use == TComplementUse::Hope) {
+            verb = chooser_.Core("think", TWordSlot::Verb).value_or(verb); // のかなと思います, といいと思います
         }
         if (c.complements.front().kind == TClauseKind::YesNoQuestion && c.verb == "know") {
             verb = chooser_.Core("understand", TWordSlot::Verb).value_or(verb); // かどうか分かりません

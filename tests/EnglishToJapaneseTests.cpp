@@ -795,6 +795,9 @@ const TTranslationCase TranslationCases[] = {
     {"ThenOfRequests",        "Wash your hands, then eat your lunch.",  "手を洗ってください。それから、昼ご飯を食べてください。"},
     {"IcyRoad",               "Since the road was icy, I drove slowly.", "道が凍っていたので、私はゆっくり運転しました。"},
     {"OlderThing",            "This house is older than that one.",     "この家はあれより古いです。"},
+    // The speaker's hope is a wish that it be so, in the plain present.
+    {"HopeThat",              "I hope it does not rain.",               "雨が降らないといいと思います。"},
+    {"HopeOfAnother",         "I hope he passes the exam.",             "彼が試験に合格するといいと思います。"},
     {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
     {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
                               "大阪に三年間住んでいるので、彼女は町をよく知っています。"},

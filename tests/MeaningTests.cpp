@@ -503,6 +503,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私はホテルに電話しましたが、誰も答えませんでした。", "ホテルに電話しましたが、誰も出ませんでした。"}},
     {"AnyoneCan", "Anyone can do it.", {"誰でもそれをできます。", "誰でもできます。"}},
     {"IfAnyoneCalls", "If anyone calls, tell me.", {"誰かが電話したら、教えてください。", "誰かから電話があったら、教えてください。"}},
+    // A hope is no fact: never "it will be sunny" said as known, nor another's hope as the speaker's.
+    {"HopeSunny", "I hope that it will be sunny tomorrow.", {"明日晴れだといいと思います。", "明日晴れるといいですね。", "明日晴れるといいと思います。"}},
+    {"HopeOfHers", "She hopes that he will come.", {"彼女は彼が来ることを望んでいます。", "彼女は彼が来るといいと思っています。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
