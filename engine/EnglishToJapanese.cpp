@@ -874,7 +874,16 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
             return result;
         }
     }
-    // "two cups of coffee": the coffee, counted in cups (コーヒーを二杯).
+    // "two cups of coffee": the coffee, counted in cups (コーヒーを二杯); "a glass of water" is one (水を一杯),
+    // but only of a bare stuff: "a photo of the lake" shows the lake, it holds none of it.
+    if (const TNounPhrase* stuff = phrase.markedPhrases.size() == 1 && phrase.markedPhrases.front().marker == "of"
+                                       ? &phrase.markedPhrases.front().object
+                                       : nullptr;
+        stuff != nullptr && number.empty() && counter != nullptr && !counter->alive && !counter->unit &&
+        IsOneOf(phrase.determiner, {"a", "an"}) && phrase.modifiers.empty() && stuff->determiner.empty() && !stuff->plural &&
+        !stuff->name && stuff->parts.empty()) {
+        number = "1";
+    }
     if (!number.empty() && counter != nullptr && !counter->alive && phrase.markedPhrases.size() == 1 &&
         phrase.markedPhrases.front().marker == "of" && EnglishNumberValue(number)) {
         TNounText contents = Noun(phrase.markedPhrases.front().object, predicate);
@@ -1506,11 +1515,28 @@ bool TGenerator::ChooseVerb()
                 break;
             }
         }
+        // "Although the test was difficult, I passed it": "it" is the thing the joined clause named; the
+        // verb is said of that thing (合格する), which is not named again.
+        std::optional<TNounPhrase> namedBefore;
+        if (p.object && !p.object->name && Lower(p.object->head) == "it") {
+            for (const TClause& joined : c.adverbialClauses) {
+                for (const std::optional<TNounPhrase>* phrase : {&joined.subject, &joined.object}) {
+                    const TTables::TCounter* counter = *phrase ? CounterOf(Lower((*phrase)->head)) : nullptr;
+                    if (*phrase && !namedBefore && !(*phrase)->name && !(*phrase)->plural && (*phrase)->parts.empty() &&
+                        !chooser_.Core(Lower((*phrase)->head), TWordSlot::Pronoun) && !(counter != nullptr && counter->alive)) {
+                        namedBefore = **phrase;
+                    }
+                }
+            }
+        }
         // "The letter arrived": 届きました, the verb said of a thing sent; "plays the piano": 弾きます.
         if (auto said = SaidOf(c.verb, TWordSlot::Verb, c.subject)) {
             verb_ = std::move(said);
-        } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, p.object)) {
+        } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, namedBefore ? namedBefore : p.object)) {
             verb_ = std::move(done);
+        }
+        if (namedBefore) {
+            p.object.reset();
         }
         if (!verb_ || (IsOneOf(c.verb, {"ask", "wonder", "know"}) && p.object && Lower(p.object->head) == "what")) {
             return false; // "asked her what she wanted": a question (何が欲しいか), not the thing wanted
@@ -1803,6 +1829,9 @@ bool TGenerator::PlaceAdverbs()
         }
         if (adverb == "from" && p.copula) {
             continue; // "Where are you from?"
+        }
+        if (IsOneOf(adverb, {"up", "down", "off", "away", "over", "around"})) {
+            return false; // "stay up": the half of a verb of two words the lexicon does not know, no adverb (びりびり)
         }
         if (!p.copula && clause_.degree != TDegree::Plain && !compared) {
             // "runs faster than his brother": 兄より速く走ります; not as fast: ほど速く.

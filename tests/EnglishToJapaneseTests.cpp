@@ -713,7 +713,7 @@ const TTranslationCase TranslationCases[] = {
     {"HouseWhereBorn",        "This is the house where my grandmother was born.", "これは祖母が生まれた家です。"},
     // "so ... that": the cause with とても and ので, then what followed.
     {"SoThat",                "The movie was so boring that I fell asleep.", "映画がとてもつまらなかったので、私は眠りました。"},
-    {"SoThatUnable",          "The bag was so heavy that I could not carry it.", "かばんがとても重かったので、私はそれを運べませんでした。"},
+    {"SoThatUnable",          "The bag was so heavy that I could not carry it.", "かばんがとても重かったので、私は運べませんでした。"},
     // A thing offered: いかがですか, the one offered to not named.
     {"OfferOfAThing",         "Would you like some tea?",               "お茶はいかがですか。"},
     {"OfferBeforeAnAct",      "Would you like some coffee before you leave?", "出る前に、コーヒーはいかがですか。"},
@@ -798,6 +798,9 @@ const TTranslationCase TranslationCases[] = {
     // The speaker's hope is a wish that it be so, in the plain present.
     {"HopeThat",              "I hope it does not rain.",               "雨が降らないといいと思います。"},
     {"HopeOfAnother",         "I hope he passes the exam.",             "彼が試験に合格するといいと思います。"},
+    {"ItOfTheJoinedClause",   "Although the test was difficult, I passed it.", "試験が難しかったけれど、私は合格しました。"},
+    {"AGlassOf",              "Before I eat breakfast, I always drink a glass of water.", "朝ご飯を食べる前に、いつも水を一杯飲みます。"},
+    {"GoHiking",              "If it is sunny tomorrow, let's go hiking.", "明日晴れなら、ハイキングに行きましょう。"},
     {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
     {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
                               "大阪に三年間住んでいるので、彼女は町をよく知っています。"},

@@ -275,7 +275,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私は起きて、朝ご飯を食べないで、学校に行きました。", "起きて、朝ご飯を食べずに学校に行きました。", "起きて、朝ご飯を食べないで学校に行きました。"}},
     {"BeginningIsNoPlace", "It started to rain.", {"雨が降り始めました。", "雨が降り出しました。"}},
     {"SoHeavyThatUnable", "The bag was so heavy that I could not carry it.",
-     {"かばんがとても重かったので、私はそれを運べませんでした。", "かばんがとても重かったので、運べませんでした。",
+     {"かばんがとても重かったので、私はそれを運べませんでした。", "かばんがとても重かったので、私は運べませんでした。", "かばんがとても重かったので、運べませんでした。",
       "かばんが重すぎて運べませんでした。"}},
     {"NothingDenied", "I did not buy anything.", {"私は何も買いませんでした。", "何も買いませんでした。"}},
     {"SomethingAskedFor", "Did you buy anything?", {"あなたは何か買いましたか。", "何か買いましたか。", "あなたは何かを買いましたか。"}},
@@ -506,6 +506,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // A hope is no fact: never "it will be sunny" said as known, nor another's hope as the speaker's.
     {"HopeSunny", "I hope that it will be sunny tomorrow.", {"明日晴れだといいと思います。", "明日晴れるといいですね。", "明日晴れるといいと思います。"}},
     {"HopeOfHers", "She hopes that he will come.", {"彼女は彼が来ることを望んでいます。", "彼女は彼が来るといいと思っています。"}},
+    // Half of a verb of two words the lexicon lacks is no adverb of its own ("up" is never びりびり).
+    {"StayUpLate", "I stayed up late.", {"私は遅くまで起きていました。", "遅くまで起きていました。", "夜更かししました。"}},
+    {"PassedIt", "Although the test was difficult, I passed it.",
+     {"試験が難しかったけれど、私は合格しました。", "試験は難しかったけれど、合格しました。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
