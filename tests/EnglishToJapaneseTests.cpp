@@ -587,7 +587,7 @@ const TTranslationCase TranslationCases[] = {
     {"ThanReadAsAPreposition", "Tennis is more popular than golf in Japan.", "テニスは日本ではゴルフより人気です。"},
     // A quality holds for someone (には); "by" a time is までに; "more" before a noun is もっと多くの.
     {"TooDifficultForMe",     "This problem is too difficult for me.",  "この問題は私には難しすぎます。"},
-    {"TooSmallForAThing",     "This bag is too small for my laptop.",   "このかばんは私のノートには小さすぎます。"},
+    {"TooSmallForAThing",     "This bag is too small for my laptop.",   "このかばんは私のノートパソコンには小さすぎます。"},
     // The one who cannot of "too ... to" is the one it is too much for.
     {"TooHardForSomeoneTo",   "This book is too difficult for children to read.", "この本は子供たちには難しすぎて読めません。"},
     // A modifier the parser hung on the main verb belongs to the clause joined after it.

@@ -510,6 +510,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"StayUpLate", "I stayed up late.", {"私は遅くまで起きていました。", "遅くまで起きていました。", "夜更かししました。"}},
     {"PassedIt", "Although the test was difficult, I passed it.",
      {"試験が難しかったけれど、私は合格しました。", "試験は難しかったけれど、合格しました。"}},
+    // Broken is the state it came to (壊れている), not "no good" (だめ).
+    {"PhoneWasBroken", "My phone was broken.", {"私の電話は壊れていました。", "電話が壊れていました。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
