@@ -1940,6 +1940,13 @@ bool TGenerator::PlacePrepositionals()
             p.places += noun.text + std::string(prepositional.marker == "for" ? ForSomeone : InSomewhere);
             continue;
         }
+        // "studies English to work" read as "to (the) work": a bare word that is a verb too, after a verb that
+        // goes nowhere, is a purpose the parse missed (働くために), not a place.
+        if (prepositional.marker == "to" && phrase.determiner.empty() && phrase.possessor.empty() && !phrase.plural && !phrase.name &&
+            phrase.modifiers.empty() && phrase.parts.empty() && !(verb_ && HasFlag(*verb_, "motion")) &&
+            chooser_.Core(Lower(phrase.head), TWordSlot::Verb)) {
+            return false;
+        }
         // "walked to the station": as far as it, 駅まで.
         const bool asFarAs = prepositional.marker == "to" && verb_ && HasFlag(*verb_, "to-until");
         // "on the train": inside what one rides, never on its roof (電車で, 電車に).

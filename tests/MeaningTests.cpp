@@ -512,6 +512,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"試験が難しかったけれど、私は合格しました。", "試験は難しかったけれど、合格しました。"}},
     // Broken is the state it came to (壊れている), not "no good" (だめ).
     {"PhoneWasBroken", "My phone was broken.", {"私の電話は壊れていました。", "電話が壊れていました。"}},
+    // A purpose the parse took for a place ("to work"), and getting well, never a skill (上手に).
+    {"StudiesToWork", "She studies English to work abroad.",
+     {"彼女は海外で働くために英語を勉強しています。", "彼女は海外で働くために英語を勉強します。"}},
+    {"HopeGetWell", "I hope that you will get well soon.",
+     {"すぐにあなたが良くなるといいと思います。", "早く良くなるといいですね。", "あなたがすぐに良くなるといいと思います。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
