@@ -584,8 +584,9 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (english == SinceConnective && !SinceOfATime(joined)) {
             return std::nullopt; // "since he is ill": a reason, or a time the rules cannot place
         }
+        // "Can I use your phone when you are finished?": asking leave is said to the listener too.
         const bool toListener = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::PoliteRequest) ||
-                                clause_.modalities.Has(TModality::Offer);
+                                clause_.modalities.Has(TModality::Offer) || clause_.modalities.Has(TModality::May);
         if (toListener && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
         }
@@ -1061,6 +1062,11 @@ std::string TGenerator::Relatives(const TNounPhrase& phrase) const
             relative.subject->relatives.clear();
         } else if (SamePronoun(relative.subject, clause_.subject)) {
             relative.subject.reset(); // "I lost the pen that I bought": 買ったペン, the person said once
+        }
+        // "Have you read the book I lent you?": the one it was lent to is the one asked, said once (私が貸した本).
+        if (relative.indirectObject && clause_.subject && !clause_.subject->name && !relative.indirectObject->name &&
+            Lower(relative.indirectObject->head) == "you" && Lower(clause_.subject->head) == "you") {
+            relative.indirectObject.reset();
         }
         if (relative.gapPreposition == "with" && CounterOf(Lower(phrase.head)) != nullptr && CounterOf(Lower(phrase.head))->alive) {
             relative.adverbs.insert(relative.adverbs.begin(), "together"); // "the people I work with": 一緒に働く人たち
