@@ -517,6 +517,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"彼女は海外で働くために英語を勉強しています。", "彼女は海外で働くために英語を勉強します。"}},
     {"HopeGetWell", "I hope that you will get well soon.",
      {"すぐにあなたが良くなるといいと思います。", "早く良くなるといいですね。", "あなたがすぐに良くなるといいと思います。"}},
+    // Asking leave of the listener: the listener's act in the joined clause is the listener's, said or not.
+    {"LeaveAskedOfAListener", "Can I use your phone when you are finished?",
+     {"終わったら、電話を使ってもいいですか。", "終わったら、あなたの電話を使ってもいいですか。", "終わっていたら、あなたの電話を使ってもいいですか。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
