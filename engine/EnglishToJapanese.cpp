@@ -1557,8 +1557,12 @@ bool TGenerator::ChooseVerb()
     }
     for (const TMarkedPhrase& prepositional : c.markedPhrases) {
         const TNounPhrase& place = prepositional.object;
-        const bool bare = place.determiner.empty() && place.modifiers.empty() && place.relatives.empty() && place.parts.empty();
-        if (auto idiom = bare && !p.copula ? chooser_.Core(c.verb + " " + prepositional.marker + " " + Lower(place.head), TWordSlot::Verb)
+        // "go for a walk": an idiom may keep its article (散歩に行く).
+        const bool bare = IsOneOf(place.determiner, {"", "a", "an", "the"}) && place.modifiers.empty() && place.relatives.empty() &&
+                          place.parts.empty() && place.possessor.empty();
+        const std::string article = place.determiner.empty() ? "" : place.determiner + " ";
+        if (auto idiom = bare && !p.copula ? chooser_.Core(c.verb + " " + prepositional.marker + " " + article + Lower(place.head),
+                                                           TWordSlot::Verb)
                                            : std::nullopt) {
             verb_ = std::move(idiom); // "stay at home": 家にいる, the phrase said with the verb
             continue;

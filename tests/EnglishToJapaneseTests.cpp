@@ -802,6 +802,8 @@ const TTranslationCase TranslationCases[] = {
     {"AGlassOf",              "Before I eat breakfast, I always drink a glass of water.", "朝ご飯を食べる前に、いつも水を一杯飲みます。"},
     {"GoHiking",              "If it is sunny tomorrow, let's go hiking.", "明日晴れなら、ハイキングに行きましょう。"},
     {"LentToTheOneAsked",     "Did you read the letter I sent you?",    "あなたは私が送った手紙を読みましたか。"},
+    {"GoForAWalk",            "After we ate dinner, we went for a walk and talked.", "晩ご飯を食べた後で、私たちは散歩に行って、話しました。"},
+    {"RunsABakery",           "I know the woman who runs the bakery near the station.", "私は駅の近くでパン屋を経営する女の人を知っています。"},
     {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
     {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
                               "大阪に三年間住んでいるので、彼女は町をよく知っています。"},
