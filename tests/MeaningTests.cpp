@@ -520,6 +520,10 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // Asking leave of the listener: the listener's act in the joined clause is the listener's, said or not.
     {"LeaveAskedOfAListener", "Can I use your phone when you are finished?",
      {"終わったら、電話を使ってもいいですか。", "終わったら、あなたの電話を使ってもいいですか。", "終わっていたら、あなたの電話を使ってもいいですか。"}},
+    // Running a business is 経営する, never carrying out a task (実行する).
+    {"RunsABakery", "I know the woman who runs the bakery near the station.",
+     {"私は駅の近くのパン屋を経営している女の人を知っています。", "私は駅の近くでパン屋を経営する女の人を知っています。",
+      "駅の近くのパン屋を経営している女性を知っています。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
