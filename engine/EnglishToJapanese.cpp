@@ -2490,7 +2490,8 @@ bool TGenerator::WriteVerbPredicate()
         !p.command && !form.suggestion) {
         form.progressive = true;
     }
-    if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {
+    // "want to call him": に stays under たい (彼に電話したい); "want to understand" (が) is beyond these rules.
+    if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty() && verb.objectParticle != IndirectParticle) {
         return false; // "want to understand": the wish of a verb without を is beyond these rules
     }
     std::optional<std::string> written;
@@ -2891,6 +2892,15 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
             const bool itBefore = previous != nullptr && clause->subject && !clause->subject->name &&
                                   Lower(clause->subject->head) == "it";
             TClause written = *clause;
+            if (repeated) {
+                // "..., but I was busy, so I sent it": the person said before goes unsaid in the joined clause too.
+                for (TClause& joined : written.adverbialClauses) {
+                    if (joined.subject && !joined.subject->name && Lower(joined.subject->head) == Lower(clause->subject->head)) {
+                        DropOwnPossessives(joined, joined);
+                        joined.subject.reset();
+                    }
+                }
+            }
             if (dropSubject || repeated || itBefore) {
                 DropOwnPossessives(written, written); // "but I finished my homework": 宿題を終えました
                 written.subject.reset();

@@ -803,6 +803,10 @@ const TTranslationCase TranslationCases[] = {
     {"GoHiking",              "If it is sunny tomorrow, let's go hiking.", "明日晴れなら、ハイキングに行きましょう。"},
     {"LentToTheOneAsked",     "Did you read the letter I sent you?",    "あなたは私が送った手紙を読みましたか。"},
     {"GoForAWalk",            "After we ate dinner, we went for a walk and talked.", "晩ご飯を食べた後で、私たちは散歩に行って、話しました。"},
+    // Three clauses: the one person said once, the wish of a verb with に kept under たい.
+    {"ButSoOfOnePerson",      "I wanted to call you, but I was busy, so I sent a message.",
+                              "私はあなたに電話したかったですが、忙しかったので、メッセージを送りました。"},
+    {"WantWithNi",            "I want to meet him.",                    "私は彼に会いたいです。"},
     {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
     {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
                               "大阪に三年間住んでいるので、彼女は町をよく知っています。"},
