@@ -717,7 +717,9 @@ std::optional<std::string> TGenerator::Complement() const
     const bool state = complement.verb == "be" || complement.progressive ||
                        (complementVerb && (HasFlag(*complementVerb, "state") || HasFlag(*complementVerb, "state-yes") ||
                                            !IsVerbClass(complementVerb->conjugationClass)));
-    if (clause_.past && complement.past && !complement.perfect && (state || complement.future)) {
+    // "said she could not come": the "can" of the time of saying (来られないと言いました).
+    const bool ableThen = complement.modalities.Has(TModality::Can) && complement.adverbialClauses.empty() && complement.times.empty();
+    if (clause_.past && complement.past && !complement.perfect && (state || complement.future || ableThen)) {
         complement.past = false; // "said he was going to quit": 辞めると言いました
     }
     return TGenerator(chooser_, tables_, names_, complement, link).Run("");

@@ -524,6 +524,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"RunsABakery", "I know the woman who runs the bakery near the station.",
      {"私は駅の近くのパン屋を経営している女の人を知っています。", "私は駅の近くでパン屋を経営する女の人を知っています。",
       "駅の近くのパン屋を経営している女性を知っています。"}},
+    // "could" in what was said is the ability at the time of saying, never a past one.
+    {"SaidCouldNotFind", "He said that he could not find the key.",
+     {"彼は鍵が見つからないと言いました。", "彼は鍵を見つけられないと言いました。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
