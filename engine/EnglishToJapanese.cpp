@@ -1065,6 +1065,11 @@ std::string TGenerator::Relatives(const TNounPhrase& phrase) const
         } else if (SamePronoun(relative.subject, clause_.subject)) {
             relative.subject.reset(); // "I lost the pen that I bought": 買ったペン, the person said once
         }
+        // "a shop where you can buy cheap shoes": anyone can, the "you" of everyone (安い靴を買える店).
+        if (relative.subject && !relative.subject->name && Lower(relative.subject->head) == "you" &&
+            relative.modalities.Has(TModality::Can) && !relative.past) {
+            relative.subject.reset();
+        }
         // "Have you read the book I lent you?": the one it was lent to is the one asked, said once (私が貸した本).
         if (relative.indirectObject && clause_.subject && !clause_.subject->name && !relative.indirectObject->name &&
             Lower(relative.indirectObject->head) == "you" && Lower(clause_.subject->head) == "you") {

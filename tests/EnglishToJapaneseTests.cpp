@@ -807,6 +807,9 @@ const TTranslationCase TranslationCases[] = {
     {"ButSoOfOnePerson",      "I wanted to call you, but I was busy, so I sent a message.",
                               "私はあなたに電話したかったですが、忙しかったので、メッセージを送りました。"},
     {"WantWithNi",            "I want to meet him.",                    "私は彼に会いたいです。"},
+    // The "you" of anyone in a relative clause of what can be done goes unsaid; a particular you stays.
+    {"AnyonesYouInARelative", "I know a shop where you can buy cheap shoes.", "私は安い靴を買える店を知っています。"},
+    {"ParticularYouStays",    "The cake you made was delicious.",       "あなたが作ったケーキはおいしかったです。"},
     {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
     {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
                               "大阪に三年間住んでいるので、彼女は町をよく知っています。"},
