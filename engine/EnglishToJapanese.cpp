@@ -714,7 +714,7 @@ std::optional<std::string> TGenerator::Complement() const
     // Japanese keeps the tense of what was said or thought: "said she was tired" is 疲れていると言った.
     // Only states are moved back; a past act stays past ("said she went there yesterday").
     const auto complementVerb = complement.verb == "be" ? std::nullopt : chooser_.Choose(complement.verb, TWordSlot::Verb);
-    const bool state = complement.verb == "be" || complement.progressive ||
+    const bool state = complement.verb == "be" || complement.progressive || complement.modalities.Has(TModality::Want) ||
                        (complementVerb && (HasFlag(*complementVerb, "state") || HasFlag(*complementVerb, "state-yes") ||
                                            !IsVerbClass(complementVerb->conjugationClass)));
     // "said she could not come": the "can" of the time of saying (来られないと言いました).

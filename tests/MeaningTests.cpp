@@ -527,6 +527,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "could" in what was said is the ability at the time of saying, never a past one.
     {"SaidCouldNotFind", "He said that he could not find the key.",
      {"彼は鍵が見つからないと言いました。", "彼は鍵を見つけられないと言いました。"}},
+    {"SaidWanted", "He said he wanted to go.", {"彼は行きたいと言いました。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
