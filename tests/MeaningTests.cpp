@@ -528,6 +528,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"SaidCouldNotFind", "He said that he could not find the key.",
      {"彼は鍵が見つからないと言いました。", "彼は鍵を見つけられないと言いました。"}},
     {"SaidWanted", "He said he wanted to go.", {"彼は行きたいと言いました。"}},
+    // Heavy traffic or rain is much of it (激しい), never its weight (重い).
+    {"HeavyTraffic", "He might be late because the traffic is heavy.",
+     {"交通が激しいので、彼は遅れるかもしれません。", "道が混んでいるので、彼は遅れるかもしれません。", "渋滞しているので、彼は遅れるかもしれません。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
