@@ -426,6 +426,12 @@ std::optional<TJapaneseWord> TGenerator::SaidOf(std::string_view word, TWordSlot
     if (!entry && noun && !noun->name) {
         entry = chooser_.Core(Lower(noun->head), TWordSlot::Noun);
     }
+    // A person named by a pronoun is of the living kind ("he is old": 年を取っている); "it" and "they"
+    // could be anything.
+    const TPronoun* person = !entry && noun && !noun->name ? FindPronounByAnyForm(Lower(noun->head)) : nullptr;
+    if (person != nullptr && IsOneOf(person->subject, {"I", "you", "he", "she", "we"})) {
+        return chooser_.Core(std::string(word) + ":living", slot);
+    }
     if (!entry) {
         return std::nullopt;
     }
@@ -637,7 +643,9 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         const TTables::TCounter* counter = owner.subject ? CounterOf(Lower(owner.subject->head)) : nullptr;
         generator.unsaidKnown_ = owner.subject.has_value();
         generator.unsaidObject_ = itOfTheMain;
-        generator.unsaidAlive_ = !joined.subject && counter != nullptr && counter->alive;
+        // "When my grandmother was old, she ...": the topic said before both is the one left unsaid here.
+        const TTables::TCounter* topic = topicFirst_ && clause_.subject ? CounterOf(Lower(clause_.subject->head)) : nullptr;
+        generator.unsaidAlive_ = !joined.subject && ((counter != nullptr && counter->alive) || (topic != nullptr && topic->alive));
         const std::optional<std::string> written = generator.Run("");
         if (!written) {
             return std::nullopt;
@@ -2253,6 +2261,10 @@ bool TGenerator::WriteCopulaPredicate()
         auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
         if (auto said = c.degree == TDegree::Plain ? SaidOf(c.adjectivePredicate, TWordSlot::Adjective, c.subject) : std::nullopt) {
             adjective = std::move(said); // "The water is hot": 熱い
+        } else if (auto aged = c.degree == TDegree::Plain && !c.subject && unsaidAlive_
+                                   ? chooser_.Core(c.adjectivePredicate + ":living", TWordSlot::Adjective)
+                                   : std::nullopt) {
+            adjective = std::move(aged); // "Although he is old, he runs": the one left unsaid is alive (年を取っているけれど)
         }
         // "He is older than me": of the living the compared word says age (年上), of things 古い.
         const TPronoun* person = c.subject ? FindPronounByAnyForm(Lower(c.subject->head)) : nullptr;

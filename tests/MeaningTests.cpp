@@ -531,6 +531,12 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // Heavy traffic or rain is much of it (激しい), never its weight (重い).
     {"HeavyTraffic", "He might be late because the traffic is heavy.",
      {"交通が激しいので、彼は遅れるかもしれません。", "道が混んでいるので、彼は遅れるかもしれません。", "渋滞しているので、彼は遅れるかもしれません。"}},
+    // Old of a person is age (年を取っている), never worn out (古い), also where the person goes unsaid.
+    {"HeIsOld", "He is old.", {"彼は年を取っています。", "彼は年寄りです。"}},
+    {"OldInAConcession", "Although he is old, he runs every morning.",
+     {"年を取っているけれど、彼は毎朝走ります。", "彼は年を取っていますが、毎朝走っています。"}},
+    {"OldGrandmotherThen", "When my grandmother was old, she lived with us.",
+     {"祖母は年を取っていたとき、私たちと住んでいました。", "祖母は年を取ってから、私たちと一緒に住んでいました。"}},
     // After a length of time: once it is over, not after something.
     {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
     // A decision is of what is still to come.
