@@ -810,6 +810,7 @@ const TTranslationCase TranslationCases[] = {
     // The "you" of anyone in a relative clause of what can be done goes unsaid; a particular you stays.
     {"AnyonesYouInARelative", "I know a shop where you can buy cheap shoes.", "私は安い靴を買える店を知っています。"},
     {"ParticularYouStays",    "The cake you made was delicious.",       "あなたが作ったケーキはおいしかったです。"},
+    {"PeopleStart",           "Would you like some coffee before we start?", "私たちが始める前に、コーヒーはいかがですか。"},
     {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
     {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
                               "大阪に三年間住んでいるので、彼女は町をよく知っています。"},
