@@ -40,8 +40,8 @@ int main(int argc, char** argv)
                 const auto clause = AnalyseLinkage(linkage, isVerb);
                 std::cout << "  " << (clause ? DescribeClause(*clause) : std::string("(beyond the rules)")) << "\n";
                 for (const TParsedLink& link : linkage.links) {
-                    std::cout << "    " << link.label << " " << linkage.words[link.left].text << "-" << link.left << " "
-                              << linkage.words[link.right].text << "-" << link.right << "\n";
+                    std::cout << "    " << link.label << " " << linkage.words[link.left].text << "." << linkage.words[link.left].subscript << "-" << link.left << " "
+                              << linkage.words[link.right].text << "." << linkage.words[link.right].subscript << "-" << link.right << "\n";
                 }
             }
         }

@@ -74,6 +74,9 @@ constexpr std::string_view ClauseComma = "、";
 // Two statements joined by "but": the first closed by が and a comma.
 constexpr std::string_view ButJoint = ", but ";
 constexpr std::string_view ButJapanese = "が、";
+// An act told after another ("..., and then I watched TV"): two sentences, the second opened by それから.
+constexpr std::array ThenJoints{std::string_view(", and then "), std::string_view(", then ")};
+constexpr std::string_view ThenJapanese = "それから、";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view NaAttributive = "な";
 constexpr std::string_view NounCopula = "の"; // だ before a connective that is a noun: 子供のとき
@@ -132,6 +135,9 @@ const TTables::TConnective SequenceLink{"", "", "past", ""};
 // A complement before its verb: a quoted thought or saying (と), a fact known (ことを), an embedded
 // question (か), a yes-no one (かどうか).
 const TTables::TConnective QuoteLink{"", "と", "tense", "だ"};
+// The same under a sayer who is the sentence's topic: one topic is said once, so the quoted subject
+// takes が (医者は私が休むべきだと言いました).
+const TTables::TConnective QuoteUnderTopicLink{"", "と", "tense", "だ"};
 const TTables::TConnective FactLink{"", "ことを", "tense", "である"};
 const TTables::TConnective QuestionLink{"", "か", "tense", ""};
 const TTables::TConnective WhetherLink{"", "かどうか", "tense", ""};
@@ -141,11 +147,15 @@ const TTables::TConnective ComparedLink{"", "", "tense", ""};
 const TTables::TConnective WonderLink{"", "のかなと", "tense", "な"};
 // What one heard, told as news with its subject in が: 彼女が結婚したと聞きました.
 const TTables::TConnective HearsayLink{"", "と", "tense", "だ"};
+// What the speaker hopes for, as a wish that it be so: 明日晴れるといいと思います.
+const TTables::TConnective HopeLink{"", "といいと", "nonpast", "だ"};
+// What one decided to do, always still to come when deciding: 車を売ることに決めました.
+const TTables::TConnective DecisionLink{"", "ことに", "nonpast", ""};
 
 
 // The verbs that take a clause, and how: a thought, a saying, or a fact known; any of them (and only
 // those) with an embedded question. Others ("hope", "wish") say more than the clause and its particle.
-enum class TComplementUse { Thought, Saying, Hearing, Fact, Question, Wonder };
+enum class TComplementUse { Thought, Saying, Hearing, Fact, Question, Wonder, Decision, Hope };
 struct TComplementVerb {
     std::string_view verb;
     TComplementUse use;
@@ -158,8 +168,9 @@ constexpr std::array ComplementVerbs{
     TComplementVerb{"know", TComplementUse::Fact},        TComplementVerb{"forget", TComplementUse::Fact},
     TComplementVerb{"remember", TComplementUse::Fact},    TComplementVerb{"notice", TComplementUse::Fact},
     TComplementVerb{"ask", TComplementUse::Question},     TComplementVerb{"wonder", TComplementUse::Wonder},
-    TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Question},
+    TComplementVerb{"understand", TComplementUse::Question}, TComplementVerb{"decide", TComplementUse::Decision},
     TComplementVerb{"check", TComplementUse::Question},   TComplementVerb{"tell", TComplementUse::Question},
+    TComplementVerb{"hope", TComplementUse::Hope},
 };
 
 // "anything", "anyone" where the act is denied: 何も, 誰も (with も in place of the particle).
@@ -206,6 +217,15 @@ const TComplementVerb* FindComplementVerb(std::string_view verb)
     const auto found = std::find_if(ComplementVerbs.begin(), ComplementVerbs.end(), [&](const auto& row) { return row.verb == verb; });
     return found == ComplementVerbs.end() ? nullptr : &*found;
 }
+
+// "I think ...", "I heard ...": the speaker's own thought or hearing goes without its subject (…と思います).
+bool SaysSubjectUnsaid(const TClause& c)
+{
+    const TComplementVerb* verb = FindComplementVerb(c.verb);
+    return c.subject && !c.complements.empty() && Lower(c.subject->head) == "i" && verb != nullptr &&
+           (verb->use == TComplementUse::Thought || verb->use == TComplementUse::Hearing || verb->use == TComplementUse::Wonder ||
+            verb->use == TComplementUse::Hope);
+}
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
 constexpr std::string_view DigitsMark = "digits"; // counters.tsv's class of a unit written after its digits
@@ -218,6 +238,7 @@ constexpr std::string_view LikeVerb = "like";             // "would you like": a
 constexpr std::string_view HaveVerb = "have";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view AlsoParticle = "も";
+constexpr std::string_view AnyoneAtAll = "でも"; // 誰でも, 何でも
 constexpr std::string_view ObjectParticle = "を";
 constexpr std::string_view IndirectParticle = "に";
 constexpr std::string_view PluralPeople = "たち";
@@ -431,6 +452,8 @@ private:
     mutable bool topicFirst_ = false;     // the topic is the joined clause's too: said before it (母は若いとき、)
     bool unsaidAlive_ = false;            // the subject, left unsaid, is a person or an animal
     bool unsaidKnown_ = false;            // the clause had a subject of its own, left unsaid
+    bool unsaidObject_ = false;           // the clause had an object, left unsaid: the verb still takes one
+    bool cameAbout_ = false;              // a present passive read as the state it left: no news, but how things are
 };
 
 // The word said of a noun of a kind the core lexicon flags: "arrive:sent" of a thing sent (手紙が届く),
@@ -441,6 +464,12 @@ std::optional<TJapaneseWord> TGenerator::SaidOf(std::string_view word, TWordSlot
     auto entry = noun && !noun->name && noun->plural ? chooser_.Core(Lower(noun->head), TWordSlot::PluralNoun) : std::nullopt;
     if (!entry && noun && !noun->name) {
         entry = chooser_.Core(Lower(noun->head), TWordSlot::Noun);
+    }
+    // A person named by a pronoun is of the living kind ("he is old": 年を取っている); "it" and "they"
+    // could be anything.
+    const TPronoun* person = !entry && noun && !noun->name ? FindPronounByAnyForm(Lower(noun->head)) : nullptr;
+    if (person != nullptr && IsOneOf(person->subject, {"I", "you", "he", "she", "we"})) {
+        return chooser_.Core(std::string(word) + ":living", slot);
     }
     if (!entry) {
         return std::nullopt;
@@ -475,6 +504,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     }
     if (connective_->tense == TeFormTense) {
         return TeFormPredicate(word, conjugationClass, form);
+    }
+    if (connective_ == &GoneForLink && conjugationClass == "vs" && !clause_.object && !form.negative && form.modalities.Empty()) {
+        return std::string(word); // an act said as a noun goes for itself: 買い物に行く, 散歩に行く
     }
     if (connective_->tense == ConcessiveTense) {
         return ConcessivePredicate(word, conjugationClass, form);
@@ -613,10 +645,34 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (english == SinceConnective && !SinceOfATime(joined)) {
             return std::nullopt; // "since he is ill": a reason, or a time the rules cannot place
         }
+        // "Can I use your phone when you are finished?": asking leave is said to the listener too.
         const bool toListener = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::PoliteRequest) ||
-                                clause_.modalities.Has(TModality::Offer);
+                                clause_.modalities.Has(TModality::Offer) || clause_.modalities.Has(TModality::May);
         if ((toListener || SoftwareSenses()) && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
+        }
+        // "Let's rest after we finish": those who suggest are those who finish (終えた後で、休みましょう).
+        if (clause_.suggestion && joined.subject && !joined.subject->name && Lower(joined.subject->head) == "we") {
+            joined.subject.reset();
+        }
+        // "I like apples because they are sweet": things the main clause names are no people (彼ら) but
+        // go unsaid (甘いので).
+        const auto things = [&](const std::optional<TNounPhrase>& phrase) {
+            const TTables::TCounter* counter = phrase ? CounterOf(Lower(phrase->head)) : nullptr;
+            return phrase && !phrase->name && (phrase->plural || !phrase->parts.empty()) && !(counter != nullptr && counter->alive) &&
+                   !chooser_.Core(Lower(phrase->head), TWordSlot::Pronoun);
+        };
+        if (joined.subject && !joined.subject->name && Lower(joined.subject->head) == "they" &&
+            (things(clause_.object) || things(clause_.subject))) {
+            joined.subject.reset();
+        }
+        // "Save the file before you close it": the thing named in the main clause is not named again.
+        // "Wash the apples before you eat them" too: りんごを洗ってから (never 彼らを, which are people).
+        const bool itOfTheMain = joined.object && !joined.object->name && clause_.object &&
+                                 (Lower(joined.object->head) == "it" || (Lower(joined.object->head) == "them" && clause_.object->plural)) &&
+                                 !chooser_.Core(Lower(clause_.object->head), TWordSlot::Pronoun);
+        if (itOfTheMain) {
+            joined.object.reset();
         }
         DropOwnPossessives(joined, joined); // "After I finished my homework": 宿題を終えた後で
         // "My father reads the newspaper while he eats": one person doing both, said once.
@@ -641,7 +697,10 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         // "When I was in Kyoto": the person left unsaid is still there alive (京都にいたとき).
         const TTables::TCounter* counter = owner.subject ? CounterOf(Lower(owner.subject->head)) : nullptr;
         generator.unsaidKnown_ = owner.subject.has_value();
-        generator.unsaidAlive_ = !joined.subject && counter != nullptr && counter->alive;
+        generator.unsaidObject_ = itOfTheMain;
+        // "When my grandmother was old, she ...": the topic said before both is the one left unsaid here.
+        const TTables::TCounter* topic = topicFirst_ && clause_.subject ? CounterOf(Lower(clause_.subject->head)) : nullptr;
+        generator.unsaidAlive_ = !joined.subject && ((counter != nullptr && counter->alive) || (topic != nullptr && topic->alive));
         const std::optional<std::string> written = generator.Run("");
         if (!written) {
             return std::nullopt;
@@ -681,11 +740,22 @@ std::optional<std::string> TGenerator::Complement() const
     if (verb != nullptr && verb->use == TComplementUse::Wonder && complement.kind == TClauseKind::Statement) {
         return std::nullopt;
     }
+    // Only the speaker's own hope of now is a wish said so (といいと思います); another's, or a past one, is not.
+    const bool ownHope = clause_.subject && Lower(clause_.subject->head) == "i" && !clause_.past && !clause_.negative &&
+                         clause_.modalities.Empty() && clause_.kind == TClauseKind::Statement &&
+                         complement.kind == TClauseKind::Statement && !complement.past && complement.modalities.Empty() &&
+                         // "I hope you like it" hopes one comes to like it (気に入る), which 好き does not say.
+                         !IsOneOf(complement.verb, {"like", "love"}) && complement.liking.empty();
+    if (verb->use == TComplementUse::Hope && !ownHope) {
+        return std::nullopt;
+    }
     const TTables::TConnective* link = verb != nullptr && verb->use == TComplementUse::Wonder ? &WonderLink
                                        : complement.kind == TClauseKind::YesNoQuestion ? &WhetherLink
                                        : complement.kind != TClauseKind::Statement     ? &QuestionLink
                                        : verb->use == TComplementUse::Fact             ? &FactLink
                                        : verb->use == TComplementUse::Hearing          ? &HearsayLink
+                                       : verb->use == TComplementUse::Decision         ? &DecisionLink
+                                       : verb->use == TComplementUse::Hope             ? &HopeLink
                                                                                        : &QuoteLink;
     // "She said that she was tired", "He asked me if I was hungry": the same person is said once.
     const auto samePerson = [&](const std::optional<TNounPhrase>& other, bool asObject) {
@@ -700,14 +770,19 @@ std::optional<std::string> TGenerator::Complement() const
     if (samePerson(clause_.subject, false) || samePerson(clause_.object, true)) {
         complement.subject.reset();
     }
+    if (link == &QuoteLink && clause_.subject && !SaysSubjectUnsaid(clause_)) {
+        link = &QuoteUnderTopicLink;
+    }
     DropOwnPossessives(clause_, complement);
     // Japanese keeps the tense of what was said or thought: "said she was tired" is 疲れていると言った.
     // Only states are moved back; a past act stays past ("said she went there yesterday").
     const auto complementVerb = complement.verb == "be" ? std::nullopt : chooser_.Choose(complement.verb, TWordSlot::Verb);
-    const bool state = complement.verb == "be" || complement.progressive ||
+    const bool state = complement.verb == "be" || complement.progressive || complement.modalities.Has(TModality::Want) ||
                        (complementVerb && (HasFlag(*complementVerb, "state") || HasFlag(*complementVerb, "state-yes") ||
                                            !IsVerbClass(complementVerb->conjugationClass)));
-    if (clause_.past && complement.past && !complement.perfect && (state || complement.future)) {
+    // "said she could not come": the "can" of the time of saying (来られないと言いました).
+    const bool ableThen = complement.modalities.Has(TModality::Can) && complement.adverbialClauses.empty() && complement.times.empty();
+    if (clause_.past && complement.past && !complement.perfect && (state || complement.future || ableThen)) {
         complement.past = false; // "said he was going to quit": 辞めると言いました
     }
     return TGenerator(chooser_, tables_, names_, complement, link).Run("");
@@ -767,7 +842,12 @@ const TTables::TPair* TGenerator::TimeEntry(const TNounPhrase& phrase) const
 // An adjective as written, or the base of its comparative or superlative.
 std::optional<TJapaneseWord> TGenerator::AdjectiveOf(std::string_view word, bool compared) const
 {
-    if (auto adjective = chooser_.Choose(word, TWordSlot::Adjective); adjective || !compared) {
+    if (!compared) {
+        return chooser_.Choose(word, TWordSlot::Adjective);
+    }
+    // "older" is "old" compared: the core word of the base comes before the dictionary's rank of the
+    // compared form, which may be of people only (年長 of "older" said of a house).
+    if (auto adjective = chooser_.Core(word, TWordSlot::Adjective)) {
         return adjective;
     }
     for (const std::string& base : AdjectiveBaseCandidates(word)) {
@@ -775,7 +855,7 @@ std::optional<TJapaneseWord> TGenerator::AdjectiveOf(std::string_view word, bool
             return adjective;
         }
     }
-    return std::nullopt;
+    return chooser_.Choose(word, TWordSlot::Adjective);
 }
 
 // An adjective before its noun. One the lexicon gives as a verb of a state ("tired": 疲れる, "old" of
@@ -881,7 +961,16 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
             return result;
         }
     }
-    // "two cups of coffee": the coffee, counted in cups (コーヒーを二杯).
+    // "two cups of coffee": the coffee, counted in cups (コーヒーを二杯); "a glass of water" is one (水を一杯),
+    // but only of a bare stuff: "a photo of the lake" shows the lake, it holds none of it.
+    if (const TNounPhrase* stuff = phrase.markedPhrases.size() == 1 && phrase.markedPhrases.front().marker == "of"
+                                       ? &phrase.markedPhrases.front().object
+                                       : nullptr;
+        stuff != nullptr && number.empty() && counter != nullptr && !counter->alive && !counter->unit &&
+        IsOneOf(phrase.determiner, {"a", "an"}) && phrase.modifiers.empty() && stuff->determiner.empty() && !stuff->plural &&
+        !stuff->name && stuff->parts.empty()) {
+        number = "1";
+    }
     if (!number.empty() && counter != nullptr && !counter->alive && phrase.markedPhrases.size() == 1 &&
         phrase.markedPhrases.front().marker == "of" && EnglishNumberValue(number)) {
         TNounText contents = Noun(phrase.markedPhrases.front().object, predicate);
@@ -958,7 +1047,11 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         owner.name = phrase.possessor.front() >= 'A' && phrase.possessor.front() <= 'Z';
         text += Noun(owner).text + "の";
     }
-    if (!phrase.determiner.empty() && phrase.determiner != number) {
+    const auto ownKin = [&] {
+        const auto noun = chooser_.Core(lower, phrase.plural ? TWordSlot::PluralNoun : TWordSlot::Noun);
+        return phrase.determiner == "my" && !phrase.name && noun && HasFlag(*noun, "kin");
+    };
+    if (!phrase.determiner.empty() && phrase.determiner != number && !ownKin()) {
         if (const auto determiner = chooser_.Core(phrase.determiner, TWordSlot::Determiner)) {
             text += determiner->text;
         } else {
@@ -1060,6 +1153,16 @@ std::string TGenerator::Relatives(const TNounPhrase& phrase) const
             relative.subject->relatives.clear();
         } else if (SamePronoun(relative.subject, clause_.subject)) {
             relative.subject.reset(); // "I lost the pen that I bought": 買ったペン, the person said once
+        }
+        // "a shop where you can buy cheap shoes": anyone can, the "you" of everyone (安い靴を買える店).
+        if (relative.subject && !relative.subject->name && Lower(relative.subject->head) == "you" &&
+            relative.modalities.Has(TModality::Can) && !relative.past) {
+            relative.subject.reset();
+        }
+        // "Have you read the book I lent you?": the one it was lent to is the one asked, said once (私が貸した本).
+        if (relative.indirectObject && clause_.subject && !clause_.subject->name && !relative.indirectObject->name &&
+            Lower(relative.indirectObject->head) == "you" && Lower(clause_.subject->head) == "you") {
+            relative.indirectObject.reset();
         }
         if (relative.gapPreposition == "with" && CounterOf(Lower(phrase.head)) != nullptr && CounterOf(Lower(phrase.head))->alive) {
             relative.adverbs.insert(relative.adverbs.begin(), "together"); // "the people I work with": 一緒に働く人たち
@@ -1164,6 +1267,77 @@ bool TGenerator::JoinedNamesThing(bool plural) const
 void TGenerator::Normalise()
 {
     TClause& c = clause_;
+    // "bought some apples and ate them": the thing named by the act before is not named again, and
+    // never as people (りんごを買って、食べました; not 彼らを).
+    if (c.object && !c.object->name && IsOneOf(Lower(c.object->head), {"it", "them"})) {
+        const bool plural = Lower(c.object->head) == "them";
+        const bool namedBefore = std::any_of(c.sequence.begin(), c.sequence.end(), [&](const TClause& before) {
+            if (!before.object || before.object->name || chooser_.Core(Lower(before.object->head), TWordSlot::Pronoun)) {
+                return false;
+            }
+            const TTables::TCounter* counter = CounterOf(Lower(before.object->head));
+            return (before.object->plural || !before.object->parts.empty()) == plural && !(counter != nullptr && counter->alive);
+        });
+        if (namedBefore) {
+            c.object.reset();
+            unsaidObject_ = true;
+        }
+    }
+    // "The museum is closed on Mondays": a present passive with no doer, of a verb that has a word of its
+    // own for happening by itself, is the state that came about (閉まっている, 壊れている).
+    const bool byAnyone = std::any_of(c.markedPhrases.begin(), c.markedPhrases.end(),
+                                      [](const TMarkedPhrase& phrase) { return phrase.marker == AgentPreposition; });
+    if (c.voice == TVoice::Passive && !c.past && !c.perfect && !c.progressive && !c.future && c.modalities.Empty() && !byAnyone &&
+        !c.object) {
+        const auto happening = chooser_.Core(c.verb, TWordSlot::Verb);
+        const auto doing = chooser_.Core(c.verb, TWordSlot::VerbWithObject);
+        if (happening && doing && happening->text != doing->text) {
+            c.voice = TVoice::Active;
+            c.progressive = true;
+            cameAbout_ = true;
+        }
+    }
+    // "My sister is younger than me": the sister the comparison says she is (妹), never the elder one
+    // the bare word gives (姉 younger than me says the opposite of itself).
+    if (c.subject && !c.subject->name && c.subject->modifiers.empty() && IsOneOf(c.adjectivePredicate, {"younger", "older"}) &&
+        chooser_.Core(c.adjectivePredicate + " " + Lower(c.subject->head), TWordSlot::Noun)) {
+        c.subject->modifiers.push_back(c.adjectivePredicate);
+    }
+    // "give it to me" is "give me it": what comes to the speaker's side is given with くれる.
+    if (c.verb == "give" && !c.indirectObject) {
+        const auto toSpeaker = std::find_if(c.markedPhrases.begin(), c.markedPhrases.end(), [](const TMarkedPhrase& phrase) {
+            return phrase.marker == "to" && !phrase.object.name && IsOneOf(Lower(phrase.object.head), {"me", "us"});
+        });
+        if (toSpeaker != c.markedPhrases.end()) {
+            c.indirectObject = toSpeaker->object;
+            c.markedPhrases.erase(toSpeaker);
+        }
+    }
+    // "lived in Osaka for three years": the parser may hang the length on the place, but a place lasts
+    // no length of its own; it is how long the act went on (三年間大阪に住んでいる).
+    std::vector<TMarkedPhrase> lengths;
+    for (TMarkedPhrase& place : c.markedPhrases) {
+        std::vector<TMarkedPhrase>& inner = place.object.markedPhrases;
+        for (auto length = inner.begin(); length != inner.end();) {
+            const TTables::TCounter* counter = CounterOf(Lower(length->object.head));
+            if (length->marker == "for" && counter != nullptr && counter->unit && !length->object.number.empty()) {
+                lengths.push_back(std::move(*length));
+                length = inner.erase(length);
+            } else {
+                ++length;
+            }
+        }
+    }
+    std::move(lengths.begin(), lengths.end(), std::back_inserter(c.markedPhrases));
+    // "it was cold": a bare word after "be" that is an adjective too is the adjective (寒かった), not the
+    // illness (風邪).
+    if (c.verb == "be" && c.nounPredicate && c.nounPredicate->determiner.empty() && c.nounPredicate->modifiers.empty() &&
+        c.nounPredicate->number.empty() && c.nounPredicate->parts.empty() && c.nounPredicate->relatives.empty() &&
+        c.nounPredicate->markedPhrases.empty() && !c.nounPredicate->plural && !c.nounPredicate->name &&
+        chooser_.Core(Lower(c.nounPredicate->head), TWordSlot::Adjective)) {
+        c.adjectivePredicate = Lower(c.nounPredicate->head);
+        c.nounPredicate.reset();
+    }
     // "If the file is too large, it is not sent", "Unless you save the changes, you will lose them": the
     // thing the joined clause named is left unsaid after it (送信されません, 失われます), never それ or 彼ら.
     const auto weatherNoun = chooser_.Core(c.verb, TWordSlot::Noun); // "it was raining" stands for no thing
@@ -1173,6 +1347,7 @@ void TGenerator::Normalise()
         const bool subject = phrase == &c.subject; // an object "it" may stay as それ
         if ((head == "it" && subject && JoinedNamesThing(false)) || ((head == "they" || head == "them") && JoinedNamesThing(true))) {
             phrase->reset();
+            unsaidObject_ = unsaidObject_ || !subject; // the verb still takes what it was done to
         }
     }
     if (c.verb == "be") {
@@ -1324,6 +1499,14 @@ void TGenerator::Normalise()
             c.negative = true;
         }
     }
+    // "Nobody answered" is "anyone did not answer": 誰も答えませんでした.
+    if (c.subject && !c.existential && !c.negative && c.modalities.Empty() && c.voice == TVoice::Active) {
+        if (const std::optional<std::string_view> any = DenyingWord(*c.subject)) {
+            c.subject->head = std::string(*any);
+            c.subject->determiner.clear();
+            c.negative = true;
+        }
+    }
     ReadAdverbsOfDegree();
     // Adverbs said twice in Japanese ("very much": とても) are said once.
     c.adverbs.erase(std::unique(c.adverbs.begin(), c.adverbs.end(),
@@ -1367,6 +1550,10 @@ void TGenerator::ReadAdverbsOfDegree()
 
 std::string TGenerator::AdverbText(std::string_view adverb) const
 {
+    // An adverb said of one verb in its own way: "know well" is よく知っている, not skilfully (上手に).
+    if (const auto word = chooser_.Core(std::string(adverb) + ":" + clause_.verb, TWordSlot::Adverb)) {
+        return word->text;
+    }
     if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb)) {
         return word->text;
     }
@@ -1464,7 +1651,7 @@ bool TGenerator::ChooseVerb()
         p.object.reset();
     }
     // "the key that I put on the table": the noun is the object, and "on" no particle of the verb.
-    const bool objectGap = c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object;
+    const bool objectGap = (c.embedding == TEmbedding::Relative && c.gap == TRelativeGap::Object) || unsaidObject_;
     if (!p.copula) {
         const bool passive = c.voice == TVoice::Passive;
         // A time the parser took for the object ("runs every morning") is a time, and makes no verb
@@ -1493,11 +1680,28 @@ bool TGenerator::ChooseVerb()
                 break;
             }
         }
+        // "Although the test was difficult, I passed it": "it" is the thing the joined clause named; the
+        // verb is said of that thing (合格する), which is not named again.
+        std::optional<TNounPhrase> namedBefore;
+        if (p.object && !p.object->name && Lower(p.object->head) == "it") {
+            for (const TClause& joined : c.adverbialClauses) {
+                for (const std::optional<TNounPhrase>* phrase : {&joined.subject, &joined.object}) {
+                    const TTables::TCounter* counter = *phrase ? CounterOf(Lower((*phrase)->head)) : nullptr;
+                    if (*phrase && !namedBefore && !(*phrase)->name && !(*phrase)->plural && (*phrase)->parts.empty() &&
+                        !chooser_.Core(Lower((*phrase)->head), TWordSlot::Pronoun) && !(counter != nullptr && counter->alive)) {
+                        namedBefore = **phrase;
+                    }
+                }
+            }
+        }
         // "The letter arrived": 届きました, the verb said of a thing sent; "plays the piano": 弾きます.
         if (auto said = SaidOf(c.verb, TWordSlot::Verb, c.subject)) {
             verb_ = std::move(said);
-        } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, p.object)) {
+        } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, namedBefore ? namedBefore : p.object)) {
             verb_ = std::move(done);
+        }
+        if (namedBefore) {
+            p.object.reset();
         }
         if (!verb_ || (IsOneOf(c.verb, {"ask", "wonder", "know"}) && p.object && Lower(p.object->head) == "what")) {
             return false; // "asked her what she wanted": a question (何が欲しいか), not the thing wanted
@@ -1512,8 +1716,12 @@ bool TGenerator::ChooseVerb()
     }
     for (const TMarkedPhrase& prepositional : c.markedPhrases) {
         const TNounPhrase& place = prepositional.object;
-        const bool bare = place.determiner.empty() && place.modifiers.empty() && place.relatives.empty() && place.parts.empty();
-        if (auto idiom = bare && !p.copula ? chooser_.Core(c.verb + " " + prepositional.marker + " " + Lower(place.head), TWordSlot::Verb)
+        // "go for a walk": an idiom may keep its article (散歩に行く).
+        const bool bare = IsOneOf(place.determiner, {"", "a", "an", "the"}) && place.modifiers.empty() && place.relatives.empty() &&
+                          place.parts.empty() && place.possessor.empty();
+        const std::string article = place.determiner.empty() ? "" : place.determiner + " ";
+        if (auto idiom = bare && !p.copula ? chooser_.Core(c.verb + " " + prepositional.marker + " " + article + Lower(place.head),
+                                                           TWordSlot::Verb)
                                            : std::nullopt) {
             verb_ = std::move(idiom); // "stay at home": 家にいる, the phrase said with the verb
             continue;
@@ -1794,7 +2002,7 @@ bool TGenerator::PlaceAdverbs()
             p.front.push_back(*time); // "now": 今
             continue;
         }
-        if (adverb == "here" || adverb == "there" || adverb == "home") {
+        if (const auto place = chooser_.Core(adverb, TWordSlot::Adverb); place && HasFlag(*place, "place")) {
             // Places without a preposition: ここで for an action, ここに for where one is or goes.
             const TPrepositionUse use = UseOf({"at", {}});
             if (adverb == "home" && use == TPrepositionUse::Action) {
@@ -1819,6 +2027,9 @@ bool TGenerator::PlaceAdverbs()
         }
         if (adverb == "from" && p.copula) {
             continue; // "Where are you from?"
+        }
+        if (IsOneOf(adverb, {"up", "down", "off", "away", "over", "around"})) {
+            return false; // "stay up": the half of a verb of two words the lexicon does not know, no adverb (びりびり)
         }
         if (!p.copula && clause_.degree != TDegree::Plain && !compared) {
             // "runs faster than his brother": 兄より速く走ります; not as fast: ほど速く.
@@ -1917,15 +2128,21 @@ bool TGenerator::PlacePrepositionals()
             p.origin = noun.text;
             continue;
         }
+        // "a week" is a length of one: 一週間.
+        const bool oneOf = phrase.number.empty() && IsOneOf(phrase.determiner, {"a", "an"}) && !phrase.plural &&
+                           phrase.modifiers.empty();
         if (const TTables::TCounter* counter = CounterOf(Lower(phrase.head));
-            prepositional.marker == "for" && !phrase.number.empty() && counter != nullptr && counter->unit) {
-            // "for three years": a length of time, 三年間; "for two friends" is no length.
-            p.forDuration = true;
+            IsOneOf(prepositional.marker, {"for", "after"}) && (!phrase.number.empty() || oneOf) && counter != nullptr &&
+            counter->unit) {
+            // "for three years": a length of time, 三年間; "after a week": once it is over, 一週間後に;
+            // "for two friends" is no length.
+            p.forDuration = prepositional.marker == "for";
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
-            const std::string unitText = unit ? unit->text : phrase.head;
-            const std::string length = Postposition("for", TPrepositionUse::Time).value_or("");
+            // After a length the counter itself is said (一週間後, not 一週後).
+            const std::string unitText = !p.forDuration ? counter->counter : unit ? unit->text : phrase.head;
+            const std::string length = Postposition(prepositional.marker, TPrepositionUse::Length).value_or("");
             // "three hours": 三時間, already a length (not 三時間間).
-            p.places += KanjiNumber(EnglishNumberValue(phrase.number).value_or(0)) + unitText +
+            p.places += KanjiNumber(oneOf ? 1 : EnglishNumberValue(phrase.number).value_or(0)) + unitText +
                         (!length.empty() && unitText.ends_with(length) ? "" : length);
             continue;
         }
@@ -1936,9 +2153,19 @@ bool TGenerator::PlacePrepositionals()
             p.places += noun.text + std::string(prepositional.marker == "for" ? ForSomeone : InSomewhere);
             continue;
         }
+        // "studies English to work" read as "to (the) work": a bare word that is a verb too, after a verb that
+        // goes nowhere, is a purpose the parse missed (働くために), not a place.
+        if (prepositional.marker == "to" && phrase.determiner.empty() && phrase.possessor.empty() && !phrase.plural && !phrase.name &&
+            phrase.modifiers.empty() && phrase.parts.empty() && !(verb_ && HasFlag(*verb_, "motion")) &&
+            chooser_.Core(Lower(phrase.head), TWordSlot::Verb)) {
+            return false;
+        }
         // "walked to the station": as far as it, 駅まで.
         const bool asFarAs = prepositional.marker == "to" && verb_ && HasFlag(*verb_, "to-until");
-        const auto postposition = Postposition(asFarAs ? "until" : prepositional.marker, asFarAs ? TPrepositionUse::Time : UseOf(prepositional));
+        // "on the train": inside what one rides, never on its roof (電車で, 電車に).
+        const auto vehicle = prepositional.marker == "on" ? chooser_.Core(Lower(phrase.head), TWordSlot::Noun) : std::nullopt;
+        const std::string marker = asFarAs ? "until" : vehicle && HasFlag(*vehicle, "vehicle") ? "in" : prepositional.marker;
+        const auto postposition = Postposition(marker, asFarAs ? TPrepositionUse::Time : UseOf(prepositional));
         if (!postposition || (prepositional.marker == "for" && !noun.count.empty())) {
             return false; // "for two friends": 二人の友達のために is beyond these rules
         }
@@ -1961,12 +2188,19 @@ bool TGenerator::WriteSubject()
         return false; // "Also check the cable", its doer unsaid: the も would be lost with it
     }
     std::optional<TNounPhrase> subjectPhrase = c.subject;
-    if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
-                                                                   Lower(subjectPhrase->head) == "i" && verb != nullptr &&
-                                                                   (verb->use == TComplementUse::Thought ||
-                                                                    verb->use == TComplementUse::Hearing ||
-                                                                    verb->use == TComplementUse::Wonder)) {
+    if (SaysSubjectUnsaid(c)) {
         subjectPhrase.reset(); // "I think ...": …と思います
+    }
+    // "If you are tired, you should rest", "I was hungry, so I ate": the speaker or the listener who is
+    // the person of the joined clause too goes without saying in both (疲れているなら、休んだほうがいい).
+    const bool personOfTheJoined = std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(), [&](const TClause& joined) {
+        return joined.embedding != TEmbedding::Comparison && SamePronoun(joined.subject, c.subject);
+    });
+    // The joined clause has set the scene already: a time after it takes no は of its own (毎日勉強しました).
+    const bool unsaidAfterTheJoined = subjectPhrase && connective_ == nullptr && personOfTheJoined &&
+                                      IsOneOf(Lower(subjectPhrase->head), {"i", "you"});
+    if (unsaidAfterTheJoined) {
+        subjectPhrase.reset();
     }
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
         IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
@@ -1995,7 +2229,10 @@ bool TGenerator::WriteSubject()
                               (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" || SpendsMeasure(c) ||
                                (c.verb == BecomeVerb && !c.object) ||
                                (p.questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
-                               (p.nounPredicate && !p.nounPredicate->number.empty()));
+                               (p.nounPredicate && !p.nounPredicate->number.empty()) ||
+                               // Inside a joined clause "it" is what the sentence already speaks of, and
+                               // Japanese leaves it unsaid: 休みだったので (not それが休みだったので).
+                               (connective_ != nullptr && c.embedding != TEmbedding::Relative));
     if (c.questionRole == TQuestionRole::Subject && !p.questionIsPredicate) {
         p.subject = p.questionWord + std::string(SubjectParticle);
     } else if (dummySubject && (c.verb == "rain" || c.verb == "snow")) {
@@ -2004,6 +2241,14 @@ bool TGenerator::WriteSubject()
         p.subjectParticle = SubjectParticle;
         p.sceneTime = true; // "It rained yesterday": 昨日は雨が降りました
         p.sceneSubject = p.subject;
+    } else if (const TNoneWord* none = subjectPhrase && !dummySubject && c.kind == TClauseKind::Statement &&
+                                           (Denied(c) || connective_ == nullptr)
+                                           ? NoneWord(*subjectPhrase)
+                                           : nullptr) {
+        // Denied, no one at all (誰も来ませんでした); else whoever it is (誰でもできます), never someone (誰か).
+        p.subjectParticle = AlsoParticle;
+        p.subject = std::string(none->japanese) + std::string(Denied(c) ? AlsoParticle : AnyoneAtAll);
+        p.aliveSubject = none->person;
     } else if (subjectPhrase && !dummySubject) {
         const TNounText noun = Noun(*subjectPhrase);
         p.aliveSubject = noun.alive;
@@ -2014,10 +2259,15 @@ bool TGenerator::WriteSubject()
         // pronouns, names, owned or pointed-at things and general statements take は.
         const bool article = subjectPhrase->determiner == "the" || subjectPhrase->determiner == "a" ||
                              subjectPhrase->determiner == "an";
+        // One who says or thinks something is what the sentence is about, not news: 先生は…と言いました.
         const bool event = (!p.copula || ParticiplePassive()) && c.kind == TClauseKind::Statement && (c.progressive || c.past) &&
-                           !c.negative;
-        // A thing a relative clause picks out is known already: は ("先週送った手紙は今日届きました").
-        const bool known = !subjectPhrase->relatives.empty();
+                           !c.negative && c.complements.empty() && !cameAbout_;
+        // A thing a relative clause picks out is known already: は ("先週送った手紙は今日届きました"); so is
+        // one told of after a reason or a concession, which the sentence is about (寒かったけれど、子供たちは).
+        const bool reasoned = std::any_of(c.adverbialClauses.begin(), c.adverbialClauses.end(), [](const TClause& joined) {
+            return IsOneOf(joined.connective, {"because", "since", "so", "although", "though", "even though"});
+        });
+        const bool known = !subjectPhrase->relatives.empty() || (connective_ == nullptr && reasoned);
         // A thing of someone's that something was done to is news: 私の自転車が盗まれました.
         const bool owned = IsOneOf(subjectPhrase->determiner, {"my", "your", "his", "her", "our", "their"}) ||
                            !subjectPhrase->possessor.empty();
@@ -2038,7 +2288,7 @@ bool TGenerator::WriteSubject()
                       chooser_.Core(Lower(subjectPhrase->head), TWordSlot::Pronoun) == std::nullopt;
         p.sceneSubject = noun.text + std::string(SubjectParticle) + noun.count;
     }
-    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr &&
+    if (p.subject.empty() && !p.front.empty() && !p.command && connective_ == nullptr && !unsaidAfterTheJoined &&
         std::find(p.frontAdverbs.begin(), p.frontAdverbs.end(), p.front.back()) == p.frontAdverbs.end()) {
         p.front.back() += TopicParticle; // "今日は寒いです"
     }
@@ -2218,6 +2468,18 @@ bool TGenerator::WriteCopulaPredicate()
         auto adjective = AdjectiveOf(c.adjectivePredicate, c.degree != TDegree::Plain);
         if (auto said = c.degree == TDegree::Plain ? SaidOf(c.adjectivePredicate, TWordSlot::Adjective, c.subject) : std::nullopt) {
             adjective = std::move(said); // "The water is hot": 熱い
+        } else if (auto aged = c.degree == TDegree::Plain && !c.subject && unsaidAlive_
+                                   ? chooser_.Core(c.adjectivePredicate + ":living", TWordSlot::Adjective)
+                                   : std::nullopt) {
+            adjective = std::move(aged); // "Although he is old, he runs": the one left unsaid is alive (年を取っているけれど)
+        }
+        // "He is older than me": of the living the compared word says age (年上), of things 古い.
+        const TPronoun* person = c.subject ? FindPronounByAnyForm(Lower(c.subject->head)) : nullptr;
+        const TTables::TCounter* counter = c.subject ? CounterOf(Lower(c.subject->head)) : nullptr;
+        const bool living = (person != nullptr && person->subject != "it") || (counter != nullptr && counter->alive);
+        if (auto aged = c.degree != TDegree::Plain && living ? chooser_.Core(c.adjectivePredicate + ":living", TWordSlot::Adjective)
+                                                             : std::nullopt) {
+            adjective = std::move(aged);
         }
         if (!adjective) {
             return WriteParticiplePassive();
@@ -2350,6 +2612,7 @@ bool TGenerator::WriteVerbPredicate()
     const bool toSpeaker = c.indirectObject && (Lower(c.indirectObject->head) == "me" || Lower(c.indirectObject->head) == "us");
     if (c.verb == "give" && toSpeaker) {
         verb = {"くれる", "v1-s", "", ""}; // giving to the speaker's side
+        p.skipIndirect = true;               // which くれる says already: 父がくれた傘
     }
     if (c.verb == "tell" && toSpeaker && c.complements.empty() && (p.command || c.modalities.Has(TModality::PoliteRequest))) {
         verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me the way": 道を教えて
@@ -2440,8 +2703,8 @@ bool TGenerator::WriteVerbPredicate()
         if (c.verb == "tell" && c.complements.front().kind != TClauseKind::Statement) {
             verb = chooser_.Core("teach", TWordSlot::Verb).value_or(verb); // "tell me where": どこか教えて
         }
-        if (FindComplementVerb(c.verb)->use == TComplementUse::Wonder) {
-            verb = chooser_.Core("think", TWordSlot::Verb).value_or(verb); // のかなと思います
+        if (FindComplementVerb(c.verb)->use == TComplementUse::Wonder || FindComplementVerb(c.verb)->use == TComplementUse::Hope) {
+            verb = chooser_.Core("think", TWordSlot::Verb).value_or(verb); // のかなと思います, といいと思います
         }
         if (c.complements.front().kind == TClauseKind::YesNoQuestion && c.verb == "know") {
             verb = chooser_.Core("understand", TWordSlot::Verb).value_or(verb); // かどうか分かりません
@@ -2462,7 +2725,8 @@ bool TGenerator::WriteVerbPredicate()
         !p.command && !form.suggestion) {
         form.progressive = true;
     }
-    if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty()) {
+    // "want to call him": に stays under たい (彼に電話したい); "want to understand" (が) is beyond these rules.
+    if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty() && verb.objectParticle != IndirectParticle) {
         return false; // "want to understand": the wish of a verb without を is beyond these rules
     }
     std::optional<std::string> written;
@@ -2536,6 +2800,11 @@ std::optional<std::string> TGenerator::CatenativePredicate(const TJapaneseWord& 
     const TCatenativeVerb* catenative = FindCatenativeVerb(clause_.catenative);
     if (catenative == nullptr || !IsVerbClass(act.conjugationClass) || clause_.voice != TVoice::Active || parts_.tooMuch) {
         return std::nullopt;
+    }
+    if (catenative->onStem && catenative->japanese.starts_with(GoneForLink.japanese) && act.conjugationClass == "vs" &&
+        !clause_.object) {
+        // Going for an act said as a noun: the noun itself (買い物に行く, not 買い物しに行く).
+        return Predicate(act.text + catenative->japanese, catenative->conjugationClass, form);
     }
     if (catenative->onStem) {
         constexpr std::string_view Masu = "ます";
@@ -2888,6 +3157,22 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
         }
         return first->second + std::string(ButJapanese) + second->second;
     }
+    for (const std::string_view joint : ThenJoints) {
+        const std::size_t cut = sentence.find(joint);
+        if (cut == std::string_view::npos) {
+            continue;
+        }
+        const auto first = TranslateClause(sentence.substr(0, cut), ".", dropSubject, nullptr);
+        if (!first || (first->first.kind != TClauseKind::Statement && first->first.kind != TClauseKind::Command)) {
+            return std::nullopt;
+        }
+        const std::string_view rest = sentence.substr(cut + joint.size());
+        const auto second = TranslateClause(rest.substr(0, rest.size() - endMark.size()), endMark, false, &first->first);
+        if (!second || (second->first.kind != TClauseKind::Statement && second->first.kind != TClauseKind::Command)) {
+            return std::nullopt;
+        }
+        return first->second + std::string(ThenJapanese) + second->second;
+    }
     const auto translated = TranslateClause(sentence.substr(0, sentence.size() - endMark.size()) , endMark, dropSubject, nullptr);
     return translated ? std::optional(translated->second) : std::nullopt;
 }
@@ -2929,8 +3214,20 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
             const bool repeated = previous != nullptr && previous->subject && clause->subject && !clause->subject->name &&
                                   Lower(clause->subject->head) == Lower(previous->subject->head) &&
                                   chooser_->Core(Lower(clause->subject->head), TWordSlot::Pronoun);
+            // "I bought a phone, but it broke": what "it" names was said in the first part (壊れました).
+            const bool itBefore = previous != nullptr && clause->subject && !clause->subject->name &&
+                                  Lower(clause->subject->head) == "it";
             TClause written = *clause;
-            if (dropSubject || repeated) {
+            if (repeated) {
+                // "..., but I was busy, so I sent it": the person said before goes unsaid in the joined clause too.
+                for (TClause& joined : written.adverbialClauses) {
+                    if (joined.subject && !joined.subject->name && Lower(joined.subject->head) == Lower(clause->subject->head)) {
+                        DropOwnPossessives(joined, joined);
+                        joined.subject.reset();
+                    }
+                }
+            }
+            if (dropSubject || repeated || itBefore) {
                 DropOwnPossessives(written, written); // "but I finished my homework": 宿題を終えました
                 written.subject.reset();
             }

@@ -476,7 +476,7 @@ const TTranslationCase TranslationCases[] = {
     {"CountedAnimals",        "There are two cats on the table.",      "テーブルの上に猫が二匹います。"},
     {"CountedPeople",         "I have two sisters.",                   "私は姉妹が二人います。"},
     {"CountedBooks",          "I read three books last month.",        "私は先月本を三冊読みました。"},
-    {"IndirectObject",        "He gave me a book.",                    "彼は私に本をくれました。"}, // くれる: given to the speaker
+    {"IndirectObject",        "He gave me a book.",                    "彼は本をくれました。"}, // くれる: given to the speaker
     {"NaAdjectivePast",       "The park was quiet.",                   "公園は静かでした。"},
     {"WhatObject",            "What did you eat?",                     "あなたは何を食べましたか。"},
     {"DummySubjectDropped",   "It was very hot yesterday.",            "昨日はとても暑かったです。"},
@@ -496,7 +496,7 @@ const TTranslationCase TranslationCases[] = {
     {"DurationGoesOn",        "We have lived here for three years.",   "私たちはここに三年間住んでいます。"},
     {"NoEndMark",             "I like cats",                           "私は猫が好きです"},
     {"CoordinatedNouns",      "I like apples and oranges.",            "私はりんごとオレンジが好きです。"},
-    {"CoordinatedSubject",    "My brother and I went to the zoo.",     "私の兄と私は動物園に行きました。"},
+    {"CoordinatedSubject",    "My brother and I went to the zoo.",     "兄と私は動物園に行きました。"},
     {"ActIsWhatIsEasy",       "It is easy to learn this language.",   "この言語を習うのは簡単です。"},
     {"ActIsWhatIsDangerous",  "It is dangerous to swim in this river.", "この川で泳ぐのは危ないです。"},
     {"TimeTakenByAnAct",      "It takes two hours to get to the airport.", "空港に着くのに二時間かかります。"},
@@ -532,7 +532,7 @@ const TTranslationCase TranslationCases[] = {
     // 訪ねる: to visit a person (訪れる is said of places and seasons)
     {"GoingToIsMeaningTo",    "I'm going to visit my grandmother next week.", "私は来週祖母を訪ねます。"},
     // A clause joined by a connective comes first, in the plain style; the same person is said once.
-    {"AfterFronted",          "After I ate lunch, I went to the park.", "昼ご飯を食べた後で、私は公園に行きました。"},
+    {"AfterFronted",          "After I ate lunch, I went to the park.", "昼ご飯を食べた後で、公園に行きました。"},
     {"WhenAfterTheMainClause", "She was sleeping when I came home.",  "私が帰ったとき、彼女は寝ていました。"},
     // A request that waits for a time to come takes たら; the one asked is not named.
     {"WhenOfARequest",        "Please tell me when you finish.",        "終わったら、教えてください。"},
@@ -550,8 +550,8 @@ const TTranslationCase TranslationCases[] = {
     {"RelativeNaAdjective",   "I met a girl who is very quiet.",        "私はとても静かな女の子に会いました。"},
     {"RelativeNounPredicate", "I know a girl who is ten years old.",    "私は十歳の女の子を知っています。"},
     {"RelativeWhere",         "This is the town where I live.",          "これは私が住んでいる町です。"},
-    {"RelativeGivenToMe",     "I like the book which you gave me.",     "私はあなたが私にくれた本が好きです。"},
-    {"RelativeOwnPossessive", "I lost the umbrella that my father gave me.", "私は父が私にくれた傘をなくしました。"},
+    {"RelativeGivenToMe",     "I like the book which you gave me.",     "私はあなたがくれた本が好きです。"},
+    {"RelativeOwnPossessive", "I lost the umbrella that my father gave me.", "私は父がくれた傘をなくしました。"},
     // A thought or a saying ends in と, a fact known in ことを, an embedded question in か or かどうか;
     // the one who thinks goes without saying.
     {"ThoughtWithThat",       "I think that he is right.",              "彼は正しいと思います。"},
@@ -569,7 +569,7 @@ const TTranslationCase TranslationCases[] = {
     // After "is", what someone's hobby or job is: the act as a noun with こと, not the hobby at work.
     {"GerundAfterIs",         "My hobby is reading books.",             "私の趣味は本を読むことです。"},
     {"GerundAfterIsDenied",   "His job is not cooking.",                "彼の仕事は料理することではありません。"},
-    {"ProgressiveStays",      "My sister is reading a book.",           "私の姉は本を読んでいます。"},
+    {"ProgressiveStays",      "My sister is reading a book.",           "姉は本を読んでいます。"},
     // A purpose goes before what is done for it, with ために; "too ... to" is すぎて and what cannot be done.
     {"Purpose",               "I went to the station to meet him.",     "私は彼に会うために駅に行きました。"},
     {"PurposeOwnPossessive",  "I went to the station to meet my friend.", "私は友達に会うために駅に行きました。"},
@@ -580,13 +580,13 @@ const TTranslationCase TranslationCases[] = {
     // Perfect and experience: "yet" is もう when asked and まだ when denied; "have been to" is 行ったことがある.
     {"YetAsked",              "Have you eaten lunch yet?",              "あなたはもう昼ご飯を食べましたか。"},
     {"NotYetDone",            "He hasn't called me yet.",               "彼はまだ私に電話していません。"},
-    {"NeverBeenTo",           "My brother has never been to Hokkaido.", "私の兄は北海道に行ったことがありません。"},
+    {"NeverBeenTo",           "My brother has never been to Hokkaido.", "兄は北海道に行ったことがありません。"},
     {"BeenToTwice",           "I have been to Paris twice.",            "私はパリに二回行ったことがあります。"},
     {"BeenToAsked",           "Have you ever been to Kyoto?",           "あなたは京都に行ったことがありますか。"},
     {"HadAlreadyLeft",        "When I arrived at the station, the train had already left.", "私が駅に着いたとき、もう電車が出ていました。"},
     // Modalities: "be able to" is the potential; a guess about an obligation keeps both.
     {"WasAbleTo",             "He was able to finish the work.",        "彼は仕事を終えられました。"},
-    {"UnableTo",              "I was unable to sleep.",                 "私は寝られませんでした。"},
+    {"UnableTo",              "I was unable to sleep.",                 "私は眠れませんでした。"},
     {"MayHaveTo",             "You may have to wait for a while.",      "あなたはしばらく待たなければならないかもしれません。"},
     {"MightNotHaveTo",        "You might not have to pay.",             "あなたは払わなくてもいいかもしれません。"},
     {"MayNotBeAbleTo",        "She may not be able to come.",           "彼女は来られないかもしれません。"},
@@ -610,11 +610,11 @@ const TTranslationCase TranslationCases[] = {
     {"ThanReadAsAPreposition", "Tennis is more popular than golf in Japan.", "テニスは日本ではゴルフより人気です。"},
     // A quality holds for someone (には); "by" a time is までに; "more" before a noun is もっと多くの.
     {"TooDifficultForMe",     "This problem is too difficult for me.",  "この問題は私には難しすぎます。"},
-    {"TooSmallForAThing",     "This bag is too small for my laptop.",   "このかばんは私のノートには小さすぎます。"},
+    {"TooSmallForAThing",     "This bag is too small for my laptop.",   "このかばんは私のノートパソコンには小さすぎます。"},
     // The one who cannot of "too ... to" is the one it is too much for.
     {"TooHardForSomeoneTo",   "This book is too difficult for children to read.", "この本は子供たちには難しすぎて読めません。"},
     // A modifier the parser hung on the main verb belongs to the clause joined after it.
-    {"ModifierInTheJoinedClause", "I was scolded by my mother because I came home late.", "遅く帰ったので、私は母にしかられました。"},
+    {"ModifierInTheJoinedClause", "I was scolded by my mother because I came home late.", "遅く帰ったので、母にしかられました。"},
     {"CausativeOfNouns",      "The teacher let the students go home early.", "先生が学生たちを早く帰らせました。"},
     // After ", so" a request or a guess's consequence is asked for as usual.
     {"SoThenARequest",        "It might rain, so take an umbrella.",    "雨が降るかもしれないので、傘を持っていってください。"},
@@ -651,12 +651,12 @@ const TTranslationCase TranslationCases[] = {
     {"NoOneTold",             "You must not tell anyone.",              "あなたは誰にも言ってはいけません。"},
     {"TooMuchAtATime",        "He drank too much last night.",          "彼は昨夜飲みすぎました。"},
     // "could" is a past ability where a past time or clause says so; a request waits for its time (たら).
-    {"CouldInAPastClause",    "When I was young, I could run very fast.", "若かったとき、私はとても速く走れました。"},
+    {"CouldInAPastClause",    "When I was young, I could run very fast.", "若かったとき、とても速く走れました。"},
     {"CouldLastYear",         "I could swim last year.",                "私は去年泳げました。"},
     {"RequestWhenHome",       "Could you call me when you get home?",   "帰ったら、私に電話していただけますか。"},
     {"PermissionWhenDone",    "You may go home when you finish your work.", "仕事を終えたら、帰ってもいいです。"},
-    {"FutureWhenArrived",     "I will call you when I arrive.",         "着いたら、私はあなたに電話します。"},
-    {"GotToAPlace",           "I will call you when I get to the airport.", "空港に着いたら、私はあなたに電話します。"},
+    {"FutureWhenArrived",     "I will call you when I arrive.",         "着いたら、あなたに電話します。"},
+    {"GotToAPlace",           "I will call you when I get to the airport.", "空港に着いたら、あなたに電話します。"},
     {"WhenOnAPredicate",      "She was crying when I saw her.",         "私が彼女を見たとき、彼女は泣いていました。"},
     // "how long" with a perfect asks how long it has gone on (どのくらい…住んでいますか).
     {"HowLongLived",          "How long have you lived in Japan?",      "あなたはどのくらい日本に住んでいますか。"},
@@ -669,7 +669,7 @@ const TTranslationCase TranslationCases[] = {
     {"ShouldHaveCalled",      "He should have called me.",              "彼は私に電話するべきでした。"},
     {"MayHaveForgotten",      "He may have forgotten.",                 "彼は忘れたかもしれません。"},
     {"ThisWeekendIsATime",    "I won't have to work this weekend.",     "私は今週末働かなくてもいいです。"},
-    {"UnsaidPersonIsThere",   "When I was in Kyoto, I visited many temples.", "京都にいたとき、私はたくさんの寺を訪ねました。"},
+    {"UnsaidPersonIsThere",   "When I was in Kyoto, I visited many temples.", "京都にいたとき、たくさんの寺を訪ねました。"},
     // "would like to" is a wish; "ask" takes the one asked with に; "return" with an object gives back.
     {"WouldLikeAWish",        "I would like to go home.",               "私は帰りたいです。"},
     {"WouldLikeAsked",        "What would you like to eat?",            "あなたは何を食べたいですか。"},
@@ -686,7 +686,7 @@ const TTranslationCase TranslationCases[] = {
     {"ShallWeHaveLunch",      "Shall we have lunch together?",          "一緒に昼ご飯を食べましょうか。"},
     // "so that": ように after the plain present; a verb that says an ability itself has no potential.
     {"SoThatEveryoneCan",     "Speak slowly so that everyone can understand.", "みんなが分かるように、ゆっくり話してください。"},
-    {"EveryDayIsATime",       "When I was a student, I had to study every day.", "学生だったとき、私は毎日勉強しなければなりませんでした。"},
+    {"EveryDayIsATime",       "When I was a student, I had to study every day.", "学生だったとき、毎日勉強しなければなりませんでした。"},
     {"TooHeavyToCarry",       "This bag is too heavy to carry.",        "このかばんは重すぎて運べません。"},
     {"TooTiredToCook",        "I was too tired to cook dinner.",        "私は疲れすぎて晩ご飯を作れませんでした。"},
     // Alone, "too" is すぎる on the stem of the adjective or, with "much", of the verb.
@@ -703,7 +703,7 @@ const TTranslationCase TranslationCases[] = {
     {"NotAsMuchAs",           "My room is not as big as yours.",        "私の部屋はあなたのほど大きくないです。"},
     // A passive with its doer: られる, the doer with に, or によって for what was made.
     {"PassiveWithNi",         "I was scolded by my mother.",            "私は母にしかられました。"},
-    {"PassiveOfMaking",       "The house was built by my father.",      "家が私の父によって建てられました。"},
+    {"PassiveOfMaking",       "The house was built by my father.",      "家が父によって建てられました。"},
     {"PassiveNegative",       "The cake was not eaten by the children.", "ケーキは子供たちに食べられませんでした。"},
     // Two statements joined by ", but": the first polite, closed by が; a repeated person said once.
     {"ButJoinsStatements",    "This restaurant is small, but the food is delicious.", "このレストランは小さいですが、食べ物はおいしいです。"},
@@ -722,8 +722,8 @@ const TTranslationCase TranslationCases[] = {
     {"NoOneMet",              "She did not meet anyone.",               "彼女は誰にも会いませんでした。"},
     {"NothingNeedBeBrought",  "You don't have to bring anything.",      "あなたは何も持ってこなくてもいいです。"},
     // "read" is past or present as the clause joined to it is.
-    {"ReadBeforeSleeping",    "I always read a book before I go to bed.", "寝る前に、私はいつも本を読みます。"},
-    {"ReadBeforeSleepingPast", "I read a book before I went to bed.",    "寝る前に、私は本を読みました。"},
+    {"ReadBeforeSleeping",    "I always read a book before I go to bed.", "寝る前に、いつも本を読みます。"},
+    {"ReadBeforeSleepingPast", "I read a book before I went to bed.",    "寝る前に、本を読みました。"},
     // "as soon as" (three words the parser joins): the plain present and とすぐに.
     {"AsSoonAs",              "As soon as she arrives, we will start the meeting.", "彼女が着くとすぐに、私たちは会議を始めます。"},
     // A bare object that makes a verb of two words with it: "get home" is 帰る.
@@ -733,10 +733,10 @@ const TTranslationCase TranslationCases[] = {
     {"WhetherOrNotAsked",     "Do you know whether the shop is open or not?", "あなたは店が開いているかどうか分かりますか。"},
     // "be born" is the verb 生まれる, in a relative of place as well.
     {"BornInAPlace",          "I was born in Osaka.",                   "私は大阪で生まれました。"},
-    {"HouseWhereBorn",        "This is the house where my grandmother was born.", "これは私の祖母が生まれた家です。"},
+    {"HouseWhereBorn",        "This is the house where my grandmother was born.", "これは祖母が生まれた家です。"},
     // "so ... that": the cause with とても and ので, then what followed.
     {"SoThat",                "The movie was so boring that I fell asleep.", "映画がとてもつまらなかったので、私は眠りました。"},
-    {"SoThatUnable",          "The bag was so heavy that I could not carry it.", "かばんがとても重かったので、私はそれを運べませんでした。"},
+    {"SoThatUnable",          "The bag was so heavy that I could not carry it.", "かばんがとても重かったので、私は運べませんでした。"},
     // A thing offered: いかがですか, the one offered to not named.
     {"OfferOfAThing",         "Would you like some tea?",               "お茶はいかがですか。"},
     {"OfferBeforeAnAct",      "Would you like some coffee before you leave?", "出る前に、コーヒーはいかがですか。"},
@@ -751,10 +751,10 @@ const TTranslationCase TranslationCases[] = {
     {"Wanna",                 "I wanna go home.",                       "私は帰りたいです。"},
     {"Gonna",                 "We're gonna eat lunch.",                 "私たちは昼ご飯を食べます。"},
     // "since" of a time before a perfect: the て-form and から, or のときから after a noun.
-    {"SinceAnAct",            "I have lived in Tokyo since I came to Japan.", "日本に来てから、私は東京に住んでいます。"},
+    {"SinceAnAct",            "I have lived in Tokyo since I came to Japan.", "日本に来てから、東京に住んでいます。"},
     {"SinceAnAge",            "She has lived in Osaka since she was five.", "五歳のときから、彼女は大阪に住んでいます。"},
-    {"SinceAnExperience",     "Have you ever eaten natto since you came to Japan?", "日本に来てから、あなたは納豆を食べたことがありますか。"},
-    {"SinceAChild",           "I have lived here since I was a child.", "子供のときから、私はここに住んでいます。"},
+    {"SinceAnExperience",     "Have you ever eaten natto since you came to Japan?", "日本に来てから、納豆を食べたことがありますか。"},
+    {"SinceAChild",           "I have lived here since I was a child.", "子供のときから、ここに住んでいます。"},
     // Relative clauses without a pronoun, on a preposition's object, and with the person said once.
     {"ContactRelative",       "The book I bought yesterday is very interesting.", "昨日私が買った本はとても面白いです。"},
     {"RelativeWithWith",      "The people I work with are very kind.",  "私が一緒に働いている人たちはとても親切です。"},
@@ -784,33 +784,77 @@ const TTranslationCase TranslationCases[] = {
     // "if" before a state is なら, before an act たら.
     {"IfOfAState",            "If it is cheap, I will buy it.",         "安いなら、私はそれを買います。"},
     // "so" that opens the second clause as a wall of its own, before a statement or a request.
-    {"SoBeforeAFuture",       "I'm sleepy, so I'm gonna go to bed.",    "眠いので、私は寝ます。"},
+    {"SoBeforeAFuture",       "I'm sleepy, so I'm gonna go to bed.",    "眠いので、寝ます。"},
     {"SoBeforeARequest",      "It might snow tonight, so take a warm coat.", "今夜雪が降るかもしれないので、暖かい上着を取ってください。"},
-    {"WhenBeforeAFuture",     "I will call you when I get home.",       "帰ったら、私はあなたに電話します。"},
-    {"Unless",                "Unless you hurry, you will miss the train.", "急がなかったら、あなたは電車に乗り遅れます。"},
+    {"WhenBeforeAFuture",     "I will call you when I get home.",       "帰ったら、あなたに電話します。"},
+    {"Unless",                "Unless you hurry, you will miss the train.", "急がなかったら、電車に乗り遅れます。"},
     // What was said or meant, in the tense the speaker said it.
     {"ReportedWould",         "She said she would come to the party.",  "彼女はパーティーに来ると言いました。"},
     {"WasGoingTo",            "I was going to call you.",               "私はあなたに電話するつもりでした。"},
     {"HeardThat",             "I heard that she got married.",          "彼女が結婚したと聞きました。"},
+    {"WouldCallLater",        "He said he would call me later.",        "彼は後で私に電話すると言いました。"},
+    // Under a sayer who is the topic, the quoted subject takes が; what was decided is still to come.
+    {"QuoteUnderATopic",      "The teacher said that we should read this book.", "先生は私たちがこの本を読むべきだと言いました。"},
+    {"DecidedThatWeWould",    "We decided that we would sell the car.", "私たちは車を売ることに決めました。"},
+    // "it" inside a joined clause, or after "but", names what was said before: left unsaid.
+    {"ItInAReason",           "Since it was a holiday, the shop was closed.", "休みだったので、店は閉まっていました。"},
+    // The speaker or listener of both clauses is said in neither.
+    {"YouOfBothClauses",      "If you are tired, you should rest.",     "疲れているなら、休んだほうがいいです。"},
+    {"IOfBothClausesSo",      "I was hungry, so I ate some bread.",     "お腹が空いていたので、パンを食べました。"},
+    {"OtherPersonKept",       "I will not go unless you come with me.", "あなたが私と来なかったら、私は行きません。"},
+    {"OnAVehicle",            "I read a book on the bus.",              "私はバスで本を読みました。"},
+    // A thing named once is not named again as "it" or "them", least of all as people (彼ら).
+    {"ThemOfTheActBefore",    "I bought some apples and ate them.",     "私はりんごを買って、食べました。"},
+    {"ItOfTheMainObject",     "Save the file before you close it.",     "閉じる前に、ファイルを保存してください。"},
+    {"TheyOfTheMainObject",   "I like apples because they are sweet.",  "甘いので、私はりんごが好きです。"},
+    {"WeOfASuggestion",       "Let's take a break after we finish this page.", "このページを終えた後で、休憩しましょう。"},
+    {"SavedMoney",            "I saved money so that I could travel to Europe.", "欧州に旅行できるように、お金を貯めました。"},
+    {"ClosedOnDays",          "The museum is closed on Mondays.",       "博物館は月曜日に閉まっています。"},
+    {"ColdAfterAlthough",     "Although it was cold, the children played outside.", "寒かったけれど、子供たちは外で遊びました。"},
+    {"PlaceAdverbOfMotion",   "He went outside.",                       "彼は外に行きました。"},
+    // An act told after another: two sentences, the second opened by それから.
+    {"AndThen",               "I finished my work, and then I watched TV.", "私は仕事を終えました。それから、テレビを見ました。"},
+    {"ThenOfRequests",        "Wash your hands, then eat your lunch.",  "手を洗ってください。それから、昼ご飯を食べてください。"},
+    {"IcyRoad",               "Since the road was icy, I drove slowly.", "道が凍っていたので、私はゆっくり運転しました。"},
+    {"OlderThing",            "This house is older than that one.",     "この家はあれより古いです。"},
+    // The speaker's hope is a wish that it be so, in the plain present.
+    {"HopeThat",              "I hope it does not rain.",               "雨が降らないといいと思います。"},
+    {"HopeOfAnother",         "I hope he passes the exam.",             "彼が試験に合格するといいと思います。"},
+    {"ItOfTheJoinedClause",   "Although the test was difficult, I passed it.", "試験が難しかったけれど、私は合格しました。"},
+    {"AGlassOf",              "Before I eat breakfast, I always drink a glass of water.", "朝ご飯を食べる前に、いつも水を一杯飲みます。"},
+    {"GoHiking",              "If it is sunny tomorrow, let's go hiking.", "明日晴れなら、ハイキングに行きましょう。"},
+    {"LentToTheOneAsked",     "Did you read the letter I sent you?",    "あなたは私が送った手紙を読みましたか。"},
+    {"GoForAWalk",            "After we ate dinner, we went for a walk and talked.", "晩ご飯を食べた後で、私たちは散歩に行って、話しました。"},
+    // Three clauses: the one person said once, the wish of a verb with に kept under たい.
+    {"ButSoOfOnePerson",      "I wanted to call you, but I was busy, so I sent a message.",
+                              "私はあなたに電話したかったですが、忙しかったので、メッセージを送りました。"},
+    {"WantWithNi",            "I want to meet him.",                    "私は彼に会いたいです。"},
+    // The "you" of anyone in a relative clause of what can be done goes unsaid; a particular you stays.
+    {"AnyonesYouInARelative", "I know a shop where you can buy cheap shoes.", "私は安い靴を買える店を知っています。"},
+    {"ParticularYouStays",    "The cake you made was delicious.",       "あなたが作ったケーキはおいしかったです。"},
+    {"PeopleStart",           "Would you like some coffee before we start?", "私たちが始める前に、コーヒーはいかがですか。"},
+    {"WhileShopping",         "My bag was stolen while I was shopping.", "私が買い物している間に、私のかばんが盗まれました。"},
+    {"LengthOnThePlace",      "She has lived in Osaka for three years, so she knows the city well.",
+                              "大阪に三年間住んでいるので、彼女は町をよく知っています。"},
     {"ToldThat",              "He told me that he was busy.",           "彼は私に忙しいと言いました。"},
     // Clauses of two subjects, each with its topic; a concession after the main clause goes before it.
     {"ClausesOfTwoSubjects",  "She cooked dinner, and I washed the dishes.", "彼女は晩ご飯を作って、私は皿を洗いました。"},
     {"LetUsAfterACondition",  "If you are free this weekend, let's go to the beach.", "今週末暇なら、海辺に行きましょう。"},
-    {"PersonSharedInAClause", "While I was in London, I visited many museums.", "ロンドンにいる間に、私はたくさんの博物館を訪ねました。"},
-    {"WaitingInAClause",      "I read a book while I was waiting for the bus.", "バスを待っている間に、私は本を読みました。"},
+    {"PersonSharedInAClause", "While I was in London, I visited many museums.", "ロンドンにいる間に、たくさんの博物館を訪ねました。"},
+    {"WaitingInAClause",      "I read a book while I was waiting for the bus.", "バスを待っている間に、本を読みました。"},
     {"TwoActsAtOnce",         "She sings while she cooks.",            "料理しながら、彼女は歌います。"},
-    {"NounOfTwoWords",        "When I was in high school, I played the guitar.", "高校にいたとき、私はギターを弾きました。"},
+    {"NounOfTwoWords",        "When I was in high school, I played the guitar.", "高校にいたとき、ギターを弾きました。"},
     {"WhatYouMean",           "I don't understand what you mean.",     "私はあなたが意味することが分かりません。"},
     // "what" and "who" that open a question under "know" or "ask" stand for the part their clause leaves out.
     {"KnowWhatTime",          "Do you know what time the shop opens?", "あなたは店が何時に開くか知っていますか。"},
     {"KnowWhatHeWants",       "I don't know what he wants.",           "私は彼が何が欲しいか知りません。"},
     {"KnowWhoHeIs",           "Do you know who he is?",                "あなたは彼が誰か知っていますか。"},
-    {"LikesAnActOfANoun",     "My mother likes cooking and my father likes fishing.", "私の母は料理するのが好きで、私の父は釣りが好きです。"},
+    {"LikesAnActOfANoun",     "My mother likes cooking and my father likes fishing.", "母は料理するのが好きで、父は釣りが好きです。"},
     {"NoTaxis",               "We walked to the station because there were no taxis.", "タクシーがなかったので、私たちは駅まで歩きました。"},
     {"AllDay",                "It rained all day, so we stayed inside.", "一日中雨が降ったので、私たちは中にいました。"},
     {"ButWithTheOwnerSaidOnce", "I was tired, but I finished my homework.", "私は疲れていましたが、宿題を終えました。"},
     // Three clauses: a joined clause before two acts of one subject is said once; "but" before a request.
-    {"JoinedBeforeTwoActs",   "When I got home, I ate dinner and went to bed.", "帰ったとき、私は晩ご飯を食べて、寝ました。"},
+    {"JoinedBeforeTwoActs",   "When I got home, I ate dinner and went to bed.", "帰ったとき、晩ご飯を食べて、寝ました。"},
     {"ButBeforeARequest",     "It is raining, but let's go out.",       "雨が降っていますが、出かけましょう。"},
     {"AdjectivesJoinedByAnd", "It was cold and the wind was strong.",   "寒くて、風は強かったです。"},
     {"RelativeOnAPronoun",    "Everyone who came to the party enjoyed it.", "パーティーに来たみんなはそれを楽しみました。"},
@@ -837,7 +881,7 @@ const TTranslationCase TranslationCases[] = {
     {"MadeAMistake",          "He made a mistake.",                     "彼は間違いをしました。"},
     {"CaughtACold",           "I caught a cold.",                       "私は風邪をひきました。"},
     {"RunAProgramAgain",      "Run the program again.",                 "またプログラムを実行してください。"},
-    {"RunsAShop",             "My father runs a small shop.",           "私の父は小さい店を経営します。"},
+    {"RunsAShop",             "My father runs a small shop.",           "父は小さい店を経営します。"},
     {"BrokeAPromise",         "She broke her promise.",                 "彼女は約束を破りました。"},
     {"KeepASecret",           "Can you keep a secret?",                 "あなたは秘密を守れますか。"},
     {"KeepADiary",            "I keep a diary.",                        "私は日記をつけます。"},
@@ -848,7 +892,7 @@ const TTranslationCase TranslationCases[] = {
     {"AdviceToYou",           "You should go to bed early.",            "あなたは早く寝たほうがいいです。"},
     {"AdviceNotTo",           "You should not drink too much.",         "あなたは飲みすぎないほうがいいです。"},
     {"DutyOfOthers",          "We should protect the environment.",     "私たちは環境を守るべきです。"},
-    {"OneStandsForANoun",     "I lost my umbrella, so I bought a new one.", "傘をなくしたので、私は新しいのを買いました。"},
+    {"OneStandsForANoun",     "I lost my umbrella, so I bought a new one.", "傘をなくしたので、新しいのを買いました。"},
     // A clause as what a comparison measures against, the speaker's own thought without 私が.
     {"ThanIThought",          "The test was easier than I thought.",   "試験は思ったより簡単でした。"},
     {"ThanIExpected",         "The movie was longer than I expected.", "映画は予想したより長かったです。"},
@@ -856,18 +900,18 @@ const TTranslationCase TranslationCases[] = {
     {"WhatHeSaid",            "I don't remember what he said.",        "私は彼が言ったことを覚えていません。"},
     {"WonderWhy",             "I wonder why she left early.",          "彼女がなぜ早く出たのかなと思います。"},
     // How much of a thing, said with the predicate; a vehicle taken is ridden (乗る).
-    {"ALotOfWork",            "I can't go out because I have a lot of work.", "仕事がたくさんあるので、私は出かけられません。"},
+    {"ALotOfWork",            "I can't go out because I have a lot of work.", "仕事がたくさんあるので、出かけられません。"},
     {"TookATaxi",             "It was raining, so I took a taxi.",     "雨が降っていたので、私はタクシーに乗りました。"},
     // An adverb of time before a bare adjective takes no topic; a past perfect is the state reached.
     {"AlreadyDark",           "When I woke up, it was already dark.",  "私が起きたとき、もう暗かったです。"},
     {"HadAlreadyStarted",     "When I got to the office, the meeting had already started.",
      "私が事務所に着いたとき、もう会議が始まっていました。"},
     // A he or she after a clause that named a person of that sex is that person: said once, as the topic of both.
-    {"SheOfTheMotherBefore",  "When my mother was young, she lived in Osaka.", "私の母は若かったとき、大阪に住んでいました。"},
-    {"HeOfTheBrotherBefore",  "Because my brother was sick, he stayed home.", "私の兄は病気だったので、家にいました。"},
-    {"SheIsNotTheFather",     "When my father was young, she lived in Osaka.", "私の父が若かったとき、彼女は大阪に住んでいました。"},
+    {"SheOfTheMotherBefore",  "When my mother was young, she lived in Osaka.", "母は若かったとき、大阪に住んでいました。"},
+    {"HeOfTheBrotherBefore",  "Because my brother was sick, he stayed home.", "兄は病気だったので、家にいました。"},
+    {"SheIsNotTheFather",     "When my father was young, she lived in Osaka.", "父が若かったとき、彼女は大阪に住んでいました。"},
     // A word said by the kind of thing it is said of: a person grows old (年を取る), a bed is hard (硬い).
-    {"OldOfAPerson",          "My grandfather is old.",                "私の祖父は年を取っています。"},
+    {"OldOfAPerson",          "My grandfather is old.",                "祖父は年を取っています。"},
     {"OldBeforeAPerson",      "The old man lives here.",               "年を取った男の人はここに住んでいます。"},
     {"OldOfAThing",           "This car is old.",                      "この車は古いです。"},
     {"HardOfABed",            "The bed is hard.",                      "ベッドは硬いです。"},

@@ -162,7 +162,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"彼は仕事を辞めると言いました。", "彼は仕事を辞めるつもりだと言いました。"}},
     // "unless" is "if not"; a concession keeps which clause gives way.
     {"UnlessIsIfNot", "Unless you hurry, you will miss the train.",
-     {"急がなかったら、あなたは電車に乗り遅れます。", "急がないと、電車に乗り遅れます。", "急がなければ、電車に乗り遅れます。"}},
+     {"急がなかったら、あなたは電車に乗り遅れます。", "急がなかったら、電車に乗り遅れます。", "急がないと、電車に乗り遅れます。", "急がなければ、電車に乗り遅れます。"}},
     {"ConcessionAfterTheMain", "We went out, although it was raining.",
      {"雨が降っていたけれど、私たちは出かけました。", "雨が降っていたけれど、出かけました。", "雨が降っていたのに、出かけました。"}},
     // "stop to" is a purpose, "stop -ing" an end; a denied act after "forget" stays denied.
@@ -202,13 +202,13 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"ConditionDenied", "If it doesn't rain, we will go.",
      {"雨が降らなかったら、私たちは行きます。", "雨が降らなければ、行きます。", "雨が降らなかったら、行きます。"}},
     {"FutureDeniedAfterWhen", "I won't call you when I get home.",
-     {"帰ったら、私はあなたに電話しません。", "家に帰っても、電話しません。"}},
+     {"帰ったら、私はあなたに電話しません。", "帰ったら、あなたに電話しません。", "家に帰っても、電話しません。"}},
     {"WasNotGoingTo", "I wasn't going to tell you.",
      {"私はあなたに言うつもりではありませんでした。", "あなたに言うつもりはありませんでした。"}},
     // "the book I told you about" is not the book said; a past perfect in a relative is simply done.
     {"ToldMeAbout", "After we visited the temple that my friend told me about, we ate lunch.",
      {"友達が教えてくれたお寺を訪ねた後で、私たちは昼ご飯を食べました。", "友達が話していたお寺を訪れた後、昼ご飯を食べました。"}},
-    {"HadBoughtInARelative", "He gave me the book he had bought.", {"彼は私に買った本をくれました。", "彼は買っておいた本をくれました。"}},
+    {"HadBoughtInARelative", "He gave me the book he had bought.", {"彼は私に買った本をくれました。", "彼は買った本をくれました。", "彼は買っておいた本をくれました。"}},
     // "by six" is a limit in time, not a place beside something.
     {"ByAClockTime", "Please finish it by six.",
      {"六時までにそれを終えてください。", "六時までに終えてください。", "六時までに終わらせてください。"}},
@@ -300,7 +300,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私は起きて、朝ご飯を食べないで、学校に行きました。", "起きて、朝ご飯を食べずに学校に行きました。", "起きて、朝ご飯を食べないで学校に行きました。"}},
     {"BeginningIsNoPlace", "It started to rain.", {"雨が降り始めました。", "雨が降り出しました。"}},
     {"SoHeavyThatUnable", "The bag was so heavy that I could not carry it.",
-     {"かばんがとても重かったので、私はそれを運べませんでした。", "かばんがとても重かったので、運べませんでした。",
+     {"かばんがとても重かったので、私はそれを運べませんでした。", "かばんがとても重かったので、私は運べませんでした。", "かばんがとても重かったので、運べませんでした。",
       "かばんが重すぎて運べませんでした。"}},
     {"NothingDenied", "I did not buy anything.", {"私は何も買いませんでした。", "何も買いませんでした。"}},
     {"SomethingAskedFor", "Did you buy anything?", {"あなたは何か買いましたか。", "何か買いましたか。", "あなたは何かを買いましたか。"}},
@@ -411,7 +411,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私は長い間彼に会っていません。", "長い間彼に会っていません。", "私は長い間彼を見ていません。", "しばらく彼に会っていません。"}},
     // "could" of someone else with no time said is a past ability; of the listener, a suggestion.
     {"CouldOfAGrandfather", "My grandfather could speak three languages.",
-     {"私の祖父は三つの言語を話せました。", "祖父は三か国語を話せました。", "私の祖父は言語を三つ話せました。", "祖父は三つの言語を話すことができました。"}},
+     {"私の祖父は三つの言語を話せました。", "祖父は三か国語を話せました。", "私の祖父は言語を三つ話せました。", "祖父は言語を三つ話せました。", "祖父は三つの言語を話すことができました。"}},
     {"CouldSuggests", "You could try again.", {"もう一度やってみたらどうですか。", "また試してみてもいいです。", "もう一度試してみてはどうですか。"}},
     {"TooHardForSomeone", "This book is too difficult for children to read.",
      {"この本は子供たちには難しすぎて読めません。", "この本は子供には難しすぎて読めません。", "この本は子供が読むには難しすぎます。"}},
@@ -497,7 +497,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "Since" before a clause with no perfect is a reason, not the time something began.
     {"SinceAsAReason", "Since it was cold, we stayed inside.",
      {"寒かったので、私たちは中にいました。", "寒かったので、私たちは家の中にいました。"}},
-    {"SinceAsATime", "I have lived here since I was a child.", {"子供のときから、私はここに住んでいます。"}},
+    {"SinceAsATime", "I have lived here since I was a child.", {"子供のときから、私はここに住んでいます。", "子供のときから、ここに住んでいます。"}},
     // A causative or a purpose the parse read as a noun: never "the son's play" or "to the study".
     {"LetTheChildPlay", "I let my daughter play games.",
      {"私は娘にゲームをさせました。", "私は娘にゲームをさせます。", "娘にゲームをさせてあげました。"}},
@@ -523,6 +523,79 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"GettingBetter", "The weather is getting better.", {"天気がよくなっています。", "天気がよくなってきています。"}},
     {"NeverBeforeIsExperience", "She has never driven a car before.",
      {"彼女は車を運転したことがありません。", "彼女は一度も車を運転したことがありません。"}},
+    // What breaks by itself is broken (壊れる), never broken by someone (壊す).
+    {"BrokeByItself", "My phone broke yesterday.", {"昨日私の電話が壊れました。", "昨日電話が壊れました。", "電話が昨日壊れました。", "私の電話は昨日壊れました。"}},
+    {"ChangedByItself", "The weather changed suddenly.", {"天気が突然変わりました。", "天気が急に変わりました。", "天気が突如変わりました。"}},
+    // A preposition read as an adverb before the object: never "studied the exam" nor "forgot roughly".
+    {"BeforeTheExam", "I studied before the exam.", {"試験の前に勉強しました。", "私は試験の前に勉強しました。", "試験前に勉強しました。"}},
+    {"ForgotAbout", "He forgot about the meeting.", {"彼は会議のことを忘れました。", "彼は会議について忘れました。"}},
+    {"VerbsNotNouns", "We stayed inside and played cards.",
+     {"私たちは中にいて、カードをしました。", "私たちは家の中にいて、トランプをしました。", "私たちは中にいて、トランプをしました。"}},
+    // What is eaten or closed after being named is that thing: never people, never closing by itself.
+    {"AteThem", "Wash the apples before you eat them.", {"食べる前に、りんごを洗ってください。", "りんごを食べる前に洗ってください。"}},
+    {"CloseIt", "Save the file before you close it.", {"閉じる前に、ファイルを保存してください。", "ファイルを閉じる前に保存してください。"}},
+    {"GiveItToMe", "Please give it to me.", {"それをください。", "それを私にください。", "それを私にくれてください。"}},
+    // A state that came about, never a closing done now, nor the illness of "a cold".
+    {"IsClosedIsAState", "The museum is closed today.", {"博物館は今日閉まっています。", "今日は博物館が閉まっています。", "博物館は今日休みです。"}},
+    {"ItWasCold", "It was cold yesterday.", {"昨日は寒かったです。", "昨日寒かったです。"}},
+    // The sibling a comparison says: a sister younger than me is 妹, never 姉; a person older is 年上.
+    {"YoungerSister", "My sister is younger than me.", {"妹は私より年下です。", "妹は私より若いです。", "私の妹は私より年下です。"}},
+    {"LittleBrother", "My little brother likes trains.", {"弟は電車が好きです。", "私の弟は電車が好きです。"}},
+    {"OlderPerson", "He is older than me.", {"彼は私より年上です。"}},
+    // "work on Saturday" works on that day; never 働きかける (to work on someone).
+    {"WorkOnSaturday", "I have to work on Saturday, so I cannot come to the party.",
+     {"土曜日に働かなければならないので、パーティーに来られません。", "土曜日は仕事なので、パーティーに行けません。",
+      "土曜日に働かなければならないので、パーティーに行けません。"}},
+    // A subject that denies by itself denies the act; "anyone" affirmed is whoever it is, never someone.
+    {"NobodyAnswered", "I called the hotel, but nobody answered.",
+     {"私はホテルに電話しましたが、誰も答えませんでした。", "ホテルに電話しましたが、誰も出ませんでした。"}},
+    {"AnyoneCan", "Anyone can do it.", {"誰でもそれをできます。", "誰でもできます。"}},
+    {"IfAnyoneCalls", "If anyone calls, tell me.", {"誰かが電話したら、教えてください。", "誰かから電話があったら、教えてください。"}},
+    // A hope is no fact: never "it will be sunny" said as known, nor another's hope as the speaker's.
+    {"HopeSunny", "I hope that it will be sunny tomorrow.", {"明日晴れだといいと思います。", "明日晴れるといいですね。", "明日晴れるといいと思います。"}},
+    {"HopeOfHers", "She hopes that he will come.", {"彼女は彼が来ることを望んでいます。", "彼女は彼が来るといいと思っています。"}},
+    // Half of a verb of two words the lexicon lacks is no adverb of its own ("up" is never びりびり).
+    {"StayUpLate", "I stayed up late.", {"私は遅くまで起きていました。", "遅くまで起きていました。", "夜更かししました。"}},
+    {"PassedIt", "Although the test was difficult, I passed it.",
+     {"試験が難しかったけれど、私は合格しました。", "試験は難しかったけれど、合格しました。"}},
+    // Broken is the state it came to (壊れている), not "no good" (だめ).
+    {"PhoneWasBroken", "My phone was broken.", {"私の電話は壊れていました。", "電話が壊れていました。"}},
+    // A purpose the parse took for a place ("to work"), and getting well, never a skill (上手に).
+    {"StudiesToWork", "She studies English to work abroad.",
+     {"彼女は海外で働くために英語を勉強しています。", "彼女は海外で働くために英語を勉強します。"}},
+    {"HopeGetWell", "I hope that you will get well soon.",
+     {"すぐにあなたが良くなるといいと思います。", "早く良くなるといいですね。", "あなたがすぐに良くなるといいと思います。"}},
+    // Asking leave of the listener: the listener's act in the joined clause is the listener's, said or not.
+    {"LeaveAskedOfAListener", "Can I use your phone when you are finished?",
+     {"終わったら、電話を使ってもいいですか。", "終わったら、あなたの電話を使ってもいいですか。", "終わっていたら、あなたの電話を使ってもいいですか。"}},
+    // Running a business is 経営する, never carrying out a task (実行する).
+    {"RunsABakery", "I know the woman who runs the bakery near the station.",
+     {"私は駅の近くのパン屋を経営している女の人を知っています。", "私は駅の近くでパン屋を経営する女の人を知っています。",
+      "駅の近くのパン屋を経営している女性を知っています。"}},
+    // "could" in what was said is the ability at the time of saying, never a past one.
+    {"SaidCouldNotFind", "He said that he could not find the key.",
+     {"彼は鍵が見つからないと言いました。", "彼は鍵を見つけられないと言いました。"}},
+    {"SaidWanted", "He said he wanted to go.", {"彼は行きたいと言いました。"}},
+    // Heavy traffic or rain is much of it (激しい), never its weight (重い).
+    {"HeavyTraffic", "He might be late because the traffic is heavy.",
+     {"交通が激しいので、彼は遅れるかもしれません。", "道が混んでいるので、彼は遅れるかもしれません。", "渋滞しているので、彼は遅れるかもしれません。"}},
+    // Old of a person is age (年を取っている), never worn out (古い), also where the person goes unsaid.
+    {"HeIsOld", "He is old.", {"彼は年を取っています。", "彼は年寄りです。"}},
+    {"OldInAConcession", "Although he is old, he runs every morning.",
+     {"年を取っているけれど、彼は毎朝走ります。", "彼は年を取っていますが、毎朝走っています。"}},
+    {"OldGrandmotherThen", "When my grandmother was old, she lived with us.",
+     {"祖母は年を取っていたとき、私たちと住んでいました。", "祖母は年を取ってから、私たちと一緒に住んでいました。"}},
+    // "it" after "but" names the phone of the first part: left unsaid, and broken by itself.
+    {"ItAfterBut", "I bought a new phone, but it broke after a week.",
+     {"私は新しい電話を買いましたが、一週間後に壊れました。", "私は新しい電話を買いましたが、一週間後には壊れました。",
+      "新しい電話を買いましたが、一週間で壊れました。"}},
+    // After a length of time: once it is over, not after something.
+    {"AfterAWeek", "I will call you after a week.", {"一週間後にあなたに電話します。", "私は一週間後にあなたに電話します。"}},
+    // A decision is of what is still to come.
+    {"DecidedToSell", "We decided that we would sell the car.", {"私たちは車を売ることに決めました。", "車を売ることにしました。"}},
+    // One who says gets は, the one in what is said が.
+    {"DoctorSaidIShould", "My doctor said that I should rest for a week.",
+     {"私の医者は私が一週間休むべきだと言いました。", "医者は私が一週間休むべきだと言いました。", "医者は一週間休むように言いました。"}},
 };
 
 const TMeaningCase JapaneseToEnglishCases[] = {

@@ -14,7 +14,7 @@ constexpr std::string_view AnyUse = "*";
 
 constexpr std::array UseNames{std::string_view("action"), std::string_view("place"), std::string_view("motion"),
                               std::string_view("time"),   std::string_view("company"), std::string_view("modifier"),
-                              std::string_view("medium")};
+                              std::string_view("medium"), std::string_view("length")};
 
 struct TPrepositionRow {
     std::string_view preposition;

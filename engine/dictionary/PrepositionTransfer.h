@@ -16,6 +16,7 @@ enum class TPrepositionUse {
     Company,  // with a person or animal: 友達と
     Modifier, // inside a noun phrase: テーブルの上の猫
     Medium,   // on a screen, a site or the radio, which one uses rather than stands on: ウェブサイトで
+    Length,   // a length of time: for it (三年間), or once it is over (一週間後に)
 };
 
 // The postposition that follows the noun, or nothing for a preposition the table does not know.

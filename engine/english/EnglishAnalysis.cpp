@@ -614,6 +614,11 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
             isVerb_(LowerText(opening))) {
             oddReading_ = true;
         }
+        // "stayed inside and played cards" read as "inside and played-cards": a past verb that opens the
+        // second part is a second act, not a word describing a thing.
+        if (opening < linkage_.words.size() && Subscript(opening).starts_with("v") && !Right(opening, "A").empty()) {
+            oddReading_ = true;
+        }
         const std::size_t left = Left(head, "SJ").front()->left;
         TNounPhrase first = NounPhrase(left);
         if (LowerText(left) == "," && !first.parts.empty()) {
@@ -784,6 +789,12 @@ std::string TAnalyser::WithIdiom(std::size_t adverb)
 
 void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
 {
+    // "studied before the exam" read as "studied the exam before", "forgot about the meeting" as "forgot the
+    // meeting about": an adverb never stands between a verb and its object, so the object is the word's own.
+    const auto verbObjects = Right(word, "O");
+    const auto beforeTheObject = [&](std::size_t adverb) {
+        return std::any_of(verbObjects.begin(), verbObjects.end(), [&](const TParsedLink* o) { return o->right > adverb; });
+    };
     for (const TParsedLink* link : Right(word, "MV")) {
         const std::string_view subtype = LinkSubtype(link->label);
         const std::size_t target = link->right;
@@ -793,6 +804,9 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
             const auto objects = Right(target, "J");
             covered_[target] = true;
             if (objects.empty()) {
+                if (beforeTheObject(target)) {
+                    oddReading_ = true;
+                }
                 clause.adverbs.push_back(WithIdiom(target)); // "here", "there", "home", "next door"
             } else {
                 const std::size_t object = objects.front()->right;
@@ -816,8 +830,11 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
                 }
                 clause.markedPhrases.push_back({LowerText(target), NounPhrase(object)});
             }
-        } else if (subtype.starts_with("a")) {
+        } else if (subtype.starts_with("a") || subtype.starts_with("b")) { // "b": "later", "earlier"
             covered_[target] = true;
+            if (beforeTheObject(target)) {
+                oddReading_ = true;
+            }
             // "very much": the degree word first.
             for (const TParsedLink* degree : Left(target, "EE")) {
                 covered_[degree->left] = true;
@@ -1010,6 +1027,13 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
         for (const std::string_view type : {"K", "P"}) {
             for (const TParsedLink* link : Right(current, type)) {
                 if ((type == "K" || LinkSubtype(link->label).starts_with("a")) && IsVerbParticle(LowerText(link->right))) {
+                    // "work on Saturday" read as "work-on" and a bare time: the particle is the time's own.
+                    const auto times = Right(current, "MV");
+                    if (std::any_of(times.begin(), times.end(), [&](const TParsedLink* time) {
+                            return time->right == link->right + 1 && LinkSubtype(time->label).starts_with("pn");
+                        })) {
+                        oddReading_ = true;
+                    }
                     covered_[link->right] = true;
                     clause.verb += " " + LowerText(link->right);
                     chain_.push_back(link->right); // its modifiers belong to the clause
