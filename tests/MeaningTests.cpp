@@ -1396,6 +1396,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"MustBePositiveIsRequired", "The number must be positive.", {"なければ"}, {"違い"}},
     {"MustBeCarefulIsObligation", "You must be careful when you cross the busy street near the station.", {"なければ"}, {"違い"}},
     {"CouldBeIsAPossibility", "It could be true, but nobody has checked the documents yet.", {"かもしれません"}, {"本当ですが"}},
+    // A time after the adjective is the state's time; the guess is kept, never a certain cold day (寒い明日なので).
+    {"MightBeColdTomorrow", "It might be cold tomorrow, so wear a sweater.", {"かもしれない", "明日"}, {"寒い明日"}},
     // "not all", "not always" deny the whole, never each one.
     {"NotAllDeniesTheWhole", "Not all birds can fly, and some of them swim very well.", {"わけではありません"}, {"飛べません"}},
     {"NotEveryoneDeniesTheWhole", "Not everyone agrees with the new regulations that the committee proposed.",

@@ -1510,7 +1510,7 @@ public:
                 subjectEnglish = lastNounEnglish;
                 commonSubject = lastNounCommon;
                 subjectDenies = lastNounDenies;
-            } else if (be && !verb && complement.empty()) {
+            } else if (be && !verb && complement.empty() && !lastNounTime) {
                 complement = lastNoun;
             } else {
                 const bool time = lastNounTime;
@@ -1549,8 +1549,9 @@ public:
             case TRole::Name:
             case TRole::Number:
             case TRole::Unknown: {
+                // "might be cold tomorrow": a time after the adjective is the state's time, not a noun it describes
                 if (word.role == TRole::Adjective && (seenPredicate && be && !verb) &&
-                    (i + 1 == words.size() || words[i + 1].role != TRole::Noun)) {
+                    (i + 1 == words.size() || words[i + 1].role != TRole::Noun || TimeWord(words[i + 1].lower))) {
                     // "smart and funny": the first of two adjectives joined by "and" in its て-form (頭がよくて面白い);
                     // overwritten, it would be lost.
                     if (complementAdjective && i > 0 && words[i - 1].lower == "and") {
