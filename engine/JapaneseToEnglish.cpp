@@ -159,6 +159,34 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
     }
 }
 
+// MeCab reads the で of "兄は医者で、姉は先生です" as the particle of a place or a means; between one
+// topic and the next, a noun with で before a comma is what the first topic is, the copula's form that
+// joins two statements (my brother is a doctor, and my sister is a teacher).
+void MendCopulaBetweenTopics(std::vector<TMorpheme>& words)
+{
+    const auto isTopic = [&words](std::size_t i) {
+        return i > 0 && Is(words[i], "助詞", "係助詞") && words[i].baseForm == "は" && Is(words[i - 1], "名詞");
+    };
+    bool topicBefore = false;
+    for (std::size_t i = 1; i + 3 < words.size(); ++i) {
+        topicBefore = (topicBefore && !Is(words[i], "記号", "読点")) || isTopic(i);
+        if (!topicBefore || !Is(words[i], "助詞", "格助詞") || words[i].surface != "で" || !Is(words[i - 1], "名詞") ||
+            !Is(words[i + 1], "記号", "読点")) {
+            continue;
+        }
+        std::size_t next = i + 2;
+        while (next < words.size() && Is(words[next], "名詞")) {
+            ++next;
+        }
+        if (next > i + 2 && next < words.size() && isTopic(next)) {
+            words[i].partOfSpeech = "助動詞";
+            words[i].subclass.clear();
+            words[i].baseForm = "だ";
+            words[i].conjugationForm = "連用形";
+        }
+    }
+}
+
 // "重すぎて運べない": て after すぎる always ends a clause (too heavy, and so …), written with a comma or
 // not; the comma that the joining of clauses looks for is put in where the writer left it out.
 void MarkTooAsAJoin(std::vector<TMorpheme>& words)
@@ -419,7 +447,13 @@ private:
             } else if (Is(word, "形容詞")) {
                 info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
-                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
+                // "いろいろな国": many of them, said before the noun with no article (various countries)
+                if (const TCoreEntry* many = lexicon_.Core(word.baseForm, "adj"); many != nullptr && many->Has("many")) {
+                    info.noun.determiner = many->english;
+                    plural = true;
+                } else {
+                    info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
+                }
                 ++i;
             } else if (Is(word, "名詞", "数") ||
                        (word.baseForm == "何" && i + 1 < words.size() && Is(words[i + 1], "名詞", "接尾") &&
@@ -784,6 +818,23 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
 
 // Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
 // the time of a state (学生のとき, 子供のころ), and a likeness (学生みたい, 雨のよう), never a fact.
+// "ご飯を食べたあとで", "若いうちに": a connective of time whose word is a noun, after a predicate (after
+// I eat, while I am young), opens the first of two clauses, though the sentence chunks as one clause
+// whose noun (あと, うち) is a thing the clause before it describes.
+bool HasNounConnective(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        if (!Is(words[at], "名詞")) {
+            continue;
+        }
+        if (const std::optional<TConnectiveMatch> match = ConnectiveAt(words, at);
+            match && match->place == TConnectivePlace::Lead && !match->afterNoun) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsBeyondTheRules(const TMorpheme& word)
 {
     static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間", "みたい", "よう", "様"};
@@ -1623,7 +1674,7 @@ private:
             comparative = true;
             return ReadPhrase(compared);
         }
-        if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)) {
+        if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)){
             return false;
         }
         if (!phrase.embedded.empty() && phrase.embeddedKind != TEmbeddedKind::Relative) {
@@ -3266,6 +3317,11 @@ TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& m
 {
 }
 
+bool TJapaneseToEnglish::NamesPerson(const std::vector<TMorpheme>& noun) const
+{
+    return IsPerson(TTransfer(lexicon_, names_).Noun(noun));
+}
+
 std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(text);
@@ -3537,6 +3593,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MarkNounsOfAction(words);
     MendMisreadWords(words);
     MendGoReadAsHold(words);
+    MendCopulaBetweenTopics(words);
     MendAdjectivesReadAsAdverbs(words);
     MarkSuperlativesBeforeNouns(words);
     JoinIndefinites(words);
@@ -3555,7 +3612,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     }
     const bool unmodelled = HasUnmodelledWord(words);
     const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
-    if (chunked) {
+    const bool nounConnective = HasNounConnective(words);
+    if (chunked && !nounConnective) {
         // "どこに行ったの" said without a mark asks, as its question word shows; a statement would say "where I went"
         if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked);
             clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
@@ -3563,7 +3621,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         }
     }
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
-    if (!english && !unmodelled && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
+    if (!english && !unmodelled &&
+        (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules) || nounConnective)) {
         english = TranslateJoined(words);
         // "彼が来るかどうか分からない" chunks as one clause as well, whose か the one clause does not take
         if (!english) {
@@ -3727,7 +3786,16 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         const bool openDoer = next.impliedSubject && next.mood == TMood::Statement && joins[i].english != "and" &&
                               joins[i].place != TConnectivePlace::Lead &&
                               ((personTopic && joins[i].english == "so" && actToCome) || reachedPerson);
-        if (openDoer || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
+        // "電車が遅れて、会議に間に合わなかった": a thing that happened (が, no topic) is the cause of the
+        // act chained after it, whose doer (the speaker, someone else) the words leave out
+        const bool thingHappened = joins[i].english == "and" && !first.subject.pronoun &&
+                                   std::none_of(sources[i].phrases.begin(), sources[i].phrases.end(),
+                                                [](const TJapanesePhrase& phrase) { return phrase.particle == "は"; }) &&
+                                   std::any_of(sources[i].phrases.begin(), sources[i].phrases.end(), [&](const TJapanesePhrase& phrase) {
+            return phrase.particle == "が" && !phrase.topic && !IsPerson(transfer.Noun(phrase.words));
+        });
+        const bool causeOfAct = thingHappened && next.impliedSubject && next.subject.head != "it";
+        if (openDoer || causeOfAct || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
         // a state told as now (お腹が空いた: I am hungry) was then before a past main clause

@@ -41,6 +41,9 @@ public:
     // "; "; std::nullopt when the text is not one known word.
     std::optional<std::string> WordSenses(std::string_view text) const;
 
+    // Whether a noun phrase's words (MeCab's) name a person: a pronoun, a name or a noun such as 友達.
+    bool NamesPerson(const std::vector<TMorpheme>& noun) const;
+
 private:
     // An adjective MeCab took for an adverb before ある ("正しくありません"), made an adjective again.
     void MendAdjectivesReadAsAdverbs(std::vector<TMorpheme>& words) const;

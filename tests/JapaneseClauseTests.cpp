@@ -185,6 +185,12 @@ const TJoinedCase ConnectiveCases[] = {
     {"SleepyThenSlept",      "眠かったから、早く寝た。",             "I was sleepy, so I slept early."},
     {"HungrySoAte",          "お腹が空いたので、パンを食べました。", "I was hungry, so I ate bread."},
     {"StopByBefore",         "学校に行く前に、コンビニに寄りました。", "Before I went to school, I stopped by a convenience store."},
+    {"CopulaJoinsTwoTopics", "父は医者で、母は看護師です。",         "My father is a doctor and my mother is a nurse."},
+    {"AfterWrittenInKana",   "宿題をしたあとで、テレビを見ました。", "After I did my homework, I watched TV."},
+    {"WhileStillHot",        "熱いうちに、食べてください。",         "While it is hot, please eat."},
+    {"WhileTheChildSleeps",  "子供が寝ているうちに、掃除をしました。", "While the child was sleeping, I cleaned."},
+    {"YoungIsAPersonsState", "若いとき、よく旅行しました。",         "When I was young, I often traveled."},
+    {"ThingThatHappenedIsNoDoer", "電車が遅れて、会議に間に合わなかった。", "(none)"},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {

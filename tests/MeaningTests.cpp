@@ -978,6 +978,16 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
       "I have a fever, so I'll go home early today."}},
     // いかが asks how a thing was or is, never whether it is questionable; の後で is "after" the noun.
     {"HowWasTheMeeting", "会議はいかがでしたか。", {"How was the meeting?"}},
+    // The train is late; who missed the meeting the words leave out, and the train is not it.
+    {"TrainLateMeetingMissed", "電車が遅れて、会議に間に合わなかった。",
+     {"The train was late, so I was not in time for the meeting.", "The train was late, and I missed the meeting.",
+      "The train was late, so I missed the meeting."}},
+    // あとで and うちに after a clause are times of the act, never a thing behind or a house.
+    {"AfterEatingKana", "ご飯を食べたあとで、薬を飲んでください。",
+     {"After you eat, please take the medicine.", "After you eat rice, please take medicine.",
+      "Please take the medicine after eating."}},
+    {"WhileYoung", "若いうちに、いろいろな国に行きたいです。",
+     {"While I am young, I want to go to various countries.", "I want to go to many countries while I am young."}},
     {"AfterTheMeal", "食事の後で散歩しました。",
      {"I walked after the meal.", "I took a walk after the meal.", "I went for a walk after the meal."}},
 };
@@ -1173,6 +1183,12 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"PermissionReported", "図書館で借りた本は家に持って帰ってもいいと言われました。", {"may"}, {"must", "not"}},
     {"NoObligationAfterAReason", "彼が来るかどうかわからないので、待たなくてもいいです。", {"do not have to"}, {"must"}},
     {"Never", "私は一度も海外に行ったことがありません。", {"never"}, {"have gone"}},
+    // The one asked may be the one who did not know, and the friend is the one who does not eat fish:
+    // neither is given to a guessed I, nor is the fish made the one who eats.
+    {"OneAskedMayNotKnow", "田中さんに聞いたけど、知らなかった。", {"asked"}, {"I did not", "I didn't"}},
+    {"FriendDoesNotEatFish", "友達は肉は食べるけど、魚は食べない。", {"not eat fish"}, {"I do not", "fish does not"}},
+    // A bus that came is the one that stopped, or the words do not say: never the speaker by guess.
+    {"ThingThatCameStopped", "バスが来て、止まった。", {"bus"}, {"I stopped"}},
     {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},
     // 何も … ない is "nothing" with the act affirmative: the denial is said once, in the word.
     {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"nothing", "bought"}, {"not", "also"}},

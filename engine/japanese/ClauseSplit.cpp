@@ -34,7 +34,7 @@ bool IsTime(const std::vector<TMorpheme>& words)
 
 // The topic the clause opens with ("姉は"), and whether it names a doer at all (a は or a が of its
 // own); a clause the chunker cannot read counts as naming one wherever it has either particle.
-void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
+void ReadDoer(const std::vector<TMorpheme>& words, const TPersonTest& isPerson, TJapaneseClausePiece& piece)
 {
     const std::optional<TJapaneseClause> clause = ChunkClause(words);
     if (!clause) {
@@ -65,6 +65,23 @@ void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
                            predicate.words.back().subclass == "形容動詞語幹") ||
                           last == "分かる" || last == "わかる" || last == "できる";
     piece.likes = gaObject;
+    const auto person = [&isPerson](const std::vector<TMorpheme>& noun) {
+        const TMorpheme& head = noun.back();
+        return (head.subclass == "代名詞" && head.conjugationType.empty() && IsPersonPronoun(head)) || head.subclass2 == "人名" ||
+               (isPerson && isPerson(noun));
+    };
+    bool anyTopic = false;
+    bool thingSubject = false;
+    for (const TJapanesePhrase& phrase : clause->phrases) {
+        if (phrase.words.empty() || phrase.topic || !phrase.embedded.empty()) {
+            continue;
+        }
+        anyTopic = anyTopic || phrase.particle == "は";
+        thingSubject = thingSubject || (phrase.particle == "が" && !gaObject && !person(phrase.words));
+        piece.reachesPerson = piece.reachesPerson || ((phrase.particle == "に" || phrase.particle == "と") && person(phrase.words));
+    }
+    piece.thingHappens = thingSubject && !anyTopic;
+    piece.predicateHead = last;
     for (const TJapanesePhrase& phrase : clause->phrases) {
         if (phrase.particle != "は" && (phrase.particle != "が" || gaObject)) {
             continue;
@@ -75,9 +92,9 @@ void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
                 piece.topic += word.surface;
             }
             piece.topic += "は";
-            const TMorpheme& head = phrase.words.back();
-            piece.topicIsPerson = (head.subclass == "代名詞" && head.conjugationType.empty() && IsPersonPronoun(head)) ||
-                                  head.subclass2 == "人名";
+            piece.topicIsPerson = person(phrase.words);
+        } else if (phrase.particle == "は" && !phrase.topic && piece.topicIsPerson && !person(phrase.words)) {
+            piece.contrastsThing = true;
         }
     }
 }
@@ -92,12 +109,28 @@ void ShareTopics(std::vector<TJapaneseClausePiece>& pieces)
 {
     std::string shared;
     bool sharedIsPerson = false;
+    const TJapaneseClausePiece* before = nullptr;
     for (TJapaneseClausePiece& piece : pieces) {
         // "友達は肉を食べるけど、魚は食べない": a thing as the topic names no doer either
         const bool thingTopic = !piece.topic.empty() && !piece.topicIsPerson;
-        const bool doerOpen = sharedIsPerson && (!piece.namesDoer || thingTopic) &&
-                              std::find(DoerOpenConnectives.begin(), DoerOpenConnectives.end(), piece.connective) !=
-                                  DoerOpenConnectives.end();
+        // "田中さんに聞いたけど、知らなかった": the one asked may be the one who did not know; "電車が
+        // 遅れて、間に合わなかった": the train is not the one who was late for the meeting
+        const bool afterOther = before != nullptr && (before->reachesPerson || (before->thingHappens && piece.connective == "and"));
+        // "友達は肉は食べるけど、魚は食べない", "彼は英語は話せるけど、日本語は話せない": a thing set
+        // against the one before it, with the same act or after a thing set apart there, is what the same
+        // person does or not
+        const bool contrast = thingTopic && !piece.likes && before != nullptr && before->topicIsPerson && before->topic == shared &&
+                              (before->contrastsThing || (!piece.predicateHead.empty() && before->predicateHead == piece.predicateHead));
+        if (contrast) {
+            piece.sharedTopic = shared;
+            before = &piece;
+            continue;
+        }
+        const bool doerOpen = ((sharedIsPerson && std::find(DoerOpenConnectives.begin(), DoerOpenConnectives.end(), piece.connective) !=
+                                                      DoerOpenConnectives.end()) ||
+                               afterOther) &&
+                              (!piece.namesDoer || thingTopic);
+        before = &piece;
         if (doerOpen) {
             piece.glossOnly = true; // glossed with no doer: neither the topic nor a guessed "I"
         } else if (!piece.namesDoer && !shared.empty()) {
@@ -120,7 +153,7 @@ void ShareTopics(std::vector<TJapaneseClausePiece>& pieces)
 
 } // namespace
 
-std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorpheme>& words)
+std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorpheme>& words, const TPersonTest& isPerson)
 {
     std::vector<TJapaneseClausePiece> pieces(1);
     std::vector<std::vector<TMorpheme>> pieceWords(1);
@@ -182,7 +215,7 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
     }
     if (pieces.size() > 1) {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            ReadDoer(pieceWords[i], pieces[i]);
+            ReadDoer(pieceWords[i], isPerson, pieces[i]);
             // もし only says that the clause is a condition, which its opener "if" says in English
             constexpr std::string_view If = "もし";
             if (pieces[i].connective.find("if") != std::string::npos && !pieceWords[i].empty() &&
