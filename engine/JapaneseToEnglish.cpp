@@ -36,6 +36,7 @@ struct TNounInfo {
     bool span = false;        // "三年間": how long, said with "for"
     std::string timeText;
     bool isPlace = false;     // ここ, あそこ: written as they are
+    bool stretch = false;     // 年, 日 with no number: a clause that describes it tells when, not where
     std::string placeText;
     std::string questionWord; // "what", "where", "whose"
     bool countAsked = false;  // 何人, いくつ: the question asks how many, of a doer or of what is acted on
@@ -1684,7 +1685,10 @@ private:
             const bool decided = particle == "に" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
                                  predicate.words.back().baseForm == "する" &&
                                  phrase.words.empty();
-            const bool infinitive = purpose || decided || (predicateWord != nullptr && predicateWord->Has("to")) ||
+            // "大阪で働くことになりました": an act arranged for the doer, who is going to do it
+            const bool arranged = particle == "に" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+                                  predicate.words.back().baseForm == "なる" && phrase.words.empty();
+            const bool infinitive = purpose || decided || arranged || (predicateWord != nullptr && predicateWord->Has("to")) ||
                                     (predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "できる");
             // the act's own things are its doer's: in a request the listener's ("歯を磨くのを忘れないで": your teeth)
             const std::string_view doer = clause.mood == TMood::Request ? "you" : clause.mood == TMood::Suggestion ? "we" : "";
@@ -1698,6 +1702,28 @@ private:
                     return false;
                 }
                 clause.verb = "decide";
+                clause.complements.push_back(*act);
+                return true;
+            }
+            if (arranged) {
+                // ことになっている is a rule that holds, and a denial or a modality would need more words
+                // a thing as the topic (会議は中止することになった) is what the act is done to, not its doer
+                const bool thingTopic = std::any_of(source.phrases.begin(), source.phrases.end(), [&](const TJapanesePhrase& other) {
+                    const TNounInfo named = transfer.Noun(other.words);
+                    return (other.particle == "は" || other.particle == "が") && !other.topic && !IsPerson(named) && !named.isTime;
+                });
+                // a time still to come (来週は) would make "going to" a future of its own
+                const bool timeToCome = std::any_of(source.phrases.begin(), source.phrases.end(), [&](const TJapanesePhrase& other) {
+                    const TCoreEntry* time = other.words.size() == 1 ? lexicon.Core(other.words.front().baseForm, "time") : nullptr;
+                    return time != nullptr && time->Has("future");
+                });
+                if (clause.progressive || clause.negative || clause.mood != TMood::Statement || !clause.modalities.Empty() ||
+                    !act->starts_with("to ") || thingTopic || timeToCome) {
+                    return false;
+                }
+                clause.verb = "be going";
+                clause.tense = TTense::Present; // arranged by now, done later
+                clause.perfect = false;
                 clause.complements.push_back(*act);
                 return true;
             }
@@ -1731,6 +1757,8 @@ private:
             }
             bool definite = false;
             bool guessedDoer = false;
+            const TCoreEntry* counter = phrase.words.size() == 1 ? lexicon.Core(phrase.words.front().baseForm, "counter") : nullptr;
+            info.stretch = counter != nullptr && counter->Has("span");
             const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.embedded, info, definite, &guessedDoer);
             // in a question the one who did it is as likely the listener ("昨日見た夢を覚えていますか")
             if (!relative || (guessedDoer && clause.mood == TMood::Question)) {
@@ -2776,6 +2804,10 @@ private:
                 } else {
                     complement = predicateNoun.noun.head + "y";
                 }
+            } else if (!predicateNoun.preposition.empty()) {
+                // "ホテルは駅の近くです": where the thing is, near the station, never the station itself
+                transfer.ApplyArticle(predicateNoun, TArticle::Definite);
+                complement = predicateNoun.preposition + " " + WriteNoun(predicateNoun.noun, true);
             } else {
                 transfer.ApplyArticle(predicateNoun, subject->noun.plural ? TArticle::None : TArticle::Indefinite);
                 predicateNoun.noun.plural = predicateNoun.noun.plural || subject->noun.plural;
@@ -3087,6 +3119,20 @@ private:
             clause.tense = TTense::Present;
             clause.complements.push_back("yet");
         }
+        // "奈良にはまだ行ったことがない": not been there yet, which "never" would close for good; with
+        // nothing done or gone to ("まだ食べたことがない") "not yet" would lose that it was never done
+        if (clause.frequency == "still" && clause.negative && clause.modalities.Has(TModality::Experience) &&
+            clause.tense == TTense::Present && clause.mood == TMood::Statement && !clause.complements.empty() && !notEvenOnce) {
+            clause.frequency.clear();
+            clause.modalities.Remove(TModality::Experience);
+            clause.perfect = true;
+            clause.complements.push_back("yet");
+            if (clause.verb == "go") {
+                clause.verb = "be";
+            }
+        } else if (clause.frequency == "still" && clause.negative && clause.modalities.Has(TModality::Experience)) {
+            clause.frequency.clear(); // "never" says up to now: "never still" is no English
+        }
         // "北海道に行ったことがある": having been somewhere, not "gone" there
         if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
             clause.verb = "be";
@@ -3241,7 +3287,8 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
                 text.erase(text.size() - preposition.size());
             }
         }
-        return "where " + text;
+        // "生まれた年": the year I was born, a time, which "where" would make a place
+        return head.stretch ? text : "where " + text;
     }
     return text;
 }
@@ -4039,6 +4086,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
         if (inner->impliedSubject) {
             return std::nullopt;
         }
+    }
+    if (question && (main->verb == "listen to" || main->verb == "listen" || main->verb == "hear")) {
+        main->verb = "ask"; // "来るかどうか聞いてください": please ask whether he will come
     }
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time

@@ -241,6 +241,10 @@ const TJoinedCase VariedCases[] = {
     {"StillTenYearsOld",    "妹はまだ十歳です。",                     "My younger sister is still ten years old."},
     {"GoodAtPlaying",       "彼女はピアノを弾くのが上手です。",       "She is good at playing the piano."},
     {"HotterThanYesterday", "今日は昨日より暑いです。",               "It is hotter today than yesterday."},
+    {"WhereAThingStands",   "郵便局は銀行の隣です。",                 "The post office is next to the bank."},
+    {"NotBeenThereYet",     "姉はまだ海外に行ったことがない。",       "My sister has not been abroad yet."},
+    {"BeenButNotYet",       "京都に行ったことがあるけど、奈良にはまだ行ったことがない。",
+     "I have been to Kyoto, but I have not been to Nara yet."},
 };
 
 using VariedSentenceTest = JoinedClausesTest;
@@ -284,6 +288,7 @@ const TJoinedCase RelativeCases[] = {
     {"WhereHoldsThePreposition", "私たちが泊まったホテルは駅の近くにあった。", "The hotel where we stayed was near the station."},
     {"GivenToTheSpeaker",   "これは祖母がくれた時計です。",         "This is the watch my grandmother gave me."},
     {"PositionAsWhatItIsLeft", "子供が生まれた病院はこの近くです。", "(none)"},
+    {"YearTellsWhen",       "父が生まれた年に、戦争が終わりました。", "The war ended in the year my father was born."},
 };
 
 using RelativeClauseTest = JoinedClausesTest;
@@ -333,6 +338,10 @@ const TJoinedCase ComplementCases[] = {
     {"WishToBecomeAbleLeft", "日本語が話せるようになりたい。",      "(none)"},
     {"SaidAStateHeldThen",  "彼は疲れていると言った。",             "He said he was tired."},
     {"HeDecidedToBecome",   "彼は医者になることにしました。",       "He decided to become a doctor."},
+    {"AskWhatTime",         "この店が何時に閉まるか聞いてください。", "Please ask what time this shop closes."},
+    {"AskWhetherComing",    "彼が来るかどうか聞いてください。",     "Please ask whether he will come."},
+    {"ArrangedMove",        "来月、東京に引っ越すことになった。",   "I am going to move to Tokyo next month."},
+    {"ArrangedForAThingLeft", "会議は中止することになりました。",   "(none)"},
 };
 
 using ComplementTest = JoinedClausesTest;

@@ -577,6 +577,8 @@ const TSentenceCase TimeBoundCases[] = {
     {"ByWeekday",            "月曜日までに返事をください。",         "Please give me the reply by Monday."},
     {"UntilClock",           "五時まで待ちました。",                 "I waited until five o'clock."},
     {"FromNextWeek",         "来週から学校に行きます。",             "I will go to school from next week."},
+    {"MonthIsATime",         "四月から大阪で働きます。",             "I work in Osaka from April."},
+    {"InAMonth",             "八月に日本に行きました。",             "I went to Japan in August."},
     {"WaitWithNothing",      "ここで待ってください。",               "Please wait here."},
     {"WaitForWhom",          "誰を待っていますか。",                 "Who are you waiting for?"},
 };

@@ -986,6 +986,16 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"AfterEatingKana", "ご飯を食べたあとで、薬を飲んでください。",
      {"After you eat, please take the medicine.", "After you eat rice, please take medicine.",
       "Please take the medicine after eating."}},
+    // A position keeps its preposition: near the station is no station.
+    {"NearTheStation", "ホテルは駅の近くでした。", {"The hotel was near the station."}},
+    // Not yet is not never.
+    {"NotEatenYet", "まだ寿司を食べたことがありません。", {"I have not eaten sushi yet.", "I haven't eaten sushi yet.",
+                                                       "I have not had sushi yet."}},
+    {"NeverEvenOnceYet", "まだ一度も海外に行ったことがない。",
+     {"I have never been abroad.", "I have never been abroad yet.", "I have not been abroad even once yet."}},
+    {"ArrangedToWork", "四月から大阪で働くことになりました。",
+     {"I am going to work in Osaka from April.", "It has been decided that I will work in Osaka from April.",
+      "I will be working in Osaka from April."}},
     {"WhileYoung", "若いうちに、いろいろな国に行きたいです。",
      {"While I am young, I want to go to various countries.", "I want to go to many countries while I am young."}},
     {"AfterTheMeal", "食事の後で散歩しました。",
