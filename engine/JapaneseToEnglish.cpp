@@ -836,6 +836,15 @@ bool HasNounConnective(const std::vector<TMorpheme>& words)
     return false;
 }
 
+// "…ば、間に合ったのに": のに at the end after a past form says what did not happen, which the clause
+// read as one would state.
+bool EndsInRegret(const std::vector<TMorpheme>& words)
+{
+    auto last = std::find_if(words.rbegin(), words.rend(), [](const TMorpheme& word) { return !Is(word, "記号"); });
+    return last != words.rend() && Is(*last, "助詞", "接続助詞") && last->surface == "のに" && std::next(last) != words.rend() &&
+           std::next(last)->baseForm == "た";
+}
+
 bool IsBeyondTheRules(const TMorpheme& word)
 {
     static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間", "みたい", "よう", "様"};
@@ -2940,6 +2949,15 @@ private:
         if (!complement.empty()) {
             clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
         }
+        // "もっと早く": an adverb with the form of its adjective grades as one (earlier, faster); one made
+        // with -ly takes "more" (more slowly)
+        for (std::size_t i = 0; i + 1 < manner.size(); ++i) {
+            const std::string& adverb = manner[i + 1];
+            if (manner[i] == "more" && adverb.find(' ') == std::string::npos && (!adverb.ends_with("ly") || adverb == "early")) {
+                manner[i] = GradedAdjective(adverb, false);
+                manner.erase(manner.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            }
+        }
         for (auto* group : {&others, &places, &manner, &purposes}) {
             clause.complements.insert(clause.complements.end(), group->begin(), group->end());
         }
@@ -3658,6 +3676,11 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         return EndsWithMark(sentence) ? *english + "." : *english;
     }
     const bool unmodelled = HasUnmodelledWord(words);
+    // のに at the end is beyond the rules but after a condition, where it says what did not happen
+    if (const std::optional<TJapaneseJoin> join = unmodelled && EndsInRegret(words) ? SplitAtConnective(words) : std::nullopt;
+        join && join->english == "if") {
+        english = Counterfactual(join->first, join->main);
+    }
     const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
     const bool nounConnective = HasNounConnective(words);
     if (chunked && !nounConnective) {
@@ -3990,6 +4013,54 @@ std::optional<std::string> TJapaneseToEnglish::TimeSince(const std::vector<TMorp
     const std::string unit = *count == 1 ? std::string(counter->english) : PluralForm(counter->english);
     // 十年になりました says the same as 十年になります: the span has been reached by now
     return "It has been " + EnglishNumberWords(*count) + " " + unit + " since " + WriteClauseWords(*actClause) + ".";
+}
+
+std::optional<std::string> TJapaneseToEnglish::Counterfactual(const std::vector<TMorpheme>& condition,
+                                                              const std::vector<TMorpheme>& main) const
+{
+    std::vector<TMorpheme> said = main;
+    while (!said.empty() && Is(said.back(), "記号")) {
+        said.pop_back();
+    }
+    if (!EndsInRegret(said)) {
+        return std::nullopt;
+    }
+    said.pop_back();
+    if (HasUnmodelledWord(condition) || HasUnmodelledWord(said)) {
+        return std::nullopt;
+    }
+    const std::optional<TJapaneseClause> ifSource = ChunkClause(condition);
+    const std::optional<TJapaneseClause> thenSource = ChunkClause(said);
+    std::optional<TEnglishSentence> ifClause = ifSource ? TransferClause(*ifSource) : std::nullopt;
+    std::optional<TEnglishSentence> thenClause = thenSource ? TransferClause(*thenSource) : std::nullopt;
+    const auto plain = [](const std::optional<TEnglishSentence>& clause) {
+        return clause && clause->mood == TMood::Statement && clause->modalities.Empty() && !clause->progressive && !clause->perfect &&
+               clause->questionWord.empty();
+    };
+    if (!plain(ifClause) || !plain(thenClause) || thenClause->tense != TTense::Past || ifClause->tense == TTense::Future) {
+        return std::nullopt;
+    }
+    // a doer left out of one clause is the speaker's only where the other names no one either, or names
+    // no person (時間があれば: if there had been time; 雨が降らなければ: if it had not rained)
+    const bool impersonal = ifClause->existential || ifClause->subject.head == "it";
+    if (ifClause->impliedSubject != thenClause->impliedSubject &&
+        (ifClause->impliedSubject || !(impersonal || thenClause->subject.head == "it"))) {
+        return std::nullopt;
+    }
+    ifClause->tense = TTense::Past;
+    ifClause->perfect = true;
+    thenClause->perfect = true;
+    // the past perfect of the main clause ("I had been") told as what would have been
+    std::string then = WriteClauseWords(*thenClause);
+    const std::size_t had = then.find(" had ");
+    if (had == std::string::npos) {
+        return std::nullopt;
+    }
+    then.replace(had, 5, " would have ");
+    if (const std::size_t not_ = then.find(" would have not "); not_ != std::string::npos) {
+        then.replace(not_, 16, " would not have ");
+    }
+    return "If " + WriteClauseWords(*ifClause) + ", " + then + ".";
 }
 
 std::optional<std::string> TJapaneseToEnglish::TranslateBecoming(const std::vector<TMorpheme>& words) const

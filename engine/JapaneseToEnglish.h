@@ -97,6 +97,11 @@ private:
     // nothing when the main clause is not a span of time with なる.
     std::optional<std::string> TimeSince(const std::vector<TMorpheme>& act, const std::vector<TMorpheme>& main) const;
 
+    // "もっと早く起きれば、間に合ったのに": what would have been, had the condition held, which did not
+    // ("If I had got up earlier, I would have been in time"); nothing when the main clause does not end in
+    // a past form and のに, or either clause is beyond the rules.
+    std::optional<std::string> Counterfactual(const std::vector<TMorpheme>& condition, const std::vector<TMorpheme>& main) const;
+
     // A clause reported or asked about by the main clause after it (…と思います, …か知りません), as one
     // English sentence; nothing when either clause is beyond the rules.
     std::optional<std::string> TranslateComplement(const std::vector<TMorpheme>& words) const;

@@ -191,6 +191,10 @@ const TJoinedCase ConnectiveCases[] = {
     {"WhileTheChildSleeps",  "子供が寝ているうちに、掃除をしました。", "While the child was sleeping, I cleaned."},
     {"YoungIsAPersonsState", "若いとき、よく旅行しました。",         "When I was young, I often traveled."},
     {"ThingThatHappenedIsNoDoer", "電車が遅れて、会議に間に合わなかった。", "(none)"},
+    {"WouldHaveGone",        "時間があれば、行ったのに。",           "If there had been time, I would have gone."},
+    {"WouldHaveGotBetter",   "薬を飲めば、治ったのに。",             "If I had taken medicine, I would have got better."},
+    {"WouldHaveGoneHome",    "彼が来れば、私は帰ったのに。",         "If he had come, I would have gone home."},
+    {"RegretOfAnotherLeft",  "早く起きれば、彼は間に合ったのに。",   "(none)"},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {

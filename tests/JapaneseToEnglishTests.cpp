@@ -579,6 +579,8 @@ const TSentenceCase TimeBoundCases[] = {
     {"FromNextWeek",         "来週から学校に行きます。",             "I will go to school from next week."},
     {"MonthIsATime",         "四月から大阪で働きます。",             "I work in Osaka from April."},
     {"InAMonth",             "八月に日本に行きました。",             "I went to Japan in August."},
+    {"MoreEarlyIsEarlier",   "もっと早く起きます。",                 "I get up earlier."},
+    {"MoreSlowlyStays",      "もっとゆっくり話してください。",       "Please speak more slowly."},
     {"WaitWithNothing",      "ここで待ってください。",               "Please wait here."},
     {"WaitForWhom",          "誰を待っていますか。",                 "Who are you waiting for?"},
 };

@@ -988,6 +988,10 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
       "Please take the medicine after eating."}},
     // A position keeps its preposition: near the station is no station.
     {"NearTheStation", "ホテルは駅の近くでした。", {"The hotel was near the station."}},
+    // のに after a past condition tells what did not happen: never that one was in time.
+    {"WouldHaveBeenInTime", "もっと早く起きれば、間に合ったのに。",
+     {"If I had got up earlier, I would have been in time.", "If I had gotten up earlier, I would have made it in time.",
+      "If I had woken up earlier, I would have been in time."}},
     // Not yet is not never.
     {"NotEatenYet", "まだ寿司を食べたことがありません。", {"I have not eaten sushi yet.", "I haven't eaten sushi yet.",
                                                        "I have not had sushi yet."}},
