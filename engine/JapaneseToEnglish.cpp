@@ -26,8 +26,12 @@ constexpr std::string_view SpanMark = "間"; // after a counter: a span of time
 // The mark given to 一番 and 最も before an adjective and its noun ("一番高い山") by
 // MarkSuperlativesBeforeNouns: the noun phrase's superlative, "the highest mountain".
 constexpr std::string_view SuperlativeMark = "最上";
+// The mark given to an adjectival noun before MeCab's adverbial に by ReadAdverbialNi ("静かに"): an adverb
+// of the act, said with the lexicon's adjective made an adverb (quietly).
+constexpr std::string_view AdverbOfAdjectivalNoun = "形容動詞";
 
 std::string GradedAdjective(std::string_view adjective, bool most);
+std::string AdverbOf(std::string_view adjective);
 
 // What a noun phrase turned out to be, with its English.
 struct TNounInfo {
@@ -185,6 +189,30 @@ void MendCopulaBetweenTopics(std::vector<TMorpheme>& words)
             words[i].baseForm = "だ";
             words[i].conjugationForm = "連用形";
         }
+    }
+}
+
+// "静かに話す", "すぐに来る": an adjectival noun with MeCab's adverbial に is the manner of the act, one
+// adverb (quietly), and an adverb's に adds nothing to it. Only the rules read the words so; the clause
+// tree takes them as MeCab gives them.
+void ReadAdverbialNi(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        // MeCab may read that に as the case particle too ("簡単に問題を解いた"); before なる or する it is
+        // what something becomes or is made (静かになった: it became quiet), no manner
+        const bool result = i + 1 < words.size() && (words[i + 1].baseForm == "なる" || words[i + 1].baseForm == "する");
+        const bool adverbial = Is(words[i], "助詞", "副詞化") || (Is(words[i], "助詞", "格助詞") && Is(words[i - 1], "名詞", "形容動詞語幹"));
+        if (!adverbial || words[i].baseForm != "に" || result) {
+            continue;
+        }
+        if (Is(words[i - 1], "名詞", "形容動詞語幹")) {
+            words[i - 1].partOfSpeech = "副詞";
+            words[i - 1].subclass = AdverbOfAdjectivalNoun;
+        } else if (!Is(words[i - 1], "副詞")) {
+            continue;
+        }
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+        --i;
     }
 }
 
@@ -1191,6 +1219,34 @@ void TidyChainTexts(const std::vector<TEnglishSentence>& clauses, const std::vec
             texts[i].erase(0, be.size());
         }
     }
+}
+
+// The adverb of an English adjective, the manner of an act: quiet is quietly, easy easily, simple simply;
+// nothing for a phrase, which has none.
+std::string AdverbOf(std::string_view adjective)
+{
+    // "元気": well, of one's health, is no manner of an act
+    if (adjective.empty() || adjective.find(' ') != std::string_view::npos || adjective == "well") {
+        return {};
+    }
+    if (adjective == "good") {
+        return "well";
+    }
+    std::string adverb(adjective);
+    if (adverb.ends_with("ly")) {
+        return adverb;
+    }
+    if (adverb.ends_with("le")) {
+        adverb.back() = 'y'; // "simply"
+    } else if (adverb.ends_with('y')) {
+        adverb.back() = 'i';
+        adverb += "ly"; // "easily"
+    } else if (adverb.ends_with("ic")) {
+        adverb += "ally"; // "automatically"
+    } else {
+        adverb += "ly";
+    }
+    return adverb;
 }
 
 // An adjective's comparative ("bigger", "more famous") or, with `most`, its superlative ("biggest").
@@ -2269,7 +2325,18 @@ private:
             if (core == nullptr && Is(word, "形容詞")) {
                 core = lexicon.Core(word.surface, "adv");
             }
-            const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
+            // an adjectival noun with に takes the adverb of the lexicon's adjective: the dictionary's senses
+            // may be nouns (自由: freedom), which make no adverb
+            const TCoreEntry* adjective = word.subclass == AdverbOfAdjectivalNoun ? lexicon.Core(word.baseForm, "adj") : nullptr;
+            if (word.subclass == AdverbOfAdjectivalNoun && adjective == nullptr) {
+                return false;
+            }
+            const std::string english = core != nullptr        ? std::string(core->english)
+                                        : adjective != nullptr ? AdverbOf(adjective->english)
+                                                               : transfer.English(word, TSlot::Adverb);
+            if (english.empty()) {
+                return false;
+            }
             if (core != nullptr && (core->Has("denial") ? !clause.negative : core->Has("affirm") && clause.negative)) {
                 // "全く知らない": at all, said only in a denial; "ほとんど寝なかった": hardly, not "not mostly"
                 return false;
@@ -3675,6 +3742,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     if ((english = TranslateUnderway(words))) {
         return EndsWithMark(sentence) ? *english + "." : *english;
     }
+    const std::vector<TMorpheme> treeWords = words;
+    ReadAdverbialNi(words);
     const bool unmodelled = HasUnmodelledWord(words);
     // のに at the end is beyond the rules but after a condition, where it says what did not happen
     if (const std::optional<TJapaneseJoin> join = unmodelled && EndsInRegret(words) ? SplitAtConnective(words) : std::nullopt;
@@ -3703,7 +3772,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         }
     }
     if (!english) {
-        english = TranslateJapaneseTree(words, lexicon_, names_); // the clause tree, where the rules above decline
+        english = TranslateJapaneseTree(treeWords, lexicon_, names_); // the clause tree, where the rules above decline
     }
     // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
     if (english && english->ends_with(".") && !EndsWithMark(sentence)) {

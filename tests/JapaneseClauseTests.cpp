@@ -67,7 +67,8 @@ const TSplitCase PieceCases[] = {
                             "雨が降った | so 試合は中止になった | but 私は行きました。"},
     {"UndoneActIsANegative", "妹は宿題をしないで、遊んでいる。",     "妹は宿題をしない | and 遊んでいる。"},
     {"KeptFromStaysWhole",  "遅れないように、早く家を出た。",       "遅れないように | 早く家を出た。"},
-    {"MoshiIsTheOpener",    "もし分からないことがあれば、聞いてください。", "if 分からないことがあれ | 聞いてください。"},
+    {"MoshiIsTheOpener",    "もし分からないことがあれば、聞いてください。", "if 分からないことがある | 聞いてください。"},
+    {"BaClauseIsPlain",     "薬を飲めば、すぐに治りますよ。",       "if 薬を飲む | すぐに治りますよ。"},
 };
 
 using SplitJapaneseClausesTest = SplitAtConnectiveTest;

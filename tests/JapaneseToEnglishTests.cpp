@@ -581,6 +581,8 @@ const TSentenceCase TimeBoundCases[] = {
     {"InAMonth",             "八月に日本に行きました。",             "I went to Japan in August."},
     {"MoreEarlyIsEarlier",   "もっと早く起きます。",                 "I get up earlier."},
     {"MoreSlowlyStays",      "もっとゆっくり話してください。",       "Please speak more slowly."},
+    {"MannerOfAnAdjective",  "静かに話してください。",               "Please speak quietly."},
+    {"QuietlyOfAnAct",       "子供たちは静かに本を読んでいます。",   "The children are reading a book quietly."},
     {"WaitWithNothing",      "ここで待ってください。",               "Please wait here."},
     {"WaitForWhom",          "誰を待っていますか。",                 "Who are you waiting for?"},
 };

@@ -197,6 +197,16 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
             pieces.back().glossOnly = true;
         }
         if (connective && !connective->drop && !connective->afterNoun && !connective->after) {
+            // "薬を飲めば": cut from its ば, the conditional form would read as a command (飲め); the clause
+            // said on its own after "if" is in its plain form (飲む)
+            if (!pieceWords.back().empty() && pieceWords.back().back().conjugationForm.starts_with("仮定") &&
+                pieces.back().text.ends_with(pieceWords.back().back().surface)) {
+                TMorpheme& last = pieceWords.back().back();
+                pieces.back().text.resize(pieces.back().text.size() - last.surface.size());
+                pieces.back().text += last.baseForm;
+                last.surface = last.baseForm;
+                last.conjugationForm = "基本形";
+            }
             if (connective->place == TConnectivePlace::Lead) {
                 std::string& opening = pieces.back().connective;
                 opening = opening.empty() ? std::string(connective->english) : opening + " " + std::string(connective->english);

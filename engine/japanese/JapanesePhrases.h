@@ -19,6 +19,8 @@ enum class TEmbeddedKind { Relative, Nominal, Purpose };
 // adverb, a number with its counter) and the particle that ends it.
 // The particle a phrase of "と同じくらい" (as … as) is given.
 constexpr std::string_view AsMuchAsParticle = "と同じくらい";
+// The subclass an adjectival noun before に is given, made an adverb of the act ("静かに": quietly).
+constexpr std::string_view AdverbOfAdjectivalNoun = "形容動詞";
 
 struct TJapanesePhrase {
     std::vector<TMorpheme> words;
