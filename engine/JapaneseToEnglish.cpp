@@ -3093,8 +3093,9 @@ private:
             return true;
         }
         if (clause.tense == TTense::Past) {
+            // "もう食べた": done by now; a state that held then (もう閉まっていた: was already closed) stays past
             if (clause.mood == TMood::Statement && act && times.empty() && clause.modalities.Empty() &&
-                clause.voice == TVoice::Active) {
+                clause.voice == TVoice::Active && !predicate.progressive) {
                 clause.tense = TTense::Present;
                 clause.perfect = true;
             }
@@ -3177,9 +3178,17 @@ private:
 
     bool SettleAspect()
     {
-        // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on
+        // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on:
+        // a change with nothing acted on is done by then ("電車はもう出ていた": the train had already left);
+        // an act on a thing (もうご飯を食べている) may be going on still, which the words do not tell
         if (clause.frequency == "already" && clause.progressive) {
-            return false;
+            if (object || predicate.kind != TPredicateKind::Verb || existence || clause.negative || !clause.modalities.Empty() ||
+                clause.mood != TMood::Statement || clause.voice != TVoice::Active || clause.verb == "sleep") {
+                return false;
+            }
+            clause.progressive = false;
+            clause.perfect = true;
+            return true;
         }
         if (clause.frequency == "already" && !SettleAlready()) {
             return false;

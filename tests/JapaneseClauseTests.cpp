@@ -196,6 +196,8 @@ const TJoinedCase ConnectiveCases[] = {
     {"WouldHaveGotBetter",   "薬を飲めば、治ったのに。",             "If I had taken medicine, I would have got better."},
     {"WouldHaveGoneHome",    "彼が来れば、私は帰ったのに。",         "If he had come, I would have gone home."},
     {"RegretOfAnotherLeft",  "早く起きれば、彼は間に合ったのに。",   "(none)"},
+    {"HadAlreadyLeft",       "空港に着いたとき、飛行機はもう出ていました。", "When I got to the airport, the plane had already left."},
+    {"AlreadyEatingOrEatenLeft", "家に帰ったとき、弟はもうご飯を食べていました。", "(none)"},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {

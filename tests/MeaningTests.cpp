@@ -988,6 +988,10 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
       "Please take the medicine after eating."}},
     // A position keeps its preposition: near the station is no station.
     {"NearTheStation", "ホテルは駅の近くでした。", {"The hotel was near the station."}},
+    // A state that held then stays in its time; a change done by then is done, not going on.
+    {"ShopWasAlreadyClosed", "店はもう閉まっていました。", {"The shop was already closed.", "The store was already closed."}},
+    {"LessonHasEnded", "授業はもう終わっています。", {"The lesson has already ended.", "The class is already over.",
+                                                   "The class has already finished."}},
     // のに after a past condition tells what did not happen: never that one was in time.
     {"WouldHaveBeenInTime", "もっと早く起きれば、間に合ったのに。",
      {"If I had got up earlier, I would have been in time.", "If I had gotten up earlier, I would have made it in time.",
