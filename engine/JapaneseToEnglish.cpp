@@ -1298,6 +1298,8 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
 
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                       const std::vector<TMorpheme>& words, bool infinitive, std::string_view doer = {});
+std::optional<std::string> ActWithItsDoer(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                          const std::vector<TMorpheme>& words, bool known, bool past);
 
 // Whether a noun phrase is a noun of another's ("人の名前"), which a relative clause before it may
 // describe instead; a compound the lexicon knows ("女の人") is one noun.
@@ -1757,7 +1759,14 @@ private:
                                     (predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "できる");
             // the act's own things are its doer's: in a request the listener's ("歯を磨くのを忘れないで": your teeth)
             const std::string_view doer = clause.mood == TMood::Request ? "you" : clause.mood == TMood::Suggestion ? "we" : "";
-            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive, doer);
+            std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive, doer);
+            // "彼女が泣いているのを見た", "彼が嘘をついたのを知っていた": an act with a doer of its own, seen
+            // being done (her crying) or known to be so (that he had lied)
+            const bool seen = predicateWord != nullptr && predicateWord->Has("sees-act");
+            const bool known = predicateWord != nullptr && predicateWord->Has("knows-that");
+            if (!act && particle == "を" && !phrase.topic && (seen || known)) {
+                act = ActWithItsDoer(lexicon, transfer, phrase.embedded, known, clause.tense == TTense::Past);
+            }
             if (!act || (purpose && particle != "に")) {
                 return false;
             }
@@ -3385,6 +3394,46 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
         return head.stretch ? text : "where " + text;
     }
     return text;
+}
+
+// A clause with a doer of its own as what is seen (`known` false: "her crying") or known ("that he had
+// lied", told from a past main clause's time when `past`); nothing when it names no doer, or asks,
+// denies or says more than the act.
+std::optional<std::string> ActWithItsDoer(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                          const std::vector<TMorpheme>& words, bool known, bool past)
+{
+    const std::optional<TJapaneseClause> source = ChunkClause(words);
+    std::optional<TEnglishSentence> clause = source && source->endMark.empty() ? TransferChunk(lexicon, transfer, *source) : std::nullopt;
+    if (!clause || clause->impliedSubject || !clause->hasSubject || clause->mood != TMood::Statement || !clause->modalities.Empty() ||
+        clause->voice != TVoice::Active || !clause->questionWord.empty() || clause->existential || clause->perfect ||
+        clause->tense == TTense::Future) {
+        return std::nullopt;
+    }
+    if (known) {
+        // an act told in the plain form (彼が来るのを知っている) is yet to come or a habit, which the words
+        // do not tell apart
+        const TCoreEntry* verb = source->predicate.kind == TPredicateKind::Verb ? lexicon.Core(source->predicate.words.back().baseForm, "v")
+                                                                                : nullptr;
+        if (source->predicate.kind == TPredicateKind::Verb && clause->tense == TTense::Present && !clause->progressive &&
+            !(verb != nullptr && verb->Has("stative"))) {
+            return std::nullopt;
+        }
+        if (past && clause->tense == TTense::Past && !clause->progressive) {
+            clause->perfect = true; // what was done before the time one knew it
+        }
+        clause->tense = past ? TTense::Past : clause->tense;
+        return "that " + WriteClauseWords(*clause);
+    }
+    // what one sees is going on then, in neither clause's tense
+    if (clause->negative || clause->tense != TTense::Present) {
+        return std::nullopt;
+    }
+    const std::string doer = WriteNoun(clause->subject, true);
+    clause->progressive = false;
+    clause->hasSubject = false;
+    const std::string text = WriteClauseWords(*clause);
+    const std::size_t blank = text.find(' ');
+    return doer + " " + PresentParticiple(text.substr(0, blank)) + (blank == std::string::npos ? std::string() : text.substr(blank));
 }
 
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
