@@ -784,6 +784,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             english.predicateWord = state;
             clause.verb = state->english;
             clause.progressive = false;
+            // the state of a verb that acts on something (覚えている: remember) still takes it
+            const TEdictEntry* acts = predicate.words.size() == 1 ? lexicon.Entry(verb.baseForm, verb.reading) : nullptr;
+            english.transitiveVerb = acts != nullptr && IsTransitive(*acts) && !state->english.starts_with("be ");
             return english;
         }
         english.existence = predicate.words.size() == 1 && IsExistence(verb);
@@ -2652,12 +2655,14 @@ private:
             transitiveVerb && clause.voice == TVoice::Active && predicate.words.size() == 1) {
             openRoles = true;
         }
+        // a game as the topic of する is what one plays ("ゲームはしない": I do not play games)
+        const bool gamePlayed = subject && subject->play && predicate.words.size() == 1 && predicate.words.back().baseForm == "する";
         if (subject && !object && !IsPerson(*subject) && predicate.kind == TPredicateKind::Verb &&
-            !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
+            !existence && TopicOf(source) && (transitiveVerb || gamePlayed) && clause.voice == TVoice::Active) {
             object = subject;
             // a habit is about the thing in general ("肉は食べない": I don't eat meat); a single act, a particular one
-            const bool habit = clause.tense == TTense::Present && !clause.progressive && clause.mood == TMood::Statement &&
-                               clause.modalities.Empty();
+            const bool habit = clause.tense == TTense::Present && !clause.progressive && !predicate.progressive &&
+                               clause.mood == TMood::Statement && clause.modalities.Empty();
             object->definite = !habit;
             if (habit && !object->mass && object->noun.determiner.empty()) {
                 object->noun.plural = true;

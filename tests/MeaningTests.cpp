@@ -988,6 +988,9 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
       "Please take the medicine after eating."}},
     // A position keeps its preposition: near the station is no station.
     {"NearTheStation", "ホテルは駅の近くでした。", {"The hotel was near the station."}},
+    // A thing as the topic of an act one does is what is acted on, never the doer.
+    {"AddressNotRemembered", "彼の住所は覚えていません。", {"I do not remember his address.", "I don't remember his address."}},
+    {"GamesNotPlayed", "ゲームはしません。", {"I do not play games.", "I don't play games."}},
     // A state that held then stays in its time; a change done by then is done, not going on.
     {"ShopWasAlreadyClosed", "店はもう閉まっていました。", {"The shop was already closed.", "The store was already closed."}},
     {"LessonHasEnded", "授業はもう終わっています。", {"The lesson has already ended.", "The class is already over.",
