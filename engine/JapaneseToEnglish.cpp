@@ -3285,7 +3285,40 @@ private:
 // The English clause of a chunked Japanese one; as a relative clause when it describes a noun.
 std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                               const TJapaneseClause& source, const TNounInfo* relativeHead = nullptr,
-                                              TRelativeGap* gap = nullptr)
+                                              TRelativeGap* gap = nullptr);
+
+// "友達が貸してくれた本", "先生が教えてくれた": an act someone named does for the speaker, who receives it
+// ("lent me", "taught me") where the verb takes the one it is given to (its flag "to-me"); nothing where
+// the doer is left out (it is not the speaker, and not said) or the verb has no place for the speaker.
+std::optional<TEnglishSentence> DoneForTheSpeaker(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                                  const TJapaneseClause& source, const TNounInfo* relativeHead, TRelativeGap* gap)
+{
+    const TMorpheme& verb = source.predicate.words.back();
+    const TCoreEntry* entry = source.predicate.kind == TPredicateKind::Verb ? lexicon.Core(verb.baseForm, "v") : nullptr;
+    if (entry == nullptr || !entry->Has("to-me") || source.predicate.negative) {
+        return std::nullopt;
+    }
+    TJapaneseClause plain = source;
+    plain.predicate.benefactive = false;
+    plain.predicate.forSpeaker = false;
+    TRelativeGap plainGap = TRelativeGap::Subject;
+    std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, plain, relativeHead, &plainGap);
+    if (gap != nullptr) {
+        *gap = plainGap;
+    }
+    // the one who did it must be named, in the clause or as the noun it describes
+    const bool doerNamed = clause && (!clause->impliedSubject || (relativeHead != nullptr && plainGap == TRelativeGap::Subject));
+    if (!clause || !doerNamed || clause->mood != TMood::Statement || clause->voice != TVoice::Active ||
+        (clause->subject.pronoun && clause->subject.head == "I")) {
+        return std::nullopt;
+    }
+    clause->complements.insert(clause->complements.begin(), "me");
+    return clause;
+}
+
+std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                              const TJapaneseClause& source, const TNounInfo* relativeHead,
+                                              TRelativeGap* gap)
 {
     // "一番好き": the superlative stands before the adjectival noun, which is the predicate
     if (source.predicate.kind == TPredicateKind::Noun && source.predicate.words.size() == 2 &&
@@ -3296,6 +3329,9 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         return TransferChunk(lexicon, transfer, graded, relativeHead, gap);
     }
     const TJapanesePredicate& predicate = source.predicate;
+    if (predicate.benefactive && predicate.forSpeaker) {
+        return DoneForTheSpeaker(lexicon, transfer, source, relativeHead, gap);
+    }
     // "送っとかない": not done ahead, or not done at all, which the ending does not tell apart
     if (predicate.benefactive || predicate.unsure || (predicate.ahead && predicate.negative) ||
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {

@@ -249,6 +249,8 @@ const TJoinedCase VariedCases[] = {
     {"GoodAtPlaying",       "彼女はピアノを弾くのが上手です。",       "She is good at playing the piano."},
     {"HotterThanYesterday", "今日は昨日より暑いです。",               "It is hotter today than yesterday."},
     {"WhereAThingStands",   "郵便局は銀行の隣です。",                 "The post office is next to the bank."},
+    {"ShownToTheSpeaker",   "彼女が写真を見せてくれた。",             "She showed me a picture."},
+    {"DoneForMeByTheUnnamedLeft", "教えてくれました。",               "(none)"},
     {"NotBeenThereYet",     "姉はまだ海外に行ったことがない。",       "My sister has not been abroad yet."},
     {"BeenButNotYet",       "京都に行ったことがあるけど、奈良にはまだ行ったことがない。",
      "I have been to Kyoto, but I have not been to Nara yet."},
@@ -296,6 +298,8 @@ const TJoinedCase RelativeCases[] = {
     {"GivenToTheSpeaker",   "これは祖母がくれた時計です。",         "This is the watch my grandmother gave me."},
     {"PositionAsWhatItIsLeft", "子供が生まれた病院はこの近くです。", "(none)"},
     {"YearTellsWhen",       "父が生まれた年に、戦争が終わりました。", "The war ended in the year my father was born."},
+    {"LentToTheSpeaker",    "姉が貸してくれた傘をなくしました。",   "I lost the umbrella my sister lent me."},
+    {"BoughtForTheSpeaker", "これは父が買ってくれた時計です。",     "This is the watch my father bought me."},
 };
 
 using RelativeClauseTest = JoinedClausesTest;

@@ -47,6 +47,7 @@ struct TJapanesePredicate {
     bool reru = false;        // the れる form (after a godan verb): the passive or respect, never ability
     bool causative = false;   // せる/させる
     bool benefactive = false; // てくれる, てもらう, てあげる in a statement: done for someone
+    bool forSpeaker = false;  // that someone is the speaker, by the other's act (てくれる, てくださる)
     bool volitional = false;  // ましょう, よう: let's
     bool forListener = false; // てあげましょうか: the speaker offers to do it for the listener
     bool toTheListener = false; // ね at the end: said for the listener to agree with
