@@ -1762,6 +1762,10 @@ private:
                                     (predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "できる");
             // the act's own things are its doer's: in a request the listener's ("歯を磨くのを忘れないで": your teeth)
             const std::string_view doer = clause.mood == TMood::Request ? "you" : clause.mood == TMood::Suggestion ? "we" : "";
+            // "遅れることがある": it happens at times, which no "there is" of the act says
+            if (existence && phrase.embeddedKind == TEmbeddedKind::Nominal && (particle == "が" || particle == "は" || particle == "も")) {
+                return false;
+            }
             std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive, doer);
             // "彼女が泣いているのを見た", "彼が嘘をついたのを知っていた": an act with a doer of its own, seen
             // being done (her crying) or known to be so (that he had lied)
@@ -4120,7 +4124,15 @@ std::optional<std::string> TJapaneseToEnglish::TranslateNested(const std::vector
         shared.insert(shared.begin() + 1, wa);
     }
     const bool condition = join.place == TConnectivePlace::Lead && join.english.ends_with("if");
-    const std::optional<std::string> after = TranslateJoined(shared, true, condition);
+    std::optional<std::string> after = TranslateJoined(shared, true, condition);
+    // "彼は忙しいから、来ないと思う": what follows is a clause reported or thought (I do not think he will
+    // come), of the topic it shares; with no doer given to it, the one thought of would be a guess
+    if (!after && !condition && pronounTopic && !restNamesDoer) {
+        after = TranslateComplement(shared);
+        if (after && !after->starts_with("I ") && after->front() >= 'A' && after->front() <= 'Z') {
+            after->front() = static_cast<char>(after->front() - 'A' + 'a');
+        }
+    }
     // Other doers are not shared across the nesting: the first clause must name its own, or be "it", and
     // not as a topic, which would be the doer of the clauses after it too.
     const bool otherTopic = std::any_of(source->phrases.begin(), source->phrases.end(), [&](const TJapanesePhrase& phrase) {

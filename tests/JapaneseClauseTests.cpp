@@ -69,6 +69,7 @@ const TSplitCase PieceCases[] = {
     {"KeptFromStaysWhole",  "遅れないように、早く家を出た。",       "遅れないように | 早く家を出た。"},
     {"MoshiIsTheOpener",    "もし分からないことがあれば、聞いてください。", "if 分からないことがある | 聞いてください。"},
     {"BaClauseIsPlain",     "薬を飲めば、すぐに治りますよ。",       "if 薬を飲む | すぐに治りますよ。"},
+    {"CopulaBeforeNodeIsDa", "明日は休みなので、家にいます。",       "明日は休みだ | so 家にいます。"},
 };
 
 using SplitJapaneseClausesTest = SplitAtConnectiveTest;
@@ -198,6 +199,8 @@ const TJoinedCase ConnectiveCases[] = {
     {"RegretOfAnotherLeft",  "早く起きれば、彼は間に合ったのに。",   "(none)"},
     {"HadAlreadyLeft",       "空港に着いたとき、飛行機はもう出ていました。", "When I got to the airport, the plane had already left."},
     {"AlreadyEatingOrEatenLeft", "家に帰ったとき、弟はもうご飯を食べていました。", "(none)"},
+    {"ReasonThenAThought",   "彼は忙しいので、パーティーに来ないと思います。", "He is busy, so I do not think he will come to the party."},
+    {"ThoughtOfTheUnnamedLeft", "彼女は疲れているから、今日は来ないと思う。", "(none)"},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {

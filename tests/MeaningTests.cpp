@@ -1208,6 +1208,10 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // neither is given to a guessed I, nor is the fish made the one who eats.
     {"OneAskedMayNotKnow", "田中さんに聞いたけど、知らなかった。", {"asked"}, {"I did not", "I didn't"}},
     {"FriendDoesNotEatFish", "友達は肉は食べるけど、魚は食べない。", {"not eat fish"}, {"I do not", "fish does not"}},
+    // After a reason about her, what is thought of today is hers or the speaker's: never a guessed I.
+    {"ThoughtAfterAReasonAboutHer", "彼女は疲れているから、今日は来ないと思う。", {"tired"}, {"I will not come", "I will come"}},
+    // An act that happens at times is never "there is" the act.
+    {"LateAtTimes", "時々遅れることがあります。", {"late"}, {"there is"}},
     // A bus that came is the one that stopped, or the words do not say: never the speaker by guess.
     {"ThingThatCameStopped", "バスが来て、止まった。", {"bus"}, {"I stopped"}},
     {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},

@@ -38,9 +38,10 @@ void ReadDoer(const std::vector<TMorpheme>& words, const TPersonTest& isPerson, 
 {
     const std::optional<TJapaneseClause> clause = ChunkClause(words);
     if (!clause) {
-        piece.namesDoer = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
-            return word.partOfSpeech == "助詞" && (word.baseForm == "は" || word.baseForm == "が");
-        });
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const bool time = words[i].baseForm == "は" && IsTime({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i)});
+            piece.namesDoer = piece.namesDoer || (words[i].partOfSpeech == "助詞" && (words[i].baseForm == "は" || words[i].baseForm == "が") && !time);
+        }
         // a clause cut before its connective ("姉はテレビを見" of 見ながら) may not chunk: a topic of
         // nouns at its start is still its topic
         std::string topic;
@@ -83,7 +84,8 @@ void ReadDoer(const std::vector<TMorpheme>& words, const TPersonTest& isPerson, 
     piece.thingHappens = thingSubject && !anyTopic;
     piece.predicateHead = last;
     for (const TJapanesePhrase& phrase : clause->phrases) {
-        if (phrase.particle != "は" && (phrase.particle != "が" || gaObject)) {
+        // a time as the topic (今夜は) names no doer
+        if ((phrase.particle != "は" && (phrase.particle != "が" || gaObject)) || (phrase.particle == "は" && IsTime(phrase.words))) {
             continue;
         }
         piece.namesDoer = true;
@@ -199,7 +201,10 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
         if (connective && !connective->drop && !connective->afterNoun && !connective->after) {
             // "薬を飲めば": cut from its ば, the conditional form would read as a command (飲め); the clause
             // said on its own after "if" is in its plain form (飲む)
-            if (!pieceWords.back().empty() && pieceWords.back().back().conjugationForm.starts_with("仮定") &&
+            // so is the copula's な before ので or のに (休みなので): alone, 休みな reads as a command to rest
+            const bool copulaBeforeNo = !pieceWords.back().empty() && pieceWords.back().back().partOfSpeech == "助動詞" &&
+                                        pieceWords.back().back().baseForm == "だ" && pieceWords.back().back().surface == "な";
+            if (!pieceWords.back().empty() && (pieceWords.back().back().conjugationForm.starts_with("仮定") || copulaBeforeNo) &&
                 pieces.back().text.ends_with(pieceWords.back().back().surface)) {
                 TMorpheme& last = pieceWords.back().back();
                 pieces.back().text.resize(pieces.back().text.size() - last.surface.size());
