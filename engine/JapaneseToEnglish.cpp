@@ -2919,6 +2919,12 @@ private:
                 object = goesTo;
             }
         }
+        // "エラーが出る": what a thing does, said in English with a verb of its own (an error appears)
+        if (const TCoreEntry* does = subject && !gaWord.empty() && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1
+                                         ? lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "sv")
+                                         : nullptr) {
+            clause.verb = does->english;
+        }
         if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
             predicate.words.size() == 1) {
             clause.verb = "play"; // "サッカーをする"
@@ -4245,6 +4251,31 @@ std::optional<std::string> TJapaneseToEnglish::Counterfactual(const std::vector<
 
 std::optional<std::string> TJapaneseToEnglish::TranslateBecoming(const std::vector<TMorpheme>& words) const
 {
+    // "エラーが出なくなった": the act has stopped, it no longer happens; the negative of a verb before
+    // なる in the past with nothing after it but ます and た
+    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+        if (!(Is(words[at], "助動詞") && words[at].baseForm == "ない" && words[at].surface == "なく" && Is(words[at - 1], "動詞") &&
+              Is(words[at + 1], "動詞") && words[at + 1].baseForm == "なる")) {
+            continue;
+        }
+        std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+        act.back().surface = "ない";
+        act.back().conjugationForm = "基本形";
+        const std::vector<TMorpheme> become(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end());
+        const std::optional<TJapaneseClause> actSource = ChunkClause(act);
+        const std::optional<TJapaneseClause> becomeSource = ChunkClause(become);
+        std::optional<TEnglishSentence> clause = actSource ? TransferClause(*actSource) : std::nullopt;
+        if (!clause || !becomeSource || !becomeSource->phrases.empty() || !becomeSource->predicate.past ||
+            becomeSource->predicate.negative || !becomeSource->predicate.modalities.Empty() || becomeSource->predicate.question ||
+            becomeSource->predicate.unsure || !becomeSource->endMark.empty() || clause->mood != TMood::Statement ||
+            clause->tense != TTense::Present || !clause->negative || clause->progressive || !clause->frequency.empty() ||
+            !clause->questionWord.empty() || !clause->modalities.Empty() || clause->existential) {
+            return std::nullopt;
+        }
+        clause->negative = false;
+        clause->frequency = "no longer";
+        return WriteClause(*clause, false);
+    }
     // the act in plain form, よう, に, and なる in the past with nothing after it but ます and た
     std::size_t at = 0;
     while (at + 2 < words.size() && !(Is(words[at], "名詞", "非自立") && words[at].baseForm == "よう" &&

@@ -583,6 +583,8 @@ const TSentenceCase TimeBoundCases[] = {
     {"MoreSlowlyStays",      "もっとゆっくり話してください。",       "Please speak more slowly."},
     {"MannerOfAnAdjective",  "静かに話してください。",               "Please speak quietly."},
     {"QuietlyOfAnAct",       "子供たちは静かに本を読んでいます。",   "The children are reading a book quietly."},
+    {"NoLongerWorks",        "パソコンが動かなくなった。",           "The computer no longer works."},
+    {"NoLongerComes",        "彼は来なくなりました。",               "He no longer comes."},
     {"WaitWithNothing",      "ここで待ってください。",               "Please wait here."},
     {"WaitForWhom",          "誰を待っていますか。",                 "Who are you waiting for?"},
 };

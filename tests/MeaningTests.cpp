@@ -986,6 +986,8 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"AfterEatingKana", "ご飯を食べたあとで、薬を飲んでください。",
      {"After you eat, please take the medicine.", "After you eat rice, please take medicine.",
       "Please take the medicine after eating."}},
+    // An error that comes up appears; it never leaves.
+    {"ErrorAppeared", "エラーが出ました。", {"An error appeared.", "The error appeared.", "An error occurred."}},
     // A position keeps its preposition: near the station is no station.
     {"NearTheStation", "ホテルは駅の近くでした。", {"The hotel was near the station."}},
     // A thing as the topic of an act one does is what is acted on, never the doer.
