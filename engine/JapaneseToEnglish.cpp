@@ -1733,6 +1733,14 @@ private:
             (phrase.words[0].baseForm == "家" || phrase.words[0].baseForm == "うち")) {
             return true;
         }
+        // "家で料理した": one's own home, where one is, "at home" (its flag "home")
+        if (const TCoreEntry* home = particle == "で" && phrase.words.size() == 1 && phrase.embedded.empty()
+                                         ? lexicon.Core(phrase.words[0].baseForm, "n")
+                                         : nullptr;
+            home != nullptr && home->Has("home")) {
+            places.push_back("at home");
+            return true;
+        }
         if (particle.empty() && phrase.words.size() == 1 && phrase.words[0].baseForm == "一番") {
             superlative = true;
             return true;

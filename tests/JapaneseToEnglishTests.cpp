@@ -584,6 +584,8 @@ const TSentenceCase TimeBoundCases[] = {
     {"MannerOfAnAdjective",  "静かに話してください。",               "Please speak quietly."},
     {"QuietlyOfAnAct",       "子供たちは静かに本を読んでいます。",   "The children are reading a book quietly."},
     {"NoLongerWorks",        "パソコンが動かなくなった。",           "The computer no longer works."},
+    {"StudyAtHome",          "家で勉強します。",                     "I study at home."},
+    {"AtHomeAsTopic",        "家では日本語を話します。",             "I speak Japanese at home."},
     {"NoLongerComes",        "彼は来なくなりました。",               "He no longer comes."},
     {"WaitWithNothing",      "ここで待ってください。",               "Please wait here."},
     {"WaitForWhom",          "誰を待っていますか。",                 "Who are you waiting for?"},
