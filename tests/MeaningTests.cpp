@@ -1212,6 +1212,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"FriendDoesNotEatFish", "友達は肉は食べるけど、魚は食べない。", {"not eat fish"}, {"I do not", "fish does not"}},
     // After a reason about her, what is thought of today is hers or the speaker's: never a guessed I.
     {"ThoughtAfterAReasonAboutHer", "彼女は疲れているから、今日は来ないと思う。", {"tired"}, {"I will not come", "I will come"}},
+    // What she does not do after a reason about her is hers, never a guessed I's.
+    {"DislikedSoNotEaten", "娘は野菜が嫌いだから、あまり食べない。", {"daughter"}, {"I do not", "I don't"}},
     // An act that happens at times is never "there is" the act.
     {"LateAtTimes", "時々遅れることがあります。", {"late"}, {"there is"}},
     // A bus that came is the one that stopped, or the words do not say: never the speaker by guess.

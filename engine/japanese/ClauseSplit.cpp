@@ -83,6 +83,7 @@ void ReadDoer(const std::vector<TMorpheme>& words, const TPersonTest& isPerson, 
     }
     piece.thingHappens = thingSubject && !anyTopic;
     piece.predicateHead = last;
+    piece.settled = predicate.kind != TPredicateKind::Verb || predicate.past || predicate.negative || predicate.progressive;
     for (const TJapanesePhrase& phrase : clause->phrases) {
         // a time as the topic (今夜は) names no doer
         if ((phrase.particle != "は" && (phrase.particle != "が" || gaObject)) || (phrase.particle == "は" && IsTime(phrase.words))) {
@@ -128,8 +129,11 @@ void ShareTopics(std::vector<TJapaneseClausePiece>& pieces)
             before = &piece;
             continue;
         }
-        const bool doerOpen = ((sharedIsPerson && std::find(DoerOpenConnectives.begin(), DoerOpenConnectives.end(), piece.connective) !=
-                                                      DoerOpenConnectives.end()) ||
+        // what happened or holds after a reason about a person is that person's (娘は野菜が嫌いだから、
+        // あまり食べない: she does not eat much); an act still to come may be the speaker's choice
+        const bool doerOpen = ((sharedIsPerson && !piece.settled &&
+                                std::find(DoerOpenConnectives.begin(), DoerOpenConnectives.end(), piece.connective) !=
+                                    DoerOpenConnectives.end()) ||
                                afterOther) &&
                               (!piece.namesDoer || thingTopic);
         before = &piece;

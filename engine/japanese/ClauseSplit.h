@@ -23,6 +23,8 @@ struct TJapaneseClausePiece {
     bool thingHappens = false;  // a thing is its subject by が, with no topic (電車が遅れて): no doer for the next
     bool contrastsThing = false; // besides a person's topic it sets a thing apart with は (友達は肉は食べる)
     std::string predicateHead;   // its predicate's last word, as a base form (食べる)
+    bool settled = false;        // it tells what happened, what is not done or a state (食べなかった, 食べない),
+                                 // never an act still to come that may be the speaker's choice (先に食べます)
     std::string sharedTopic; // another clause's topic that is this one's doer, unsaid in Japanese
     bool glossOnly = false;  // its ending joins it to the next clause in a way no clause of its own says
                              // (遅れないように): the rules would read it as a sentence of another sense
