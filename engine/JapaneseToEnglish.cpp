@@ -1303,6 +1303,7 @@ std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTr
                                       const std::vector<TMorpheme>& words, bool infinitive, std::string_view doer = {});
 std::optional<std::string> ActWithItsDoer(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                           const std::vector<TMorpheme>& words, bool known, bool past);
+std::optional<std::string> WhatIsDone(const TJapaneseLexicon& lexicon, const TTransfer& transfer, const std::vector<TMorpheme>& words);
 
 // Whether a noun phrase is a noun of another's ("人の名前"), which a relative clause before it may
 // describe instead; a compound the lexicon knows ("女の人") is one noun.
@@ -1539,7 +1540,9 @@ private:
         if (gaObjectFromWord && !IsPerson(*relativeHead)) {
             return false;
         }
-        if ((transitiveVerb || niObject) && !object && !existence) {
+        // a verb whose dictionary tags leave it open (言う) may still act on the noun: what one says
+        const bool actsOn = predicateWord != nullptr && predicateWord->Has("acts-on");
+        if ((transitiveVerb || niObject || actsOn) && !object && !existence) {
             gap = TRelativeGap::Object;
             return true;
         }
@@ -1779,6 +1782,9 @@ private:
             // being done (her crying) or known to be so (that he had lied)
             const bool seen = predicateWord != nullptr && predicateWord->Has("sees-act");
             const bool known = predicateWord != nullptr && predicateWord->Has("knows-that");
+            if (!act && !purpose) {
+                act = WhatIsDone(lexicon, transfer, phrase.embedded); // "彼が言ったこと": what he said
+            }
             if (!act && particle == "を" && !phrase.topic && (seen || known)) {
                 act = ActWithItsDoer(lexicon, transfer, phrase.embedded, known, clause.tense == TTense::Past);
             }
@@ -3453,6 +3459,25 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
         return head.stretch ? text : "where " + text;
     }
     return text;
+}
+
+// "彼が言ったこと", "母が作ったの": what a named doer did to something the clause leaves unsaid, "what he
+// said"; nothing where the clause names what it acts on, or no doer, or no act on a thing at all.
+std::optional<std::string> WhatIsDone(const TJapaneseLexicon& lexicon, const TTransfer& transfer, const std::vector<TMorpheme>& words)
+{
+    const std::optional<TJapaneseClause> source = ChunkClause(words);
+    if (!source || !source->endMark.empty() || source->predicate.kind != TPredicateKind::Verb) {
+        return std::nullopt;
+    }
+    TNounInfo thing;
+    thing.noun.head = "thing";
+    TRelativeGap gap = TRelativeGap::Subject;
+    const std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &thing, &gap);
+    if (!clause || gap != TRelativeGap::Object || clause->impliedSubject || clause->mood != TMood::Statement ||
+        clause->voice != TVoice::Active || !clause->questionWord.empty()) {
+        return std::nullopt;
+    }
+    return "what " + WriteClauseWords(*clause);
 }
 
 // A clause with a doer of its own as what is seen (`known` false: "her crying") or known ("that he had
