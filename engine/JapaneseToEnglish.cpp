@@ -147,6 +147,21 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
             word.surfaceReading = "いっ";
         }
     }
+    // MeCab reads 来られる as 来る of the old godan (来ら, きたる) with れる, the passive or respect; it is
+    // 来る with られる, as said today: denied or asked, an ability (来られません: cannot come); said of what
+    // took place (先生が来られた) it is as likely respect, left as MeCab reads it
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const bool deniedOrAsked = std::any_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(), [](const TMorpheme& word) {
+            return (Is(word, "助動詞") && (word.baseForm == "ない" || word.baseForm == "ん" || word.baseForm == "ぬ")) ||
+                   (Is(word, "助詞", "副助詞／並立助詞／終助詞") && word.baseForm == "か") || word.surface == "？" || word.surface == "?";
+        });
+        if (deniedOrAsked && words[i].surface == "来ら" && words[i].baseForm == "来る" && Is(words[i + 1], "動詞", "接尾") &&
+            words[i + 1].baseForm == "れる") {
+            words[i].surface = "来";
+            words[i + 1].surface = "られ" + words[i + 1].surface.substr(std::string_view("れ").size());
+            words[i + 1].baseForm = "られる";
+        }
+    }
     for (std::size_t i = 1; i + 3 < words.size(); ++i) {
         const bool afterTe = Is(words[i - 1], "助詞", "接続助詞") && (words[i - 1].baseForm == "て" || words[i - 1].baseForm == "で");
         if (afterTe && words[i].surface == "い" && words[i].baseForm == "いる" && words[i + 1].surface == "た" &&

@@ -199,6 +199,7 @@ const TJoinedCase ConnectiveCases[] = {
     {"RegretOfAnotherLeft",  "早く起きれば、彼は間に合ったのに。",   "(none)"},
     {"HadAlreadyLeft",       "空港に着いたとき、飛行機はもう出ていました。", "When I got to the airport, the plane had already left."},
     {"AlreadyEatingOrEatenLeft", "家に帰ったとき、弟はもうご飯を食べていました。", "(none)"},
+    {"FeverSoCannotCome",    "彼は熱があるので、来られません。",     "He has a fever, so he cannot come."},
     {"ReasonThenAThought",   "彼は忙しいので、パーティーに来ないと思います。", "He is busy, so I do not think he will come to the party."},
     {"ThoughtOfTheUnnamedLeft", "彼女は疲れているから、今日は来ないと思う。", "(none)"},
 };

@@ -988,6 +988,9 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
       "Please take the medicine after eating."}},
     // An error that comes up appears; it never leaves.
     {"ErrorAppeared", "エラーが出ました。", {"An error appeared.", "The error appeared.", "An error occurred."}},
+    // 来られる denied or asked is an ability, never the passive.
+    {"CanYouCome", "明日は来られますか。", {"Can you come tomorrow?", "Will you be able to come tomorrow?"}},
+    {"HeCouldNotCome", "彼は来られなかった。", {"He could not come.", "He couldn't come.", "He was not able to come."}},
     // A position keeps its preposition: near the station is no station.
     {"NearTheStation", "ホテルは駅の近くでした。", {"The hotel was near the station."}},
     // A thing as the topic of an act one does is what is acted on, never the doer.
