@@ -2160,6 +2160,13 @@ private:
             }
             becomes = info.adjective; // "静かにしてください": be quiet
             clause.verb = "be " + becomes;
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") && info.adjectival &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "なる") {
+            if (object || !becomes.empty()) {
+                return false;
+            }
+            becomes = info.adjective; // "静かになった": it became quiet, never "a quiet"
+            clause.verb = "become " + becomes;
         } else if (particle == "に") {
             // 保存される: after に, a thing is where the act of a する-noun goes ("saved in the folder"), only a
             // person its doer
@@ -2795,7 +2802,9 @@ private:
             // "暗くなりました": what grows dark or cold with no one named is "it"
             const bool grows = predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "なる" &&
                                std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& phrase) {
-                                   return phrase.particle.empty() && phrase.words.size() == 1 && Is(phrase.words.front(), "形容詞");
+                                   return phrase.words.size() == 1 &&
+                                          ((phrase.particle.empty() && Is(phrase.words.front(), "形容詞")) ||
+                                           (phrase.particle == "に" && Is(phrase.words.front(), "名詞", "形容動詞語幹")));
                                });
             const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season && !gaObject) ||
                                    (placeTopic && clause.verb == "be") || grows;

@@ -585,6 +585,8 @@ const TSentenceCase TimeBoundCases[] = {
     {"QuietlyOfAnAct",       "子供たちは静かに本を読んでいます。",   "The children are reading a book quietly."},
     {"NoLongerWorks",        "パソコンが動かなくなった。",           "The computer no longer works."},
     {"StudyAtHome",          "家で勉強します。",                     "I study at home."},
+    {"BecameQuiet",          "静かになりました。",                   "It became quiet."},
+    {"BecameFamous",         "町は有名になりました。",               "The town became famous."},
     {"AtHomeAsTopic",        "家では日本語を話します。",             "I speak Japanese at home."},
     {"NoLongerComes",        "彼は来なくなりました。",               "He no longer comes."},
     {"WaitWithNothing",      "ここで待ってください。",               "Please wait here."},
