@@ -771,11 +771,15 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             const std::string godan = GodanOfPotential(verb.baseForm);
             const std::string godanReading = GodanOfPotential(verb.reading);
             const bool godanKnown = lexicon.Core(godan, "v") != nullptr || lexicon.Entry(godan, godanReading) != nullptr;
+            // a godan verb out of use (忘る beside 忘れる: forget) leaves no ability to read into the verb
+            const TEdictEntry* godanEntry = lexicon.Entry(godan, godanReading);
+            const bool godanInUse = lexicon.Core(godan, "v") != nullptr || lexicon.Core(godan, "v-state") != nullptr ||
+                                    (godanEntry != nullptr && godanEntry->common);
             if (!listed && lexicon.Core(verb.baseForm, "v") == nullptr && godanKnown) {
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) &&
+            } else if (godanInUse && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) &&
                        clause.mood != TMood::Request &&
                        !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
                 // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)

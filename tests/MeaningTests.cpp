@@ -988,6 +988,9 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
       "Please take the medicine after eating."}},
     // An error that comes up appears; it never leaves.
     {"ErrorAppeared", "エラーが出ました。", {"An error appeared.", "The error appeared.", "An error occurred."}},
+    // 忘れる is its own verb, no ability of another: a request not to forget stays one.
+    {"DoNotForgetTheKey", "鍵を忘れないでください。", {"Please do not forget the key.", "Please don't forget your key.",
+                                                   "Don't forget the key.", "Please do not forget your key."}},
     // 来られる denied or asked is an ability, never the passive.
     {"CanYouCome", "明日は来られますか。", {"Can you come tomorrow?", "Will you be able to come tomorrow?"}},
     {"HeCouldNotCome", "彼は来られなかった。", {"He could not come.", "He couldn't come.", "He was not able to come."}},
@@ -1217,6 +1220,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"ThoughtAfterAReasonAboutHer", "彼女は疲れているから、今日は来ないと思う。", {"tired"}, {"I will not come", "I will come"}},
     // What she does not do after a reason about her is hers, never a guessed I's.
     {"DislikedSoNotEaten", "娘は野菜が嫌いだから、あまり食べない。", {"daughter"}, {"I do not", "I don't"}},
+    // What one acts so as not to do is no command to the reader.
+    {"KeptFromForgetting", "忘れないように、メモを書きました。", {"not to forget"}, {"Do not forget"}},
     // An act that happens at times is never "there is" the act.
     {"LateAtTimes", "時々遅れることがあります。", {"late"}, {"there is"}},
     // A bus that came is the one that stopped, or the words do not say: never the speaker by guess.
