@@ -5,6 +5,7 @@
 #include "engine/JapaneseTreeToEnglish.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
+#include "engine/english/Fragments.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/japanese/JapaneseConjugation.h"
 #include "engine/japanese/JapaneseClauses.h"
@@ -26,12 +27,25 @@ constexpr std::string_view SpanMark = "間"; // after a counter: a span of time
 // The mark given to 一番 and 最も before an adjective and its noun ("一番高い山") by
 // MarkSuperlativesBeforeNouns: the noun phrase's superlative, "the highest mountain".
 constexpr std::string_view SuperlativeMark = "最上";
-// The mark given to an adjectival noun before MeCab's adverbial に by ReadAdverbialNi ("静かに"): an adverb
-// of the act, said with the lexicon's adjective made an adverb (quietly).
-constexpr std::string_view AdverbOfAdjectivalNoun = "形容動詞";
 
 std::string GradedAdjective(std::string_view adjective, bool most);
-std::string AdverbOf(std::string_view adjective);
+
+// The adverb of an English adjective: "quick" quickly, "automatic" automatically, "easy" easily,
+// "simple" simply.
+std::string MannerAdverb(std::string_view adjective)
+{
+    const std::string word(adjective);
+    if (word.ends_with("ic")) {
+        return word + "ally";
+    }
+    if (word.size() > 2 && word.ends_with('y')) {
+        return word.substr(0, word.size() - 1) + "ily";
+    }
+    if (word.size() > 2 && word.ends_with("le")) {
+        return word.substr(0, word.size() - 1) + "y";
+    }
+    return word.ends_with("ly") ? word : word + "ly";
+}
 
 // What a noun phrase turned out to be, with its English.
 struct TNounInfo {
@@ -63,6 +77,7 @@ struct TNounInfo {
     bool season = false;      // spring, winter: what "it" becomes
     bool tool = false;        // a machine: a thing that can act ("このプリンターは印刷できません")
     bool ailment = false;     // a fever, a headache: what someone has
+    std::string_view kinds;   // what decides the sense of a word beside it: goods (高い: expensive), glasses (かける: wear)
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
     std::string adjective;
@@ -131,6 +146,25 @@ bool NamesAPerson(std::string_view noun)
 }
 
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
+
+// MeCab cuts some adjectives of 的 in two (定期+的); the two are the one na-adjective 定期的 the
+// dictionary lists, "periodic", whose に makes its adverb (定期的に: periodically).
+void JoinAdjectivesOfTeki(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i], "名詞", "接尾") && words[i].surface == "的" && Is(words[i - 1], "名詞") && !Is(words[i - 1], "名詞", "接尾")) {
+            TMorpheme joined = words[i - 1];
+            joined.surface += words[i].surface;
+            joined.baseForm += words[i].baseForm;
+            joined.reading += words[i].reading;
+            joined.surfaceReading += words[i].surfaceReading;
+            joined.subclass = "形容動詞語幹";
+            words[i - 1] = std::move(joined);
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
+        }
+    }
+}
 
 // MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
 // いただける. It also reads 行っ before た or て as 行う (perform) even where nothing is performed: with
@@ -207,27 +241,21 @@ void MendCopulaBetweenTopics(std::vector<TMorpheme>& words)
     }
 }
 
-// "静かに話す", "すぐに来る": an adjectival noun with MeCab's adverbial に is the manner of the act, one
-// adverb (quietly), and an adverb's に adds nothing to it. Only the rules read the words so; the clause
-// tree takes them as MeCab gives them.
+// "静かに話す", "すぐに来る": MeCab's adverbial に after an adjectival noun is the particle the rules read
+// as the manner of the act (quietly), and after an adverb it adds nothing to it. Only the rules read the
+// words so; the clause tree takes them as MeCab gives them.
 void ReadAdverbialNi(std::vector<TMorpheme>& words)
 {
     for (std::size_t i = 1; i < words.size(); ++i) {
-        // MeCab may read that に as the case particle too ("簡単に問題を解いた"); before なる or する it is
-        // what something becomes or is made (静かになった: it became quiet), no manner
-        const bool result = i + 1 < words.size() && (words[i + 1].baseForm == "なる" || words[i + 1].baseForm == "する");
-        const bool adverbial = Is(words[i], "助詞", "副詞化") || (Is(words[i], "助詞", "格助詞") && Is(words[i - 1], "名詞", "形容動詞語幹"));
-        if (!adverbial || words[i].baseForm != "に" || result) {
+        if (!Is(words[i], "助詞", "副詞化") || words[i].baseForm != "に") {
             continue;
         }
         if (Is(words[i - 1], "名詞", "形容動詞語幹")) {
-            words[i - 1].partOfSpeech = "副詞";
-            words[i - 1].subclass = AdverbOfAdjectivalNoun;
-        } else if (!Is(words[i - 1], "副詞")) {
-            continue;
+            words[i].subclass = "格助詞";
+        } else if (Is(words[i - 1], "副詞")) {
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
         }
-        words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
-        --i;
     }
 }
 
@@ -246,6 +274,14 @@ void MarkTooAsAJoin(std::vector<TMorpheme>& words)
         }
     }
 }
+
+constexpr std::string_view DuringSuffix = "中";
+constexpr std::string_view DuringReading = "ちゅう";
+constexpr std::string_view DuringWord = "during ";
+
+// The source a statement is told by (天気予報によると): "according to".
+constexpr std::string_view AccordingTo = "によると";
+constexpr std::string_view AccordingToIf = "によれば";
 
 // A question word with か inside the sentence ("何か食べる", "誰か来た") names something or someone not
 // known: one word, as the lexicon holds it (何か: something). At the end, か asks the question.
@@ -403,6 +439,13 @@ public:
                 info.noun.adjectives.insert(info.noun.adjectives.begin(), owner.adjective);
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
+                // "テストの問題": a question of a test, where elsewhere 問題 is a problem
+                if (const std::string_view sense = segments.back().size() == 1
+                                                       ? lexicon_.SenseBeside(segments.back().front().baseForm, "n", owner.kinds)
+                                                       : std::string_view();
+                    !sense.empty() && i + 2 == segments.size()) {
+                    info.noun.head = sense;
+                }
                 if (owner.human || owner.proper || owner.person) {
                     info.noun.determiner = OwnerDeterminer(owner.noun);
                     personOwner = owner.noun;
@@ -451,6 +494,17 @@ public:
 
     const TJapaneseLexicon& Lexicon() const { return lexicon_; }
 
+    // An adjective before its noun, in the sense that noun's kind gives it: "高いかばん" is an expensive
+    // bag, "高いビル" a tall building.
+    std::string AdjectiveBeside(const TMorpheme& adjective, const std::vector<TMorpheme>& words, std::size_t at) const
+    {
+        const auto noun = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+                                       [](const TMorpheme& word) { return Is(word, "名詞"); });
+        const std::string_view sense =
+            noun == words.end() ? std::string_view() : lexicon_.SenseBeside(adjective.baseForm, "adj", lexicon_.NounKinds(noun->baseForm));
+        return sense.empty() ? English(adjective, TSlot::Adjective) : std::string(sense);
+    }
+
     // 大きな, 小さな: the な form of an adjective (大きい), which describes its noun as the adjective does
     bool IsAdjectiveOfForm(const TMorpheme& word) const
     {
@@ -489,7 +543,7 @@ private:
                 const TCoreEntry* core = lexicon_.Core(word.baseForm, "det");
                 info.noun.determiner = core != nullptr ? std::string(core->english) : English(word, TSlot::Adjective);
             } else if (Is(word, "形容詞")) {
-                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
+                info.noun.adjectives.push_back(graded(AdjectiveBeside(word, words, i)));
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
                 // "いろいろな国": many of them, said before the noun with no article (various countries)
                 if (const TCoreEntry* many = lexicon_.Core(word.baseForm, "adj"); many != nullptr && many->Has("many")) {
@@ -539,6 +593,19 @@ private:
                 info.quantityOnly = true;
                 return info;
             }
+        }
+        // "会議中", "授業中" (ちゅう, not the じゅう of 一日中): while the thing named goes on
+        if (nouns.size() >= 2 && Is(*nouns.back(), "名詞", "接尾") && nouns.back()->baseForm == DuringSuffix &&
+            ToHiragana(nouns.back()->surfaceReading) == DuringReading && numberText.empty()) {
+            HeadNoun({nouns.begin(), nouns.end() - 1}, info);
+            if (info.noun.head.empty() || info.noun.pronoun || info.isTime || info.isPlace || !info.questionWord.empty()) {
+                info.unsure = true;
+                return info;
+            }
+            ApplyArticle(info, TArticle::Definite);
+            info.isTime = true;
+            info.timeText = std::string(DuringWord) + WriteNoun(info.noun, true);
+            return info;
         }
         if (!nouns.empty()) {
             HeadNoun(nouns, info);
@@ -596,6 +663,10 @@ private:
                 info.noun.plural = true;
             }
         }
+        // "この靴", "この学生たち": a demonstrative agrees with the plural (these shoes, those students)
+        if (info.noun.plural && (info.noun.determiner == "this" || info.noun.determiner == "that")) {
+            info.noun.determiner = info.noun.determiner == "this" ? "these" : "those";
+        }
         return info;
     }
 
@@ -634,6 +705,9 @@ private:
     void Word(const TMorpheme& word, TNounInfo& info) const
     {
         const std::string& base = word.baseForm;
+        info.kinds = lexicon_.NounKinds(base);
+        // shoes, glasses, trousers: English says them as a pair, in the plural
+        info.noun.plural = info.noun.plural || lexicon_.NounIs(base, "pair");
         if (Is(word, "助詞")) {
             info.noun.head = "and";
             return;
@@ -837,6 +911,25 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else {
         english.predicateNoun = transfer.Noun(predicate.words);
+        // "使用中です": being in the midst of it, as the dictionary says the compound (in use), never a
+        // time "during the use"; a compound it does not list is left open
+        if (english.predicateNoun.timeText.starts_with(DuringWord)) {
+            std::string joined;
+            for (const TMorpheme& word : predicate.words) {
+                joined += word.surface;
+            }
+            const TEdictEntry* compound = lexicon.Entry(joined, {});
+            const TCoreEntry* core = lexicon.Core(joined, "adj");
+            const std::string state = core != nullptr       ? std::string(core->english)
+                                      : compound != nullptr ? SenseForSlot(*compound, TSlot::Adjective)
+                                                            : std::string();
+            if (state.empty() || !english.predicateNoun.noun.determiner.empty()) {
+                return std::nullopt;
+            }
+            english.predicateNoun = TNounInfo{};
+            english.predicateNoun.adjectival = true;
+            english.predicateNoun.adjective = state;
+        }
         // "この近くです": a position with no noun of its own is no thing to be
         if (english.predicateNoun.unsure ||
             (!english.predicateNoun.preposition.empty() && english.predicateNoun.noun.head.empty())) {
@@ -1243,34 +1336,6 @@ void TidyChainTexts(const std::vector<TEnglishSentence>& clauses, const std::vec
     }
 }
 
-// The adverb of an English adjective, the manner of an act: quiet is quietly, easy easily, simple simply;
-// nothing for a phrase, which has none.
-std::string AdverbOf(std::string_view adjective)
-{
-    // "元気": well, of one's health, is no manner of an act
-    if (adjective.empty() || adjective.find(' ') != std::string_view::npos || adjective == "well") {
-        return {};
-    }
-    if (adjective == "good") {
-        return "well";
-    }
-    std::string adverb(adjective);
-    if (adverb.ends_with("ly")) {
-        return adverb;
-    }
-    if (adverb.ends_with("le")) {
-        adverb.back() = 'y'; // "simply"
-    } else if (adverb.ends_with('y')) {
-        adverb.back() = 'i';
-        adverb += "ly"; // "easily"
-    } else if (adverb.ends_with("ic")) {
-        adverb += "ally"; // "automatically"
-    } else {
-        adverb += "ly";
-    }
-    return adverb;
-}
-
 // An adjective's comparative ("bigger", "more famous") or, with `most`, its superlative ("biggest").
 std::string GradedAdjective(std::string_view adjective, bool most)
 {
@@ -1363,7 +1428,8 @@ void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorphem
 {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const TMorpheme& next = words[i + 1];
-        if (!Is(words[i], "名詞") || !Is(next, "動詞", "非自立") || (next.baseForm != "くださる" && next.baseForm != "下さる")) {
+        // MeCab reads ください after a noun as a verb of its own at times (お試しください)
+        if (!Is(words[i], "名詞") || !Is(next, "動詞") || (next.baseForm != "くださる" && next.baseForm != "下さる")) {
             continue;
         }
         const bool prefixed = i > 0 && Is(words[i - 1], "接頭詞") && (words[i - 1].surface == "お" || words[i - 1].surface == "ご");
@@ -1380,6 +1446,11 @@ void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorphem
             continue;
         }
         TMorpheme stem = words[i];
+        // "お試しください": MeCab may cut the お off the stem (お + 試し), which is the same request
+        const bool cutOff = prefixed && words[i - 1].surface == "お" && !stem.surface.starts_with("お");
+        if (cutOff) {
+            stem.surface = "お" + stem.surface;
+        }
         if (!stem.surface.starts_with("お") || stem.surface.size() <= std::string_view("お").size()) {
             continue;
         }
@@ -1393,6 +1464,11 @@ void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorphem
             word.baseForm = std::string(verb->japanese);
             word.reading.clear();
             word.conjugationForm = "連用形";
+            words[i + 1].subclass = "非自立"; // the request's ください after the stem
+            if (cutOff) {
+                words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) - 1);
+                --i;
+            }
         }
     }
 }
@@ -1445,7 +1521,10 @@ struct TClauseDraft {
         if (!counted) {
             RearrangeRoles();
         }
-        if (openRoles || !SettleLasting() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
+        if (!ChoosePartnerSense()) {
+            return std::nullopt;
+        }
+        if (openRoles || !SettleLasting() || !ReadOffer() || !TurnRoles() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
         return clause;
@@ -1489,6 +1568,8 @@ struct TClauseDraft {
     std::vector<std::string> manner;
     std::vector<std::string> times;
     std::vector<std::string> purposes; // "to borrow a book"
+    std::string toldBy;                // "according to the news", said after all else
+    std::optional<TNounInfo> taker;    // "仕事に時間がかかる": what takes the time, the English subject
     std::string than;                  // より: what the subject is compared with
     std::optional<TNounInfo> thanNoun; // the noun of it, before its article
     bool comparative = false;          // のほう: the one of two that is more so
@@ -1700,6 +1781,13 @@ private:
     // One phrase before the predicate into its role; false where the rules are not sure of it.
     bool ReadPhrase(const TJapanesePhrase& phrase)
     {
+        // "全部は食べられなかった": 全部 marked as a topic denies only part ("could not eat all of it", some
+        // was eaten), which the roles below would make a thing named "all"
+        if (const TCoreEntry* whole = phrase.words.size() == 1 && !phrase.particle.empty() ? lexicon.Core(phrase.words[0].baseForm, "adv")
+                                                                                            : nullptr;
+            whole != nullptr && whole->Has("whole")) {
+            return false;
+        }
         // "友達と晩ご飯を食べた": と after a person and before a thing is "with" that person, not "and"
         const auto with = std::find_if(phrase.words.begin(), phrase.words.end(),
                                        [](const TMorpheme& word) { return Is(word, "助詞", "並立助詞") && word.baseForm == "と"; });
@@ -1775,7 +1863,7 @@ private:
             comparative = true;
             return ReadPhrase(compared);
         }
-        if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)){
+        if (std::any_of(phrase.words.begin(), phrase.words.end(), IsBeyondTheRules)) {
             return false;
         }
         if (!phrase.embedded.empty() && phrase.embeddedKind != TEmbeddedKind::Relative) {
@@ -1854,10 +1942,14 @@ private:
                 purposes.push_back(*act);
                 return true;
             }
-            // "弾くことができる": the act is what one can do
-            if (particle == "が" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+            // "弾くことができる": the act is what one can do; "含めることはできません" says it cannot be done;
+            // "ドラッグすることもできます": one can do it too
+            if ((particle == "が" || particle == "は" || particle == "も") && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
                 predicate.words.back().baseForm == "できる" && act->starts_with("to ")) {
                 clause.verb = act->substr(3);
+                if (particle == "も") {
+                    clause.frequency = "also"; // before the verb, as "always" stands: "can also drag"
+                }
                 return true;
             }
             info = TNounInfo{};
@@ -2144,6 +2236,11 @@ private:
         } else if (particle == "によって" && predicate.rareru && !predicate.causative && !agent && !info.noun.head.empty() &&
                    info.questionWord.empty()) {
             agent = info; // "有名な画家によって描かれた": painted by a famous painter
+        } else if (particle == AccordingTo || particle == AccordingToIf) {
+            if (info.noun.head.empty() || !info.questionWord.empty()) {
+                return false;
+            }
+            toldBy = PlacePhrase(info, "according to"); // "先生によると": according to the teacher
         } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
             return ReadActTried(phrase);
         } else if (particle == "に" && info.predicateWord != nullptr && predicate.kind == TPredicateKind::Verb &&
@@ -2171,6 +2268,16 @@ private:
             }
             becomes = info.adjective; // "静かになった": it became quiet, never "a quiet"
             clause.verb = "become " + becomes;
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.front().baseForm != "なる" &&
+                   predicate.words.front().baseForm != "する") {
+            // "自動的に保存されます": saved automatically; a word with no adjective of one word is no place either
+            if (!info.adjectival || info.adjective.empty() || info.adjective.find(' ') != std::string::npos) {
+                return false;
+            }
+            manner.push_back(MannerAdverb(info.adjective));
+        } else if (particle == "に" && Is(phrase.words.back(), "名詞", "接尾") && phrase.words.back().surface == "的") {
+            return false; // "定期的に": an adverb of a noun and 的, which no word here gives; never a place
         } else if (particle == "に") {
             // 保存される: after に, a thing is where the act of a する-noun goes ("saved in the folder"), only a
             // person its doer
@@ -2200,6 +2307,10 @@ private:
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
             } else if (info.season && !niObject) {
                 times.push_back("in " + info.noun.head); // "夏に": in summer
+            } else if (predicateWord != nullptr && predicateWord->Has("roles-turned") && !taker && phrase.embedded.empty() &&
+                       !IsPerson(info) && info.preposition.empty() && !info.isPlace && !info.isTime && !info.noun.head.empty()) {
+                taker = info; // "インストールに時間がかかる": the installation takes time
+                lastNoun = &*taker;
             } else if (niObject && !info.isPlace) {
                 object = info;
                 lastNoun = &*object;
@@ -2381,18 +2492,7 @@ private:
             if (core == nullptr && Is(word, "形容詞")) {
                 core = lexicon.Core(word.surface, "adv");
             }
-            // an adjectival noun with に takes the adverb of the lexicon's adjective: the dictionary's senses
-            // may be nouns (自由: freedom), which make no adverb
-            const TCoreEntry* adjective = word.subclass == AdverbOfAdjectivalNoun ? lexicon.Core(word.baseForm, "adj") : nullptr;
-            if (word.subclass == AdverbOfAdjectivalNoun && adjective == nullptr) {
-                return false;
-            }
-            const std::string english = core != nullptr        ? std::string(core->english)
-                                        : adjective != nullptr ? AdverbOf(adjective->english)
-                                                               : transfer.English(word, TSlot::Adverb);
-            if (english.empty()) {
-                return false;
-            }
+            const std::string english = core != nullptr ? std::string(core->english) : transfer.English(word, TSlot::Adverb);
             if (core != nullptr && (core->Has("denial") ? !clause.negative : core->Has("affirm") && clause.negative)) {
                 // "全く知らない": at all, said only in a denial; "ほとんど寝なかった": hardly, not "not mostly"
                 return false;
@@ -2471,6 +2571,10 @@ private:
             subject = info; // casual speech leaves out は or が: "このケーキ、おいしいね", "誰か来た？"
             lastNoun = &*subject;
             gaWord = phrase.words.back().baseForm;
+        } else if (!info.noun.head.empty() && &phrase == &source.phrases.back() && existence && !existing &&
+                   info.preposition.empty() && info.questionWord.empty()) {
+            existing = info; // casual speech leaves out が before ある: "何かありますか", is there something
+            lastNoun = &*existing;
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }
@@ -2915,6 +3019,119 @@ private:
         return true;
     }
 
+    // A word whose English turns on the noun beside it: a verb's object (めがねをかける: wear glasses), or
+    // the subject of an adjective or of a verb with no object (このかばんは高い: expensive). The idioms of
+    // an object and its verb (たばこを吸う) still take precedence, later.
+    bool ChoosePartnerSense()
+    {
+        if (predicate.words.size() != 1 || predicateNoun.predicateWord != nullptr) {
+            return true;
+        }
+        const std::string& word = predicate.words.back().baseForm;
+        if (predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr && subject && !object) {
+            if (const std::string_view sense = lexicon.SenseBeside(word, "adj", subject->kinds); !sense.empty()) {
+                complement = sense;
+            }
+        } else if (predicate.kind == TPredicateKind::Verb && !existence && (object || subject)) {
+            const std::string_view kinds = object ? object->kinds : subject->kinds;
+            std::string_view sense = lexicon.SenseBeside(word, "v", kinds);
+            const std::string godan = GodanOfPotential(word);
+            // "ピアノが弾ける" is the ability beside an instrument; "風船が弾けた" bursts, which read as an
+            // ability would play the balloon: left open
+            if (clause.modalities.Has(TModality::Can) && lexicon.HasSensesBeside(godan, "v-can") &&
+                lexicon.SenseBeside(godan, "v-can", kinds).empty() &&
+                (!subject || lexicon.SenseBeside(godan, "v-can", subject->kinds).empty())) {
+                return false;
+            }
+            if (sense.empty() && clause.modalities.Has(TModality::Can)) {
+                sense = lexicon.SenseBeside(godan, "v", kinds); // 乗れる: can ride
+            } else if (sense.empty() && !godan.empty()) {
+                // MeCab's verb of its own (弾ける read as burst) beside an instrument is the ability
+                sense = lexicon.SenseBeside(godan, "v-can", kinds);
+                if (!sense.empty()) {
+                    clause.modalities.Add(TModality::Can);
+                }
+            }
+            if (!sense.empty()) {
+                clause.verb = sense;
+            }
+        }
+        return true;
+    }
+
+    // "インストールに時間がかかる": what takes the time (or the money) is the English subject, the time
+    // its object ("the installation takes time"); with nothing named, "it takes time". Anything else
+    // (a count of minutes, an act before のに) is left open.
+    bool TurnRoles()
+    {
+        if (predicateWord == nullptr || !predicateWord->Has("roles-turned")) {
+            return true;
+        }
+        const std::vector<std::string_view> kinds = subject ? SplitFields(subject->kinds, ',') : std::vector<std::string_view>();
+        const bool spent = std::find(kinds.begin(), kinds.end(), "money") != kinds.end() ||
+                           std::find(kinds.begin(), kinds.end(), "time") != kinds.end(); // never 鍵がかかる, locked
+        if (!spent || object || IsPerson(*subject) || !subject->noun.number.empty() || !subject->questionWord.empty() ||
+            clause.voice != TVoice::Active || !clause.modalities.Empty() || !manner.empty() || !purposes.empty() || !others.empty()) {
+            return false;
+        }
+        clause.verb = std::find(kinds.begin(), kinds.end(), "money") != kinds.end() ? "cost" : "take";
+        object = std::exchange(subject, taker);
+        if (!subject) {
+            subject = TNounInfo{};
+            subject->noun.pronoun = true;
+            subject->noun.head = "it";
+            clause.impliedSubject = true;
+        }
+        clause.progressive = false;
+        return true;
+    }
+
+    // "お茶はいかがですか", "コーヒーをいかがですか": something to eat or drink named with いかが is offered
+    // ("Would you like some tea?"), never asked after. Only the thing itself: "もう一杯" and the like are
+    // left to the gloss.
+    bool ReadOffer()
+    {
+        const TCoreEntry* asked = copula && predicate.words.size() == 1 ? lexicon.Core(predicate.words.front().baseForm, "qw") : nullptr;
+        if (asked == nullptr || !asked->Has("offer")) {
+            return true;
+        }
+        std::optional<TNounInfo>& offered = object ? object : subject;
+        if (!offered || !lexicon.NounIs(source.phrases.empty() ? std::string() : OfferedWord(), "food") || clause.tense != TTense::Present) {
+            return true;
+        }
+        if (!offered->noun.number.empty() || !offered->noun.after.empty() || !clause.frequency.empty() || !manner.empty() ||
+            !times.empty() || !places.empty() || !others.empty() || clause.negative || (object && subject && !clause.impliedSubject)) {
+            return false;
+        }
+        if (!object) {
+            object = std::exchange(subject, std::nullopt);
+        }
+        if (object->noun.determiner.empty() && !object->noun.pronoun) {
+            object->noun.determiner = "some";
+        }
+        subject = TNounInfo{};
+        subject->noun.pronoun = true;
+        subject->noun.head = "you";
+        clause.impliedSubject = true;
+        clause.verb = "like";
+        clause.modalities.Add(TModality::Offer);
+        copula = false;
+        return true;
+    }
+
+    // The base form of the noun offered: what comes with を, else the topic.
+    std::string OfferedWord() const
+    {
+        for (const std::string_view particle : {"を", "は", "が"}) {
+            for (const TJapanesePhrase& phrase : source.phrases) {
+                if (phrase.particle == particle && !phrase.words.empty()) {
+                    return phrase.words.back().baseForm;
+                }
+            }
+        }
+        return {};
+    }
+
     bool WriteComplements()
     {
         if (copula) {
@@ -2995,9 +3212,12 @@ private:
                 object->noun.plural = true;
             }
             // what a request or a permission names is a particular thing in front of both speakers
+            // and so is the thing of software a message says cannot be done (ファイルを開けません: the file)
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
                                     clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall) ||
-                                    asksToAct;
+                                    asksToAct ||
+                                    (clause.impliedSubject && clause.negative && clause.modalities.Has(TModality::Can) &&
+                                     IsSoftwareWord(object->noun.head));
             if (object->own && object->noun.determiner.empty()) {
                 // "宿題をする": do one's homework, named by the pronoun of the doer where the word tells it
                 const std::optional<TEnglishNoun> doer = subject->noun.pronoun ? std::optional<TEnglishNoun>(subject->noun)
@@ -3098,6 +3318,9 @@ private:
             clause.complements.push_back(clause.negative ? "either" : "too"); // 彼も来なかった: he did not come either
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
+        if (!toldBy.empty()) {
+            clause.complements.push_back(toldBy);
+        }
         if (choicesAfter) {
             if (clause.complements.size() > 1 && clause.complements.back().back() != ',') {
                 return false; // a place or a time after the comparison would stand before the choice
@@ -3167,9 +3390,13 @@ private:
             }
             return true;
         }
-        if (clause.modalities.Has(TModality::Must) && clause.mood == TMood::Statement) {
+        // leave given or a duty ended is from now on: "もう帰っていい" (you may go home now),
+        // "もう来なくてもいい" (you do not have to come anymore)
+        const bool fromNow = clause.modalities.Has(TModality::Must) || clause.modalities.Has(TModality::May) ||
+                             clause.modalities.Has(TModality::NeedNot);
+        if (fromNow && clause.mood == TMood::Statement) {
             clause.frequency.clear();
-            clause.complements.push_back("now");
+            clause.complements.push_back(clause.modalities.Has(TModality::NeedNot) ? "anymore" : "now");
             return true;
         }
         // "もう帰るね": the speaker's own act about to be done is done now, not "already"; another's is open
@@ -3291,7 +3518,9 @@ private:
                 clause.verb = "be";
             }
         } else if (clause.frequency == "still" && clause.negative && clause.modalities.Has(TModality::Experience)) {
-            clause.frequency.clear(); // "never" says up to now: "never still" is no English
+            // "まだ一度も…たことがない": never yet, said "have never … yet" ("have never still" is no English)
+            clause.frequency.clear();
+            clause.complements.push_back("yet");
         }
         // "北海道に行ったことがある": having been somewhere, not "gone" there
         if (clause.modalities.Has(TModality::Experience) && clause.verb == "go") {
@@ -3796,6 +4025,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vect
     while (end > 0 && Is(words[end - 1], "記号")) {
         --end;
     }
+    // "ダウンロード中です": the copula after it says no more than the bare line.
+    if (end > 0 && Is(words[end - 1], "助動詞") && words[end - 1].surface == "です") {
+        --end;
+    }
     if (end < 2 || !Is(words[end - 1], "名詞", "接尾") || words[end - 1].surface != Underway || !Is(words[end - 2], "名詞") ||
         lexicon_.Core(words[end - 2].baseForm, "v") == nullptr) {
         return std::nullopt;
@@ -3811,6 +4044,106 @@ std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vect
         phrase->front() = static_cast<char>(phrase->front() - 'a' + 'A');
     }
     return phrase;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateForbidden(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Forbidden = "禁止";
+    std::size_t end = words.size();
+    while (end > 0 && Is(words[end - 1], "記号")) {
+        --end;
+    }
+    if (end > 0 && Is(words[end - 1], "助動詞") && words[end - 1].surface == "です") {
+        --end; // 撮影禁止です: the copula says no more than the notice
+    }
+    if (end != 2 || words[1].baseForm != Forbidden || !Is(words[0], "名詞", "サ変接続")) {
+        return std::nullopt;
+    }
+    // "駐車禁止": the act a notice forbids, "No parking"; only an act of one English verb
+    const std::string act = TTransfer(lexicon_, names_).English(words[0], TSlot::Verb);
+    if (act.empty() || act.find(' ') != std::string::npos) {
+        return std::nullopt;
+    }
+    // the dictionary may give the -ing form itself ("parking"), though "sing" is a verb of its own
+    const std::vector<std::string> bases = BaseFormCandidates(act);
+    const bool alreadyIng = std::any_of(bases.begin(), bases.end(), [&](const std::string& base) { return PresentParticiple(base) == act; });
+    return "No " + (alreadyIng ? act : PresentParticiple(act));
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslatePurposeFirst(const std::vector<TMorpheme>& words) const
+{
+    // The act in its dictionary form, then に, は and a comma: 言語を変更するには、...
+    std::size_t cut = 0;
+    bool comma = false;
+    for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+        if (Is(words[i - 1], "動詞", "自立") && words[i - 1].conjugationForm == "基本形" && Is(words[i], "助詞", "格助詞") &&
+            words[i].baseForm == "に" && Is(words[i + 1], "助詞", "係助詞") && words[i + 1].baseForm == "は") {
+            cut = i;
+            comma = Is(words[i + 2], "記号", "読点");
+            break;
+        }
+    }
+    if (cut == 0) {
+        return std::nullopt;
+    }
+    const std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(cut));
+    std::optional<std::string> purpose = VerbPhrase(lexicon_, TTransfer(lexicon_, names_), act, true);
+    std::string rest;
+    for (std::size_t i = cut + (comma ? 3 : 2); i < words.size(); ++i) {
+        rest += words[i].surface;
+    }
+    std::optional<std::string> done = purpose && !rest.empty() ? TranslateSentence(rest) : std::nullopt;
+    // Without its comma (行くには遠い: far to go) only a request after it shows the purpose; a guessed "I"
+    // is no reader of the instruction.
+    static constexpr std::string_view Please = "Please ";
+    if (!done || done->empty() || (!comma && !done->starts_with(Please)) || done->starts_with("I ")) {
+        return std::nullopt;
+    }
+    // What the act is on is the one in question: "to change the language", not "a language".
+    for (const std::string_view article : {" a ", " an "}) {
+        if (const std::size_t at = purpose->find(article); at != std::string::npos) {
+            purpose->replace(at, article.size(), " the ");
+            break;
+        }
+    }
+    // "To change the language, open the settings screen": inside the sentence the rest's first word is
+    // small, "I" and names aside.
+    static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You", "Please"};
+    const std::string_view first = std::string_view(*done).substr(0, done->find(' '));
+    if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
+        done->front() = static_cast<char>(done->front() - 'A' + 'a');
+    }
+    purpose->front() = static_cast<char>(purpose->front() - 'a' + 'A');
+    return *purpose + ", " + *done;
+}
+
+std::optional<std::string> TJapaneseToEnglish::UnderwayAsProgressive(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Underway = "中";
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> Copulas{
+        std::pair{std::string_view("です"), std::string_view("しています")},
+        std::pair{std::string_view("でし"), std::string_view("していまし")}};
+    std::string rewritten;
+    bool found = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto copula = i + 1 < words.size() ? std::find_if(Copulas.begin(), Copulas.end(), [&](const auto& pair) {
+            return pair.first == words[i + 1].surface;
+        })
+                                                 : Copulas.end();
+        // "プログラムは実行中です": a noun of action and 中 before the copula, with a thing that does it named
+        if (!found && i > 0 && Is(words[i], "名詞", "接尾") && words[i].surface == Underway && copula != Copulas.end() &&
+            Is(words[i - 1], "名詞", "サ変接続") && lexicon_.Core(words[i - 1].baseForm, "v") != nullptr &&
+            std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i), [](const TMorpheme& word) {
+                return Is(word, "助詞") && (word.baseForm == "は" || word.baseForm == "が");
+            })) {
+            rewritten += copula->second;
+            ++i;
+            found = true;
+            continue;
+        }
+        rewritten += words[i].surface;
+    }
+    return found ? std::optional(rewritten) : std::nullopt;
 }
 
 std::optional<std::string> TJapaneseToEnglish::TranslateCommandLine(std::string_view sentence,
@@ -3854,7 +4187,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view 
     static const std::vector<std::pair<std::string, std::string>> openers = [] {
         std::vector<std::pair<std::string, std::string>> rows;
         for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("sentence-openers.tsv"))) {
-            if (fields.size() >= 2) {
+            if (fields.size() >= 2 && !fields[0].ends_with(':')) { // a label before a colon opens no Japanese sentence with 、
                 rows.emplace_back(std::string(fields[1]) + "、", fields[0]);
             }
         }
@@ -3882,6 +4215,55 @@ std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view 
     return std::nullopt;
 }
 
+namespace {
+
+// "ファイルを開けません", "サーバーに接続できませんでした": what cannot be done to a thing of software, its
+// doer unsaid, is the program's message, "Cannot open the file.", "Could not connect to the server.",
+// not a guessed "I".
+bool IsCannotMessage(const TEnglishSentence& clause)
+{
+    if (!clause.impliedSubject || clause.subject.head != "I" || !clause.negative || !clause.modalities.Has(TModality::Can) ||
+        clause.mood != TMood::Statement || !clause.questionWord.empty() || clause.existential || clause.perfect ||
+        clause.progressive) {
+        return false;
+    }
+    // A thing pointed at (このファイル: this file) is the speaker's own, who says "I cannot".
+    static constexpr std::array<std::string_view, 4> Pointing{"this", "that", "these", "those"};
+    bool software = false;
+    for (const std::string& complement : clause.complements) {
+        std::size_t start = 0;
+        while (start < complement.size()) {
+            const std::size_t end = std::min(complement.find(' ', start), complement.size());
+            const std::string word = Lower(std::string_view(complement).substr(start, end - start));
+            if (std::find(Pointing.begin(), Pointing.end(), word) != Pointing.end()) {
+                return false;
+            }
+            software = software || IsSoftwareWord(word);
+            start = end + 1;
+        }
+    }
+    return software;
+}
+
+// "ファイルが見つかりません": what a program cannot find is said as English software says it, "File not
+// found."; nothing for another message, or for things in the plural ("No results found" says none).
+std::optional<std::string> NotFoundMessage(const TEnglishSentence& clause)
+{
+    static constexpr std::string_view Definite = "the ";
+    if (clause.verb != "find" || clause.tense != TTense::Present || clause.complements.size() != 1 ||
+        !clause.complements.front().starts_with(Definite)) {
+        return std::nullopt;
+    }
+    std::string thing = clause.complements.front().substr(Definite.size());
+    if (thing.empty() || thing.ends_with('s') || !(thing.front() >= 'a' && thing.front() <= 'z')) {
+        return std::nullopt;
+    }
+    thing.front() = static_cast<char>(thing.front() - 'a' + 'A');
+    return thing + " not found.";
+}
+
+} // namespace
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
     if (std::optional<std::string> opened = TranslateOpened(sentence)) {
@@ -3892,6 +4274,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         return command;
     }
     JoinPrefixes(words);
+    JoinAdjectivesOfTeki(words);
     MarkNounsOfAction(words);
     MendMisreadWords(words);
     MendGoReadAsHold(words);
@@ -3912,6 +4295,15 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     if ((english = TranslateUnderway(words))) {
         return EndsWithMark(sentence) ? *english + "." : *english;
     }
+    if ((english = TranslateForbidden(words))) {
+        return EndsWithMark(sentence) ? *english + "." : *english;
+    }
+    if ((english = TranslatePurposeFirst(words))) {
+        return english;
+    }
+    if (const std::optional<std::string> doing = UnderwayAsProgressive(words)) {
+        return TranslateSentence(*doing);
+    }
     const std::vector<TMorpheme> treeWords = words;
     ReadAdverbialNi(words);
     const bool unmodelled = HasUnmodelledWord(words);
@@ -3924,9 +4316,13 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     const bool nounConnective = HasNounConnective(words);
     if (chunked && !nounConnective) {
         // "どこに行ったの" said without a mark asks, as its question word shows; a statement would say "where I went"
-        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked);
+        if (std::optional<TEnglishSentence> clause = TransferClause(*chunked);
             clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
-            english = WriteClause(*clause, chunked->endMark == "!");
+            clause->subjectUnsaid = IsCannotMessage(*clause);
+            english = clause->subjectUnsaid ? NotFoundMessage(*clause) : std::nullopt;
+            if (!english) {
+                english = WriteClause(*clause, chunked->endMark == "!");
+            }
         }
     }
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
@@ -3954,6 +4350,17 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
 std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_view sentence) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    if (const std::optional<std::string> doing = UnderwayAsProgressive(words)) {
+        return TranslateThroughTree(*doing); // the tree reads 実行中です as the rules do
+    }
+    JoinAdjectivesOfTeki(words);
+    // 定期的に, 静かに: the manner a na-adjective's に makes, which the tree does not model (it would take
+    // it for the doer of a passive)
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i - 1], "名詞", "形容動詞語幹") && Is(words[i], "助詞", "副詞化")) {
+            return std::nullopt;
+        }
+    }
     MendMisreadWords(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);

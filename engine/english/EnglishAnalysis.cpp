@@ -669,7 +669,8 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
     for (const std::string_view type : {"A", "AN"}) {
         for (const TParsedLink* link : Left(head, type)) {
             covered_[link->left] = true;
-            std::string modifier = LowerText(link->left);
+            // "the "Documents" folder": a quoted name stays as it is written
+            std::string modifier = Text(link->left).starts_with('"') ? Text(link->left) : LowerText(link->left);
             if (!Right(link->left, "X", "c").empty()) {
                 oddReading_ = true; // "Which is better, tea or coffee?" read as "better tea or coffee"
             }

@@ -5,6 +5,7 @@
 #include "engine/dictionary/PrepositionTransfer.h"
 #include "engine/english/EnglishAnalysis.h"
 #include "engine/english/EnglishMorphology.h"
+#include "engine/english/Fragments.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
@@ -146,6 +147,9 @@ constexpr std::array ModalWords{
     TModalWord{"had-better", TModality::Should, false},
 };
 constexpr std::string_view CouldWord = "could";
+constexpr std::string_view MayWord = "may";
+constexpr std::array AbleModals{std::string_view("can"), std::string_view("cannot"), std::string_view("can't"),
+                                std::string_view("could")};
 constexpr std::string_view NoWord = "no";
 // Words of none, and what stands before the denied act in their place.
 constexpr std::array NoneWords{std::pair<std::string_view, std::string_view>{"nobody", "誰も"},
@@ -408,6 +412,19 @@ std::vector<TWord> Tokenize(std::string_view text)
             while (i < text.size() && (IsLetter(text[i]) || ((text[i] == '\'' || text[i] == '-') && i + 1 < text.size() &&
                                                              IsLetter(text[i + 1])))) {
                 ++i;
+            }
+            // "Ctrl+C", "config.ini", "setup.exe": a keystroke or a file name is one word, kept as written
+            // ("cat+box" stays two words).
+            const auto joins = [&](std::size_t at) {
+                const bool keystroke = text[at] == '+' && IsKeyName(Lower(text.substr(start, at - start)));
+                return at + 1 < text.size() && (keystroke || text[at] == '.' || text[at] == '_') &&
+                       (IsLetter(text[at + 1]) || (text[at + 1] >= '0' && text[at + 1] <= '9'));
+            };
+            while (joins(i)) {
+                i += 2;
+                while (i < text.size() && (IsLetter(text[i]) || (text[i] >= '0' && text[i] <= '9') || text[i] == '-')) {
+                    ++i;
+                }
             }
         } else if (c >= '0' && c <= '9') {
             while (i < text.size() && ((text[i] >= '0' && text[i] <= '9') ||
@@ -676,7 +693,12 @@ private:
         if (word.lower.ends_with("est") && ReadSuperlative(word)) {
             return TRole::Adjective;
         }
-        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire").
+        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire"); after
+        // "can be", "cannot be" an -ed form is what can be done ("cannot be recovered": 回復できません).
+        const bool ableBe = previous == TRole::Be && i >= 2 && IsOneOf(words[i - 2].lower, AbleModals) && word.lower.ends_with("ed");
+        if (ableBe && ReadVerb(word) && word.participle) {
+            return TRole::Verb;
+        }
         if (previous == TRole::Be && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
             return TRole::Adjective;
         }
@@ -737,7 +759,20 @@ private:
     bool OpensNounPhrase(const std::vector<TWord>& words, std::size_t i) const
     {
         return i < words.size() && (IsOneOf(words[i].lower, Articles) || words[i].role == TRole::Number ||
-                                    (chooser_.Core(words[i].lower, TWordSlot::Determiner) && !chooser_.Core(words[i].lower, TWordSlot::Pronoun)));
+                                    (chooser_.Core(words[i].lower, TWordSlot::Determiner) && !chooser_.Core(words[i].lower, TWordSlot::Pronoun)) ||
+                                    BareNounAfterHave(words[i]));
+    }
+
+    // "do not have permission", "have time": a bare noun of the core lexicon that is no participle after
+    // "have" makes it the verb, whose denial the gloss must keep ("have seen" stays a perfect).
+    bool BareNounAfterHave(const TWord& word) const
+    {
+        if (!chooser_.Core(word.lower, TWordSlot::Noun) || chooser_.Core(word.lower, TWordSlot::Adverb)) {
+            return false;
+        }
+        const std::vector<std::string> bases = BaseFormCandidates(word.lower);
+        return std::none_of(bases.begin(), bases.end(), [&](const std::string& base) { return PastParticiple(base) == word.lower; }) &&
+               PastParticiple(word.lower) != word.lower;
     }
 
     // Whether the word after "to" at i is a verb in its base form ("to open", not "to the server").
@@ -879,7 +914,17 @@ public:
             }
             if (word.role == TRole::Name) {
                 const auto known = chooser_.Choose(word.lower, TWordSlot::Name);
-                const auto written = known ? std::optional<std::string>(known->text) : names_ ? names_(word.text) : std::nullopt;
+                // "setup.exe", "Ctrl+C", "OK": a file, a key or a button is no name to write in Japanese
+                const bool verbatim = word.text.find_first_of("+./_0123456789") != std::string::npos ||
+                                      (SoftwareSenses() && IsKeyName(word.lower));
+                if (verbatim) {
+                    text += word.text;
+                    ++i;
+                    continue;
+                }
+                const auto written = known ? std::optional<std::string>(known->text)
+                                     : names_ && !verbatim ? names_(word.text)
+                                                           : std::nullopt;
                 text += written.value_or(word.text);
                 ++i;
                 continue;
@@ -1122,6 +1167,11 @@ public:
                     form.past = true;
                 } else if (word.lower == CouldWord && i + 1 < words.size() && words[i + 1].role == TRole::Be) {
                     form.modalities.Add(TModality::Might); // "it could be true": a possibility, 本当かもしれません
+                } else if (word.lower == MayWord && form.modalities.Empty() &&
+                           ((i + 1 < words.size() && words[i + 1].role == TRole::Be) ||
+                            (i + 2 < words.size() && words[i + 1].role == TRole::Not && words[i + 2].role == TRole::Be))) {
+                    // "may be lost": no one is let be lost; a guess, 失われるかもしれません, never the plain fact
+                    form.modalities.Add(TModality::Might);
                 }
                 ++i;
                 break;
@@ -1207,7 +1257,9 @@ public:
                 if (infinitive && verb && mainVerb.starts_with(Want)) {
                     form.modalities.Add(TModality::Want); // "wanted to go": 行きたかった
                     verb.reset();
-                } else if (infinitive && verb && (IsOneOf(mainVerb, NeedVerbs) || mainVerb.starts_with("need"))) {
+                } else if (infinitive && verb && (IsOneOf(mainVerb, NeedVerbs) || mainVerb.starts_with("need")) && i >= 2 &&
+                           words[i - 2].lower == mainVerb) {
+                    // only right after its verb: "have permission to open" has a thing, and no duty
                     // "have to go": 行かなければならない; "don't have to go": 行かなくてもいい, never its opposite.
                     form.modalities.Add(form.negative ? TModality::NeedNot : TModality::Must);
                     form.negative = false;
@@ -1308,7 +1360,9 @@ public:
                 form.progressive = true;
             }
             std::optional<TJapaneseWord> written = verb;
-            if (passive) {
+            // "can be opened", "cannot be deleted": what can be done is the act's potential (開けます,
+            // 削除できません); a passive would lose the "can"
+            if (passive && !form.modalities.Has(TModality::Can)) {
                 if (const auto passiveVerb = PassiveForm(verb->text, verb->conjugationClass)) {
                     written = TJapaneseWord{*passiveVerb, "v1", "", ""};
                 }
