@@ -59,6 +59,7 @@ constexpr std::string_view BeWord = "be "; // the first word of "be born"
 constexpr std::string_view PastCopula = "だった";
 // The tense column's value for a connective after a て-form (来てから).
 constexpr std::string_view TeFormTense = "te";
+constexpr std::string_view ConcessiveTense = "te-even"; // the tense column's value of "even if": 降っても
 constexpr std::string_view SinceConnective = "since";
 constexpr std::string_view UnlessConnective = "unless";
 constexpr std::string_view IfStateConnective = "if state"; // the row of "if" before a state: なら
@@ -75,6 +76,7 @@ constexpr std::string_view ButJoint = ", but ";
 constexpr std::string_view ButJapanese = "が、";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view NaAttributive = "な";
+constexpr std::string_view NounCopula = "の"; // だ before a connective that is a noun: 子供のとき
 // A relative clause before its noun: the plain predicate in its own tense, の for だ.
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 // A purpose before what is done for it: 彼に会うために.
@@ -87,6 +89,8 @@ constexpr std::string_view AbleVerb = "できる";  // ドラッグすること�
 constexpr std::string_view ActAlso = "ことも";
 constexpr std::string_view MeasureAfter = "後に";  // 三日後に
 constexpr std::string_view MeasureBefore = "前に"; // 二時間前に
+const TTables::TConnective ActAsTopicLink{"", "のは", "nonpast", ""}; // "it is easy to read": 読むのは
+const TTables::TConnective ActSpentOnLink{"", "のに", "nonpast", ""}; // "it takes an hour to read": 読むのに
 // What one goes or comes for: the verb's stem and に (買いに行く).
 const TTables::TConnective GoneForLink{"", "に", std::string(StemTense), ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
@@ -96,6 +100,8 @@ constexpr std::string_view ActAsNoun = "こと"; // 写真を撮ること
 constexpr std::string_view Intention = "つもり"; // 電話するつもりでした
 // A state reached: the adjective's adverbial form and なる (暗くなる, 静かになる).
 constexpr std::string_view BecomeVerb = "become";
+constexpr std::string_view AboutWord = "about";
+constexpr std::string_view AboutPrefix = "約"; // "about two hours": 約二時間
 constexpr std::string_view Become = "なる";
 constexpr std::string_view BecomeClass = "v5r";
 constexpr std::string_view TooAdverb = "overly";
@@ -246,6 +252,7 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
 }
 
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase);
+std::string OwnerPronoun(const TNounPhrase& subject);
 
 // A noun of the core lexicon that the last modifier spells with the head ("user name", "file name"),
 // singular or plural ("hidden files"): one word in Japanese, where each word alone would give
@@ -406,6 +413,7 @@ private:
     std::optional<int> PersonsAge() const;
     bool SinceOfATime(const TClause& joined) const;
     bool LooksAhead() const;
+    bool SpendsMeasure(const TClause& c) const;
     bool SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const;
     std::optional<TJapaneseWord> SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const;
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
@@ -445,6 +453,14 @@ std::optional<TJapaneseWord> TGenerator::SaidOf(std::string_view word, TWordSlot
     return std::nullopt;
 }
 
+// "it takes two hours", "it cost ten dollars": time or money spent, counted in a unit; "it" is no thing.
+bool TGenerator::SpendsMeasure(const TClause& c) const
+{
+    const TTables::TCounter* unit = c.object ? CounterOf(Lower(c.object->head)) : nullptr;
+    const bool counted = !c.object || !c.object->number.empty() || IsOneOf(c.object->determiner, {"a", "an"}); // "an hour": one
+    return IsOneOf(c.verb, {"take", "cost"}) && unit != nullptr && unit->unit && counted && !c.indirectObject;
+}
+
 // Whether two subjects are the same person or thing named by one pronoun ("I ... I"), said once in Japanese.
 bool TGenerator::SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const
 {
@@ -459,6 +475,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     }
     if (connective_->tense == TeFormTense) {
         return TeFormPredicate(word, conjugationClass, form);
+    }
+    if (connective_->tense == ConcessiveTense) {
+        return ConcessivePredicate(word, conjugationClass, form);
     }
     if (connective_->tense == StemTense) {
         // The stem before ます: 勉強し(ながら), 買い(に行く); only a verb has one, and no denial nor modality.
@@ -475,7 +494,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     if (plain && plain->ends_with(PlainCopula) && !form.past && !form.negative) {
         plain->resize(plain->size() - PlainCopula.size());
         // 子供のとき, 学生なので; before a noun, 静かな部屋 but 十歳の女の子.
-        const bool beforeNoun = clause_.embedding == TEmbedding::Relative;
+        // A connective that is a noun itself (とき, 場合, たびに) takes の after a noun and な after a
+        // na-adjective, as a noun does: 暇な場合, 雨の場合.
+        const bool beforeNoun = clause_.embedding == TEmbedding::Relative || connective_->copula == NounCopula;
         *plain += beforeNoun && conjugationClass == NaAdjectiveClass ? NaAttributive : connective_->copula;
     }
     return plain;
@@ -835,7 +856,8 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     }
     const TTables::TCounter* counter = CounterOf(lower);
     // "a minute" is one, but "a long time" is no count of times.
-    if (number.empty() && counter != nullptr && counter->unit && phrase.modifiers.empty() &&
+    const bool onlyAbout = phrase.modifiers.size() == 1 && phrase.modifiers.front() == AboutWord; // "about an hour"
+    if (number.empty() && counter != nullptr && counter->unit && (phrase.modifiers.empty() || onlyAbout) &&
         (phrase.determiner == "a" || phrase.determiner == "an")) {
         number = "1";
     }
@@ -843,9 +865,11 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
         result.alive = counter->alive;
         if (counter->unit && !number.empty() && EnglishNumberValue(number)) {
             const int value = *EnglishNumberValue(number);
-            // A number a screen writes in digits stays so there: 30日後に; elsewhere "ten o'clock" is 十時.
+            // A number a screen writes in digits stays so there: 30日後に; elsewhere "ten o'clock" is 十時, "about
+            // two hours" 約二時間.
             const bool digits = counter->digits || (SoftwareSenses() && !number.empty() && number.front() >= '0' && number.front() <= '9');
-            result.text = (digits ? std::to_string(value) : KanjiNumber(value)) + counter->counter;
+            const bool about = std::find(phrase.modifiers.begin(), phrase.modifiers.end(), AboutWord) != phrase.modifiers.end();
+            result.text = (about ? std::string(AboutPrefix) : "") + (digits ? std::to_string(value) : KanjiNumber(value)) + counter->counter;
             result.measure = true;
             // "2 GB of memory": the measure before what it measures, 2GBのメモリ.
             if (counter->digits && phrase.markedPhrases.size() == 1 && phrase.markedPhrases.front().marker == "of") {
@@ -1079,6 +1103,14 @@ TPrepositionUse TGenerator::UseOf(const TMarkedPhrase& prepositional) const
 
 // Possessives that only repeat the subject ("I lost my key") are left out, as Japanese does for people;
 // "its" stays.
+// The pronoun whose possessive repeats the subject: its own, or "they" of people or things named in the
+// plural ("Students may not use their phones": 電話を使ってはいけません).
+std::string OwnerPronoun(const TNounPhrase& subject)
+{
+    const bool many = subject.plural && !subject.name && subject.parts.empty() && FindPronoun(subject.head) == nullptr;
+    return many ? std::string("they") : Lower(subject.head);
+}
+
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase)
 {
     const TPronoun* pronoun = FindPronoun(subject == "i" ? "I" : subject);
@@ -1094,7 +1126,7 @@ void DropOwnPossessives(const TClause& outer, TClause& inner)
     if (!outer.subject) {
         return;
     }
-    const std::string subject = Lower(outer.subject->head);
+    const std::string subject = OwnerPronoun(*outer.subject);
     for (std::optional<TNounPhrase>* phrase : {&inner.subject, &inner.object, &inner.indirectObject}) {
         if (*phrase) {
             DropOwnPossessive(subject, **phrase);
@@ -1185,7 +1217,7 @@ void TGenerator::Normalise()
         }
     }
     if (c.subject || c.kind == TClauseKind::Command) {
-        const std::string subject = c.subject ? Lower(c.subject->head) : "you"; // "Wash your hands": 手を洗って
+        const std::string subject = c.subject ? OwnerPronoun(*c.subject) : "you"; // "Wash your hands": 手を洗って
         for (std::optional<TNounPhrase>* phrase : {&c.object, &c.indirectObject, &c.causee}) {
             if (*phrase) {
                 DropOwnPossessive(subject, **phrase);
@@ -1223,6 +1255,16 @@ void TGenerator::Normalise()
         c.negative = false;
         c.complements.front().negative = true;
     }
+    // "It takes about two hours" read with "about" as a preposition (二時間について): the length taken,
+    // about so long (約二時間かかります).
+    if (IsOneOf(c.verb, {"take", "cost"}) && !c.object && c.markedPhrases.size() >= 1 && c.markedPhrases.front().marker == AboutWord) {
+        const TTables::TCounter* unit = CounterOf(Lower(c.markedPhrases.front().object.head));
+        if (unit != nullptr && unit->unit) {
+            c.object = std::move(c.markedPhrases.front().object);
+            c.object->modifiers.push_back(std::string(AboutWord));
+            c.markedPhrases.erase(c.markedPhrases.begin());
+        }
+    }
     // "runs every morning" read with the time as an object: 毎朝走ります.
     if (c.object && IsOneOf(c.object->determiner, {"every", "last", "next"}) && TimeEntry(*c.object) != nullptr &&
         c.object->relatives.empty()) {
@@ -1242,6 +1284,15 @@ void TGenerator::Normalise()
     if (changeOfDegree || (c.nounPredicate && IsOneOf(c.nounPredicate->head, {"getting", "becoming"}))) {
         relativeFailed_ = true;
         return;
+    }
+    // "It gets cold in winter" read with "cold" as a thing got (寒気を得る): a bare word of the core
+    // lexicon's adjectives after "get" is the state reached, as its adverb reading below.
+    if (IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && c.object && c.adverbs.empty() && c.object->determiner.empty() &&
+        c.object->number.empty() && c.object->modifiers.empty() && c.object->possessor.empty() && c.object->relatives.empty() &&
+        c.object->markedPhrases.empty() && c.object->parts.empty() && !c.object->plural && !c.object->name &&
+        chooser_.Core(c.object->head, TWordSlot::Adjective)) {
+        c.adverbs.push_back(c.object->head);
+        c.object.reset();
     }
     // "gets dark", "became famous": the state reached, 暗くなる, 有名になる.
     if (IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && !c.object && c.adverbs.size() == 1 &&
@@ -1605,6 +1656,25 @@ bool TGenerator::WriteInfinitive()
         return true;
     }
     TClause purpose = c.infinitives.front();
+    // "It is easy to learn this language", "it takes two hours to get there": "it" stands for the act,
+    // which is what is easy (習うのは簡単です) or what the time goes into (着くのに二時間かかります), never
+    // what for (ために).
+    const bool dummyIt = c.kind == TClauseKind::Statement && (!c.subject || (!c.subject->name && Lower(c.subject->head) == "it"));
+    if (dummyIt && !purpose.subject) {
+        const bool ofTheAct = p.copula && !c.adjectivePredicate.empty() && c.markedPhrases.empty();
+        if (!ofTheAct && !SpendsMeasure(c)) {
+            return false;
+        }
+        const std::optional<std::string> act = TGenerator(chooser_, tables_, names_, purpose, ofTheAct ? &ActAsTopicLink : &ActSpentOnLink).Run("");
+        if (!act) {
+            return false;
+        }
+        p.purpose = *act;
+        return true;
+    }
+    if (p.copula && !c.adjectivePredicate.empty()) {
+        return false; // "happy to see you", "ready to go": what causes the feeling or what one is ready for, not what for
+    }
     if (c.subject) {
         // "went to the station to meet my friend": 友達に会うために.
         for (std::optional<TNounPhrase>* phrase : {&purpose.object, &purpose.indirectObject}) {
@@ -1922,7 +1992,7 @@ bool TGenerator::WriteSubject()
         p.questionIsPredicate = true;
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
-                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
+                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" || SpendsMeasure(c) ||
                                (c.verb == BecomeVerb && !c.object) ||
                                (p.questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
                                (p.nounPredicate && !p.nounPredicate->number.empty()));
