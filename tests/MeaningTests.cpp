@@ -1529,6 +1529,9 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // って, だって at the end tell what someone said: never the speaker's own statement of it.
     {"HeSaysHeWontCome", "彼、来ないって。", {"apparently", "not"}, {}},
     {"RainTheySay", "明日は雨だって。", {"apparently", "rain"}, {}},
+    // A guess that the act will not happen stays a guess, and a denial: never "he does not come".
+    {"GuessNotComing", "彼は来ないだろう。", {"probably", "not"}, {}},
+    {"GuessNotRaining", "明日は雨が降らないでしょう。", {"probably", "not"}, {}},
     // 中 after a noun is in progress, never "medium" (the rules say ダウンロード中です alone as Downloading).
     {"DownloadInProgress", "ダウンロード中に、エラーが出たらしい。", {"in progress"}, {"medium"}},
     // The gloss too wears shoes and hats, never sweeps or hangs them up.
