@@ -332,7 +332,8 @@ std::optional<std::string> TEngine::EnglishName(std::string_view name, std::stri
 
 std::string TEngine::ClauseByClause(std::string_view sentence) const
 {
-    const std::vector<TJapaneseClausePiece> pieces = SplitJapaneseClauses(analyser_->Analyse(sentence));
+    const std::vector<TJapaneseClausePiece> pieces = SplitJapaneseClauses(
+        analyser_->Analyse(sentence), [this](const std::vector<TMorpheme>& noun) { return japaneseToEnglish_->NamesPerson(noun); });
     if (pieces.size() < 2) {
         return japanese_->Gloss(sentence);
     }

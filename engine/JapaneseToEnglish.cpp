@@ -54,6 +54,7 @@ struct TNounInfo {
     bool span = false;        // "三年間": how long, said with "for"
     std::string timeText;
     bool isPlace = false;     // ここ, あそこ: written as they are
+    bool stretch = false;     // 年, 日 with no number: a clause that describes it tells when, not where
     std::string placeText;
     std::string questionWord; // "what", "where", "whose"
     bool countAsked = false;  // 何人, いくつ: the question asks how many, of a doer or of what is acted on
@@ -202,6 +203,21 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
             word.surfaceReading = "いっ";
         }
     }
+    // MeCab reads 来られる as 来る of the old godan (来ら, きたる) with れる, the passive or respect; it is
+    // 来る with られる, as said today: denied or asked, an ability (来られません: cannot come); said of what
+    // took place (先生が来られた) it is as likely respect, left as MeCab reads it
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const bool deniedOrAsked = std::any_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(), [](const TMorpheme& word) {
+            return (Is(word, "助動詞") && (word.baseForm == "ない" || word.baseForm == "ん" || word.baseForm == "ぬ")) ||
+                   (Is(word, "助詞", "副助詞／並立助詞／終助詞") && word.baseForm == "か") || word.surface == "？" || word.surface == "?";
+        });
+        if (deniedOrAsked && words[i].surface == "来ら" && words[i].baseForm == "来る" && Is(words[i + 1], "動詞", "接尾") &&
+            words[i + 1].baseForm == "れる") {
+            words[i].surface = "来";
+            words[i + 1].surface = "られ" + words[i + 1].surface.substr(std::string_view("れ").size());
+            words[i + 1].baseForm = "られる";
+        }
+    }
     for (std::size_t i = 1; i + 3 < words.size(); ++i) {
         const bool afterTe = Is(words[i - 1], "助詞", "接続助詞") && (words[i - 1].baseForm == "て" || words[i - 1].baseForm == "で");
         if (afterTe && words[i].surface == "い" && words[i].baseForm == "いる" && words[i + 1].surface == "た" &&
@@ -215,6 +231,52 @@ void MendMisreadWords(std::vector<TMorpheme>& words)
             verb.conjugationForm = words[i + 3].baseForm == "ない" ? "未然形" : "連用形";
             words[i] = std::move(verb);
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+    }
+}
+
+// MeCab reads the で of "兄は医者で、姉は先生です" as the particle of a place or a means; between one
+// topic and the next, a noun with で before a comma is what the first topic is, the copula's form that
+// joins two statements (my brother is a doctor, and my sister is a teacher).
+void MendCopulaBetweenTopics(std::vector<TMorpheme>& words)
+{
+    const auto isTopic = [&words](std::size_t i) {
+        return i > 0 && Is(words[i], "助詞", "係助詞") && words[i].baseForm == "は" && Is(words[i - 1], "名詞");
+    };
+    bool topicBefore = false;
+    for (std::size_t i = 1; i + 3 < words.size(); ++i) {
+        topicBefore = (topicBefore && !Is(words[i], "記号", "読点")) || isTopic(i);
+        if (!topicBefore || !Is(words[i], "助詞", "格助詞") || words[i].surface != "で" || !Is(words[i - 1], "名詞") ||
+            !Is(words[i + 1], "記号", "読点")) {
+            continue;
+        }
+        std::size_t next = i + 2;
+        while (next < words.size() && Is(words[next], "名詞")) {
+            ++next;
+        }
+        if (next > i + 2 && next < words.size() && isTopic(next)) {
+            words[i].partOfSpeech = "助動詞";
+            words[i].subclass.clear();
+            words[i].baseForm = "だ";
+            words[i].conjugationForm = "連用形";
+        }
+    }
+}
+
+// "静かに話す", "すぐに来る": MeCab's adverbial に after an adjectival noun is the particle the rules read
+// as the manner of the act (quietly), and after an adverb it adds nothing to it. Only the rules read the
+// words so; the clause tree takes them as MeCab gives them.
+void ReadAdverbialNi(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (!Is(words[i], "助詞", "副詞化") || words[i].baseForm != "に") {
+            continue;
+        }
+        if (Is(words[i - 1], "名詞", "形容動詞語幹")) {
+            words[i].subclass = "格助詞";
+        } else if (Is(words[i - 1], "副詞")) {
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
         }
     }
 }
@@ -505,7 +567,13 @@ private:
             } else if (Is(word, "形容詞")) {
                 info.noun.adjectives.push_back(graded(AdjectiveBeside(word, words, i)));
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
-                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
+                // "いろいろな国": many of them, said before the noun with no article (various countries)
+                if (const TCoreEntry* many = lexicon_.Core(word.baseForm, "adj"); many != nullptr && many->Has("many")) {
+                    info.noun.determiner = many->english;
+                    plural = true;
+                } else {
+                    info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
+                }
                 ++i;
             } else if (Is(word, "名詞", "数") ||
                        (word.baseForm == "何" && i + 1 < words.size() && Is(words[i + 1], "名詞", "接尾") &&
@@ -799,11 +867,15 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             const std::string godan = GodanOfPotential(verb.baseForm);
             const std::string godanReading = GodanOfPotential(verb.reading);
             const bool godanKnown = lexicon.Core(godan, "v") != nullptr || lexicon.Entry(godan, godanReading) != nullptr;
+            // a godan verb out of use (忘る beside 忘れる: forget) leaves no ability to read into the verb
+            const TEdictEntry* godanEntry = lexicon.Entry(godan, godanReading);
+            const bool godanInUse = lexicon.Core(godan, "v") != nullptr || lexicon.Core(godan, "v-state") != nullptr ||
+                                    (godanEntry != nullptr && godanEntry->common);
             if (!listed && lexicon.Core(verb.baseForm, "v") == nullptr && godanKnown) {
                 verb.baseForm = godan;
                 verb.reading = godanReading;
                 clause.modalities.Add(TModality::Can);
-            } else if (godanKnown && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) &&
+            } else if (godanInUse && (predicate.negative || (clause.mood == TMood::Question && clause.modalities.Empty())) &&
                        clause.mood != TMood::Request &&
                        !transfer.English(verb, TSlot::Verb).starts_with(VerbAbilityPrefix)) {
                 // 開けません: "did not open" or "could not open"; both verbs exist (話せる is ability alone)
@@ -827,6 +899,9 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
             english.predicateWord = state;
             clause.verb = state->english;
             clause.progressive = false;
+            // the state of a verb that acts on something (覚えている: remember) still takes it
+            const TEdictEntry* acts = predicate.words.size() == 1 ? lexicon.Entry(verb.baseForm, verb.reading) : nullptr;
+            english.transitiveVerb = acts != nullptr && IsTransitive(*acts) && !state->english.starts_with("be ");
             return english;
         }
         english.existence = predicate.words.size() == 1 && IsExistence(verb);
@@ -909,6 +984,32 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
 
 // Words whose sense in a phrase the rules do not model: the superlative 一番, the comparison のほう, and
 // the time of a state (学生のとき, 子供のころ), and a likeness (学生みたい, 雨のよう), never a fact.
+// "ご飯を食べたあとで", "若いうちに": a connective of time whose word is a noun, after a predicate (after
+// I eat, while I am young), opens the first of two clauses, though the sentence chunks as one clause
+// whose noun (あと, うち) is a thing the clause before it describes.
+bool HasNounConnective(const std::vector<TMorpheme>& words)
+{
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        if (!Is(words[at], "名詞")) {
+            continue;
+        }
+        if (const std::optional<TConnectiveMatch> match = ConnectiveAt(words, at);
+            match && match->place == TConnectivePlace::Lead && !match->afterNoun) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "…ば、間に合ったのに": のに at the end after a past form says what did not happen, which the clause
+// read as one would state.
+bool EndsInRegret(const std::vector<TMorpheme>& words)
+{
+    auto last = std::find_if(words.rbegin(), words.rend(), [](const TMorpheme& word) { return !Is(word, "記号"); });
+    return last != words.rend() && Is(*last, "助詞", "接続助詞") && last->surface == "のに" && std::next(last) != words.rend() &&
+           std::next(last)->baseForm == "た";
+}
+
 bool IsBeyondTheRules(const TMorpheme& word)
 {
     static constexpr std::string_view Words[] = {"一番", "ほう", "方", "とき", "時", "ころ", "頃", "間", "みたい", "よう", "様"};
@@ -1306,6 +1407,9 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
 
 std::optional<std::string> VerbPhrase(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                       const std::vector<TMorpheme>& words, bool infinitive, std::string_view doer = {});
+std::optional<std::string> ActWithItsDoer(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                          const std::vector<TMorpheme>& words, bool known, bool past);
+std::optional<std::string> WhatIsDone(const TJapaneseLexicon& lexicon, const TTransfer& transfer, const std::vector<TMorpheme>& words);
 
 // Whether a noun phrase is a noun of another's ("人の名前"), which a relative clause before it may
 // describe instead; a compound the lexicon knows ("女の人") is one noun.
@@ -1558,7 +1662,9 @@ private:
         if (gaObjectFromWord && !IsPerson(*relativeHead)) {
             return false;
         }
-        if ((transitiveVerb || niObject) && !object && !existence) {
+        // a verb whose dictionary tags leave it open (言う) may still act on the noun: what one says
+        const bool actsOn = predicateWord != nullptr && predicateWord->Has("acts-on");
+        if ((transitiveVerb || niObject || actsOn) && !object && !existence) {
             gap = TRelativeGap::Object;
             return true;
         }
@@ -1759,6 +1865,14 @@ private:
             (phrase.words[0].baseForm == "家" || phrase.words[0].baseForm == "うち")) {
             return true;
         }
+        // "家で料理した": one's own home, where one is, "at home" (its flag "home")
+        if (const TCoreEntry* home = particle == "で" && phrase.words.size() == 1 && phrase.embedded.empty()
+                                         ? lexicon.Core(phrase.words[0].baseForm, "n")
+                                         : nullptr;
+            home != nullptr && home->Has("home")) {
+            places.push_back("at home");
+            return true;
+        }
         if (particle.empty() && phrase.words.size() == 1 && phrase.words[0].baseForm == "一番") {
             superlative = true;
             return true;
@@ -1781,11 +1895,28 @@ private:
             const bool decided = particle == "に" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
                                  predicate.words.back().baseForm == "する" &&
                                  phrase.words.empty();
-            const bool infinitive = purpose || decided || (predicateWord != nullptr && predicateWord->Has("to")) ||
+            // "大阪で働くことになりました": an act arranged for the doer, who is going to do it
+            const bool arranged = particle == "に" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+                                  predicate.words.back().baseForm == "なる" && phrase.words.empty();
+            const bool infinitive = purpose || decided || arranged || (predicateWord != nullptr && predicateWord->Has("to")) ||
                                     (predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "できる");
             // the act's own things are its doer's: in a request the listener's ("歯を磨くのを忘れないで": your teeth)
             const std::string_view doer = clause.mood == TMood::Request ? "you" : clause.mood == TMood::Suggestion ? "we" : "";
-            const std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive, doer);
+            // "遅れることがある": it happens at times, which no "there is" of the act says
+            if (existence && phrase.embeddedKind == TEmbeddedKind::Nominal && (particle == "が" || particle == "は" || particle == "も")) {
+                return false;
+            }
+            std::optional<std::string> act = VerbPhrase(lexicon, transfer, phrase.embedded, infinitive, doer);
+            // "彼女が泣いているのを見た", "彼が嘘をついたのを知っていた": an act with a doer of its own, seen
+            // being done (her crying) or known to be so (that he had lied)
+            const bool seen = predicateWord != nullptr && predicateWord->Has("sees-act");
+            const bool known = predicateWord != nullptr && predicateWord->Has("knows-that");
+            if (!act && !purpose) {
+                act = WhatIsDone(lexicon, transfer, phrase.embedded); // "彼が言ったこと": what he said
+            }
+            if (!act && particle == "を" && !phrase.topic && (seen || known)) {
+                act = ActWithItsDoer(lexicon, transfer, phrase.embedded, known, clause.tense == TTense::Past);
+            }
             if (!act || (purpose && particle != "に")) {
                 return false;
             }
@@ -1795,6 +1926,28 @@ private:
                     return false;
                 }
                 clause.verb = "decide";
+                clause.complements.push_back(*act);
+                return true;
+            }
+            if (arranged) {
+                // ことになっている is a rule that holds, and a denial or a modality would need more words
+                // a thing as the topic (会議は中止することになった) is what the act is done to, not its doer
+                const bool thingTopic = std::any_of(source.phrases.begin(), source.phrases.end(), [&](const TJapanesePhrase& other) {
+                    const TNounInfo named = transfer.Noun(other.words);
+                    return (other.particle == "は" || other.particle == "が") && !other.topic && !IsPerson(named) && !named.isTime;
+                });
+                // a time still to come (来週は) would make "going to" a future of its own
+                const bool timeToCome = std::any_of(source.phrases.begin(), source.phrases.end(), [&](const TJapanesePhrase& other) {
+                    const TCoreEntry* time = other.words.size() == 1 ? lexicon.Core(other.words.front().baseForm, "time") : nullptr;
+                    return time != nullptr && time->Has("future");
+                });
+                if (clause.progressive || clause.negative || clause.mood != TMood::Statement || !clause.modalities.Empty() ||
+                    !act->starts_with("to ") || thingTopic || timeToCome) {
+                    return false;
+                }
+                clause.verb = "be going";
+                clause.tense = TTense::Present; // arranged by now, done later
+                clause.perfect = false;
                 clause.complements.push_back(*act);
                 return true;
             }
@@ -1832,6 +1985,8 @@ private:
             }
             bool definite = false;
             bool guessedDoer = false;
+            const TCoreEntry* counter = phrase.words.size() == 1 ? lexicon.Core(phrase.words.front().baseForm, "counter") : nullptr;
+            info.stretch = counter != nullptr && counter->Has("span");
             const std::optional<std::string> relative = RelativeClause(lexicon, transfer, phrase.embedded, info, definite, &guessedDoer);
             // in a question the one who did it is as likely the listener ("昨日見た夢を覚えていますか")
             if (!relative || (guessedDoer && clause.mood == TMood::Question)) {
@@ -2128,6 +2283,13 @@ private:
             }
             becomes = info.adjective; // "静かにしてください": be quiet
             clause.verb = "be " + becomes;
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") && info.adjectival &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 && predicate.words[0].baseForm == "なる") {
+            if (object || !becomes.empty()) {
+                return false;
+            }
+            becomes = info.adjective; // "静かになった": it became quiet, never "a quiet"
+            clause.verb = "become " + becomes;
         } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") &&
                    predicate.kind == TPredicateKind::Verb && predicate.words.front().baseForm != "なる" &&
                    predicate.words.front().baseForm != "する") {
@@ -2663,12 +2825,14 @@ private:
             transitiveVerb && clause.voice == TVoice::Active && predicate.words.size() == 1) {
             openRoles = true;
         }
+        // a game as the topic of する is what one plays ("ゲームはしない": I do not play games)
+        const bool gamePlayed = subject && subject->play && predicate.words.size() == 1 && predicate.words.back().baseForm == "する";
         if (subject && !object && !IsPerson(*subject) && predicate.kind == TPredicateKind::Verb &&
-            !existence && TopicOf(source) && transitiveVerb && clause.voice == TVoice::Active) {
+            !existence && TopicOf(source) && (transitiveVerb || gamePlayed) && clause.voice == TVoice::Active) {
             object = subject;
             // a habit is about the thing in general ("肉は食べない": I don't eat meat); a single act, a particular one
-            const bool habit = clause.tense == TTense::Present && !clause.progressive && clause.mood == TMood::Statement &&
-                               clause.modalities.Empty();
+            const bool habit = clause.tense == TTense::Present && !clause.progressive && !predicate.progressive &&
+                               clause.mood == TMood::Statement && clause.modalities.Empty();
             object->definite = !habit;
             if (habit && !object->mass && object->noun.determiner.empty()) {
                 object->noun.plural = true;
@@ -2768,7 +2932,9 @@ private:
             // "暗くなりました": what grows dark or cold with no one named is "it"
             const bool grows = predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "なる" &&
                                std::any_of(source.phrases.begin(), source.phrases.end(), [](const TJapanesePhrase& phrase) {
-                                   return phrase.particle.empty() && phrase.words.size() == 1 && Is(phrase.words.front(), "形容詞");
+                                   return phrase.words.size() == 1 &&
+                                          ((phrase.particle.empty() && Is(phrase.words.front(), "形容詞")) ||
+                                           (phrase.particle == "に" && Is(phrase.words.front(), "名詞", "形容動詞語幹")));
                                });
             const bool itSubject = (predicateWord != nullptr && predicateWord->Has("it")) || (object && object->season && !gaObject) ||
                                    (placeTopic && clause.verb == "be") || grows;
@@ -3013,6 +3179,10 @@ private:
                 } else {
                     complement = predicateNoun.noun.head + "y";
                 }
+            } else if (!predicateNoun.preposition.empty()) {
+                // "ホテルは駅の近くです": where the thing is, near the station, never the station itself
+                transfer.ApplyArticle(predicateNoun, TArticle::Definite);
+                complement = predicateNoun.preposition + " " + WriteNoun(predicateNoun.noun, true);
             } else {
                 transfer.ApplyArticle(predicateNoun, subject->noun.plural ? TArticle::None : TArticle::Indefinite);
                 predicateNoun.noun.plural = predicateNoun.noun.plural || subject->noun.plural;
@@ -3029,6 +3199,12 @@ private:
                 others.erase(others.begin() + static_cast<std::ptrdiff_t>(goesToAt));
                 object = goesTo;
             }
+        }
+        // "エラーが出る": what a thing does, said in English with a verb of its own (an error appears)
+        if (const TCoreEntry* does = subject && !gaWord.empty() && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1
+                                         ? lexicon.Core(gaWord + "+" + predicate.words.back().baseForm, "sv")
+                                         : nullptr) {
+            clause.verb = does->english;
         }
         if (object && object->play && predicate.kind == TPredicateKind::Verb && predicate.words.back().baseForm == "する" &&
             predicate.words.size() == 1) {
@@ -3148,6 +3324,15 @@ private:
         if (!complement.empty()) {
             clause.complements.push_back(degree.empty() ? complement : degree + " " + complement);
         }
+        // "もっと早く": an adverb with the form of its adjective grades as one (earlier, faster); one made
+        // with -ly takes "more" (more slowly)
+        for (std::size_t i = 0; i + 1 < manner.size(); ++i) {
+            const std::string& adverb = manner[i + 1];
+            if (manner[i] == "more" && adverb.find(' ') == std::string::npos && (!adverb.ends_with("ly") || adverb == "early")) {
+                manner[i] = GradedAdjective(adverb, false);
+                manner.erase(manner.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            }
+        }
         for (auto* group : {&others, &places, &manner, &purposes}) {
             clause.complements.insert(clause.complements.end(), group->begin(), group->end());
         }
@@ -3219,8 +3404,9 @@ private:
             return true;
         }
         if (clause.tense == TTense::Past) {
+            // "もう食べた": done by now; a state that held then (もう閉まっていた: was already closed) stays past
             if (clause.mood == TMood::Statement && act && times.empty() && clause.modalities.Empty() &&
-                clause.voice == TVoice::Active) {
+                clause.voice == TVoice::Active && !predicate.progressive) {
                 clause.tense = TTense::Present;
                 clause.perfect = true;
             }
@@ -3307,9 +3493,17 @@ private:
 
     bool SettleAspect()
     {
-        // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on
+        // "もう…ている" is a result ("had already left") or a state ("was already asleep"), not an act going on:
+        // a change with nothing acted on is done by then ("電車はもう出ていた": the train had already left);
+        // an act on a thing (もうご飯を食べている) may be going on still, which the words do not tell
         if (clause.frequency == "already" && clause.progressive) {
-            return false;
+            if (object || predicate.kind != TPredicateKind::Verb || existence || clause.negative || !clause.modalities.Empty() ||
+                clause.mood != TMood::Statement || clause.voice != TVoice::Active || clause.verb == "sleep") {
+                return false;
+            }
+            clause.progressive = false;
+            clause.perfect = true;
+            return true;
         }
         if (clause.frequency == "already" && !SettleAlready()) {
             return false;
@@ -3334,8 +3528,19 @@ private:
             clause.tense = TTense::Present;
             clause.complements.push_back("yet");
         }
-        // "まだ一度も…たことがない": never yet, said "have never … yet" ("have never still" is no English)
-        if (clause.frequency == "still" && clause.negative && clause.modalities.Has(TModality::Experience)) {
+        // "奈良にはまだ行ったことがない": not been there yet, which "never" would close for good; with
+        // nothing done or gone to ("まだ食べたことがない") "not yet" would lose that it was never done
+        if (clause.frequency == "still" && clause.negative && clause.modalities.Has(TModality::Experience) &&
+            clause.tense == TTense::Present && clause.mood == TMood::Statement && !clause.complements.empty() && !notEvenOnce) {
+            clause.frequency.clear();
+            clause.modalities.Remove(TModality::Experience);
+            clause.perfect = true;
+            clause.complements.push_back("yet");
+            if (clause.verb == "go") {
+                clause.verb = "be";
+            }
+        } else if (clause.frequency == "still" && clause.negative && clause.modalities.Has(TModality::Experience)) {
+            // "まだ一度も…たことがない": never yet, said "have never … yet" ("have never still" is no English)
             clause.frequency.clear();
             clause.complements.push_back("yet");
         }
@@ -3383,7 +3588,40 @@ private:
 // The English clause of a chunked Japanese one; as a relative clause when it describes a noun.
 std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                               const TJapaneseClause& source, const TNounInfo* relativeHead = nullptr,
-                                              TRelativeGap* gap = nullptr)
+                                              TRelativeGap* gap = nullptr);
+
+// "友達が貸してくれた本", "先生が教えてくれた": an act someone named does for the speaker, who receives it
+// ("lent me", "taught me") where the verb takes the one it is given to (its flag "to-me"); nothing where
+// the doer is left out (it is not the speaker, and not said) or the verb has no place for the speaker.
+std::optional<TEnglishSentence> DoneForTheSpeaker(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                                  const TJapaneseClause& source, const TNounInfo* relativeHead, TRelativeGap* gap)
+{
+    const TMorpheme& verb = source.predicate.words.back();
+    const TCoreEntry* entry = source.predicate.kind == TPredicateKind::Verb ? lexicon.Core(verb.baseForm, "v") : nullptr;
+    if (entry == nullptr || !entry->Has("to-me") || source.predicate.negative) {
+        return std::nullopt;
+    }
+    TJapaneseClause plain = source;
+    plain.predicate.benefactive = false;
+    plain.predicate.forSpeaker = false;
+    TRelativeGap plainGap = TRelativeGap::Subject;
+    std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, plain, relativeHead, &plainGap);
+    if (gap != nullptr) {
+        *gap = plainGap;
+    }
+    // the one who did it must be named, in the clause or as the noun it describes
+    const bool doerNamed = clause && (!clause->impliedSubject || (relativeHead != nullptr && plainGap == TRelativeGap::Subject));
+    if (!clause || !doerNamed || clause->mood != TMood::Statement || clause->voice != TVoice::Active ||
+        (clause->subject.pronoun && clause->subject.head == "I")) {
+        return std::nullopt;
+    }
+    clause->complements.insert(clause->complements.begin(), "me");
+    return clause;
+}
+
+std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                              const TJapaneseClause& source, const TNounInfo* relativeHead,
+                                              TRelativeGap* gap)
 {
     // "一番好き": the superlative stands before the adjectival noun, which is the predicate
     if (source.predicate.kind == TPredicateKind::Noun && source.predicate.words.size() == 2 &&
@@ -3394,6 +3632,9 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
         return TransferChunk(lexicon, transfer, graded, relativeHead, gap);
     }
     const TJapanesePredicate& predicate = source.predicate;
+    if (predicate.benefactive && predicate.forSpeaker) {
+        return DoneForTheSpeaker(lexicon, transfer, source, relativeHead, gap);
+    }
     // "送っとかない": not done ahead, or not done at all, which the ending does not tell apart
     if (predicate.benefactive || predicate.unsure || (predicate.ahead && predicate.negative) ||
         std::any_of(predicate.words.begin(), predicate.words.end(), IsBeyondTheRules)) {
@@ -3493,9 +3734,69 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
                 text.erase(text.size() - preposition.size());
             }
         }
-        return "where " + text;
+        // "生まれた年": the year I was born, a time, which "where" would make a place
+        return head.stretch ? text : "where " + text;
     }
     return text;
+}
+
+// "彼が言ったこと", "母が作ったの": what a named doer did to something the clause leaves unsaid, "what he
+// said"; nothing where the clause names what it acts on, or no doer, or no act on a thing at all.
+std::optional<std::string> WhatIsDone(const TJapaneseLexicon& lexicon, const TTransfer& transfer, const std::vector<TMorpheme>& words)
+{
+    const std::optional<TJapaneseClause> source = ChunkClause(words);
+    if (!source || !source->endMark.empty() || source->predicate.kind != TPredicateKind::Verb) {
+        return std::nullopt;
+    }
+    TNounInfo thing;
+    thing.noun.head = "thing";
+    TRelativeGap gap = TRelativeGap::Subject;
+    const std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &thing, &gap);
+    if (!clause || gap != TRelativeGap::Object || clause->impliedSubject || clause->mood != TMood::Statement ||
+        clause->voice != TVoice::Active || !clause->questionWord.empty()) {
+        return std::nullopt;
+    }
+    return "what " + WriteClauseWords(*clause);
+}
+
+// A clause with a doer of its own as what is seen (`known` false: "her crying") or known ("that he had
+// lied", told from a past main clause's time when `past`); nothing when it names no doer, or asks,
+// denies or says more than the act.
+std::optional<std::string> ActWithItsDoer(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
+                                          const std::vector<TMorpheme>& words, bool known, bool past)
+{
+    const std::optional<TJapaneseClause> source = ChunkClause(words);
+    std::optional<TEnglishSentence> clause = source && source->endMark.empty() ? TransferChunk(lexicon, transfer, *source) : std::nullopt;
+    if (!clause || clause->impliedSubject || !clause->hasSubject || clause->mood != TMood::Statement || !clause->modalities.Empty() ||
+        clause->voice != TVoice::Active || !clause->questionWord.empty() || clause->existential || clause->perfect ||
+        clause->tense == TTense::Future) {
+        return std::nullopt;
+    }
+    if (known) {
+        // an act told in the plain form (彼が来るのを知っている) is yet to come or a habit, which the words
+        // do not tell apart
+        const TCoreEntry* verb = source->predicate.kind == TPredicateKind::Verb ? lexicon.Core(source->predicate.words.back().baseForm, "v")
+                                                                                : nullptr;
+        if (source->predicate.kind == TPredicateKind::Verb && clause->tense == TTense::Present && !clause->progressive &&
+            !(verb != nullptr && verb->Has("stative"))) {
+            return std::nullopt;
+        }
+        if (past && clause->tense == TTense::Past && !clause->progressive) {
+            clause->perfect = true; // what was done before the time one knew it
+        }
+        clause->tense = past ? TTense::Past : clause->tense;
+        return "that " + WriteClauseWords(*clause);
+    }
+    // what one sees is going on then, in neither clause's tense
+    if (clause->negative || clause->tense != TTense::Present) {
+        return std::nullopt;
+    }
+    const std::string doer = WriteNoun(clause->subject, true);
+    clause->progressive = false;
+    clause->hasSubject = false;
+    const std::string text = WriteClauseWords(*clause);
+    const std::size_t blank = text.find(' ');
+    return doer + " " + PresentParticiple(text.substr(0, blank)) + (blank == std::string::npos ? std::string() : text.substr(blank));
 }
 
 // A clause without its own doer as a verb phrase: "to borrow a book" (infinitive) or "swimming"; nothing
@@ -3567,6 +3868,11 @@ TJapaneseToEnglish::TJapaneseToEnglish(const TEdict& edict, const std::string& m
     , lexicon_(edict, frequency)
     , names_(std::move(names))
 {
+}
+
+bool TJapaneseToEnglish::NamesPerson(const std::vector<TMorpheme>& noun) const
+{
+    return IsPerson(TTransfer(lexicon_, names_).Noun(noun));
 }
 
 std::optional<std::string> TJapaneseToEnglish::WordSenses(std::string_view text) const
@@ -3994,6 +4300,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MarkNounsOfAction(words);
     MendMisreadWords(words);
     MendGoReadAsHold(words);
+    MendCopulaBetweenTopics(words);
     MendAdjectivesReadAsAdverbs(words);
     MarkSuperlativesBeforeNouns(words);
     JoinIndefinites(words);
@@ -4019,9 +4326,17 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     if (const std::optional<std::string> doing = UnderwayAsProgressive(words)) {
         return TranslateSentence(*doing);
     }
+    const std::vector<TMorpheme> treeWords = words;
+    ReadAdverbialNi(words);
     const bool unmodelled = HasUnmodelledWord(words);
+    // のに at the end is beyond the rules but after a condition, where it says what did not happen
+    if (const std::optional<TJapaneseJoin> join = unmodelled && EndsInRegret(words) ? SplitAtConnective(words) : std::nullopt;
+        join && join->english == "if") {
+        english = Counterfactual(join->first, join->main);
+    }
     const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
-    if (chunked) {
+    const bool nounConnective = HasNounConnective(words);
+    if (chunked && !nounConnective) {
         // "どこに行ったの" said without a mark asks, as its question word shows; a statement would say "where I went"
         if (std::optional<TEnglishSentence> clause = TransferClause(*chunked);
             clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
@@ -4033,7 +4348,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         }
     }
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
-    if (!english && !unmodelled && (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules))) {
+    if (!english && !unmodelled &&
+        (!chunked || std::any_of(words.begin(), words.end(), IsBeyondTheRules) || nounConnective)) {
         english = TranslateJoined(words);
         // "彼が来るかどうか分からない" chunks as one clause as well, whose か the one clause does not take
         if (!english) {
@@ -4044,7 +4360,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         }
     }
     if (!english) {
-        english = TranslateJapaneseTree(words, lexicon_, names_); // the clause tree, where the rules above decline
+        english = TranslateJapaneseTree(treeWords, lexicon_, names_); // the clause tree, where the rules above decline
     }
     // A sentence written without an end mark gets none (a question keeps its "?", which stands for か).
     if (english && english->ends_with(".") && !EndsWithMark(sentence)) {
@@ -4208,7 +4524,16 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         const bool openDoer = next.impliedSubject && next.mood == TMood::Statement && joins[i].english != "and" &&
                               joins[i].place != TConnectivePlace::Lead &&
                               ((personTopic && joins[i].english == "so" && actToCome) || reachedPerson);
-        if (openDoer || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
+        // "電車が遅れて、会議に間に合わなかった": a thing that happened (が, no topic) is the cause of the
+        // act chained after it, whose doer (the speaker, someone else) the words leave out
+        const bool thingHappened = joins[i].english == "and" && !first.subject.pronoun &&
+                                   std::none_of(sources[i].phrases.begin(), sources[i].phrases.end(),
+                                                [](const TJapanesePhrase& phrase) { return phrase.particle == "は"; }) &&
+                                   std::any_of(sources[i].phrases.begin(), sources[i].phrases.end(), [&](const TJapanesePhrase& phrase) {
+            return phrase.particle == "が" && !phrase.topic && !IsPerson(transfer.Noun(phrase.words));
+        });
+        const bool causeOfAct = thingHappened && next.impliedSubject && next.subject.head != "it";
+        if (openDoer || causeOfAct || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
         // a state told as now (お腹が空いた: I am hungry) was then before a past main clause
@@ -4295,7 +4620,15 @@ std::optional<std::string> TJapaneseToEnglish::TranslateNested(const std::vector
         shared.insert(shared.begin() + 1, wa);
     }
     const bool condition = join.place == TConnectivePlace::Lead && join.english.ends_with("if");
-    const std::optional<std::string> after = TranslateJoined(shared, true, condition);
+    std::optional<std::string> after = TranslateJoined(shared, true, condition);
+    // "彼は忙しいから、来ないと思う": what follows is a clause reported or thought (I do not think he will
+    // come), of the topic it shares; with no doer given to it, the one thought of would be a guess
+    if (!after && !condition && pronounTopic && !restNamesDoer) {
+        after = TranslateComplement(shared);
+        if (after && !after->starts_with("I ") && after->front() >= 'A' && after->front() <= 'Z') {
+            after->front() = static_cast<char>(after->front() - 'A' + 'a');
+        }
+    }
     // Other doers are not shared across the nesting: the first clause must name its own, or be "it", and
     // not as a topic, which would be the doer of the clauses after it too.
     const bool otherTopic = std::any_of(source->phrases.begin(), source->phrases.end(), [&](const TJapanesePhrase& phrase) {
@@ -4358,8 +4691,81 @@ std::optional<std::string> TJapaneseToEnglish::TimeSince(const std::vector<TMorp
     return "It has been " + EnglishNumberWords(*count) + " " + unit + " since " + WriteClauseWords(*actClause) + ".";
 }
 
+std::optional<std::string> TJapaneseToEnglish::Counterfactual(const std::vector<TMorpheme>& condition,
+                                                              const std::vector<TMorpheme>& main) const
+{
+    std::vector<TMorpheme> said = main;
+    while (!said.empty() && Is(said.back(), "記号")) {
+        said.pop_back();
+    }
+    if (!EndsInRegret(said)) {
+        return std::nullopt;
+    }
+    said.pop_back();
+    if (HasUnmodelledWord(condition) || HasUnmodelledWord(said)) {
+        return std::nullopt;
+    }
+    const std::optional<TJapaneseClause> ifSource = ChunkClause(condition);
+    const std::optional<TJapaneseClause> thenSource = ChunkClause(said);
+    std::optional<TEnglishSentence> ifClause = ifSource ? TransferClause(*ifSource) : std::nullopt;
+    std::optional<TEnglishSentence> thenClause = thenSource ? TransferClause(*thenSource) : std::nullopt;
+    const auto plain = [](const std::optional<TEnglishSentence>& clause) {
+        return clause && clause->mood == TMood::Statement && clause->modalities.Empty() && !clause->progressive && !clause->perfect &&
+               clause->questionWord.empty();
+    };
+    if (!plain(ifClause) || !plain(thenClause) || thenClause->tense != TTense::Past || ifClause->tense == TTense::Future) {
+        return std::nullopt;
+    }
+    // a doer left out of one clause is the speaker's only where the other names no one either, or names
+    // no person (時間があれば: if there had been time; 雨が降らなければ: if it had not rained)
+    const bool impersonal = ifClause->existential || ifClause->subject.head == "it";
+    if (ifClause->impliedSubject != thenClause->impliedSubject &&
+        (ifClause->impliedSubject || !(impersonal || thenClause->subject.head == "it"))) {
+        return std::nullopt;
+    }
+    ifClause->tense = TTense::Past;
+    ifClause->perfect = true;
+    thenClause->perfect = true;
+    // the past perfect of the main clause ("I had been") told as what would have been
+    std::string then = WriteClauseWords(*thenClause);
+    const std::size_t had = then.find(" had ");
+    if (had == std::string::npos) {
+        return std::nullopt;
+    }
+    then.replace(had, 5, " would have ");
+    if (const std::size_t not_ = then.find(" would have not "); not_ != std::string::npos) {
+        then.replace(not_, 16, " would not have ");
+    }
+    return "If " + WriteClauseWords(*ifClause) + ", " + then + ".";
+}
+
 std::optional<std::string> TJapaneseToEnglish::TranslateBecoming(const std::vector<TMorpheme>& words) const
 {
+    // "エラーが出なくなった": the act has stopped, it no longer happens; the negative of a verb before
+    // なる in the past with nothing after it but ます and た
+    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+        if (!(Is(words[at], "助動詞") && words[at].baseForm == "ない" && words[at].surface == "なく" && Is(words[at - 1], "動詞") &&
+              Is(words[at + 1], "動詞") && words[at + 1].baseForm == "なる")) {
+            continue;
+        }
+        std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+        act.back().surface = "ない";
+        act.back().conjugationForm = "基本形";
+        const std::vector<TMorpheme> become(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end());
+        const std::optional<TJapaneseClause> actSource = ChunkClause(act);
+        const std::optional<TJapaneseClause> becomeSource = ChunkClause(become);
+        std::optional<TEnglishSentence> clause = actSource ? TransferClause(*actSource) : std::nullopt;
+        if (!clause || !becomeSource || !becomeSource->phrases.empty() || !becomeSource->predicate.past ||
+            becomeSource->predicate.negative || !becomeSource->predicate.modalities.Empty() || becomeSource->predicate.question ||
+            becomeSource->predicate.unsure || !becomeSource->endMark.empty() || clause->mood != TMood::Statement ||
+            clause->tense != TTense::Present || !clause->negative || clause->progressive || !clause->frequency.empty() ||
+            !clause->questionWord.empty() || !clause->modalities.Empty() || clause->existential) {
+            return std::nullopt;
+        }
+        clause->negative = false;
+        clause->frequency = "no longer";
+        return WriteClause(*clause, false);
+    }
     // the act in plain form, よう, に, and なる in the past with nothing after it but ます and た
     std::size_t at = 0;
     while (at + 2 < words.size() && !(Is(words[at], "名詞", "非自立") && words[at].baseForm == "よう" &&
@@ -4452,6 +4858,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
         if (inner->impliedSubject) {
             return std::nullopt;
         }
+    }
+    if (question && (main->verb == "listen to" || main->verb == "listen" || main->verb == "hear")) {
+        main->verb = "ask"; // "来るかどうか聞いてください": please ask whether he will come
     }
     if (question && main->verb == "teach" && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time

@@ -41,6 +41,9 @@ public:
     // "; "; std::nullopt when the text is not one known word.
     std::optional<std::string> WordSenses(std::string_view text) const;
 
+    // Whether a noun phrase's words (MeCab's) name a person: a pronoun, a name or a noun such as 友達.
+    bool NamesPerson(const std::vector<TMorpheme>& noun) const;
+
 private:
     // An adjective MeCab took for an adverb before ある ("正しくありません"), made an adjective again.
     void MendAdjectivesReadAsAdverbs(std::vector<TMorpheme>& words) const;
@@ -101,6 +104,11 @@ private:
     // "…てから、五年になります": the time gone by since an act ("It has been five years since …"), or
     // nothing when the main clause is not a span of time with なる.
     std::optional<std::string> TimeSince(const std::vector<TMorpheme>& act, const std::vector<TMorpheme>& main) const;
+
+    // "もっと早く起きれば、間に合ったのに": what would have been, had the condition held, which did not
+    // ("If I had got up earlier, I would have been in time"); nothing when the main clause does not end in
+    // a past form and のに, or either clause is beyond the rules.
+    std::optional<std::string> Counterfactual(const std::vector<TMorpheme>& condition, const std::vector<TMorpheme>& main) const;
 
     // A clause reported or asked about by the main clause after it (…と思います, …か知りません), as one
     // English sentence; nothing when either clause is beyond the rules.

@@ -67,7 +67,9 @@ const TSplitCase PieceCases[] = {
                             "雨が降った | so 試合は中止になった | but 私は行きました。"},
     {"UndoneActIsANegative", "妹は宿題をしないで、遊んでいる。",     "妹は宿題をしない | and 遊んでいる。"},
     {"KeptFromStaysWhole",  "遅れないように、早く家を出た。",       "遅れないように | 早く家を出た。"},
-    {"MoshiIsTheOpener",    "もし分からないことがあれば、聞いてください。", "if 分からないことがあれ | 聞いてください。"},
+    {"MoshiIsTheOpener",    "もし分からないことがあれば、聞いてください。", "if 分からないことがある | 聞いてください。"},
+    {"BaClauseIsPlain",     "薬を飲めば、すぐに治りますよ。",       "if 薬を飲む | すぐに治りますよ。"},
+    {"CopulaBeforeNodeIsDa", "明日は休みなので、家にいます。",       "明日は休みだ | so 家にいます。"},
 };
 
 using SplitJapaneseClausesTest = SplitAtConnectiveTest;
@@ -185,6 +187,21 @@ const TJoinedCase ConnectiveCases[] = {
     {"SleepyThenSlept",      "眠かったから、早く寝た。",             "I was sleepy, so I slept early."},
     {"HungrySoAte",          "お腹が空いたので、パンを食べました。", "I was hungry, so I ate bread."},
     {"StopByBefore",         "学校に行く前に、コンビニに寄りました。", "Before I went to school, I stopped by a convenience store."},
+    {"CopulaJoinsTwoTopics", "父は医者で、母は看護師です。",         "My father is a doctor and my mother is a nurse."},
+    {"AfterWrittenInKana",   "宿題をしたあとで、テレビを見ました。", "After I did my homework, I watched TV."},
+    {"WhileStillHot",        "熱いうちに、食べてください。",         "While it is hot, please eat."},
+    {"WhileTheChildSleeps",  "子供が寝ているうちに、掃除をしました。", "While the child was sleeping, I cleaned."},
+    {"YoungIsAPersonsState", "若いとき、よく旅行しました。",         "When I was young, I often traveled."},
+    {"ThingThatHappenedIsNoDoer", "電車が遅れて、会議に間に合わなかった。", "(none)"},
+    {"WouldHaveGone",        "時間があれば、行ったのに。",           "If there had been time, I would have gone."},
+    {"WouldHaveGotBetter",   "薬を飲めば、治ったのに。",             "If I had taken medicine, I would have got better."},
+    {"WouldHaveGoneHome",    "彼が来れば、私は帰ったのに。",         "If he had come, I would have gone home."},
+    {"RegretOfAnotherLeft",  "早く起きれば、彼は間に合ったのに。",   "(none)"},
+    {"HadAlreadyLeft",       "空港に着いたとき、飛行機はもう出ていました。", "When I got to the airport, the plane had already left."},
+    {"AlreadyEatingOrEatenLeft", "家に帰ったとき、弟はもうご飯を食べていました。", "(none)"},
+    {"FeverSoCannotCome",    "彼は熱があるので、来られません。",     "He has a fever, so he cannot come."},
+    {"ReasonThenAThought",   "彼は忙しいので、パーティーに来ないと思います。", "He is busy, so I do not think he will come to the party."},
+    {"ThoughtOfTheUnnamedLeft", "彼女は疲れているから、今日は来ないと思う。", "(none)"},
 };
 
 class JoinedClausesTest : public testing::TestWithParam<TJoinedCase> {
@@ -235,6 +252,12 @@ const TJoinedCase VariedCases[] = {
     {"StillTenYearsOld",    "妹はまだ十歳です。",                     "My younger sister is still ten years old."},
     {"GoodAtPlaying",       "彼女はピアノを弾くのが上手です。",       "She is good at playing the piano."},
     {"HotterThanYesterday", "今日は昨日より暑いです。",               "It is hotter today than yesterday."},
+    {"WhereAThingStands",   "郵便局は銀行の隣です。",                 "The post office is next to the bank."},
+    {"ShownToTheSpeaker",   "彼女が写真を見せてくれた。",             "She showed me a picture."},
+    {"DoneForMeByTheUnnamedLeft", "教えてくれました。",               "(none)"},
+    {"NotBeenThereYet",     "姉はまだ海外に行ったことがない。",       "My sister has not been abroad yet."},
+    {"BeenButNotYet",       "京都に行ったことがあるけど、奈良にはまだ行ったことがない。",
+     "I have been to Kyoto, but I have not been to Nara yet."},
 };
 
 using VariedSentenceTest = JoinedClausesTest;
@@ -278,6 +301,9 @@ const TJoinedCase RelativeCases[] = {
     {"WhereHoldsThePreposition", "私たちが泊まったホテルは駅の近くにあった。", "The hotel where we stayed was near the station."},
     {"GivenToTheSpeaker",   "これは祖母がくれた時計です。",         "This is the watch my grandmother gave me."},
     {"PositionAsWhatItIsLeft", "子供が生まれた病院はこの近くです。", "(none)"},
+    {"YearTellsWhen",       "父が生まれた年に、戦争が終わりました。", "The war ended in the year my father was born."},
+    {"LentToTheSpeaker",    "姉が貸してくれた傘をなくしました。",   "I lost the umbrella my sister lent me."},
+    {"BoughtForTheSpeaker", "これは父が買ってくれた時計です。",     "This is the watch my father bought me."},
 };
 
 using RelativeClauseTest = JoinedClausesTest;
@@ -327,6 +353,10 @@ const TJoinedCase ComplementCases[] = {
     {"WishToBecomeAbleLeft", "日本語が話せるようになりたい。",      "(none)"},
     {"SaidAStateHeldThen",  "彼は疲れていると言った。",             "He said he was tired."},
     {"HeDecidedToBecome",   "彼は医者になることにしました。",       "He decided to become a doctor."},
+    {"AskWhatTime",         "この店が何時に閉まるか聞いてください。", "Please ask what time this shop closes."},
+    {"AskWhetherComing",    "彼が来るかどうか聞いてください。",     "Please ask whether he will come."},
+    {"ArrangedMove",        "来月、東京に引っ越すことになった。",   "I am going to move to Tokyo next month."},
+    {"ArrangedForAThingLeft", "会議は中止することになりました。",   "(none)"},
 };
 
 using ComplementTest = JoinedClausesTest;
@@ -348,6 +378,12 @@ const TJoinedCase ActAsNounCases[] = {
     {"ForgetToDo",          "宿題をするのを忘れました。",           "I forgot to do my homework."},
     {"NegatedLiking",       "彼女は歌うのが好きではありません。",   "She does not like singing."},
     {"PurposeWithStem",     "パンを買いに店へ行きました。",         "I went to the shop to buy bread."},
+    {"SeenWithItsDoer",     "猫が魚を食べているのを見ました。",     "I saw the cat eating fish."},
+    {"KnownWithItsDoer",    "彼が嘘をついたのを知っていました。",   "I knew that he had told a lie."},
+    {"KnownPlainActLeft",   "彼が来るのを知っています。",           "(none)"},
+    {"WhatHeSaid",          "彼が言ったことは本当でした。",         "What he said was true."},
+    {"WhatTheTeacherSaid",  "先生が言ったことを覚えていますか。",   "Do you remember what the teacher said?"},
+    {"WhatIBought",         "私が昨日買ったのはこの本です。",       "What I bought yesterday is this book."},
     {"PurposeWithTame",     "車を買うために、お金をためています。", "I am saving money to buy a car."},
     {"GoDoing",             "昨日買い物に行きました。",             "I went shopping yesterday."},
     {"GoDoingFromAStem",    "彼は泳ぎに行きませんでした。",         "He did not go swimming."},

@@ -1113,6 +1113,45 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
       "I have a fever, so I'll go home early today."}},
     // いかが asks how a thing was or is, never whether it is questionable; の後で is "after" the noun.
     {"HowWasTheMeeting", "会議はいかがでしたか。", {"How was the meeting?"}},
+    // The train is late; who missed the meeting the words leave out, and the train is not it.
+    {"TrainLateMeetingMissed", "電車が遅れて、会議に間に合わなかった。",
+     {"The train was late, so I was not in time for the meeting.", "The train was late, and I missed the meeting.",
+      "The train was late, so I missed the meeting."}},
+    // あとで and うちに after a clause are times of the act, never a thing behind or a house.
+    {"AfterEatingKana", "ご飯を食べたあとで、薬を飲んでください。",
+     {"After you eat, please take the medicine.", "After you eat rice, please take medicine.",
+      "Please take the medicine after eating."}},
+    // An error that comes up appears; it never leaves.
+    {"ErrorAppeared", "エラーが出ました。", {"An error appeared.", "The error appeared.", "An error occurred."}},
+    // 忘れる is its own verb, no ability of another: a request not to forget stays one.
+    {"DoNotForgetTheKey", "鍵を忘れないでください。", {"Please do not forget the key.", "Please don't forget your key.",
+                                                   "Don't forget the key.", "Please do not forget your key."}},
+    // 来られる denied or asked is an ability, never the passive.
+    {"CanYouCome", "明日は来られますか。", {"Can you come tomorrow?", "Will you be able to come tomorrow?"}},
+    {"HeCouldNotCome", "彼は来られなかった。", {"He could not come.", "He couldn't come.", "He was not able to come."}},
+    // A position keeps its preposition: near the station is no station.
+    {"NearTheStation", "ホテルは駅の近くでした。", {"The hotel was near the station."}},
+    // A thing as the topic of an act one does is what is acted on, never the doer.
+    {"AddressNotRemembered", "彼の住所は覚えていません。", {"I do not remember his address.", "I don't remember his address."}},
+    {"GamesNotPlayed", "ゲームはしません。", {"I do not play games.", "I don't play games."}},
+    // A state that held then stays in its time; a change done by then is done, not going on.
+    {"ShopWasAlreadyClosed", "店はもう閉まっていました。", {"The shop was already closed.", "The store was already closed."}},
+    {"LessonHasEnded", "授業はもう終わっています。", {"The lesson has already ended.", "The class is already over.",
+                                                   "The class has already finished."}},
+    // のに after a past condition tells what did not happen: never that one was in time.
+    {"WouldHaveBeenInTime", "もっと早く起きれば、間に合ったのに。",
+     {"If I had got up earlier, I would have been in time.", "If I had gotten up earlier, I would have made it in time.",
+      "If I had woken up earlier, I would have been in time."}},
+    // Not yet is not never.
+    {"NotEatenYet", "まだ寿司を食べたことがありません。", {"I have not eaten sushi yet.", "I haven't eaten sushi yet.",
+                                                       "I have not had sushi yet."}},
+    {"NeverEvenOnceYet", "まだ一度も海外に行ったことがない。",
+     {"I have never been abroad.", "I have never been abroad yet.", "I have not been abroad even once yet."}},
+    {"ArrangedToWork", "四月から大阪で働くことになりました。",
+     {"I am going to work in Osaka from April.", "It has been decided that I will work in Osaka from April.",
+      "I will be working in Osaka from April."}},
+    {"WhileYoung", "若いうちに、いろいろな国に行きたいです。",
+     {"While I am young, I want to go to various countries.", "I want to go to many countries while I am young."}},
     {"AfterTheMeal", "食事の後で散歩しました。",
      {"I walked after the meal.", "I took a walk after the meal.", "I went for a walk after the meal."}},
     // ていい after a verb gives leave as てもいい does; after an adjective's て it only praises.
@@ -1490,6 +1529,20 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"PermissionReported", "図書館で借りた本は家に持って帰ってもいいと言われました。", {"may"}, {"must", "not"}},
     {"NoObligationAfterAReason", "彼が来るかどうかわからないので、待たなくてもいいです。", {"do not have to"}, {"must"}},
     {"Never", "私は一度も海外に行ったことがありません。", {"never"}, {"have gone"}},
+    // The one asked may be the one who did not know, and the friend is the one who does not eat fish:
+    // neither is given to a guessed I, nor is the fish made the one who eats.
+    {"OneAskedMayNotKnow", "田中さんに聞いたけど、知らなかった。", {"asked"}, {"I did not", "I didn't"}},
+    {"FriendDoesNotEatFish", "友達は肉は食べるけど、魚は食べない。", {"not eat fish"}, {"I do not", "fish does not"}},
+    // After a reason about her, what is thought of today is hers or the speaker's: never a guessed I.
+    {"ThoughtAfterAReasonAboutHer", "彼女は疲れているから、今日は来ないと思う。", {"tired"}, {"I will not come", "I will come"}},
+    // What she does not do after a reason about her is hers, never a guessed I's.
+    {"DislikedSoNotEaten", "娘は野菜が嫌いだから、あまり食べない。", {"daughter"}, {"I do not", "I don't"}},
+    // What one acts so as not to do is no command to the reader.
+    {"KeptFromForgetting", "忘れないように、メモを書きました。", {"not to forget"}, {"Do not forget"}},
+    // An act that happens at times is never "there is" the act.
+    {"LateAtTimes", "時々遅れることがあります。", {"late"}, {"there is"}},
+    // A bus that came is the one that stopped, or the words do not say: never the speaker by guess.
+    {"ThingThatCameStopped", "バスが来て、止まった。", {"bus"}, {"I stopped"}},
     {"NegatedProgressive", "私は彼がうそをついていないと信じています。", {"not"}, {}},
     // 何も … ない is "nothing" with the act affirmative: the denial is said once, in the word.
     {"NotDoneForSomeone", "母は何も買ってくれませんでした。", {"nothing", "bought"}, {"not", "also"}},

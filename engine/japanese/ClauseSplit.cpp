@@ -34,13 +34,14 @@ bool IsTime(const std::vector<TMorpheme>& words)
 
 // The topic the clause opens with ("姉は"), and whether it names a doer at all (a は or a が of its
 // own); a clause the chunker cannot read counts as naming one wherever it has either particle.
-void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
+void ReadDoer(const std::vector<TMorpheme>& words, const TPersonTest& isPerson, TJapaneseClausePiece& piece)
 {
     const std::optional<TJapaneseClause> clause = ChunkClause(words);
     if (!clause) {
-        piece.namesDoer = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
-            return word.partOfSpeech == "助詞" && (word.baseForm == "は" || word.baseForm == "が");
-        });
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const bool time = words[i].baseForm == "は" && IsTime({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i)});
+            piece.namesDoer = piece.namesDoer || (words[i].partOfSpeech == "助詞" && (words[i].baseForm == "は" || words[i].baseForm == "が") && !time);
+        }
         // a clause cut before its connective ("姉はテレビを見" of 見ながら) may not chunk: a topic of
         // nouns at its start is still its topic
         std::string topic;
@@ -65,8 +66,27 @@ void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
                            predicate.words.back().subclass == "形容動詞語幹") ||
                           last == "分かる" || last == "わかる" || last == "できる";
     piece.likes = gaObject;
+    const auto person = [&isPerson](const std::vector<TMorpheme>& noun) {
+        const TMorpheme& head = noun.back();
+        return (head.subclass == "代名詞" && head.conjugationType.empty() && IsPersonPronoun(head)) || head.subclass2 == "人名" ||
+               (isPerson && isPerson(noun));
+    };
+    bool anyTopic = false;
+    bool thingSubject = false;
     for (const TJapanesePhrase& phrase : clause->phrases) {
-        if (phrase.particle != "は" && (phrase.particle != "が" || gaObject)) {
+        if (phrase.words.empty() || phrase.topic || !phrase.embedded.empty()) {
+            continue;
+        }
+        anyTopic = anyTopic || phrase.particle == "は";
+        thingSubject = thingSubject || (phrase.particle == "が" && !gaObject && !person(phrase.words));
+        piece.reachesPerson = piece.reachesPerson || ((phrase.particle == "に" || phrase.particle == "と") && person(phrase.words));
+    }
+    piece.thingHappens = thingSubject && !anyTopic;
+    piece.predicateHead = last;
+    piece.settled = predicate.kind != TPredicateKind::Verb || predicate.past || predicate.negative || predicate.progressive;
+    for (const TJapanesePhrase& phrase : clause->phrases) {
+        // a time as the topic (今夜は) names no doer
+        if ((phrase.particle != "は" && (phrase.particle != "が" || gaObject)) || (phrase.particle == "は" && IsTime(phrase.words))) {
             continue;
         }
         piece.namesDoer = true;
@@ -75,9 +95,9 @@ void ReadDoer(const std::vector<TMorpheme>& words, TJapaneseClausePiece& piece)
                 piece.topic += word.surface;
             }
             piece.topic += "は";
-            const TMorpheme& head = phrase.words.back();
-            piece.topicIsPerson = (head.subclass == "代名詞" && head.conjugationType.empty() && IsPersonPronoun(head)) ||
-                                  head.subclass2 == "人名";
+            piece.topicIsPerson = person(phrase.words);
+        } else if (phrase.particle == "は" && !phrase.topic && piece.topicIsPerson && !person(phrase.words)) {
+            piece.contrastsThing = true;
         }
     }
 }
@@ -92,12 +112,31 @@ void ShareTopics(std::vector<TJapaneseClausePiece>& pieces)
 {
     std::string shared;
     bool sharedIsPerson = false;
+    const TJapaneseClausePiece* before = nullptr;
     for (TJapaneseClausePiece& piece : pieces) {
         // "友達は肉を食べるけど、魚は食べない": a thing as the topic names no doer either
         const bool thingTopic = !piece.topic.empty() && !piece.topicIsPerson;
-        const bool doerOpen = sharedIsPerson && (!piece.namesDoer || thingTopic) &&
-                              std::find(DoerOpenConnectives.begin(), DoerOpenConnectives.end(), piece.connective) !=
-                                  DoerOpenConnectives.end();
+        // "田中さんに聞いたけど、知らなかった": the one asked may be the one who did not know; "電車が
+        // 遅れて、間に合わなかった": the train is not the one who was late for the meeting
+        const bool afterOther = before != nullptr && (before->reachesPerson || (before->thingHappens && piece.connective == "and"));
+        // "友達は肉は食べるけど、魚は食べない", "彼は英語は話せるけど、日本語は話せない": a thing set
+        // against the one before it, with the same act or after a thing set apart there, is what the same
+        // person does or not
+        const bool contrast = thingTopic && !piece.likes && before != nullptr && before->topicIsPerson && before->topic == shared &&
+                              (before->contrastsThing || (!piece.predicateHead.empty() && before->predicateHead == piece.predicateHead));
+        if (contrast) {
+            piece.sharedTopic = shared;
+            before = &piece;
+            continue;
+        }
+        // what happened or holds after a reason about a person is that person's (娘は野菜が嫌いだから、
+        // あまり食べない: she does not eat much); an act still to come may be the speaker's choice
+        const bool doerOpen = ((sharedIsPerson && !piece.settled &&
+                                std::find(DoerOpenConnectives.begin(), DoerOpenConnectives.end(), piece.connective) !=
+                                    DoerOpenConnectives.end()) ||
+                               afterOther) &&
+                              (!piece.namesDoer || thingTopic);
+        before = &piece;
         if (doerOpen) {
             piece.glossOnly = true; // glossed with no doer: neither the topic nor a guessed "I"
         } else if (!piece.namesDoer && !shared.empty()) {
@@ -120,7 +159,7 @@ void ShareTopics(std::vector<TJapaneseClausePiece>& pieces)
 
 } // namespace
 
-std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorpheme>& words)
+std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorpheme>& words, const TPersonTest& isPerson)
 {
     std::vector<TJapaneseClausePiece> pieces(1);
     std::vector<std::vector<TMorpheme>> pieceWords(1);
@@ -164,6 +203,19 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
             pieces.back().glossOnly = true;
         }
         if (connective && !connective->drop && !connective->afterNoun && !connective->after) {
+            // "薬を飲めば": cut from its ば, the conditional form would read as a command (飲め); the clause
+            // said on its own after "if" is in its plain form (飲む)
+            // so is the copula's な before ので or のに (休みなので): alone, 休みな reads as a command to rest
+            const bool copulaBeforeNo = !pieceWords.back().empty() && pieceWords.back().back().partOfSpeech == "助動詞" &&
+                                        pieceWords.back().back().baseForm == "だ" && pieceWords.back().back().surface == "な";
+            if (!pieceWords.back().empty() && (pieceWords.back().back().conjugationForm.starts_with("仮定") || copulaBeforeNo) &&
+                pieces.back().text.ends_with(pieceWords.back().back().surface)) {
+                TMorpheme& last = pieceWords.back().back();
+                pieces.back().text.resize(pieces.back().text.size() - last.surface.size());
+                pieces.back().text += last.baseForm;
+                last.surface = last.baseForm;
+                last.conjugationForm = "基本形";
+            }
             if (connective->place == TConnectivePlace::Lead) {
                 std::string& opening = pieces.back().connective;
                 opening = opening.empty() ? std::string(connective->english) : opening + " " + std::string(connective->english);
@@ -182,7 +234,7 @@ std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorphe
     }
     if (pieces.size() > 1) {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            ReadDoer(pieceWords[i], pieces[i]);
+            ReadDoer(pieceWords[i], isPerson, pieces[i]);
             // もし only says that the clause is a condition, which its opener "if" says in English
             constexpr std::string_view If = "もし";
             if (pieces[i].connective.find("if") != std::string::npos && !pieceWords[i].empty() &&

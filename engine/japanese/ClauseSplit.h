@@ -2,6 +2,7 @@
 
 #include "engine/japanese/JapaneseAnalysis.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,12 @@ struct TJapaneseClausePiece {
     bool namesDoer = false; // the clause has a topic or a subject (は, が) of its own
     bool topicIsPerson = false; // that topic is a person by its word: a pronoun or a name
     bool likes = false;      // its が marks what is liked or known (上手です): only a person is its doer
+    bool reachesPerson = false; // its act reaches a person (田中さんに聞いた): the next clause's doer may be them
+    bool thingHappens = false;  // a thing is its subject by が, with no topic (電車が遅れて): no doer for the next
+    bool contrastsThing = false; // besides a person's topic it sets a thing apart with は (友達は肉は食べる)
+    std::string predicateHead;   // its predicate's last word, as a base form (食べる)
+    bool settled = false;        // it tells what happened, what is not done or a state (食べなかった, 食べない),
+                                 // never an act still to come that may be the speaker's choice (先に食べます)
     std::string sharedTopic; // another clause's topic that is this one's doer, unsaid in Japanese
     bool glossOnly = false;  // its ending joins it to the next clause in a way no clause of its own says
                              // (遅れないように): the rules would read it as a sentence of another sense
@@ -27,4 +34,7 @@ struct TJapaneseClausePiece {
 // clause that names no doer of its own takes the topic of the clause before it ("姉はテレビを見ながら、
 // 宿題をしています": she does her homework), and a clause of "while" the topic of the one after it, as
 // Japanese leaves a shared topic unsaid. A time (今日は) is no doer and is not shared.
-std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorpheme>& words);
+// `isPerson` tells whether a noun phrase's words name a person (友達, 部長), which the words' classes
+// alone tell only of names and pronouns.
+using TPersonTest = std::function<bool(const std::vector<TMorpheme>& noun)>;
+std::vector<TJapaneseClausePiece> SplitJapaneseClauses(const std::vector<TMorpheme>& words, const TPersonTest& isPerson = {});

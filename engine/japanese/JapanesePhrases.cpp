@@ -252,6 +252,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
     bool given = false;
     bool giving = false; // てあげる: the speaker gives the act, which is never asked for
     bool givenNegative = false;
+    bool givenToSpeaker = false; // てくれる, てくださる: the act is done for the speaker
     bool absorbNegative = false;
     for (std::size_t i = start; i < words.size(); ++i) {
         const TMorpheme& word = words[i];
@@ -267,6 +268,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         } else if (IsGivingVerb(words, i)) {
             given = true;
             giving = base == "あげる";
+            givenToSpeaker = base == "くれる" || base == "くださる" || base == "下さる";
             if (base == "くださる" || base == "下さる") {
                 predicate.request = true;
             }
@@ -362,6 +364,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.request = false;
         } else if (!predicate.request) {
             predicate.benefactive = true;
+            predicate.forSpeaker = givenToSpeaker;
             predicate.negative = predicate.negative || givenNegative;
         }
     }

@@ -19,6 +19,8 @@ enum class TEmbeddedKind { Relative, Nominal, Purpose };
 // adverb, a number with its counter) and the particle that ends it.
 // The particle a phrase of "と同じくらい" (as … as) is given.
 constexpr std::string_view AsMuchAsParticle = "と同じくらい";
+// The subclass an adjectival noun before に is given, made an adverb of the act ("静かに": quietly).
+constexpr std::string_view AdverbOfAdjectivalNoun = "形容動詞";
 
 struct TJapanesePhrase {
     std::vector<TMorpheme> words;
@@ -45,6 +47,7 @@ struct TJapanesePredicate {
     bool reru = false;        // the れる form (after a godan verb): the passive or respect, never ability
     bool causative = false;   // せる/させる
     bool benefactive = false; // てくれる, てもらう, てあげる in a statement: done for someone
+    bool forSpeaker = false;  // that someone is the speaker, by the other's act (てくれる, てくださる)
     bool volitional = false;  // ましょう, よう: let's
     bool forListener = false; // てあげましょうか: the speaker offers to do it for the listener
     bool toTheListener = false; // ね at the end: said for the listener to agree with
