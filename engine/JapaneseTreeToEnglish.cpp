@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view ConnectiveFile = "japanese-connectives.tsv";
 constexpr std::string_view AuxiliaryFile = "japanese-tree-auxiliaries.tsv";
 constexpr std::string_view DroppedWordFile = "japanese-tree-dropped.tsv";
+constexpr std::string_view RecipientVerbFile = "english-recipient-verbs.tsv";
 constexpr std::string_view Copula = "だ";
 constexpr std::string_view SuruVerb = "する";
 constexpr std::string_view VerbAbilityPrefix = "be able to ";
@@ -291,6 +292,7 @@ private:
             source.object = Companion(*source.object, target);
         }
         const TCoreEntry* predicateWord = Predicate(source, target);
+        const std::optional<TNounPhrase> partner = BenefactivePartner(source, predicateWord);
         // 友達ができた, 駅前に店ができた: a thing that came to be (made, opened), which "could do" turns into a
         // skill; できる alone is one only now and nowhere in particular (日本語ができる)
         failed_ = failed_ || (source.verb == AbleVerb && (source.past || !source.markedPhrases.empty()));
@@ -306,10 +308,118 @@ private:
         const bool saidSubject = target.subject.has_value();
         DefaultSubject(source, target, predicateWord);
         OwnObject(source, target);
+        Benefactive(source, partner, saidSubject, predicateWord, target);
         Settle(source, target, predicateWord);
         JoinedClauses(source, target, saidSubject);
         commandClause_ = outerCommand;
         return target;
+    }
+
+    // 先生に直してもらう, 祖母に書いてあげる: with a verb of giving the person named with に is who does the
+    // act or whom it is for, taken out of the places; a verb that takes its own に keeps it.
+    std::optional<TNounPhrase> BenefactivePartner(TClause& source, const TCoreEntry* predicateWord) const
+    {
+        if (source.benefactive.empty() ||
+            (predicateWord != nullptr && (predicateWord->Has("ni-object") || predicateWord->Has("ni-from") || predicateWord->Has("ni-ask")))) {
+            return std::nullopt;
+        }
+        const auto named = std::find_if(source.markedPhrases.begin(), source.markedPhrases.end(), [&](const TMarkedPhrase& marked) {
+            return marked.marker == NiParticle && IsPerson(marked.object);
+        });
+        if (named == source.markedPhrases.end()) {
+            return std::nullopt;
+        }
+        TNounPhrase partner = std::move(named->object);
+        source.markedPhrases.erase(named);
+        return partner;
+    }
+
+    // An act done for someone: くれる is done for the speaker by the one the sentence names ("my father
+    // bought a bicycle for me"), もらう by the one named with に for the subject ("I had the teacher
+    // correct it"), あげる by the subject for the one named with に. Where the sentence leaves out who does
+    // it or whom it is for, English would have to guess, and the clause is refused.
+    void Benefactive(const TClause& source, const std::optional<TNounPhrase>& partner, bool subjectSaid, const TCoreEntry* predicateWord,
+                     TClause& target)
+    {
+        if (source.benefactive.empty()) {
+            return;
+        }
+        const TBenefactive* giving = FindBenefactive(source.benefactive);
+        const bool helping = predicateWord != nullptr && predicateWord->Has("me"); // 手伝ってくれた: helped me
+        if (giving == nullptr) {
+            failed_ = true;
+            return;
+        }
+        switch (giving->beneficiary) {
+        case TBeneficiary::Speaker: {
+            failed_ = failed_ || !subjectSaid || !target.subject || target.subject->head == SpeakerHead;
+            TNounPhrase speaker;
+            speaker.head = "me";
+            if (helping && !target.object && !partner) {
+                target.object = std::move(speaker);
+            } else if (target.object && !helping) {
+                ForWhom(partner ? ObjectPerson(*partner) : std::move(speaker), target);
+            } else {
+                failed_ = true; // 送ってくれた: what was done to whom the words leave to English to guess
+            }
+            break;
+        }
+        case TBeneficiary::Subject:
+            // a made act denied, asked or wished (直してもらいたい: I want him to fix it) is worded otherwise
+            failed_ = failed_ || !partner || target.negative || target.kind != TClauseKind::Statement || !target.modalities.Empty() ||
+                      target.progressive;
+            if (partner) {
+                target.voice = TVoice::Causative;
+                target.causer = "have";
+                target.causee = ObjectPerson(*partner);
+            }
+            break;
+        case TBeneficiary::Named:
+            failed_ = failed_ || !partner || helping || !target.object;
+            if (partner) {
+                ForWhom(ObjectPerson(*partner), target);
+            }
+            break;
+        }
+    }
+
+    // Whom an act on a thing was done for: the receiver of a verb of giving ("lent me an umbrella"),
+    // else after "for" ("bought a bicycle for me").
+    static void ForWhom(TNounPhrase person, TClause& target)
+    {
+        static const std::vector<std::string> receiving = [] {
+            std::vector<std::string> found;
+            for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(RecipientVerbFile))) {
+                found.emplace_back(fields[0]);
+            }
+            return found;
+        }();
+        if (Contains(receiving, target.verb) && !target.indirectObject) {
+            target.indirectObject = std::move(person);
+        } else {
+            target.markedPhrases.insert(target.markedPhrases.begin(), {"for", std::move(person)});
+        }
+    }
+
+    // A person after a preposition or as the one made to act: a pronoun in its object form ("for me").
+    TNounPhrase ObjectPerson(const TNounPhrase& person)
+    {
+        TNounPhrase english = Noun(person, TNounRole::Object);
+        if (const TPronoun* pronoun = IsPronoun(english) ? FindPronounByAnyForm(english.head) : nullptr) {
+            english.head = std::string(pronoun->object);
+        }
+        if (english.determiner == "a") {
+            english.determiner = "the"; // the one it was done for is a particular one
+        }
+        return english;
+    }
+
+    // A person by the lexicon, or a name with a title (田中さん); 京都 is a place.
+    bool IsPerson(const TNounPhrase& noun) const
+    {
+        const TNounWord word = HeadWord(noun);
+        return word.kind == TNounKind::Pronoun || word.Has("person") || word.Has("my") ||
+               (word.kind == TNounKind::Name && WithoutHonorific(noun.head) != noun.head);
     }
 
     // The clauses the verb takes: what is said or thought (と), asked (か), and what is done for (ために).
@@ -1176,12 +1286,7 @@ private:
     // Whether the clause names a person besides its subject: one it acts on, speaks to or goes with.
     bool NamesOtherPerson(const TClause& source) const
     {
-        // a name is a person's only with a title (田中さんに); 京都に is a place
-        const auto person = [&](const TNounPhrase& noun) {
-            const TNounWord word = HeadWord(noun);
-            return word.kind == TNounKind::Pronoun || word.Has("person") || word.Has("my") ||
-                   (word.kind == TNounKind::Name && WithoutHonorific(noun.head) != noun.head);
-        };
+        const auto person = [&](const TNounPhrase& noun) { return IsPerson(noun); };
         return (source.object && person(*source.object)) ||
                std::any_of(source.markedPhrases.begin(), source.markedPhrases.end(), [&](const TMarkedPhrase& marked) {
                    return (marked.marker == NiParticle || marked.marker == WithParticle) && person(marked.object);

@@ -113,6 +113,12 @@ const TTreeCase RoundTripCases[] = {
     {"CasualRequest",      "ちょっと待って。",                         "ちょっと待ってください。"},
     {"CasualAskingFavour", "窓を開けてくれませんか。",                 "窓を開けていただけますか。"},
     {"PlainReasonClause",  "疲れたから、もう寝る。",                   "疲れたから、もう寝ます。"},
+    // acts done for someone, with the giving verb conjugated for the clause
+    {"DoneForSpeaker",     "父が新しい自転車を買ってくれました。",     "父が新しい自転車を買ってくれました。"},
+    {"DoneForSpeakerNot",  "兄は傘を貸してくれませんでした。",         "兄は傘を貸してくれませんでした。"},
+    {"DoneByTheOneNamed",  "先生に作文を直してもらいました。",         "先生に作文を直してもらいました。"},
+    {"DoneForTheOneNamed", "私は妹に本を読んであげました。",           "私は妹に本を読んであげました。"},
+    {"DoneForOneNamedNot", "弟に本を買ってあげなかった。",             "弟に本を買ってあげませんでした。"},
 };
 
 TEST_P(JapaneseTreeTest, WritesTheSentenceBackPolitely)
@@ -169,8 +175,11 @@ const TTreeCase RefusalCases[] = {
     {"AbilityOrPassive", "ドアは開けられました。", "(none)"},
     // てみる, ていく: endings whose sense the tree does not hold
     {"TryingEnding",     "この服を着てみます。",   "(none)"},
-    // done for someone: the tree has no role for the one who gains
-    {"Benefactive",      "友達が手伝ってくれました。", "(none)"},
+    // what follows the giving verb (たい, かもしれない) the tree does not read there: "I want him to send it"
+    {"WishAfterGiving",  "同僚にファイルを送ってもらいたいです。", "(none)"},
+    {"GuessAfterGiving", "彼が手伝ってくれるかもしれません。", "(none)"},
+    // the potential of a giving verb: "could get it done", not done
+    {"CouldGetItDone",   "先生に作文を直してもらえました。", "(none)"},
     // な after a plain verb: "don't run", never "run"
     {"ProhibitiveNa",    "ここで走るな。",         "(none)"},
     // a bare noun that is no time word: 一番 is "the most", not a time

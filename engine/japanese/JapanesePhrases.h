@@ -45,6 +45,7 @@ struct TJapanesePredicate {
     bool reru = false;        // the れる form (after a godan verb): the passive or respect, never ability
     bool causative = false;   // せる/させる
     bool benefactive = false; // てくれる, てもらう, てあげる in a statement: done for someone
+    std::string giver;        // the verb of giving after the て-form, as its base form (くれる, もらう, あげる ...)
     bool volitional = false;  // ましょう, よう: let's
     bool forListener = false; // てあげましょうか: the speaker offers to do it for the listener
     bool toTheListener = false; // ね at the end: said for the listener to agree with

@@ -72,6 +72,7 @@ constexpr std::string_view GeneralCounters[] = {"つ", "個"};
 // The core lexicon's time words: a noun with no particle is a time only when it is one of them (一番 and
 // ほう are not).
 constexpr std::string_view CoreLexiconFile = "core-ja-en.tsv";
+constexpr std::string_view BenefactiveFile = "japanese-benefactives.tsv";
 constexpr std::string_view TimeClass = "time";
 
 // A final particle that changes the sense of a plain verb: 走るな is "don't run".
@@ -409,7 +410,10 @@ bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::stri
 {
     // nor what the speaker expects or guesses (はず, でしょう), an offer (てあげましょうか), a need (必要),
     // "shall I", or a noun asked for (ご注意ください), which the tree would say as something else
-    if (predicate.unsure || predicate.benefactive || (predicate.rareru && predicate.causative) || predicate.expectation ||
+    // an act done for someone is the tree's only with a giving verb the table knows, in the active voice
+    const bool benefactiveOpen = predicate.benefactive && (FindBenefactive(predicate.giver) == nullptr || predicate.rareru ||
+                                                           predicate.causative);
+    if (predicate.unsure || benefactiveOpen || (predicate.rareru && predicate.causative) || predicate.expectation ||
         predicate.conjecture || predicate.forListener || predicate.modalities.Has(TModality::Need) ||
         predicate.modalities.Has(TModality::Shall) || (predicate.request && predicate.kind == TPredicateKind::Noun)) {
         return false;
@@ -420,6 +424,7 @@ bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::stri
     clause.modalities = predicate.modalities;
     clause.suggestion = predicate.volitional;
     clause.direction = predicate.direction;
+    clause.benefactive = predicate.benefactive ? predicate.giver : std::string();
     if (predicate.request) {
         clause.kind = TClauseKind::Command;
         clause.please = true;
@@ -723,6 +728,26 @@ std::string WordClassOf(const TMorpheme& word)
     }
     const std::string_view exception = Lookup(ClassExceptions, word.baseForm);
     return std::string(exception.empty() ? Lookup(ConjugationClasses, word.conjugationType) : exception);
+}
+
+const TBenefactive* FindBenefactive(std::string_view giver)
+{
+    static const std::vector<TBenefactive> rows = [] {
+        constexpr std::pair<std::string_view, TBeneficiary> Beneficiaries[] = {
+            {"speaker", TBeneficiary::Speaker}, {"subject", TBeneficiary::Subject}, {"named", TBeneficiary::Named}};
+        std::vector<TBenefactive> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(BenefactiveFile))) {
+            const auto* beneficiary = fields.size() >= 3 ? std::find_if(std::begin(Beneficiaries), std::end(Beneficiaries),
+                                                                        [&](const auto& row) { return row.first == fields[2]; })
+                                                         : std::end(Beneficiaries);
+            if (beneficiary != std::end(Beneficiaries)) {
+                found.push_back({std::string(fields[0]), std::string(fields[1]), beneficiary->second});
+            }
+        }
+        return found;
+    }();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const TBenefactive& each) { return each.giver == giver; });
+    return row == rows.end() ? nullptr : &*row;
 }
 
 std::optional<TClause> AnalyseJapanese(const std::vector<TMorpheme>& words)

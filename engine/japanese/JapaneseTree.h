@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A Japanese sentence as the shared clause tree, its words still Japanese: base forms for predicates,
@@ -15,6 +16,22 @@
 // The tree of the sentence, or nothing when its shape is beyond these rules (a predicate whose sense the
 // rules do not model, られる with no one named as the doer, a phrase of words that make no noun phrase).
 std::optional<TClause> AnalyseJapanese(const std::vector<TMorpheme>& words);
+
+// Whom an act done with a verb of giving after its て is for, and who does it.
+enum class TBeneficiary {
+    Speaker, // てくれる: the subject does it for the speaker's side
+    Subject, // てもらう: the one named with に does it for the subject
+    Named,   // てあげる: the subject does it for the one named with に
+};
+
+struct TBenefactive {
+    std::string giver;     // the giving verb's base form
+    std::string wordClass; // its conjugation class
+    TBeneficiary beneficiary = TBeneficiary::Speaker;
+};
+
+// The verb of giving of that base form as the benefactive table lists it, or null.
+const TBenefactive* FindBenefactive(std::string_view giver);
 
 // The conjugation class of a verb or adjective as EDICT tags it ("v5k", "v1", "vs-i", "adj-i"), from
 // MeCab's conjugation type; "adj-na" for an adjectival noun, "n" for another noun; empty for other words.

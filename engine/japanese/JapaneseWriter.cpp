@@ -1,6 +1,7 @@
 #include "engine/japanese/JapaneseWriter.h"
 
 #include "engine/japanese/JapaneseConjugation.h"
+#include "engine/japanese/JapaneseTree.h"
 
 #include <algorithm>
 #include <iterator>
@@ -220,10 +221,30 @@ std::optional<std::pair<std::string, std::string>> PlainPredicateWord(const TCla
     return voiced ? std::optional(std::pair(*voiced, std::string(VoiceClass))) : std::nullopt;
 }
 
+std::optional<std::string> TeForm(const std::string& past);
+
+// 書いてくれる: an act done for someone is the verb's て-form and the giving verb, which conjugates.
+std::optional<std::pair<std::string, std::string>> WithBenefactive(const TClause& clause, const std::pair<std::string, std::string>& word)
+{
+    if (clause.benefactive.empty()) {
+        return word;
+    }
+    const TBenefactive* giving = FindBenefactive(clause.benefactive);
+    TPredicateForm past;
+    past.past = true;
+    const std::optional<std::string> plainPast = IsVerbClass(word.second) ? PlainPredicate(word.first, word.second, past) : std::nullopt;
+    const std::optional<std::string> te = plainPast ? TeForm(*plainPast) : std::nullopt;
+    if (giving == nullptr || !te) {
+        return std::nullopt;
+    }
+    return std::pair(*te + giving->giver, giving->wordClass);
+}
+
 std::optional<std::pair<std::string, std::string>> PredicateWord(const TClause& clause)
 {
     const std::optional<std::pair<std::string, std::string>> word = PlainPredicateWord(clause);
-    return word ? WithTooMuch(clause, *word) : std::nullopt;
+    const std::optional<std::pair<std::string, std::string>> given = word ? WithBenefactive(clause, *word) : std::nullopt;
+    return given ? WithTooMuch(clause, *given) : std::nullopt;
 }
 
 TPredicateForm FormOf(const TClause& clause)
