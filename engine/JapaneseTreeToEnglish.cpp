@@ -63,6 +63,7 @@ constexpr std::string_view BecomeVerb = "become";
 // The place that a verb of going home already says (家に帰る: go home).
 constexpr std::string_view HomeWords[] = {"家", "うち"};
 constexpr std::string_view HomeVerbEnding = " home";
+constexpr std::string_view HomeAdverb = "home";
 
 // The connectives whose clause the main clause's tense also dates (寝る前に in a past sentence: before
 // I went to bed), those that stand for "you" as the doer left out, and the conditional that reads "if"
@@ -279,6 +280,9 @@ private:
     // One clause in its stages; the clauses inside it are carried over by the same stages in turn.
     TClause Clause(const TClause& said)
     {
+        if (const TAspectWord* aspect = AspectOf(said)) {
+            return aspect->sense == TAspectSense::Perfect ? JustDone(said, *aspect) : Planned(said, *aspect);
+        }
         TClause target;
         target.embedding = said.embedding;
         target.gap = said.gap;
@@ -313,6 +317,62 @@ private:
         JoinedClauses(source, target, saidSubject);
         commandClause_ = outerCommand;
         return target;
+    }
+
+    // The aspect table's row for a copula whose noun is a word of the table with its one clause.
+    static const TAspectWord* AspectOf(const TClause& said)
+    {
+        if (said.verb != Copula || !said.nounPredicate || said.nounPredicate->relatives.size() != 1 ||
+            said.nounPredicate->relatives.front().embedding != TEmbedding::Complement || !said.nounPredicate->possessor.empty() ||
+            !said.nounPredicate->modifiers.empty() || !said.nounPredicate->determiner.empty()) {
+            return nullptr;
+        }
+        return FindAspectWord(said.nounPredicate->head, said.nounPredicate->relatives.front().past);
+    }
+
+    // 着いたところです, 来たばかりです: the act just done, "have just arrived"; denied, past or dated by a
+    // time (昨日来たばかり) English says otherwise. An adverb the same as the aspect's (ちょうど) is said once.
+    TClause JustDone(const TClause& said, const TAspectWord& aspect)
+    {
+        TClause act = said.nounPredicate->relatives.front();
+        failed_ = failed_ || said.past || said.negative || !said.modalities.Empty() || said.subject.has_value() ||
+                  !said.markedPhrases.empty() || (said.kind != TClauseKind::Statement && said.kind != TClauseKind::YesNoQuestion) ||
+                  act.negative || !act.modalities.Empty() || act.progressive || !act.times.empty() || act.kind != TClauseKind::Statement;
+        act.embedding = said.embedding;
+        act.gap = said.gap;
+        act.kind = said.kind;
+        act.connective = said.connective;
+        act.past = false;
+        act.perfect = true;
+        std::erase_if(act.adverbs, [&](const std::string& adverb) { return Contains(aspect.sameAdverbs, adverb); });
+        TClause english = Clause(act);
+        english.adverbs.insert(english.adverbs.begin(), aspect.english);
+        return english;
+    }
+
+    // 行くつもりです: the one who plans is the act's doer, and the act is what is planned ("plan to go");
+    // an act denied, wished or past is not planned so, and only a person plans (この本は読むつもり: the
+    // book is what is read).
+    TClause Planned(const TClause& said, const TAspectWord& aspect)
+    {
+        TClause act = said.nounPredicate->relatives.front();
+        TClause planner = said;
+        planner.nounPredicate.reset();
+        planner.verb = aspect.word; // the verb English gives the word
+        planner.predicateReading.clear();
+        if (act.subject && HeadWord(*act.subject).kind != TNounKind::Time) { // 今夜は: the time stays the act's
+            planner.subject = std::move(act.subject);
+            planner.subjectParticle = act.subjectParticle;
+            act.subject.reset();
+        }
+        act.embedding = TEmbedding::Purpose;
+        failed_ = failed_ || act.past || act.negative || !act.modalities.Empty() || act.progressive || act.kind != TClauseKind::Statement ||
+                  act.voice != TVoice::Active || !said.markedPhrases.empty() || (planner.subject && !IsPerson(*planner.subject));
+        TClause english = Clause(planner);
+        TClause infinitive = Clause(act);
+        failed_ = failed_ || infinitive.subject.has_value();
+        english.infinitives.push_back(std::move(infinitive));
+        return english;
     }
 
     // 先生に直してもらう, 祖母に書いてあげる: with a verb of giving the person named with に is who does the
@@ -524,6 +584,10 @@ private:
 
     const TCoreEntry* Verb(const TClause& source, TClause& target)
     {
+        if (const TAspectWord* planned = FindAspectWord(source.verb, false); planned != nullptr && planned->sense == TAspectSense::Verb) {
+            target.verb = planned->english; // つもり, which stands as the verb of a clause it makes its own
+            return nullptr;
+        }
         if (source.existential) {
             target.verb = "be";
             return nullptr;
@@ -824,6 +888,11 @@ private:
         const bool motion = marked.marker == DirectionParticle || (predicateWord != nullptr && predicateWord->Has("motion"));
         if (particle == NiParticle && target.verb.ends_with(HomeVerbEnding) && Contains(HomeWords, marked.object.head)) {
             return; // 家に帰る: "go home" says where
+        }
+        if (motion && (particle == NiParticle || marked.marker == DirectionParticle) && Contains(HomeWords, marked.object.head) &&
+            IsBare(marked.object)) {
+            target.adverbs.emplace_back(HomeAdverb); // 家に着く: "get home", never "get to the house"
+            return;
         }
         // 遊びに行く: a verb's stem as a noun is what one goes to do, which the tree reads as a place
         failed_ = failed_ || (motion && IsActNoun(marked.object.head));

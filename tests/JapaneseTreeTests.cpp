@@ -119,6 +119,13 @@ const TTreeCase RoundTripCases[] = {
     {"DoneByTheOneNamed",  "先生に作文を直してもらいました。",         "先生に作文を直してもらいました。"},
     {"DoneForTheOneNamed", "私は妹に本を読んであげました。",           "私は妹に本を読んであげました。"},
     {"DoneForOneNamedNot", "弟に本を買ってあげなかった。",             "弟に本を買ってあげませんでした。"},
+    // a clause before a word of how its act stands (つもり, ところ, ばかり) is that word's own
+    {"Planned",            "来年日本へ行くつもりです。",               "来年日本へ行くつもりです。"},
+    {"PlannedPastAsked",   "私は来月新しいパソコンを買うつもりでしたか。", "私は来月新しいパソコンを買うつもりでしたか。"},
+    {"JustDone",           "ちょうど家に着いたところです。",           "ちょうど家に着いたところです。"},
+    {"JustDoneBakari",     "彼は来たばかりだ。",                       "彼は来たばかりです。"},
+    // a time word before an adjective and its noun is a time of its own
+    {"TimeBeforeAdjective", "明日新しい靴を買います。",                 "明日新しい靴を買います。"},
 };
 
 TEST_P(JapaneseTreeTest, WritesTheSentenceBackPolitely)
@@ -142,6 +149,7 @@ const TTreeCase ShapeCases[] = {
     {"CountedSubject",  "学生が三人来ました。", "Statement S[#三人 学生] V[来る,past]"},
     {"ComparisonStandard", "東京は大阪より大きいです。", "Statement S[東京+name] V[] A[大きい] more than[大阪]"},
     {"Causative",       "母は私に野菜を食べさせました。", "Statement S[母] V[食べる,past,causative] CAUSEE[私] O[野菜]"},
+    {"TimeBeforeAdjective", "明日新しい靴を買います。", "Statement V[買う] O[新しい 靴] T[明日]"},
     {"CouldNot",        "ファイルを開けませんでした。", "Statement V[開ける,past,not] O[ファイル]"},
     {"PassiveByAgent",  "ドアは妹に開けられました。", "Statement S[ドア] V[開ける,past,passive] PP[に 妹]"},
     {"NeverEaten",      "寿司を食べたことがありません。", "Statement V[食べる,not,ever] O[寿司]"},
@@ -180,6 +188,8 @@ const TTreeCase RefusalCases[] = {
     {"GuessAfterGiving", "彼が手伝ってくれるかもしれません。", "(none)"},
     // the potential of a giving verb: "could get it done", not done
     {"CouldGetItDone",   "先生に作文を直してもらえました。", "(none)"},
+    // ところ after the dictionary form is "about to", which the aspect table does not give
+    {"AboutTo",          "今から出かけるところです。", "(none)"},
     // な after a plain verb: "don't run", never "run"
     {"ProhibitiveNa",    "ここで走るな。",         "(none)"},
     // a bare noun that is no time word: 一番 is "the most", not a time

@@ -118,6 +118,18 @@ const TTransferCase TransferCases[] = {
     {"SpeakerCannotKureru", "私がケーキを作ってくれました。",           "-"},
     {"HadItDoneDenied",     "先生に作文を直してもらいませんでした。",   "-"},
     {"ForWhomUnsaid",       "本を買ってあげました。",                   "-"},
+    // what one plans (つもり) and what was just done (たところ, たばかり)
+    {"Planned",             "来年日本へ行くつもりです。",               "I plan to go to Japan next year."},
+    {"PlannedTimeStays",    "私は来月新しいパソコンを買うつもりです。", "I plan to buy a new computer next month."},
+    {"PlannedAsked",        "明日も来るつもりですか。",                 "-"},
+    {"PlannedNot",          "行かないつもりです。",                     "-"},
+    {"ThingIsNoPlanner",    "この本は読むつもりです。",                 "-"},
+    {"JustDone",            "ちょうど家に着いたところです。",           "I have just got home."},
+    {"JustDoneBakari",      "彼は来たばかりです。",                     "He has just come."},
+    {"JustDoneSaidOnce",    "会議はたった今終わったところです。",       "The meeting has just ended."},
+    {"JustDoneButDated",    "彼女は先月結婚したばかりです。",           "-"},
+    {"AboutToIsNotDone",    "今から出かけるところです。",               "-"},
+    {"HomeOfAMotion",       "彼は七時に家に来ました。",                 "He came home at seven o'clock."},
 };
 
 class JapaneseTreeToEnglishTest : public testing::TestWithParam<TTransferCase> {};

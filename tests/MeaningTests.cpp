@@ -972,6 +972,19 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"WantItDoneForMe", "同僚にファイルを送ってもらいたいです。",
      {"I want my colleague to send me the file.", "I would like my colleague to send me the file.",
       "I want my colleague to send the file."}},
+    // a plan is never a thing done, and a denied plan is never a plan; what was just done is done, what one
+    // is about to do is not
+    {"PlanToGo", "来年日本へ行くつもりです。",
+     {"I plan to go to Japan next year.", "I am going to go to Japan next year.", "I intend to go to Japan next year.",
+      "I'm planning to go to Japan next year."}},
+    {"PlanNotToGo", "行かないつもりです。",
+     {"I do not plan to go.", "I am not going to go.", "I don't intend to go.", "I plan not to go."}},
+    {"JustGotHome", "ちょうど家に着いたところです。",
+     {"I have just got home.", "I just got home.", "I have just arrived home.", "I just arrived home."}},
+    {"JustAteLunch", "昼ご飯を食べたばかりです。",
+     {"I have just eaten lunch.", "I just ate lunch.", "I have just had lunch.", "I just had lunch."}},
+    {"AboutToGoOut", "今から出かけるところです。",
+     {"I am about to go out.", "I am just about to go out.", "I'm about to go out now."}},
     {"ButVeryGood", "駅は遠いですが、この部屋はとてもいいです。",
      {"The station is far, but this room is very good.", "The station is far away, but this room is very good."}},
 };

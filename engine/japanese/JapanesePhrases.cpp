@@ -666,6 +666,10 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
             if (word.conjugationForm != "基本形" || i + 1 >= predicateStart || !Is(words[i + 1], "名詞")) {
                 return std::nullopt;
             }
+            // "明日新しい靴を": a time word before an adjective is a phrase of its own, as before a noun
+            if (!current.words.empty() && (IsTimeWord(current.words.back()) || IsSpanCounter(current.words.back()))) {
+                close("");
+            }
             current.words.push_back(word);
         } else {
             // a time word is a phrase of its own, and so is what came before it

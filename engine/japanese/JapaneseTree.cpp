@@ -73,6 +73,7 @@ constexpr std::string_view GeneralCounters[] = {"つ", "個"};
 // ほう are not).
 constexpr std::string_view CoreLexiconFile = "core-ja-en.tsv";
 constexpr std::string_view BenefactiveFile = "japanese-benefactives.tsv";
+constexpr std::string_view AspectFile = "japanese-tree-aspects.tsv";
 constexpr std::string_view TimeClass = "time";
 
 // A final particle that changes the sense of a plain verb: 走るな is "don't run".
@@ -695,11 +696,50 @@ bool HasWishAfterCondition(const std::vector<TMorpheme>& words)
     return false;
 }
 
+// Whether the words are only what may end a copula's predicate: auxiliaries, final particles and marks.
+bool IsCopulaEnding(const std::vector<TMorpheme>& words, std::size_t from)
+{
+    return std::all_of(words.begin() + static_cast<std::ptrdiff_t>(from), words.end(), [](const TMorpheme& word) {
+        return Is(word, "助動詞") || Is(word, "記号") || (Is(word, "助詞") && word.subclass.find("終助詞") != std::string::npos);
+    });
+}
+
+// "行くつもりです", "着いたところです": a clause in plain form before a word of the aspect table is that
+// word's own, the noun the copula after it says; the word stands as a noun, whatever MeCab calls it.
+std::optional<TClause> AspectClause(const std::vector<TMorpheme>& words, std::size_t depth)
+{
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        const TMorpheme& before = words[at - 1];
+        const bool plainForm = (Is(before, "動詞") || Is(before, "助動詞")) && before.conjugationForm == "基本形";
+        const bool past = Is(before, "助動詞") && before.baseForm == "た";
+        if (!plainForm || FindAspectWord(words[at].baseForm, past) == nullptr || !IsCopulaEnding(words, at + 1)) {
+            continue;
+        }
+        std::vector<TMorpheme> predicate(words.begin() + static_cast<std::ptrdiff_t>(at), words.end());
+        predicate.front().partOfSpeech = "名詞";
+        predicate.front().subclass = "一般";
+        const std::optional<TJapaneseClause> chunk = ChunkClause(predicate);
+        std::optional<TClause> outer = chunk ? ClauseOfChunk(*chunk, depth) : std::nullopt;
+        std::optional<TClause> inner =
+            EmbeddedClause({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at)}, TEmbedding::Complement, depth);
+        if (!outer || !inner || !outer->nounPredicate || outer->subject || !outer->nounPredicate->relatives.empty() ||
+            outer->nounPredicate->head != words[at].baseForm) {
+            return std::nullopt;
+        }
+        outer->nounPredicate->relatives.push_back(std::move(*inner));
+        return outer;
+    }
+    return std::nullopt;
+}
+
 std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth)
 {
     if (depth > MaxDepth || words.empty() || HasPossessiveBeforeCopula(words) || HasProhibitiveParticle(words) ||
         HasAlsoAfterParticle(words) || HasWishAfterCondition(words)) {
         return std::nullopt;
+    }
+    if (std::optional<TClause> aspect = AspectClause(words, depth)) {
+        return aspect;
     }
     // one clause, relatives inside it included, as the chunker reads it; else clauses joined or reported
     if (const std::optional<TJapaneseClause> chunk = ChunkClause(words)) {
@@ -747,6 +787,27 @@ const TBenefactive* FindBenefactive(std::string_view giver)
         return found;
     }();
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const TBenefactive& each) { return each.giver == giver; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+const TAspectWord* FindAspectWord(std::string_view word, bool afterPast)
+{
+    static const std::vector<TAspectWord> rows = [] {
+        std::vector<TAspectWord> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(AspectFile))) {
+            if (fields.size() >= 4 && (fields[2] == "verb" || fields[2] == "perfect")) {
+                TAspectWord row{std::string(fields[0]), fields[1] == "past",
+                                fields[2] == "verb" ? TAspectSense::Verb : TAspectSense::Perfect, std::string(fields[3]), {}};
+                for (const std::string_view adverb : fields.size() >= 5 ? SplitFields(fields[4], ',') : std::vector<std::string_view>()) {
+                    row.sameAdverbs.emplace_back(adverb);
+                }
+                found.push_back(std::move(row));
+            }
+        }
+        return found;
+    }();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const TAspectWord& each) { return each.word == word && each.afterPast == afterPast; });
     return row == rows.end() ? nullptr : &*row;
 }
 

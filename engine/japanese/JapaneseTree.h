@@ -33,6 +33,23 @@ struct TBenefactive {
 // The verb of giving of that base form as the benefactive table lists it, or null.
 const TBenefactive* FindBenefactive(std::string_view giver);
 
+// How English says a word after a clause that tells how its act stands (行くつもり, 着いたところ).
+enum class TAspectSense {
+    Verb,    // a verb whose object is the act, with "to": plan to go
+    Perfect, // the act just done, in the perfect with the adverb: have just arrived
+};
+
+struct TAspectWord {
+    std::string word;
+    bool afterPast = false; // the clause before it is in the plain past
+    TAspectSense sense = TAspectSense::Verb;
+    std::string english;
+    std::vector<std::string> sameAdverbs; // adverbs of the clause the English word already says
+};
+
+// The aspect table's row for the word after a clause in the plain past or not, or null.
+const TAspectWord* FindAspectWord(std::string_view word, bool afterPast);
+
 // The conjugation class of a verb or adjective as EDICT tags it ("v5k", "v1", "vs-i", "adj-i"), from
 // MeCab's conjugation type; "adj-na" for an adjectival noun, "n" for another noun; empty for other words.
 std::string WordClassOf(const TMorpheme& word);
