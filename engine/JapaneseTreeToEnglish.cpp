@@ -36,6 +36,7 @@ constexpr std::string_view NiParticle = "に";
 constexpr std::string_view DeParticle = "で";
 constexpr std::string_view UntilParticle = "まで";
 constexpr std::string_view WithParticle = "と";
+constexpr std::string_view ToldToDo = "ように"; // the connective of what one is told to do
 
 // Titles after a name that English leaves out (田中さん: Tanaka).
 constexpr std::string_view Honorifics[] = {"さん", "様", "さま", "君", "くん", "ちゃん"};
@@ -73,6 +74,7 @@ constexpr std::string_view LeadPlacement = "lead";
 constexpr std::string_view GeneralFlag = "general";
 constexpr std::string_view DropFlag = "drop";
 constexpr std::string_view SameDoerFlag = "same";
+constexpr std::string_view PerfectFlag = "perfect";
 // Connectives the tree has no English for: a clause English says after the main one (食べずに, 遅れない
 // ように) and a concession whose word turns on the main clause's time (雨が降っても: even if, even though).
 constexpr std::string_view UntakenFlags[] = {"after", "concession"};
@@ -164,12 +166,25 @@ const std::vector<std::string>& DroppedWords()
     return words;
 }
 
+// "飲まないように言う": よう with に before a verb of telling (or a noun of one with する) joins what one
+// is told to do, a sense the tree keeps.
+bool IsToldToDo(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    std::size_t verb = at + 2 + (at + 2 < words.size() && words[at + 2].surface == "と" ? 1 : 0);
+    if (words[at].baseForm != ToldToDo.substr(0, ToldToDo.size() - NiParticle.size()) || at + 1 >= words.size() ||
+        words[at + 1].surface != NiParticle || verb >= words.size()) {
+        return false;
+    }
+    const std::string suru = verb + 1 < words.size() ? words[verb].surface + words[verb + 1].baseForm : std::string();
+    return !TellingVerbEnglish(words[verb].baseForm).empty() || !TellingVerbEnglish(suru).empty();
+}
+
 // Whether every auxiliary among the words is one whose sense the tree keeps (らしい is not), and no
 // word the tree would drop is among them.
 bool AuxiliariesCarried(const std::vector<TMorpheme>& words)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0 && Contains(DroppedWords(), words[i].baseForm) && words[i].subclass != "自立") {
+        if (i > 0 && Contains(DroppedWords(), words[i].baseForm) && words[i].subclass != "自立" && !IsToldToDo(words, i)) {
             return false;
         }
         if (words[i].partOfSpeech != "助動詞") {
@@ -283,6 +298,9 @@ private:
         if (const TAspectWord* aspect = AspectOf(said)) {
             return aspect->sense == TAspectSense::Perfect ? JustDone(said, *aspect) : Planned(said, *aspect);
         }
+        if (said.complements.size() == 1 && said.complements.front().connective == ToldToDo) {
+            return Told(said);
+        }
         TClause target;
         target.embedding = said.embedding;
         target.gap = said.gap;
@@ -317,6 +335,38 @@ private:
         JoinedClauses(source, target, saidSubject);
         commandClause_ = outerCommand;
         return target;
+    }
+
+    // 医者は父に飲まないように言った: "told my father not to drink", the one told with に as the object and
+    // the act after "to"; with no one named as told, or an act of its own doer, time or modality, English
+    // would say it otherwise.
+    TClause Told(const TClause& said)
+    {
+        TClause teller = said;
+        TClause act = said.complements.front();
+        teller.complements.clear();
+        const auto told = std::find_if(teller.markedPhrases.begin(), teller.markedPhrases.end(), [&](const TMarkedPhrase& marked) {
+            return marked.marker == NiParticle && IsPerson(marked.object);
+        });
+        std::optional<TNounPhrase> person;
+        if (told != teller.markedPhrases.end()) {
+            person = told->object;
+            teller.markedPhrases.erase(told);
+        }
+        TClause english = Clause(teller);
+        english.verb = std::string(TellingVerbEnglish(said.verb));
+        act.embedding = TEmbedding::Purpose;
+        failed_ = failed_ || !person || english.verb.empty() || english.object || english.kind != TClauseKind::Statement ||
+                  !english.modalities.Empty() || english.negative || act.subject.has_value() || act.past || act.progressive ||
+                  !act.modalities.Empty() || act.kind != TClauseKind::Statement || act.voice != TVoice::Active;
+        if (person) {
+            english.object = ObjectPerson(*person);
+        }
+        act.kind = TClauseKind::Command; // what one is told to do is a particular act: "to open the window"
+        TClause infinitive = Clause(act);
+        failed_ = failed_ || infinitive.subject.has_value();
+        english.infinitives.push_back(std::move(infinitive));
+        return english;
     }
 
     // The aspect table's row for a copula whose noun is a word of the table with its one clause.
@@ -504,6 +554,9 @@ private:
     {
         for (const TClause& joined : source.adverbialClauses) {
             target.adverbialClauses.push_back(Joined(joined, target, subjectSaid));
+            // 母が帰るまでに、夕飯を作った: what was over by then is said in the past perfect (had made)
+            const TConnectiveRow* row = ConnectiveRow(joined.connective);
+            target.perfect = target.perfect || (row != nullptr && HasFlag(row->flags, PerfectFlag) && target.past);
         }
         // 雨が降らなかったら、公園に行きます: what follows a condition is still to come ("I will go")
         const bool conditioned = std::any_of(target.adverbialClauses.begin(), target.adverbialClauses.end(),

@@ -124,6 +124,10 @@ const TTreeCase RoundTripCases[] = {
     {"PlannedPastAsked",   "私は来月新しいパソコンを買うつもりでしたか。", "私は来月新しいパソコンを買うつもりでしたか。"},
     {"JustDone",           "ちょうど家に着いたところです。",           "ちょうど家に着いたところです。"},
     {"JustDoneBakari",     "彼は来たばかりだ。",                       "彼は来たばかりです。"},
+    // by the time (までに), and what one tells someone to do (ように with a verb of telling)
+    {"ByTheTime",          "母が帰るまでに、夕飯を作りました。",       "母が帰るまでに、夕飯を作りました。"},
+    {"ToldNotTo",          "医者は父にお酒を飲まないように言いました。", "医者は父にお酒を飲まないように言いました。"},
+    {"AskedTo",            "母に早く帰るように頼んだ。",               "母に早く帰るように頼みました。"},
     // a time word before an adjective and its noun is a time of its own
     {"TimeBeforeAdjective", "明日新しい靴を買います。",                 "明日新しい靴を買います。"},
 };
@@ -150,6 +154,8 @@ const TTreeCase ShapeCases[] = {
     {"ComparisonStandard", "東京は大阪より大きいです。", "Statement S[東京+name] V[] A[大きい] more than[大阪]"},
     {"Causative",       "母は私に野菜を食べさせました。", "Statement S[母] V[食べる,past,causative] CAUSEE[私] O[野菜]"},
     {"TimeBeforeAdjective", "明日新しい靴を買います。", "Statement V[買う] O[新しい 靴] T[明日]"},
+    {"ToldAct",         "医者は父にお酒を飲まないように言いました。",
+                        "Statement S[医者] V[言う,past] PP[に 父] THAT[Statement V[飲む,not] O[お酒]]"},
     {"CouldNot",        "ファイルを開けませんでした。", "Statement V[開ける,past,not] O[ファイル]"},
     {"PassiveByAgent",  "ドアは妹に開けられました。", "Statement S[ドア] V[開ける,past,passive] PP[に 妹]"},
     {"NeverEaten",      "寿司を食べたことがありません。", "Statement V[食べる,not,ever] O[寿司]"},

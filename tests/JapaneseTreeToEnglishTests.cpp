@@ -130,6 +130,15 @@ const TTransferCase TransferCases[] = {
     {"JustDoneButDated",    "彼女は先月結婚したばかりです。",           "-"},
     {"AboutToIsNotDone",    "今から出かけるところです。",               "-"},
     {"HomeOfAMotion",       "彼は七時に家に来ました。",                 "He came home at seven o'clock."},
+    // by the time: a past main clause was over by then
+    {"ByTheTimePast",       "母が帰るまでに、夕飯を作りました。",       "By the time my mother went home, I had made an evening meal."},
+    {"ByTheTimeRequest",    "私が帰るまでに、部屋を掃除してください。", "By the time I go home, please clean the room."},
+    // told or asked to do: the one told with に, the act after "to"
+    {"ToldNotTo",           "医者は父にお酒を飲まないように言いました。", "The doctor told my father not to drink alcohol."},
+    {"WarnedNotTo",         "先生は学生に遅れないように注意しました。", "The teacher warned the student not to be late."},
+    {"AskedTo",             "彼女に窓を開けるように頼んだ。",           "I asked her to open the window."},
+    {"ToldWhomUnsaid",      "先生は宿題を忘れないようにと言いました。", "-"},
+    {"SoAsNotIsNoTelling",  "忘れないように、メモを書きました。",       "-"},
 };
 
 class JapaneseTreeToEnglishTest : public testing::TestWithParam<TTransferCase> {};

@@ -281,7 +281,10 @@ private:
         TEnglishSentence sentence = Build(infinitive);
         sentence.hasSubject = false;
         sentence.mood = TMood::Statement;
-        return "to " + Words(sentence);
+        // "told him not to drink": a denied act is denied before "to"
+        const bool denied = sentence.negative;
+        sentence.negative = false;
+        return (denied ? "not to " : "to ") + Words(sentence);
     }
 
     // The relative clause after its noun: the relative word stands where the noun would be in it.

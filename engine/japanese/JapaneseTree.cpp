@@ -74,6 +74,10 @@ constexpr std::string_view GeneralCounters[] = {"つ", "個"};
 constexpr std::string_view CoreLexiconFile = "core-ja-en.tsv";
 constexpr std::string_view BenefactiveFile = "japanese-benefactives.tsv";
 constexpr std::string_view AspectFile = "japanese-tree-aspects.tsv";
+constexpr std::string_view TellingVerbFile = "japanese-telling-verbs.tsv";
+// The connective of what one is told or asked to do (飲まないように言う), and the particle of the one told.
+constexpr std::string_view ToldToDo = "ように";
+constexpr std::string_view ToldParticle = "に";
 constexpr std::string_view TimeClass = "time";
 
 // A final particle that changes the sense of a plain verb: 走るな is "don't run".
@@ -601,6 +605,55 @@ std::optional<TJoin> FindJoin(const std::vector<TMorpheme>& words)
     return std::nullopt;
 }
 
+// "医者は父に飲まないように言った": before a verb of telling, ように joins what one is told to do, and
+// the topic and the one told with に, said before it, are the teller's; the act is then the verb's
+// complement. False when the main clause has phrases of its own, which leave whose they are open.
+bool TakeToldAct(TClause& first, TClause& main)
+{
+    if (first.connective != ToldToDo || TellingVerbEnglish(main.verb).empty() || main.subject || main.object ||
+        !main.markedPhrases.empty() || !main.complements.empty() || !main.adverbialClauses.empty() || !main.sequence.empty()) {
+        return false;
+    }
+    if (first.subject && first.subjectParticle == TopicParticle) {
+        main.subject = std::move(first.subject);
+        main.subjectParticle = std::string(TopicParticle);
+        first.subject.reset();
+        first.subjectParticle.clear();
+    }
+    const auto told = std::find_if(first.markedPhrases.begin(), first.markedPhrases.end(),
+                                   [](const TMarkedPhrase& phrase) { return phrase.marker == ToldParticle; });
+    if (told != first.markedPhrases.end()) {
+        main.markedPhrases.push_back(std::move(*told));
+        first.markedPhrases.erase(told);
+    }
+    first.embedding = TEmbedding::Complement;
+    main.complements.push_back(std::move(first));
+    return true;
+}
+
+// "父に飲まないように言った": a clause in plain form with ように (and a quoting と) before a verb of
+// telling is what the teller tells someone to do; nothing when the words are not so, or the verb is
+// none of the table's.
+std::optional<TClause> ToldClauses(const std::vector<TMorpheme>& words, std::size_t depth)
+{
+    for (std::size_t at = 1; at + 2 < words.size(); ++at) {
+        const TMorpheme& before = words[at - 1];
+        const bool plainForm = (Is(before, "動詞") || Is(before, "助動詞")) && before.conjugationForm == "基本形";
+        if (!plainForm || !Is(words[at], "名詞", "非自立") || words[at].baseForm != "よう" || words[at + 1].surface != "に") {
+            continue;
+        }
+        const std::size_t mainStart = at + 2 + (words[at + 2].surface == "と" ? 1 : 0);
+        std::optional<TClause> first = Analyse({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at)}, depth + 1);
+        std::optional<TClause> main = Analyse({words.begin() + static_cast<std::ptrdiff_t>(mainStart), words.end()}, depth + 1);
+        if (!first || !main || first->kind != TClauseKind::Statement || first->suggestion) {
+            return std::nullopt;
+        }
+        first->connective = ToldToDo;
+        return TakeToldAct(*first, *main) ? main : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // Two clauses joined by a connective: the first holds the connective and goes to the main clause as an
 // adverbial clause, or, joined by て, as the act done first.
 std::optional<TClause> JoinedClauses(const TJoin& join, std::size_t depth)
@@ -611,6 +664,7 @@ std::optional<TClause> JoinedClauses(const TJoin& join, std::size_t depth)
         return std::nullopt;
     }
     first->connective = join.connective;
+
     if (first->connective == SequenceConnective) {
         first->embedding = TEmbedding::Coordinate;
         main->sequence.insert(main->sequence.begin(), std::move(*first));
@@ -741,6 +795,9 @@ std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t 
     if (std::optional<TClause> aspect = AspectClause(words, depth)) {
         return aspect;
     }
+    if (std::optional<TClause> told = ToldClauses(words, depth)) {
+        return told;
+    }
     // one clause, relatives inside it included, as the chunker reads it; else clauses joined or reported
     if (const std::optional<TJapaneseClause> chunk = ChunkClause(words)) {
         if (std::optional<TClause> clause = ClauseOfChunk(*chunk, depth)) {
@@ -788,6 +845,21 @@ const TBenefactive* FindBenefactive(std::string_view giver)
     }();
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const TBenefactive& each) { return each.giver == giver; });
     return row == rows.end() ? nullptr : &*row;
+}
+
+std::string_view TellingVerbEnglish(std::string_view verb)
+{
+    static const std::vector<std::pair<std::string, std::string>> rows = [] {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(TellingVerbFile))) {
+            if (fields.size() >= 2) {
+                found.emplace_back(fields[0], fields[1]);
+            }
+        }
+        return found;
+    }();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& each) { return each.first == verb; });
+    return row == rows.end() ? std::string_view() : std::string_view(row->second);
 }
 
 const TAspectWord* FindAspectWord(std::string_view word, bool afterPast)

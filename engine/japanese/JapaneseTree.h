@@ -50,6 +50,10 @@ struct TAspectWord {
 // The aspect table's row for the word after a clause in the plain past or not, or null.
 const TAspectWord* FindAspectWord(std::string_view word, bool afterPast);
 
+// The English verb of a verb that takes a clause with ように as what it tells or asks someone to do
+// (言う: tell), or empty.
+std::string_view TellingVerbEnglish(std::string_view verb);
+
 // The conjugation class of a verb or adjective as EDICT tags it ("v5k", "v1", "vs-i", "adj-i"), from
 // MeCab's conjugation type; "adj-na" for an adjectival noun, "n" for another noun; empty for other words.
 std::string WordClassOf(const TMorpheme& word);
