@@ -913,11 +913,39 @@ private:
         return true;
     }
 
+    // 夏休みの間に: the time a thing lasts, "during the summer vacation"; between two things or persons
+    // (駅と家の間, 二人の間) is no time, and is refused. True when the phrase was such a span.
+    bool Span(const TNounPhrase& noun, TClause& target)
+    {
+        const TCoreEntry* span = lexicon_.Core(noun.head, "pos-span");
+        if (span == nullptr || noun.possessor.empty()) {
+            return false;
+        }
+        TNounPhrase owner;
+        owner.head = noun.possessor;
+        const TNounWord word = HeadWord(owner);
+        if (word.kind == TNounKind::Time) {
+            // 夏休み: a time whose English says the span already ("during the summer vacation")
+            failed_ = failed_ || !word.english.starts_with(std::string(span->english) + " ");
+            Time(owner, target);
+            return true;
+        }
+        failed_ = failed_ || !noun.modifiers.empty() || !noun.relatives.empty() ||
+                  (word.kind != TNounKind::Thing && word.kind != TNounKind::Time) || word.Person() ||
+                  word.english.empty() || JapaneseNumberValue(noun.possessor.substr(0, KanjiBytes)).has_value() ||
+                  noun.possessor.find("と") != std::string::npos;
+        target.markedPhrases.push_back({std::string(span->english), Noun(owner, TNounRole::Marked)});
+        return true;
+    }
+
     // A phrase with a particle other than は, が, も and を: the doer of a passive, the object of a verb
     // that takes に, a time, or a place with its preposition.
     void Marked(const TMarkedPhrase& marked, TClause& target, const TCoreEntry* predicateWord)
     {
         const std::string_view particle = Lookup(ParticleSpellings, marked.marker);
+        if (particle == NiParticle && Span(marked.object, target)) {
+            return;
+        }
         if (const TCoreEntry* adverb = particle == NiParticle && IsBare(marked.object)
                                            ? lexicon_.Core(marked.object.head + std::string(NiParticle), "adv")
                                            : nullptr) {

@@ -139,6 +139,11 @@ const TTransferCase TransferCases[] = {
     {"AskedTo",             "彼女に窓を開けるように頼んだ。",           "I asked her to open the window."},
     {"ToldWhomUnsaid",      "先生は宿題を忘れないようにと言いました。", "-"},
     {"SoAsNotIsNoTelling",  "忘れないように、メモを書きました。",       "-"},
+    // the time a thing lasts (の間に): during it; between two things is no time
+    {"DuringAThing",        "会議の間に、彼は寝ていました。",           "He was sleeping during the meeting."},
+    {"DuringATime",         "夏休みの間に、日本に行きました。",         "I went to Japan during the summer vacation."},
+    {"BetweenIsNoSpan",     "駅と家の間に、公園があります。",           "-"},
+    {"BetweenTwoIsNoSpan",  "二人の間に、問題がありました。",           "-"},
 };
 
 class JapaneseTreeToEnglishTest : public testing::TestWithParam<TTransferCase> {};

@@ -992,6 +992,12 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"CleanByTheTime", "私が帰るまでに、部屋を掃除してください。",
      {"By the time I go home, please clean the room.", "Please clean the room by the time I get home.",
       "Please clean the room before I come home.", "By the time I get home, please clean the room."}},
+    // の間 of one thing is the time it lasts; of two, what lies between them
+    {"DuringTheMeeting", "会議の間に、彼は寝ていました。",
+     {"He was sleeping during the meeting.", "He was asleep during the meeting.", "He slept during the meeting."}},
+    {"ParkBetween", "駅と家の間に、公園があります。",
+     {"There is a park between the station and the house.", "There is a park between the station and my house.",
+      "Between the station and my house there is a park."}},
     {"AboutToGoOut", "今から出かけるところです。",
      {"I am about to go out.", "I am just about to go out.", "I'm about to go out now."}},
     {"ButVeryGood", "駅は遠いですが、この部屋はとてもいいです。",
