@@ -358,7 +358,8 @@ private:
         act.embedding = TEmbedding::Purpose;
         failed_ = failed_ || !person || english.verb.empty() || english.object || english.kind != TClauseKind::Statement ||
                   !english.modalities.Empty() || english.negative || act.subject.has_value() || act.past || act.progressive ||
-                  !act.modalities.Empty() || act.kind != TClauseKind::Statement || act.voice != TVoice::Active;
+                  !act.modalities.Empty() || act.kind != TClauseKind::Statement || act.voice != TVoice::Active ||
+                  !act.adverbialClauses.empty() || !act.sequence.empty(); // an infinitive says no clause of its own
         if (person) {
             english.object = ObjectPerson(*person);
         }
@@ -417,7 +418,8 @@ private:
         }
         act.embedding = TEmbedding::Purpose;
         failed_ = failed_ || act.past || act.negative || !act.modalities.Empty() || act.progressive || act.kind != TClauseKind::Statement ||
-                  act.voice != TVoice::Active || !said.markedPhrases.empty() || (planner.subject && !IsPerson(*planner.subject));
+                  act.voice != TVoice::Active || !said.markedPhrases.empty() || (planner.subject && !IsPerson(*planner.subject)) ||
+                  !act.adverbialClauses.empty() || !act.sequence.empty();
         TClause english = Clause(planner);
         TClause infinitive = Clause(act);
         failed_ = failed_ || infinitive.subject.has_value();
@@ -783,9 +785,15 @@ private:
         if (source.causee) {
             target.causee = Noun(*source.causee, TNounRole::Marked); // the one made to act is a particular one
         }
+        std::vector<TMarkedPhrase> spans;
         for (const TMarkedPhrase& marked : source.markedPhrases) {
             if (marked.marker != TopicParticle && marked.marker != SubjectParticle && marked.marker != AlsoParticle) {
+                const std::size_t placed = target.markedPhrases.size();
                 Marked(marked, target, predicateWord);
+                if (lexicon_.Core(marked.object.head, "pos-span") != nullptr && target.markedPhrases.size() == placed + 1) {
+                    spans.push_back(std::move(target.markedPhrases.back()));
+                    target.markedPhrases.pop_back();
+                }
             }
         }
         for (const TNounPhrase& time : source.times) {
@@ -795,6 +803,8 @@ private:
         // English says where before by what means and with whom: "go to school by bus with a friend"
         std::stable_partition(target.markedPhrases.begin(), target.markedPhrases.end(),
                               [](const TMarkedPhrase& phrase) { return phrase.marker != "by" && phrase.marker != "with"; });
+        // and the span of time last: "went to the bank during the lunch break"
+        std::move(spans.begin(), spans.end(), std::back_inserter(target.markedPhrases));
         if (source.kind != TClauseKind::WhQuestion && !target.questionWord.empty()) {
             failed_ = true;
         }
@@ -1650,7 +1660,9 @@ private:
             const std::string word = naAdjective ? modifier.substr(0, modifier.size() - std::string_view("な").size()) : modifier;
             const bool adjective = naAdjective || modifier.ends_with("い");
             std::string english = lexicon_.English(word, {}, adjective ? TSlot::Adjective : TSlot::Noun);
-            failed_ = failed_ || english.empty() || lexicon_.Core(word, "v") != nullptr;
+            // たくさん写真: an amount ("a lot") is no modifier that stands before a noun
+            failed_ = failed_ || english.empty() || lexicon_.Core(word, "v") != nullptr || english.starts_with("a ") ||
+                      english.starts_with("an ");
             target.modifiers.push_back(std::move(english));
         }
     }

@@ -154,6 +154,9 @@ const TTreeCase ShapeCases[] = {
     {"ComparisonStandard", "東京は大阪より大きいです。", "Statement S[東京+name] V[] A[大きい] more than[大阪]"},
     {"Causative",       "母は私に野菜を食べさせました。", "Statement S[母] V[食べる,past,causative] CAUSEE[私] O[野菜]"},
     {"TimeBeforeAdjective", "明日新しい靴を買います。", "Statement V[買う] O[新しい 靴] T[明日]"},
+    // the reason is the whole sentence's, not a part of what is planned
+    {"ReasonBeforePlan", "パソコンが壊れたので、新しいのを買うつもりです。",
+                        "Statement V[だ] N[つもり {object gap: Statement V[買う] O[新しい の]}] C[ので: Statement S[パソコン] V[壊れる,past]]"},
     {"ToldAct",         "医者は父にお酒を飲まないように言いました。",
                         "Statement S[医者] V[言う,past] PP[に 父] THAT[Statement V[飲む,not] O[お酒]]"},
     {"CouldNot",        "ファイルを開けませんでした。", "Statement V[開ける,past,not] O[ファイル]"},

@@ -137,11 +137,14 @@ const TTransferCase TransferCases[] = {
     {"ToldNotTo",           "医者は父にお酒を飲まないように言いました。", "The doctor told my father not to drink alcohol."},
     {"WarnedNotTo",         "先生は学生に遅れないように注意しました。", "The teacher warned the student not to be late."},
     {"AskedTo",             "彼女に窓を開けるように頼んだ。",           "I asked her to open the window."},
+    {"ReasonBeforeTelling", "雨が降ったので、父に早く帰るように言いました。", "It rained, so I told my father to go home early."},
     {"ToldWhomUnsaid",      "先生は宿題を忘れないようにと言いました。", "-"},
     {"SoAsNotIsNoTelling",  "忘れないように、メモを書きました。",       "-"},
     // the time a thing lasts (の間に): during it; between two things is no time
     {"DuringAThing",        "会議の間に、彼は寝ていました。",           "He was sleeping during the meeting."},
     {"DuringATime",         "夏休みの間に、日本に行きました。",         "I went to Japan during the summer vacation."},
+    {"SpanSaidLast",        "昼休みの間に、銀行に行きました。",         "I went to the bank during the lunch break."},
+    {"AmountIsNoModifier",  "旅行の間に、たくさん写真を撮りました。",   "-"},
     {"BetweenIsNoSpan",     "駅と家の間に、公園があります。",           "-"},
     {"BetweenTwoIsNoSpan",  "二人の間に、問題がありました。",           "-"},
 };

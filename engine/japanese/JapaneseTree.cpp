@@ -611,6 +611,7 @@ std::optional<TJoin> FindJoin(const std::vector<TMorpheme>& words)
 bool TakeToldAct(TClause& first, TClause& main)
 {
     if (first.connective != ToldToDo || TellingVerbEnglish(main.verb).empty() || main.subject || main.object ||
+        !first.adverbialClauses.empty() || !first.sequence.empty() || !first.complements.empty() ||
         !main.markedPhrases.empty() || !main.complements.empty() || !main.adverbialClauses.empty() || !main.sequence.empty()) {
         return false;
     }
@@ -776,8 +777,11 @@ std::optional<TClause> AspectClause(const std::vector<TMorpheme>& words, std::si
         std::optional<TClause> outer = chunk ? ClauseOfChunk(*chunk, depth) : std::nullopt;
         std::optional<TClause> inner =
             EmbeddedClause({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at)}, TEmbedding::Complement, depth);
+        // a clause joined before the act's own (壊れたので、買うつもり) is the whole sentence's: the join is
+        // read first, and the word then stands in its main clause
         if (!outer || !inner || !outer->nounPredicate || outer->subject || !outer->nounPredicate->relatives.empty() ||
-            outer->nounPredicate->head != words[at].baseForm) {
+            outer->nounPredicate->head != words[at].baseForm || !inner->adverbialClauses.empty() || !inner->sequence.empty() ||
+            !inner->complements.empty()) {
             return std::nullopt;
         }
         outer->nounPredicate->relatives.push_back(std::move(*inner));
