@@ -1527,7 +1527,7 @@ private:
             }
         }
         const std::string head = noun.name ? WithoutHonorific(noun.head) : noun.head;
-        if (StartsWithQuestionWord(head) && lexicon_.Core(head, "qw") == nullptr) {
+        if (StartsWithQuestionWord(head) && lexicon_.Core(head) == nullptr) {
             return {}; // 何人, 何歳: a count or a kind asked, which the tree keeps as one noun
         }
         const std::pair<std::string_view, TNounKind> classes[] = {

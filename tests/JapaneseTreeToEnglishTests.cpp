@@ -145,6 +145,12 @@ const TTransferCase TransferCases[] = {
     {"DuringATime",         "夏休みの間に、日本に行きました。",         "I went to Japan during the summer vacation."},
     {"SpanSaidLast",        "昼休みの間に、銀行に行きました。",         "I went to the bank during the lunch break."},
     {"AmountIsNoModifier",  "旅行の間に、たくさん写真を撮りました。",   "-"},
+    // someone, something, somewhere: a question word and か, never a question
+    {"SomeoneTook",         "誰かが私の傘を持って行きました。",         "Someone took my umbrella."},
+    {"SomeoneCalledMe",     "昨日、誰かが私に電話しました。",           "Someone called me yesterday."},
+    {"SomethingChanged",    "何かが変わりました。",                     "Something changed."},
+    {"MeetSomewhere",       "どこかで会いましょう。",                   "Let's meet somewhere."},
+    {"WhatItIsAsked",       "これは何か分かりますか。",                 "-"},
     {"BetweenIsNoSpan",     "駅と家の間に、公園があります。",           "-"},
     {"BetweenTwoIsNoSpan",  "二人の間に、問題がありました。",           "-"},
 };

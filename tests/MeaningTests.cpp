@@ -998,6 +998,10 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ParkBetween", "駅と家の間に、公園があります。",
      {"There is a park between the station and the house.", "There is a park between the station and my house.",
       "Between the station and my house there is a park."}},
+    // 誰か is someone, never who
+    {"SomeoneOpenedIt", "誰かが窓を開けたので、部屋が寒くなりました。",
+     {"Someone opened the window, so the room got cold.", "Someone opened a window, so the room became cold.",
+      "Someone opened the window, so the room became cold.", "The room got cold because someone opened the window."}},
     {"AboutToGoOut", "今から出かけるところです。",
      {"I am about to go out.", "I am just about to go out.", "I'm about to go out now."}},
     {"ButVeryGood", "駅は遠いですが、この部屋はとてもいいです。",

@@ -79,6 +79,7 @@ constexpr std::string_view TellingVerbFile = "japanese-telling-verbs.tsv";
 constexpr std::string_view ToldToDo = "ように";
 constexpr std::string_view ToldParticle = "に";
 constexpr std::string_view TimeClass = "time";
+constexpr std::string_view IndefiniteEnding = "か";
 
 // A final particle that changes the sense of a plain verb: 走るな is "don't run".
 constexpr std::string_view ProhibitiveParticle = "な";
@@ -817,6 +818,41 @@ std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t 
     return std::nullopt;
 }
 
+// The core lexicon's words of a question word and か (誰か, 何か, どこか: someone, something, somewhere).
+const std::unordered_set<std::string>& IndefiniteWords()
+{
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(CoreLexiconFile))) {
+            const std::string_view word = fields.empty() ? std::string_view() : fields[0];
+            if (word.size() > IndefiniteEnding.size() && word.ends_with(IndefiniteEnding) &&
+                Contains(QuestionWords, word.substr(0, word.size() - IndefiniteEnding.size()))) {
+                found.emplace(word);
+            }
+        }
+        return found;
+    }();
+    return words;
+}
+
+// "誰かが", "どこかで": MeCab cuts the indefinite word into the question word and か, which would read as
+// a question; before a case particle they are one noun again. Before a verb (何か分かりますか: whether
+// you know what it is) か may ask, and the words are left as they are.
+std::vector<TMorpheme> WithIndefinitesJoined(std::vector<TMorpheme> words)
+{
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const std::string joined = words[i].surface + words[i + 1].surface;
+        if (Is(words[i], "名詞") && Is(words[i + 1], "助詞") && words[i + 1].surface == IndefiniteEnding &&
+            Is(words[i + 2], "助詞", "格助詞") && IndefiniteWords().contains(joined)) {
+            words[i].surface = words[i].baseForm = joined;
+            words[i].reading += words[i + 1].reading;
+            words[i].subclass = "一般";
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 std::string WordClassOf(const TMorpheme& word)
@@ -889,5 +925,5 @@ const TAspectWord* FindAspectWord(std::string_view word, bool afterPast)
 
 std::optional<TClause> AnalyseJapanese(const std::vector<TMorpheme>& words)
 {
-    return Analyse(words, 0);
+    return Analyse(WithIndefinitesJoined(words), 0);
 }
