@@ -36,7 +36,8 @@ constexpr std::string_view NiParticle = "に";
 constexpr std::string_view DeParticle = "で";
 constexpr std::string_view UntilParticle = "まで";
 constexpr std::string_view WithParticle = "と";
-constexpr std::string_view ToldToDo = "ように"; // the connective of what one is told to do
+constexpr std::string_view ToldToDo = "ように"; // the connective of what one is told to do, or does an act for
+constexpr std::string_view SoAsConnective = "so as";
 
 // Titles after a name that English leaves out (田中さん: Tanaka).
 constexpr std::string_view Honorifics[] = {"さん", "様", "さま", "君", "くん", "ちゃん"};
@@ -166,14 +167,17 @@ const std::vector<std::string>& DroppedWords()
     return words;
 }
 
-// "飲まないように言う": よう with に before a verb of telling (or a noun of one with する) joins what one
-// is told to do, a sense the tree keeps.
+// "飲まないように言う", "忘れないように、": よう with に before a verb of telling (or a noun of one with
+// する) joins what one is told to do, and before a comma what one acts for, senses the tree keeps.
 bool IsToldToDo(const std::vector<TMorpheme>& words, std::size_t at)
 {
     std::size_t verb = at + 2 + (at + 2 < words.size() && words[at + 2].surface == "と" ? 1 : 0);
     if (words[at].baseForm != ToldToDo.substr(0, ToldToDo.size() - NiParticle.size()) || at + 1 >= words.size() ||
         words[at + 1].surface != NiParticle || verb >= words.size()) {
         return false;
+    }
+    if (words[verb].partOfSpeech == "記号" && words[verb].subclass == "読点") {
+        return true;
     }
     const std::string suru = verb + 1 < words.size() ? words[verb].surface + words[verb + 1].baseForm : std::string();
     return !TellingVerbEnglish(words[verb].baseForm).empty() || !TellingVerbEnglish(suru).empty();
@@ -555,6 +559,10 @@ private:
     void JoinedClauses(const TClause& source, TClause& target, bool subjectSaid)
     {
         for (const TClause& joined : source.adverbialClauses) {
+            if (joined.connective == ToldToDo) {
+                target.infinitives.push_back(SoAs(joined));
+                continue;
+            }
             target.adverbialClauses.push_back(Joined(joined, target, subjectSaid));
             // 母が帰るまでに、夕飯を作った: what was over by then is said in the past perfect (had made)
             const TConnectiveRow* row = ConnectiveRow(joined.connective);
@@ -573,6 +581,22 @@ private:
             target.sequence.back().voice == TVoice::Causative) {
             target.causee = target.sequence.back().causee;
         }
+    }
+
+    // 忘れないように、メモを書いた: what the act is done for, by its own doer, "so as not to forget"; an
+    // act with a doer, a time or a modality of its own (聞こえるように: so that I can hear) is said otherwise.
+    TClause SoAs(const TClause& joined)
+    {
+        TClause act = joined;
+        act.embedding = TEmbedding::Purpose;
+        act.connective.clear();
+        failed_ = failed_ || act.subject.has_value() || act.past || act.progressive || !act.modalities.Empty() ||
+                  act.kind != TClauseKind::Statement || act.voice != TVoice::Active || !act.adverbialClauses.empty() ||
+                  !act.sequence.empty() || IsUnlistedPotential(act.verb, act.predicateReading);
+        TClause english = Clause(act);
+        failed_ = failed_ || english.subject.has_value() || !english.modalities.Empty();
+        english.connective = std::string(SoAsConnective);
+        return english;
     }
 
     // Tense, polarity, aspect, voice and the set of modalities are the tree's own and carry over as

@@ -128,6 +128,7 @@ const TTreeCase RoundTripCases[] = {
     {"ByTheTime",          "母が帰るまでに、夕飯を作りました。",       "母が帰るまでに、夕飯を作りました。"},
     {"ToldNotTo",          "医者は父にお酒を飲まないように言いました。", "医者は父にお酒を飲まないように言いました。"},
     {"AskedTo",            "母に早く帰るように頼んだ。",               "母に早く帰るように頼みました。"},
+    {"SoAsNotTo",          "遅れないように、タクシーで帰った。",       "遅れないように、タクシーで帰りました。"},
     // a question word with か before a case particle is someone, something, somewhere
     {"Someone",            "誰かが私の傘を使いました。",               "誰かが私の傘を使いました。"},
     {"Somewhere",          "どこかで会いましょう。",                   "どこかで会いましょう。"},

@@ -140,6 +140,11 @@ const TTransferCase TransferCases[] = {
     {"ReasonBeforeTelling", "雨が降ったので、父に早く帰るように言いました。", "It rained, so I told my father to go home early."},
     {"ToldWhomUnsaid",      "先生は宿題を忘れないようにと言いました。", "-"},
     {"SoAsNotIsNoTelling",  "忘れないように、メモを書きました。",       "-"},
+    // what an act is done for (ように before a comma), by the act's own doer
+    {"SoAsNotToBeLate",     "遅れないように、タクシーで行きました。",   "I went by taxi so as not to be late."},
+    {"SoAsToBeInTime",      "間に合うように、急ぎました。",             "I hurried so as to be in time."},
+    {"SoThatAnotherCan",    "子供が読めるように、ひらがなで書きました。", "-"},
+    {"SoThatOneCanHear",    "よく聞こえるように、大きい声で話してください。", "-"},
     // the time a thing lasts (の間に): during it; between two things is no time
     {"DuringAThing",        "会議の間に、彼は寝ていました。",           "He was sleeping during the meeting."},
     {"DuringATime",         "夏休みの間に、日本に行きました。",         "I went to Japan during the summer vacation."},

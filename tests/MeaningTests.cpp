@@ -998,6 +998,13 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ParkBetween", "駅と家の間に、公園があります。",
      {"There is a park between the station and the house.", "There is a park between the station and my house.",
       "Between the station and my house there is a park."}},
+    // so as not to is never so as to
+    {"SoAsNotLateByTaxi", "遅れないように、タクシーで行きました。",
+     {"I went by taxi so as not to be late.", "I took a taxi so that I would not be late.", "I took a taxi so as not to be late.",
+      "I went by taxi so that I wouldn't be late."}},
+    {"SoAsNotToCatchCold", "風邪をひかないように、コートを着てください。",
+     {"Please wear a coat so as not to catch a cold.", "Please wear a coat so that you don't catch a cold.",
+      "Please wear a coat so you don't catch a cold.", "Please wear the coat so as not to catch a cold."}},
     // 誰か is someone, never who
     {"SomeoneOpenedIt", "誰かが窓を開けたので、部屋が寒くなりました。",
      {"Someone opened the window, so the room got cold.", "Someone opened a window, so the room became cold.",

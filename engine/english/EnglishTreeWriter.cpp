@@ -281,10 +281,11 @@ private:
         TEnglishSentence sentence = Build(infinitive);
         sentence.hasSubject = false;
         sentence.mood = TMood::Statement;
-        // "told him not to drink": a denied act is denied before "to"
+        // "told him not to drink": a denied act is denied before "to"; "so as to": an act's aim, with its
+        // connective before
         const bool denied = sentence.negative;
         sentence.negative = false;
-        return (denied ? "not to " : "to ") + Words(sentence);
+        return (infinitive.connective.empty() ? "" : infinitive.connective + " ") + (denied ? "not to " : "to ") + Words(sentence);
     }
 
     // The relative clause after its noun: the relative word stands where the noun would be in it.

@@ -35,7 +35,7 @@ constexpr std::pair<std::string_view, TClauseEnd> ConnectiveEnds[] = {
     {"場合は", {TShape::Plain, TCopula::Attributive, "場合は"}}, {"場合に", {TShape::Plain, TCopula::Attributive, "場合に"}},
     {"前に", {TShape::Plain, TCopula::Attributive, "前に"}}, {"後で", {TShape::Plain, TCopula::Attributive, "後で"}},
     {"後", {TShape::Plain, TCopula::Attributive, "後"}},     {"あとで", {TShape::Plain, TCopula::Attributive, "あとで"}},
-    {"までに", {TShape::Plain, TCopula::Keep, "までに"}},    {"まで", {TShape::Plain, TCopula::Keep, "まで"}},        {"ながら", {TShape::MasuStem, TCopula::Keep, "ながら"}},
+    {"ように", {TShape::Plain, TCopula::Keep, "ように"}},    {"までに", {TShape::Plain, TCopula::Keep, "までに"}},    {"まで", {TShape::Plain, TCopula::Keep, "まで"}},        {"ながら", {TShape::MasuStem, TCopula::Keep, "ながら"}},
     {"たら", {TShape::Past, TCopula::Keep, "ら"}},           {"なら", {TShape::Plain, TCopula::Drop, "なら"}},
     {"と", {TShape::Plain, TCopula::Keep, "と"}},           {"ば", {TShape::Conditional, TCopula::Keep, "ば"}},
 };
