@@ -3727,7 +3727,20 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
         const bool openDoer = next.impliedSubject && next.mood == TMood::Statement && joins[i].english != "and" &&
                               joins[i].place != TConnectivePlace::Lead &&
                               ((personTopic && joins[i].english == "so" && actToCome) || reachedPerson);
-        if (openDoer || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
+        // 彼女は笑いながら私の話を聞いた: a "my" the main clause says is the speaker's, which giving its act
+        // to the topic would re-own ("her story")
+        const bool saysMy = std::any_of(sources[i + 1].phrases.begin(), sources[i + 1].phrases.end(), [&](const TJapanesePhrase& phrase) {
+            for (std::size_t w = 0; w + 1 < phrase.words.size(); ++w) {
+                const TCoreEntry* pronoun = Is(phrase.words[w], "名詞", "代名詞") && Is(phrase.words[w + 1], "助詞", "連体化")
+                                                ? lexicon_.Core(phrase.words[w].baseForm, "pron")
+                                                : nullptr;
+                if (pronoun != nullptr && (pronoun->english == "I" || pronoun->english == "we")) {
+                    return true;
+                }
+            }
+            return false;
+        });
+        if (openDoer || (saysMy && next.impliedSubject) || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
         // a state told as now (お腹が空いた: I am hungry) was then before a past main clause

@@ -471,9 +471,13 @@ private:
             failed_ = failed_ || !subjectSaid || !target.subject || target.subject->head == SpeakerHead;
             TNounPhrase speaker;
             speaker.head = "me";
+            // the thing acted on may be the act itself (通訳をしてくれた: interpreted for me) or the noun a
+            // relative clause describes (母が送ってくれた荷物: the package my mother sent me)
+            const bool actedOn = target.object || source.object ||
+                                 (target.embedding == TEmbedding::Relative && target.gap == TRelativeGap::Object);
             if (helping && !target.object && !partner) {
                 target.object = std::move(speaker);
-            } else if (target.object && !helping) {
+            } else if (actedOn && !helping) {
                 ForWhom(partner ? ObjectPerson(*partner) : std::move(speaker), target);
             } else {
                 failed_ = true; // 送ってくれた: what was done to whom the words leave to English to guess

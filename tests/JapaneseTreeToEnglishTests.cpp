@@ -113,6 +113,7 @@ const TTransferCase TransferCases[] = {
     {"DoneForOther",        "祖母に手紙を書いてあげました。",           "I wrote a letter for my grandmother."},
     {"ShownToOther",        "私は妹に写真を見せてあげました。",         "I showed my younger sister a picture."},
     {"DoneForOtherNot",     "弟に本を買ってあげなかった。",             "I did not buy a book for my younger brother."},
+    {"LentMeInARelative",   "姉が貸してくれた本を読みました。",         "I read the book that my sister lent me."},
     {"DoneToWhomUnsaid",    "友達が駅まで送ってくれました。",           "-"},
     {"DoerOfKureruUnsaid",  "本を買ってくれました。",                   "-"},
     {"SpeakerCannotKureru", "私がケーキを作ってくれました。",           "-"},
@@ -138,6 +139,7 @@ const TTransferCase TransferCases[] = {
     {"WarnedNotTo",         "先生は学生に遅れないように注意しました。", "The teacher warned the student not to be late."},
     {"AskedTo",             "彼女に窓を開けるように頼んだ。",           "I asked her to open the window."},
     {"ReasonBeforeTelling", "雨が降ったので、父に早く帰るように言いました。", "It rained, so I told my father to go home early."},
+    {"AskedMeTo",           "社長は私に書類を送るように頼みました。",   "The president asked me to send the document."},
     {"ToldWhomUnsaid",      "先生は宿題を忘れないようにと言いました。", "-"},
     {"SoAsNotIsNoTelling",  "忘れないように、メモを書きました。",       "-"},
     // what an act is done for (ように before a comma), by the act's own doer
@@ -155,6 +157,7 @@ const TTransferCase TransferCases[] = {
     {"SomeoneCalledMe",     "昨日、誰かが私に電話しました。",           "Someone called me yesterday."},
     {"SomethingChanged",    "何かが変わりました。",                     "Something changed."},
     {"MeetSomewhere",       "どこかで会いましょう。",                   "Let's meet somewhere."},
+    {"GiveToSomeone",       "誰かにこの手紙を渡してください。",         "Please give this letter to someone."},
     {"WhatItIsAsked",       "これは何か分かりますか。",                 "-"},
     {"BetweenIsNoSpan",     "駅と家の間に、公園があります。",           "-"},
     {"BetweenTwoIsNoSpan",  "二人の間に、問題がありました。",           "-"},

@@ -998,6 +998,12 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ParkBetween", "駅と家の間に、公園があります。",
      {"There is a park between the station and the house.", "There is a park between the station and my house.",
       "Between the station and my house there is a park."}},
+    // a "my" the sentence says stays the speaker's when the act is the topic's
+    {"ListenedToMyStory", "彼女は笑いながら私の話を聞きました。",
+     {"While she laughed, she listened to my story.", "She listened to my story while laughing.",
+      "She laughed as she listened to my story.", "While she laughed, she listened to my talk."}},
+    {"ReadMyBook", "彼は歩きながら私の本を読んだ。",
+     {"While he walked, he read my book.", "He read my book while walking.", "He read my book while he walked."}},
     // so as not to is never so as to
     {"SoAsNotLateByTaxi", "遅れないように、タクシーで行きました。",
      {"I went by taxi so as not to be late.", "I took a taxi so that I would not be late.", "I took a taxi so as not to be late.",
