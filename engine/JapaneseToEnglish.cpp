@@ -3740,7 +3740,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
             }
             return false;
         });
-        if (openDoer || (saysMy && next.impliedSubject) || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
+        const bool reownable = std::any_of(next.complements.begin(), next.complements.end(), [&](const std::string& complement) {
+            return complement.starts_with(PossessiveOf(next.subject.head) + " ");
+        });
+        if (openDoer || (saysMy && next.impliedSubject && reownable) || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
         // a state told as now (お腹が空いた: I am hungry) was then before a past main clause
