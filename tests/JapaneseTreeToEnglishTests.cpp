@@ -112,6 +112,7 @@ const TTransferCase TransferCases[] = {
     {"HadItDone",           "姉に髪を切ってもらいました。",             "I had my sister cut my hair."},
     {"DoneForOther",        "祖母に手紙を書いてあげました。",           "I wrote a letter for my grandmother."},
     {"ShownToOther",        "私は妹に写真を見せてあげました。",         "I showed my younger sister a picture."},
+    {"ReadToOther",         "私は妹に本を読んであげました。",           "I read my younger sister a book."},
     {"DoneForOtherNot",     "弟に本を買ってあげなかった。",             "I did not buy a book for my younger brother."},
     {"LentMeInARelative",   "姉が貸してくれた本を読みました。",         "I read the book that my sister lent me."},
     {"DoneToWhomUnsaid",    "友達が駅まで送ってくれました。",           "-"},
