@@ -12,6 +12,7 @@
 #include "engine/japanese/JapaneseTree.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -293,6 +294,37 @@ public:
             return std::nullopt;
         }
         return english;
+    }
+
+    // 言語の設定, 新しいフォルダー: a heading is its noun phrase, with no article, a thing that owns the head
+    // before it as a noun of the compound ("language settings"), and a capital; a person's, a time, a count
+    // or a question word is no heading these rules write.
+    std::optional<std::string> Heading(const TNounPhrase& said)
+    {
+        TNounPhrase source = said;
+        std::string owner;
+        if (!source.possessor.empty() && lexicon_.Core(source.possessor + std::string(Nominaliser) + source.head, "n") == nullptr) {
+            TNounPhrase possessor;
+            possessor.head = source.possessor;
+            const TNounWord word = HeadWord(possessor);
+            failed_ = failed_ || word.kind != TNounKind::Thing || word.Person() || word.english.empty();
+            owner = word.english;
+            source.possessor.clear();
+        }
+        const TNounWord head = HeadWord(source);
+        TNounPhrase english = Noun(source, TNounRole::Marked);
+        const bool bareArticle = english.determiner.empty() || english.determiner == "the" || english.determiner == "a";
+        if (failed_ || !bareArticle || !english.relatives.empty() || !english.markedPhrases.empty() || !english.number.empty() ||
+            !english.parts.empty() || head.kind != TNounKind::Thing || english.head.empty()) {
+            return std::nullopt;
+        }
+        std::string text = owner;
+        for (const std::string& word : english.modifiers) {
+            text += (text.empty() ? "" : " ") + word;
+        }
+        text += (text.empty() ? "" : " ") + english.head;
+        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+        return text;
     }
 
 private:
@@ -1861,7 +1893,10 @@ std::optional<std::string> TranslateJapaneseTree(const std::vector<TMorpheme>& w
     }
     const std::optional<TClause> japanese = AnalyseJapanese(words);
     if (!japanese) {
-        return std::nullopt;
+        const std::optional<TNounPhrase> heading = AnalyseJapaneseHeading(words);
+        std::optional<std::string> english = heading ? TTreeTransfer(lexicon, names).Heading(*heading) : std::nullopt;
+        const bool fullStop = !words.empty() && words.back().partOfSpeech == "記号" && words.back().subclass == "句点";
+        return english && fullStop ? *english + "." : english; // a heading written with its end mark keeps one
     }
     const std::optional<TClause> english = TransferJapaneseTree(*japanese, lexicon, names);
     return english ? WriteEnglishTree(*english) : std::nullopt;

@@ -160,6 +160,15 @@ const TTransferCase TransferCases[] = {
     {"MeetSomewhere",       "どこかで会いましょう。",                   "Let's meet somewhere."},
     {"GiveToSomeone",       "誰かにこの手紙を渡してください。",         "Please give this letter to someone."},
     {"WhatItIsAsked",       "これは何か分かりますか。",                 "-"},
+    // a line that is a noun phrase alone is a heading: no article, a capital, an owning thing as a noun of
+    // the compound; a person's thing, a time or a question word is no heading
+    {"HeadingOfOneNoun",    "設定",                                     "Settings"},
+    {"HeadingOfOwnedNoun",  "言語の設定",                               "Language settings"},
+    {"HeadingWithAdjective", "新しいフォルダー",                        "New folder"},
+    {"HeadingWithEndMark",  "新しいフォルダー。",                       "New folder."},
+    {"NoHeadingOfAPerson",  "田中さんの車",                             "-"},
+    {"NoHeadingOfATime",    "明日",                                     "-"},
+    {"NoHeadingOfAQuestion", "何",                                      "-"},
     {"BetweenIsNoSpan",     "駅と家の間に、公園があります。",           "-"},
     {"BetweenTwoIsNoSpan",  "二人の間に、問題がありました。",           "-"},
 };

@@ -923,6 +923,15 @@ const TAspectWord* FindAspectWord(std::string_view word, bool afterPast)
     return row == rows.end() ? nullptr : &*row;
 }
 
+std::optional<TNounPhrase> AnalyseJapaneseHeading(const std::vector<TMorpheme>& words)
+{
+    std::vector<TMorpheme> noun = WithIndefinitesJoined(words);
+    if (!noun.empty() && Is(noun.back(), "記号", "句点")) {
+        noun.pop_back();
+    }
+    return noun.empty() ? std::nullopt : NounPhraseOf(noun);
+}
+
 std::optional<TClause> AnalyseJapanese(const std::vector<TMorpheme>& words)
 {
     return Analyse(WithIndefinitesJoined(words), 0);

@@ -54,6 +54,10 @@ const TAspectWord* FindAspectWord(std::string_view word, bool afterPast);
 // (言う: tell), or empty.
 std::string_view TellingVerbEnglish(std::string_view verb);
 
+// A line that is a noun phrase alone, its end mark aside (言語の設定。, 新しいフォルダー): a heading or a
+// menu's item; nothing when any word of it makes no noun phrase.
+std::optional<TNounPhrase> AnalyseJapaneseHeading(const std::vector<TMorpheme>& words);
+
 // The conjugation class of a verb or adjective as EDICT tags it ("v5k", "v1", "vs-i", "adj-i"), from
 // MeCab's conjugation type; "adj-na" for an adjectival noun, "n" for another noun; empty for other words.
 std::string WordClassOf(const TMorpheme& word);
