@@ -37,6 +37,7 @@ constexpr std::string_view NiParticle = "に";
 constexpr std::string_view DeParticle = "で";
 constexpr std::string_view UntilParticle = "まで";
 constexpr std::string_view WithParticle = "と";
+constexpr std::string_view ObjectMarker = "を";
 constexpr std::string_view ToldToDo = "ように"; // the connective of what one is told to do, or does an act for
 constexpr std::string_view SoAsConnective = "so as";
 
@@ -1877,6 +1878,47 @@ private:
     bool commandClause_ = false; // in a request what is acted on is a particular one
 };
 
+// "画面の明るさを設定。": a line that ends with its object and a noun of an act that a menu names (設定,
+// 選択) is that act told, as a menu's line is ("Set the screen brightness"); the noun is read as its
+// verb with する.
+std::optional<std::string> CommandLabel(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon, const TEnglishNameWriter& names)
+{
+    std::size_t end = words.size();
+    if (end > 0 && words[end - 1].partOfSpeech == "記号" && words[end - 1].subclass == "句点") {
+        --end;
+    }
+    const bool anyVerb = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) { return word.partOfSpeech == "動詞"; });
+    if (end < 3 || anyVerb || words[end - 1].subclass != "サ変接続" || words[end - 2].baseForm != ObjectMarker ||
+        words[end - 2].partOfSpeech != "助詞") {
+        return std::nullopt;
+    }
+    const TCoreEntry* act = lexicon.Core(words[end - 1].baseForm, "v");
+    if (act == nullptr || !act->Has("command")) {
+        return std::nullopt;
+    }
+    std::vector<TMorpheme> said(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end));
+    TMorpheme suru;
+    suru.surface = suru.baseForm = std::string(SuruVerb);
+    suru.partOfSpeech = "動詞";
+    suru.subclass = "自立";
+    suru.conjugationType = "サ変・スル";
+    suru.conjugationForm = "基本形";
+    suru.reading = std::string(SuruVerb);
+    said.push_back(std::move(suru));
+    std::optional<TClause> japanese = AnalyseJapanese(said);
+    if (!japanese || japanese->kind != TClauseKind::Statement || japanese->subject || !japanese->adverbialClauses.empty() ||
+        !japanese->sequence.empty()) {
+        return std::nullopt;
+    }
+    japanese->kind = TClauseKind::Command;
+    const std::optional<TClause> english = TransferJapaneseTree(*japanese, lexicon, names);
+    std::optional<std::string> line = english ? WriteEnglishTree(*english) : std::nullopt;
+    if (line && end == words.size() && line->ends_with('.')) {
+        line->pop_back(); // written without an end mark
+    }
+    return line;
+}
+
 } // namespace
 
 std::optional<TClause> TransferJapaneseTree(const TClause& japanese, const TJapaneseLexicon& lexicon,
@@ -1890,6 +1932,9 @@ std::optional<std::string> TranslateJapaneseTree(const std::vector<TMorpheme>& w
 {
     if (!AuxiliariesCarried(words) || HoldsAnIdiom(words, lexicon)) {
         return std::nullopt;
+    }
+    if (std::optional<std::string> label = CommandLabel(words, lexicon, names)) {
+        return label;
     }
     const std::optional<TClause> japanese = AnalyseJapanese(words);
     if (!japanese) {

@@ -158,6 +158,7 @@ const TTreeCase ShapeCases[] = {
     {"ComparisonStandard", "東京は大阪より大きいです。", "Statement S[東京+name] V[] A[大きい] more than[大阪]"},
     {"Causative",       "母は私に野菜を食べさせました。", "Statement S[母] V[食べる,past,causative] CAUSEE[私] O[野菜]"},
     {"TimeBeforeAdjective", "明日新しい靴を買います。", "Statement V[買う] O[新しい 靴] T[明日]"},
+    {"DegreeNoun",      "部屋の広さを測りました。", "Statement V[測る,past] O[部屋's 広さ]"},
     // the reason is the whole sentence's, not a part of what is planned
     {"ReasonBeforePlan", "パソコンが壊れたので、新しいのを買うつもりです。",
                         "Statement V[だ] N[つもり {object gap: Statement V[買う] O[新しい の]}] C[ので: Statement S[パソコン] V[壊れる,past]]"},

@@ -166,6 +166,11 @@ const TTransferCase TransferCases[] = {
     {"HeadingOfOwnedNoun",  "言語の設定",                               "Language settings"},
     {"HeadingWithAdjective", "新しいフォルダー",                        "New folder"},
     {"HeadingWithEndMark",  "新しいフォルダー。",                       "New folder."},
+    {"HeadingOfADegree",    "画面の明るさ",                             "Screen brightness"},
+    // a line of an object and a menu's act noun is that act told
+    {"ActNounLabel",        "ファイルをコピー",                         "Copy the file"},
+    {"ActNounLabelOwned",   "画面の明るさを設定。",                     "Set the brightness of the screen."},
+    {"ReportIsNoLabel",     "首相が辞任を表明。",                       "-"},
     {"NoHeadingOfAPerson",  "田中さんの車",                             "-"},
     {"NoHeadingOfATime",    "明日",                                     "-"},
     {"NoHeadingOfAQuestion", "何",                                      "-"},

@@ -80,6 +80,7 @@ constexpr std::string_view ToldToDo = "ように";
 constexpr std::string_view ToldParticle = "に";
 constexpr std::string_view TimeClass = "time";
 constexpr std::string_view IndefiniteEnding = "か";
+constexpr std::string_view DegreeSuffix = "さ";
 
 // A final particle that changes the sense of a plain verb: 走るな is "don't run".
 constexpr std::string_view ProhibitiveParticle = "な";
@@ -853,6 +854,26 @@ std::vector<TMorpheme> WithIndefinitesJoined(std::vector<TMorpheme> words)
     return words;
 }
 
+// "明るさ", "広さ": MeCab cuts the noun of an adjective's degree into the adjective's stem and さ; they are
+// one noun, as the dictionary lists it.
+std::vector<TMorpheme> WithDegreeNounsJoined(std::vector<TMorpheme> words)
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (Is(words[i], "形容詞") && words[i].conjugationForm == "ガル接続" && Is(words[i + 1], "名詞", "接尾") &&
+            words[i + 1].surface == DegreeSuffix) {
+            words[i].surface += words[i + 1].surface;
+            words[i].baseForm = words[i].surface;
+            words[i].reading.clear();
+            words[i].partOfSpeech = "名詞";
+            words[i].subclass = "一般";
+            words[i].conjugationForm.clear();
+            words[i].conjugationType.clear();
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 std::string WordClassOf(const TMorpheme& word)
@@ -925,7 +946,7 @@ const TAspectWord* FindAspectWord(std::string_view word, bool afterPast)
 
 std::optional<TNounPhrase> AnalyseJapaneseHeading(const std::vector<TMorpheme>& words)
 {
-    std::vector<TMorpheme> noun = WithIndefinitesJoined(words);
+    std::vector<TMorpheme> noun = WithIndefinitesJoined(WithDegreeNounsJoined(words));
     if (!noun.empty() && Is(noun.back(), "記号", "句点")) {
         noun.pop_back();
     }
@@ -934,5 +955,5 @@ std::optional<TNounPhrase> AnalyseJapaneseHeading(const std::vector<TMorpheme>& 
 
 std::optional<TClause> AnalyseJapanese(const std::vector<TMorpheme>& words)
 {
-    return Analyse(WithIndefinitesJoined(words), 0);
+    return Analyse(WithIndefinitesJoined(WithDegreeNounsJoined(words)), 0);
 }
