@@ -974,7 +974,11 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
         return true;
     }
     // the "it" that rains is not the doer of the first clause ("京都に行ったとき、雨が降りました")
+    // the first clause's own things follow its doer too (宿題をしたら、…てもいい: if you do your homework)
     if (!main.impliedSubject && main.subject.pronoun && main.subject.head != "it") {
+        if (!Reown(first, main.subject)) {
+            return false;
+        }
         first.subject = main.subject;
     } else if (!main.impliedSubject && join.sameDoer && mainPerson) {
         // "テレビを見ながら、姉は…": the one who does both, named again by a pronoun where the word tells it
@@ -984,6 +988,9 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
         }
         first.subject = std::move(*pronoun);
     } else if (main.impliedSubject && main.hasSubject && main.subject.head != "it") {
+        if (!Reown(first, main.subject)) {
+            return false;
+        }
         first.subject = main.subject;
     } else if (main.mood == TMood::Request || main.mood == TMood::Suggestion) {
         // the listener asked to act, or both of them in a suggestion ("部屋を片付けてから、出かけましょう":
@@ -3729,21 +3736,25 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
                               ((personTopic && joins[i].english == "so" && actToCome) || reachedPerson);
         // 彼女は笑いながら私の話を聞いた: a "my" the main clause says is the speaker's, which giving its act
         // to the topic would re-own ("her story")
-        const bool saysMy = std::any_of(sources[i + 1].phrases.begin(), sources[i + 1].phrases.end(), [&](const TJapanesePhrase& phrase) {
-            for (std::size_t w = 0; w + 1 < phrase.words.size(); ++w) {
-                const TCoreEntry* pronoun = Is(phrase.words[w], "名詞", "代名詞") && Is(phrase.words[w + 1], "助詞", "連体化")
-                                                ? lexicon_.Core(phrase.words[w].baseForm, "pron")
-                                                : nullptr;
-                if (pronoun != nullptr && (pronoun->english == "I" || pronoun->english == "we")) {
-                    return true;
+        const auto saysMy = [&](const TJapaneseClause& source) {
+            return std::any_of(source.phrases.begin(), source.phrases.end(), [&](const TJapanesePhrase& phrase) {
+                for (std::size_t w = 0; w + 1 < phrase.words.size(); ++w) {
+                    const TCoreEntry* pronoun = Is(phrase.words[w], "名詞", "代名詞") && Is(phrase.words[w + 1], "助詞", "連体化")
+                                                    ? lexicon_.Core(phrase.words[w].baseForm, "pron")
+                                                    : nullptr;
+                    if (pronoun != nullptr && (pronoun->english == "I" || pronoun->english == "we")) {
+                        return true;
+                    }
                 }
-            }
-            return false;
-        });
-        const bool reownable = std::any_of(next.complements.begin(), next.complements.end(), [&](const std::string& complement) {
-            return complement.starts_with(PossessiveOf(next.subject.head) + " ");
-        });
-        if (openDoer || (saysMy && next.impliedSubject && reownable) || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
+                return false;
+            });
+        };
+        const auto reownable = [](const TEnglishSentence& clause) {
+            return clause.impliedSubject && std::any_of(clause.complements.begin(), clause.complements.end(), [&](const std::string& complement) {
+                       return complement.starts_with(PossessiveOf(clause.subject.head) + " ");
+                   });
+        };
+        if (openDoer || (saysMy(sources[i + 1]) && reownable(next)) || (saysMy(sources[i]) && reownable(first)) || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
         // a state told as now (お腹が空いた: I am hungry) was then before a past main clause

@@ -605,6 +605,12 @@ private:
             const TConnectiveRow* row = ConnectiveRow(joined.connective);
             target.perfect = target.perfect || (row != nullptr && HasFlag(row->flags, PerfectFlag) && target.past);
         }
+        // 疲れていたけど、友達が待っていたので、…: two clauses that English says after the main one ("but",
+        // "so") are one inside the other, which the writer does not nest
+        const auto following = std::count_if(target.adverbialClauses.begin(), target.adverbialClauses.end(), [](const TClause& joined) {
+            return joined.connective == "so" || joined.connective == "but" || joined.connective == "and";
+        });
+        failed_ = failed_ || following > 1;
         // 雨が降らなかったら、公園に行きます: what follows a condition is still to come ("I will go")
         const bool conditioned = std::any_of(target.adverbialClauses.begin(), target.adverbialClauses.end(),
                                              [](const TClause& joined) { return joined.connective == "if"; });
@@ -1454,6 +1460,8 @@ private:
     TClause Joined(const TClause& source, const TClause& main, bool mainSubjectSaid)
     {
         TClause target = Clause(source);
+        // 食べて、磨いたので: acts done in turn inside a joined clause, which the writer does not say there
+        failed_ = failed_ || (source.embedding == TEmbedding::Adverbial && !target.sequence.empty());
         const TConnectiveRow* row = ConnectiveRow(source.connective);
         if (row == nullptr || target.kind != TClauseKind::Statement) {
             failed_ = true;
@@ -1500,6 +1508,13 @@ private:
         if (source.embedding == TEmbedding::Coordinate) {
             // the acts share the main clause's subject, which the writer says once
             failed_ = failed_ || !target.subject || !main.subject || main.subject->head != target.subject->head;
+        }
+        // 宿題をしたら、見てもいい: the doer's own thing is the doer's the clause was given at last ("your
+        // homework"), not the one first guessed; one the sentence says is whose it says
+        if (source.object && source.object->possessor.empty() && target.object && target.subject && HeadWord(*source.object).Has("own")) {
+            if (const TPronoun* doer = FindPronounByAnyForm(target.subject->head)) {
+                target.object->determiner = std::string(doer->possessive);
+            }
         }
         return target;
     }

@@ -158,6 +158,9 @@ const TTreeCase ShapeCases[] = {
     {"ComparisonStandard", "東京は大阪より大きいです。", "Statement S[東京+name] V[] A[大きい] more than[大阪]"},
     {"Causative",       "母は私に野菜を食べさせました。", "Statement S[母] V[食べる,past,causative] CAUSEE[私] O[野菜]"},
     {"TimeBeforeAdjective", "明日新しい靴を買います。", "Statement V[買う] O[新しい 靴] T[明日]"},
+    // acts done in turn before a reason are inside the reason
+    {"ChainInsideAReason", "朝ご飯を食べて、歯を磨いたので、学校に遅れました。",
+                        "Statement V[遅れる,past] PP[に 学校] C[ので: Statement V[磨く,past] O[歯] FIRST[Statement V[食べる] O[朝 ご飯]]]"},
     {"DegreeNoun",      "部屋の広さを測りました。", "Statement V[測る,past] O[部屋's 広さ]"},
     // the reason is the whole sentence's, not a part of what is planned
     {"ReasonBeforePlan", "パソコンが壊れたので、新しいのを買うつもりです。",

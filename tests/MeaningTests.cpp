@@ -1007,6 +1007,20 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "She laughed as she listened to my story.", "While she laughed, she listened to my talk."}},
     {"ReadMyBook", "彼は歩きながら私の本を読んだ。",
      {"While he walked, he read my book.", "He read my book while walking.", "He read my book while he walked."}},
+    // the doer's own thing is the doer's the sentence gives at last, and a "my" it says stays mine
+    {"DoYourHomework", "宿題をしたら、テレビを見てもいいです。",
+     {"If you do your homework, you may watch TV.", "You can watch TV after you do your homework.",
+      "If you do your homework, you can watch TV.", "Once you have done your homework, you may watch TV."}},
+    {"DoMyHomework", "私の宿題をしたら、テレビを見てもいいです。",
+     {"If you do my homework, you may watch TV.", "If you do my homework, you can watch TV."}},
+    // acts done in turn inside a reason stay inside it: never "brushed my teeth, so I ate"
+    {"ChainInsideAReason", "朝ご飯を食べて、歯を磨いたので、学校に遅れました。",
+     {"I ate breakfast and brushed my teeth, so I was late for school.",
+      "I was late for school because I ate breakfast and brushed my teeth."}},
+    // a contrast and a reason are not one list
+    {"ButThenSo", "疲れていたけど、友達が待っていたので、出かけました。",
+     {"I was tired, but my friend was waiting, so I went out.", "I was tired, but a friend was waiting, so I went out.",
+      "Although I was tired, my friend was waiting, so I went out."}},
     // so as not to is never so as to
     {"SoAsNotLateByTaxi", "遅れないように、タクシーで行きました。",
      {"I went by taxi so as not to be late.", "I took a taxi so that I would not be late.", "I took a taxi so as not to be late.",

@@ -667,8 +667,13 @@ std::optional<TClause> JoinedClauses(const TJoin& join, std::size_t depth)
         return std::nullopt;
     }
     first->connective = join.connective;
-
-    if (first->connective == SequenceConnective) {
+    if (first->connective == SequenceConnective && !main->adverbialClauses.empty()) {
+        // "家に帰って、宿題をしたら、…": an act done first before a clause that is itself joined (a condition,
+        // a reason) is done first in that clause, which follows it at once
+        first->embedding = TEmbedding::Coordinate;
+        TClause& joined = main->adverbialClauses.front();
+        joined.sequence.insert(joined.sequence.begin(), std::move(*first));
+    } else if (first->connective == SequenceConnective) {
         first->embedding = TEmbedding::Coordinate;
         main->sequence.insert(main->sequence.begin(), std::move(*first));
     } else {
