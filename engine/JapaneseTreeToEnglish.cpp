@@ -1460,8 +1460,6 @@ private:
     TClause Joined(const TClause& source, const TClause& main, bool mainSubjectSaid)
     {
         TClause target = Clause(source);
-        // 食べて、磨いたので: acts done in turn inside a joined clause, which the writer does not say there
-        failed_ = failed_ || (source.embedding == TEmbedding::Adverbial && !target.sequence.empty());
         const TConnectiveRow* row = ConnectiveRow(source.connective);
         if (row == nullptr || target.kind != TClauseKind::Statement) {
             failed_ = true;
@@ -1510,13 +1508,23 @@ private:
             failed_ = failed_ || !target.subject || !main.subject || main.subject->head != target.subject->head;
         }
         // 宿題をしたら、見てもいい: the doer's own thing is the doer's the clause was given at last ("your
-        // homework"), not the one first guessed; one the sentence says is whose it says
-        if (source.object && source.object->possessor.empty() && target.object && target.subject && HeadWord(*source.object).Has("own")) {
-            if (const TPronoun* doer = FindPronounByAnyForm(target.subject->head)) {
-                target.object->determiner = std::string(doer->possessive);
-            }
+        // homework"), not the one first guessed, in the acts done before it too; one the sentence says is
+        // whose it says
+        Reown(source, target, target.subject);
+        for (std::size_t i = 0; i < source.sequence.size() && i < target.sequence.size(); ++i) {
+            Reown(source.sequence[i], target.sequence[i], target.subject);
         }
         return target;
+    }
+
+    void Reown(const TClause& source, TClause& target, const std::optional<TNounPhrase>& doer) const
+    {
+        if (!source.object || !source.object->possessor.empty() || !target.object || !doer || !HeadWord(*source.object).Has("own")) {
+            return;
+        }
+        if (const TPronoun* pronoun = FindPronounByAnyForm(doer->head)) {
+            target.object->determiner = std::string(pronoun->possessive);
+        }
     }
 
     // Whether the clause names a person besides its subject: one it acts on, speaks to or goes with.

@@ -160,6 +160,10 @@ const TTransferCase TransferCases[] = {
     {"MeetSomewhere",       "どこかで会いましょう。",                   "Let's meet somewhere."},
     {"GiveToSomeone",       "誰かにこの手紙を渡してください。",         "Please give this letter to someone."},
     {"WhatItIsAsked",       "これは何か分かりますか。",                 "-"},
+    // acts done in turn before a condition or a reason are done inside it
+    {"ChainInsideCondition", "家に帰って、宿題をしたら、テレビを見てもいいです。", "If you go home and do your homework, you may watch TV."},
+    {"ChainInsideReason",   "朝ご飯を食べて、歯を磨いたので、学校に遅れました。", "I ate breakfast and brushed my teeth, so I was late for school."},
+    {"ButAndSoUnnested",    "疲れていたけど、友達が待っていたので、出かけました。", "-"},
     // a line that is a noun phrase alone is a heading: no article, a capital, an owning thing as a noun of
     // the compound; a person's thing, a time or a question word is no heading
     {"HeadingOfOneNoun",    "設定",                                     "Settings"},

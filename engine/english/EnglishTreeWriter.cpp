@@ -56,7 +56,7 @@ public:
             }
             const bool opensMain = IsOneOf(joined.connective, MainClauseConnectives);
             std::string words = opensMain ? std::string() : joined.connective;
-            Append(words, Words(Build(joined)));
+            Append(words, MainWords(joined, Build(joined))); // "if you go home and do your homework"
             Append(text, words, ", ");
             if (opensMain) {
                 opener = joined.connective;
