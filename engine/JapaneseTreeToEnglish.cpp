@@ -394,6 +394,7 @@ private:
         english.verb = std::string(TellingVerbEnglish(said.verb));
         act.embedding = TEmbedding::Purpose;
         failed_ = failed_ || !person || english.verb.empty() || english.object || english.kind != TClauseKind::Statement ||
+                  english.voice != TVoice::Active || // 頼まれた: was asked, whose doer and whose act are the other way round
                   !english.modalities.Empty() || english.negative || act.subject.has_value() || act.past || act.progressive ||
                   !act.modalities.Empty() || act.kind != TClauseKind::Statement || act.voice != TVoice::Active ||
                   !act.adverbialClauses.empty() || !act.sequence.empty(); // an infinitive says no clause of its own
@@ -423,7 +424,9 @@ private:
     TClause JustDone(const TClause& said, const TAspectWord& aspect)
     {
         TClause act = said.nounPredicate->relatives.front();
-        failed_ = failed_ || said.past || said.negative || !said.modalities.Empty() || said.subject.has_value() ||
+        act.subject = said.subject;
+        act.subjectParticle = said.subjectParticle;
+        failed_ = failed_ || said.past || said.negative || !said.modalities.Empty() ||
                   !said.markedPhrases.empty() || (said.kind != TClauseKind::Statement && said.kind != TClauseKind::YesNoQuestion) ||
                   act.negative || !act.modalities.Empty() || act.progressive || !act.times.empty() || act.kind != TClauseKind::Statement;
         act.embedding = said.embedding;
@@ -448,10 +451,10 @@ private:
         planner.nounPredicate.reset();
         planner.verb = aspect.word; // the verb English gives the word
         planner.predicateReading.clear();
-        if (act.subject && HeadWord(*act.subject).kind != TNounKind::Time) { // 今夜は: the time stays the act's
-            planner.subject = std::move(act.subject);
-            planner.subjectParticle = act.subjectParticle;
-            act.subject.reset();
+        if (planner.subject && HeadWord(*planner.subject).kind == TNounKind::Time) { // 今夜は: the time stays the act's
+            failed_ = failed_ || planner.subjectParticle != TopicParticle; // 明日も: tomorrow too
+            act.times.push_back(*planner.subject);
+            planner.subject.reset();
         }
         act.embedding = TEmbedding::Purpose;
         failed_ = failed_ || act.past || act.negative || !act.modalities.Empty() || act.progressive || act.kind != TClauseKind::Statement ||
@@ -510,6 +513,8 @@ private:
                                  (target.embedding == TEmbedding::Relative && target.gap == TRelativeGap::Object);
             if (helping && !target.object && !partner) {
                 target.object = std::move(speaker);
+            } else if (actedOn && !helping && !partner && target.object && target.object->determiner == "my") {
+                // 私の作文をほめてくれた: an act on the speaker's own thing is for the speaker already
             } else if (actedOn && !helping) {
                 ForWhom(partner ? ObjectPerson(*partner) : std::move(speaker), target);
             } else {
@@ -1386,7 +1391,8 @@ private:
     // clause's subject too, when that has none; a noun is said once, a pronoun again.
     void ShareTopic(const TClause& source, TClause& target)
     {
-        if (source.subject) {
+        // a が noun the predicate takes as its object (日本語が分からない) leaves the subject to be shared
+        if (target.subject || target.questionRole == TQuestionRole::Subject || (source.subject && !target.object)) {
             return;
         }
         for (const std::vector<TClause>* joined : {&source.sequence, &source.adverbialClauses}) {

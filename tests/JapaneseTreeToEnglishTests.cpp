@@ -129,6 +129,7 @@ const TTransferCase TransferCases[] = {
     {"JustDone",            "ちょうど家に着いたところです。",           "I have just got home."},
     {"JustDoneBakari",      "彼は来たばかりです。",                     "He has just come."},
     {"JustDoneSaidOnce",    "会議はたった今終わったところです。",       "The meeting has just ended."},
+    {"JustDoneBeforeReason", "バスが出たばかりなので、タクシーに乗りましょう。", "The bus has just left, so let's take a taxi."},
     {"JustDoneButDated",    "彼女は先月結婚したばかりです。",           "-"},
     {"AboutToIsNotDone",    "今から出かけるところです。",               "-"},
     {"HomeOfAMotion",       "彼は七時に家に来ました。",                 "He came home at seven o'clock."},
@@ -141,6 +142,7 @@ const TTransferCase TransferCases[] = {
     {"AskedTo",             "彼女に窓を開けるように頼んだ。",           "I asked her to open the window."},
     {"ReasonBeforeTelling", "雨が降ったので、父に早く帰るように言いました。", "It rained, so I told my father to go home early."},
     {"AskedMeTo",           "社長は私に書類を送るように頼みました。",   "The president asked me to send the document."},
+    {"AskedIsNoAsker",      "私は彼に電話するように頼まれました。",     "-"},
     {"ToldWhomUnsaid",      "先生は宿題を忘れないようにと言いました。", "-"},
     {"SoAsNotIsNoTelling",  "忘れないように、メモを書きました。",       "-"},
     // what an act is done for (ように before a comma), by the act's own doer

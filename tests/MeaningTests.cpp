@@ -1021,6 +1021,15 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"ButThenSo", "疲れていたけど、友達が待っていたので、出かけました。",
      {"I was tired, but my friend was waiting, so I went out.", "I was tired, but a friend was waiting, so I went out.",
       "Although I was tired, my friend was waiting, so I went out."}},
+    // whose act it just was stays with the doer the sentence names, and one asked is never the asker
+    {"HeJustCame", "彼は日本に来たばかりなので、日本語が分かりません。",
+     {"He has just come to Japan, so he does not understand Japanese.", "He just came to Japan, so he doesn't understand Japanese.",
+      "He has only just come to Japan, so he does not understand Japanese."}},
+    {"WasAskedToCall", "私は彼に電話するように頼まれました。",
+     {"I was asked by him to call.", "He asked me to call.", "He asked me to phone."}},
+    {"PraisedMyEssay", "先生が私の作文をほめてくれた。",
+     {"The teacher praised my essay.", "The teacher praised my writing.", "My teacher praised my essay.",
+      "The teacher praised my composition."}},
     // so as not to is never so as to
     {"SoAsNotLateByTaxi", "遅れないように、タクシーで行きました。",
      {"I went by taxi so as not to be late.", "I took a taxi so that I would not be late.", "I took a taxi so as not to be late.",

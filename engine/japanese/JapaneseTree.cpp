@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -791,6 +792,10 @@ std::optional<TClause> AspectClause(const std::vector<TMorpheme>& words, std::si
             !inner->complements.empty()) {
             return std::nullopt;
         }
+        // the act's subject is the sentence's, where a clause joined to this one looks for it
+        outer->subject = std::move(inner->subject);
+        outer->subjectParticle = std::exchange(inner->subjectParticle, std::string());
+        inner->subject.reset();
         outer->nounPredicate->relatives.push_back(std::move(*inner));
         return outer;
     }
