@@ -140,6 +140,11 @@ BENCHMARK_CAPTURE(BM_Quality, ENJA_clauses_heldout2, "quality-clauses-en-ja-held
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Quality, JAEN_clauses_heldout2, "quality-clauses-ja-en-heldout2.tsv", TDirection::JapaneseToEnglish)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
+// Two clauses or more, held out a third time: written fresh by someone who had not read the rules, for measuring only.
+BENCHMARK_CAPTURE(BM_Quality, ENJA_clauses_heldout3, "quality-clauses-en-ja-heldout3.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_clauses_heldout3, "quality-clauses-ja-en-heldout3.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 // Real text: software messages, help texts and short sentences of documentation.
 BENCHMARK_CAPTURE(BM_Quality, ENJA_real, "quality-real-en-ja.tsv", TDirection::EnglishToJapanese)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -148,6 +153,11 @@ BENCHMARK_CAPTURE(BM_Quality, JAEN_real, "quality-real-ja-en.tsv", TDirection::J
 BENCHMARK_CAPTURE(BM_Quality, ENJA_real_heldout, "quality-real-en-ja-heldout.tsv", TDirection::EnglishToJapanese)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Quality, JAEN_real_heldout, "quality-real-ja-en-heldout.tsv", TDirection::JapaneseToEnglish)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+// Real text held out a second time: messages, help and notices written fresh, for measuring only.
+BENCHMARK_CAPTURE(BM_Quality, ENJA_real_heldout2, "quality-real-en-ja-heldout2.tsv", TDirection::EnglishToJapanese)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quality, JAEN_real_heldout2, "quality-real-ja-en-heldout2.tsv", TDirection::JapaneseToEnglish)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Latency200(benchmark::State& state, TDirection direction)
