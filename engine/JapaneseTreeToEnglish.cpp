@@ -38,6 +38,7 @@ constexpr std::string_view DeParticle = "で";
 constexpr std::string_view UntilParticle = "まで";
 constexpr std::string_view WithParticle = "と";
 constexpr std::string_view ObjectMarker = "を";
+constexpr std::string_view BePrefix = "be ";
 constexpr std::string_view ToldToDo = "ように"; // the connective of what one is told to do, or does an act for
 constexpr std::string_view SoAsConnective = "so as";
 
@@ -457,10 +458,20 @@ private:
             planner.subject.reset();
         }
         act.embedding = TEmbedding::Purpose;
+        // 今から出かけるところ: what the English word already says is said once ("about to go out")
+        std::erase_if(act.adverbs, [&](const std::string& adverb) { return Contains(aspect.sameAdverbs, adverb); });
+        std::erase_if(act.markedPhrases, [&](const TMarkedPhrase& marked) {
+            return IsBare(marked.object) && Contains(aspect.sameAdverbs, marked.object.head + marked.marker);
+        });
         failed_ = failed_ || act.past || act.negative || !act.modalities.Empty() || act.progressive || act.kind != TClauseKind::Statement ||
                   act.voice != TVoice::Active || !said.markedPhrases.empty() || (planner.subject && !IsPerson(*planner.subject)) ||
                   !act.adverbialClauses.empty() || !act.sequence.empty();
         TClause english = Clause(planner);
+        if (aspect.english.starts_with(BePrefix)) {
+            // "be about": the copula with its word after it ("I am about to go out")
+            english.adjectivePredicate = aspect.english.substr(BePrefix.size());
+            english.verb = "be";
+        }
         TClause infinitive = Clause(act);
         failed_ = failed_ || infinitive.subject.has_value();
         english.infinitives.push_back(std::move(infinitive));

@@ -124,6 +124,7 @@ const TTreeCase RoundTripCases[] = {
     {"PlannedPastAsked",   "私は来月新しいパソコンを買うつもりでしたか。", "私は来月新しいパソコンを買うつもりでしたか。"},
     {"JustDone",           "ちょうど家に着いたところです。",           "ちょうど家に着いたところです。"},
     {"JustDoneBakari",     "彼は来たばかりだ。",                       "彼は来たばかりです。"},
+    {"AboutTo",            "彼は家を出るところでした。",               "彼は家を出るところでした。"},
     // by the time (までに), and what one tells someone to do (ように with a verb of telling)
     {"ByTheTime",          "母が帰るまでに、夕飯を作りました。",       "母が帰るまでに、夕飯を作りました。"},
     {"ToldNotTo",          "医者は父にお酒を飲まないように言いました。", "医者は父にお酒を飲まないように言いました。"},
@@ -205,8 +206,8 @@ const TTreeCase RefusalCases[] = {
     {"GuessAfterGiving", "彼が手伝ってくれるかもしれません。", "(none)"},
     // the potential of a giving verb: "could get it done", not done
     {"CouldGetItDone",   "先生に作文を直してもらえました。", "(none)"},
-    // ところ after the dictionary form is "about to", which the aspect table does not give
-    {"AboutTo",          "今から出かけるところです。", "(none)"},
+    // ところ after an adjective is a place (静かなところ), no act about to be done
+    {"NounTokoro",       "ここは静かなところです。", "Statement S[ここ] V[だ] N[静かな ところ]"},
     // な after a plain verb: "don't run", never "run"
     {"ProhibitiveNa",    "ここで走るな。",         "(none)"},
     // a bare noun that is no time word: 一番 is "the most", not a time

@@ -131,7 +131,9 @@ const TTransferCase TransferCases[] = {
     {"JustDoneSaidOnce",    "会議はたった今終わったところです。",       "The meeting has just ended."},
     {"JustDoneBeforeReason", "バスが出たばかりなので、タクシーに乗りましょう。", "The bus has just left, so let's take a taxi."},
     {"JustDoneButDated",    "彼女は先月結婚したばかりです。",           "-"},
-    {"AboutToIsNotDone",    "今から出かけるところです。",               "-"},
+    {"AboutToIsNotDone",    "今から出かけるところです。",               "I am about to go out."},
+    {"AboutToPast",         "彼は家を出るところでした。",               "He was about to leave home."},
+    {"AboutToOfAThing",     "電車が出るところです。",                   "-"},
     {"HomeOfAMotion",       "彼は七時に家に来ました。",                 "He came home at seven o'clock."},
     // by the time: a past main clause was over by then
     {"ByTheTimePast",       "母が帰るまでに、夕飯を作りました。",       "By the time my mother went home, I had made an evening meal."},
