@@ -1840,6 +1840,7 @@ private:
                                          : nullptr;
             said != nullptr && !(said->Has("doer") && otherSubject)) {
             clause.verb = said->english;
+            existence = false; // 彼は家にいる: he is at home, never "he exists"
             return true;
         }
         // a position with no noun it is of is said as an adverb ("中に入る": go inside), or not at all

@@ -351,7 +351,13 @@ private:
         if (source.object) {
             source.object = Companion(*source.object, target);
         }
+        const TCoreEntry* nounWithVerb = TakeNounWithVerb(source);
         const TCoreEntry* predicateWord = Predicate(source, target);
+        if (nounWithVerb != nullptr) {
+            target.verb = std::string(nounWithVerb->english); // 病気になる: get sick
+            target.existential = false;
+            predicateWord = nounWithVerb;
+        }
         const std::optional<TNounPhrase> partner = BenefactivePartner(source, predicateWord);
         // 友達ができた, 駅前に店ができた: a thing that came to be (made, opened), which "could do" turns into a
         // skill; できる alone is one only now and nowhere in particular (日本語ができる)
@@ -476,6 +482,24 @@ private:
         failed_ = failed_ || infinitive.subject.has_value();
         english.infinitives.push_back(std::move(infinitive));
         return english;
+    }
+
+    // 病気になる, 家にいる: a noun with に and its verb that the lexicon says with a verb of its own, the
+    // に phrase taken out; one flagged "doer" only where no other noun is the subject (家にいる, but not
+    // 猫が家にいる, a cat is in the house).
+    const TCoreEntry* TakeNounWithVerb(TClause& source) const
+    {
+        for (auto marked = source.markedPhrases.begin(); marked != source.markedPhrases.end(); ++marked) {
+            const TCoreEntry* joined = marked->marker == NiParticle && IsBare(marked->object) && !source.verb.empty()
+                                           ? lexicon_.Core(marked->object.head + "+" + source.verb, "nv")
+                                           : nullptr;
+            if (joined != nullptr && !(joined->Has("doer") && source.subject && source.subjectParticle != TopicParticle)) {
+                source.markedPhrases.erase(marked);
+                source.existential = false;
+                return joined;
+            }
+        }
+        return nullptr;
     }
 
     // 先生に直してもらう, 祖母に書いてあげる: with a verb of giving the person named with に is who does the

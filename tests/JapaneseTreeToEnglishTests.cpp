@@ -168,6 +168,11 @@ const TTransferCase TransferCases[] = {
     {"ChainInsideCondition", "家に帰って、宿題をしたら、テレビを見てもいいです。", "If you go home and do your homework, you may watch TV."},
     {"ChainInsideReason",   "朝ご飯を食べて、歯を磨いたので、学校に遅れました。", "I ate breakfast and brushed my teeth, so I was late for school."},
     {"ButAndSoUnnested",    "疲れていたけど、友達が待っていたので、出かけました。", "-"},
+    // a noun with に that the lexicon says with its verb as one English verb
+    {"NounWithVerb",        "子供が病気になりました。",                 "The child got sick."},
+    {"NounWithVerbInReason", "雨が降ったので、試合は中止になりました。", "It rained, so the match was cancelled."},
+    {"AtHomeOfTheTopic",    "彼は家にいます。",                         "He is at home."},
+    {"InTheHouseOfAThing",  "猫が家にいます。",                         "There is a cat in the house."},
     // a line that is a noun phrase alone is a heading: no article, a capital, an owning thing as a noun of
     // the compound; a person's thing, a time or a question word is no heading
     {"HeadingOfOneNoun",    "設定",                                     "Settings"},

@@ -1030,6 +1030,11 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"PraisedMyEssay", "先生が私の作文をほめてくれた。",
      {"The teacher praised my essay.", "The teacher praised my writing.", "My teacher praised my essay.",
       "The teacher praised my composition."}},
+    // one at home is never one who exists; becoming ill is never becoming an illness
+    {"HeIsAtHome", "彼は家にいます。", {"He is at home.", "He is home."}},
+    {"SoAsNotToGetSick", "病気にならないように、毎日野菜を食べます。",
+     {"I eat vegetables every day so as not to get sick.", "I eat vegetables every day so that I don't get sick.",
+      "I eat vegetables every day so I don't get sick."}},
     // so as not to is never so as to
     {"SoAsNotLateByTaxi", "遅れないように、タクシーで行きました。",
      {"I went by taxi so as not to be late.", "I took a taxi so that I would not be late.", "I took a taxi so as not to be late.",
