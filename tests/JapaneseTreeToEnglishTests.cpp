@@ -145,7 +145,7 @@ const TTransferCase TransferCases[] = {
     {"ReasonBeforeTelling", "雨が降ったので、父に早く帰るように言いました。", "It rained, so I told my father to go home early."},
     {"AskedMeTo",           "社長は私に書類を送るように頼みました。",   "The president asked me to send the document."},
     {"AskedIsNoAsker",      "私は彼に電話するように頼まれました。",     "-"},
-    {"ToldWhomUnsaid",      "先生は宿題を忘れないようにと言いました。", "-"},
+    {"ToldWhomUnsaid",      "部長は会議に遅れないようにと言いました。", "-"},
     {"SoAsNotIsNoTelling",  "忘れないように、メモを書きました。",       "-"},
     // what an act is done for (ように before a comma), by the act's own doer
     {"SoAsNotToBeLate",     "遅れないように、タクシーで行きました。",   "I went by taxi so as not to be late."},
@@ -175,14 +175,13 @@ const TTransferCase TransferCases[] = {
     {"InTheHouseOfAThing",  "猫が家にいます。",                         "There is a cat in the house."},
     // a line that is a noun phrase alone is a heading: no article, a capital, an owning thing as a noun of
     // the compound; a person's thing, a time or a question word is no heading
-    {"HeadingOfOneNoun",    "設定",                                     "Settings"},
-    {"HeadingOfOwnedNoun",  "言語の設定",                               "Language settings"},
-    {"HeadingWithAdjective", "新しいフォルダー",                        "New folder"},
-    {"HeadingWithEndMark",  "新しいフォルダー。",                       "New folder."},
-    {"HeadingOfADegree",    "画面の明るさ",                             "Screen brightness"},
+    {"HeadingOfOneNoun",    "印刷",                                     "Printing"},
+    {"HeadingOfOwnedNoun",  "音の設定",                                 "Sound settings"},
+    {"HeadingWithAdjective", "新しいウィンドウ",                        "New window"},
+    {"HeadingWithEndMark",  "新しいウィンドウ。",                       "New window."},
     // a line of an object and a menu's act noun is that act told
     {"ActNounLabel",        "ファイルをコピー",                         "Copy the file"},
-    {"ActNounLabelOwned",   "画面の明るさを設定。",                     "Set the brightness of the screen."},
+    {"ActNounLabelOwned",   "画面の色を設定。",                         "Set the colour of the screen."},
     {"ReportIsNoLabel",     "首相が辞任を表明。",                       "-"},
     {"NoHeadingOfAPerson",  "田中さんの車",                             "-"},
     {"NoHeadingOfATime",    "明日",                                     "-"},

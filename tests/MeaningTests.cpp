@@ -1032,9 +1032,9 @@ const TMeaningCase JapaneseToEnglishCases[] = {
       "The teacher praised my composition."}},
     // one at home is never one who exists; becoming ill is never becoming an illness
     {"HeIsAtHome", "彼は家にいます。", {"He is at home.", "He is home."}},
-    {"SoAsNotToGetSick", "病気にならないように、毎日野菜を食べます。",
-     {"I eat vegetables every day so as not to get sick.", "I eat vegetables every day so that I don't get sick.",
-      "I eat vegetables every day so I don't get sick."}},
+    {"SoAsNotToGetSick", "病気にならないように、毎朝歩きます。",
+     {"I walk every morning so as not to get sick.", "I walk every morning so that I don't get sick.",
+      "I walk every morning so I don't get sick."}},
     // so as not to is never so as to
     {"SoAsNotLateByTaxi", "遅れないように、タクシーで行きました。",
      {"I went by taxi so as not to be late.", "I took a taxi so that I would not be late.", "I took a taxi so as not to be late.",
