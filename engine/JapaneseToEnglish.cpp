@@ -58,6 +58,7 @@ struct TNounInfo {
     bool season = false;      // spring, winter: what "it" becomes
     bool tool = false;        // a machine: a thing that can act ("このプリンターは印刷できません")
     bool ailment = false;     // a fever, a headache: what someone has
+    std::string_view kinds;   // what decides the sense of a word beside it: goods (高い: expensive), glasses (かける: wear)
     const TCoreEntry* predicateWord = nullptr; // 好き, 上手: a noun that reads as a verb
     bool adjectival = false;  // 静か: a noun that reads as an adjective
     std::string adjective;
@@ -174,6 +175,14 @@ void MarkTooAsAJoin(std::vector<TMorpheme>& words)
         }
     }
 }
+
+constexpr std::string_view DuringSuffix = "中";
+constexpr std::string_view DuringReading = "ちゅう";
+constexpr std::string_view DuringWord = "during ";
+
+// The source a statement is told by (天気予報によると): "according to".
+constexpr std::string_view AccordingTo = "によると";
+constexpr std::string_view AccordingToIf = "によれば";
 
 // A question word with か inside the sentence ("何か食べる", "誰か来た") names something or someone not
 // known: one word, as the lexicon holds it (何か: something). At the end, か asks the question.
@@ -331,6 +340,13 @@ public:
                 info.noun.adjectives.insert(info.noun.adjectives.begin(), owner.adjective);
             } else if (!owner.noun.head.empty()) {
                 ApplyArticle(owner, TArticle::Definite);
+                // "テストの問題": a question of a test, where elsewhere 問題 is a problem
+                if (const std::string_view sense = segments.back().size() == 1
+                                                       ? lexicon_.SenseBeside(segments.back().front().baseForm, "n", owner.kinds)
+                                                       : std::string_view();
+                    !sense.empty() && i + 2 == segments.size()) {
+                    info.noun.head = sense;
+                }
                 if (owner.human || owner.proper || owner.person) {
                     info.noun.determiner = OwnerDeterminer(owner.noun);
                     personOwner = owner.noun;
@@ -379,6 +395,17 @@ public:
 
     const TJapaneseLexicon& Lexicon() const { return lexicon_; }
 
+    // An adjective before its noun, in the sense that noun's kind gives it: "高いかばん" is an expensive
+    // bag, "高いビル" a tall building.
+    std::string AdjectiveBeside(const TMorpheme& adjective, const std::vector<TMorpheme>& words, std::size_t at) const
+    {
+        const auto noun = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+                                       [](const TMorpheme& word) { return Is(word, "名詞"); });
+        const std::string_view sense =
+            noun == words.end() ? std::string_view() : lexicon_.SenseBeside(adjective.baseForm, "adj", lexicon_.NounKinds(noun->baseForm));
+        return sense.empty() ? English(adjective, TSlot::Adjective) : std::string(sense);
+    }
+
     // 大きな, 小さな: the な form of an adjective (大きい), which describes its noun as the adjective does
     bool IsAdjectiveOfForm(const TMorpheme& word) const
     {
@@ -417,7 +444,7 @@ private:
                 const TCoreEntry* core = lexicon_.Core(word.baseForm, "det");
                 info.noun.determiner = core != nullptr ? std::string(core->english) : English(word, TSlot::Adjective);
             } else if (Is(word, "形容詞")) {
-                info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
+                info.noun.adjectives.push_back(graded(AdjectiveBeside(word, words, i)));
             } else if (Is(word, "名詞", "形容動詞語幹") && i + 1 < words.size() && words[i + 1].surface == "な") {
                 info.noun.adjectives.push_back(graded(English(word, TSlot::Adjective)));
                 ++i;
@@ -461,6 +488,19 @@ private:
                 info.quantityOnly = true;
                 return info;
             }
+        }
+        // "会議中", "授業中" (ちゅう, not the じゅう of 一日中): while the thing named goes on
+        if (nouns.size() >= 2 && Is(*nouns.back(), "名詞", "接尾") && nouns.back()->baseForm == DuringSuffix &&
+            ToHiragana(nouns.back()->surfaceReading) == DuringReading && numberText.empty()) {
+            HeadNoun({nouns.begin(), nouns.end() - 1}, info);
+            if (info.noun.head.empty() || info.noun.pronoun || info.isTime || info.isPlace || !info.questionWord.empty()) {
+                info.unsure = true;
+                return info;
+            }
+            ApplyArticle(info, TArticle::Definite);
+            info.isTime = true;
+            info.timeText = std::string(DuringWord) + WriteNoun(info.noun, true);
+            return info;
         }
         if (!nouns.empty()) {
             HeadNoun(nouns, info);
@@ -518,6 +558,10 @@ private:
                 info.noun.plural = true;
             }
         }
+        // "この靴", "この学生たち": a demonstrative agrees with the plural (these shoes, those students)
+        if (info.noun.plural && (info.noun.determiner == "this" || info.noun.determiner == "that")) {
+            info.noun.determiner = info.noun.determiner == "this" ? "these" : "those";
+        }
         return info;
     }
 
@@ -556,6 +600,9 @@ private:
     void Word(const TMorpheme& word, TNounInfo& info) const
     {
         const std::string& base = word.baseForm;
+        info.kinds = lexicon_.NounKinds(base);
+        // shoes, glasses, trousers: English says them as a pair, in the plural
+        info.noun.plural = info.noun.plural || lexicon_.NounIs(base, "pair");
         if (Is(word, "助詞")) {
             info.noun.head = "and";
             return;
@@ -752,6 +799,25 @@ std::optional<TPredicateEnglish> PredicateEnglish(const TJapaneseLexicon& lexico
         }
     } else {
         english.predicateNoun = transfer.Noun(predicate.words);
+        // "使用中です": being in the midst of it, as the dictionary says the compound (in use), never a
+        // time "during the use"; a compound it does not list is left open
+        if (english.predicateNoun.timeText.starts_with(DuringWord)) {
+            std::string joined;
+            for (const TMorpheme& word : predicate.words) {
+                joined += word.surface;
+            }
+            const TEdictEntry* compound = lexicon.Entry(joined, {});
+            const TCoreEntry* core = lexicon.Core(joined, "adj");
+            const std::string state = core != nullptr       ? std::string(core->english)
+                                      : compound != nullptr ? SenseForSlot(*compound, TSlot::Adjective)
+                                                            : std::string();
+            if (state.empty() || !english.predicateNoun.noun.determiner.empty()) {
+                return std::nullopt;
+            }
+            english.predicateNoun = TNounInfo{};
+            english.predicateNoun.adjectival = true;
+            english.predicateNoun.adjective = state;
+        }
         // "この近くです": a position with no noun of its own is no thing to be
         if (english.predicateNoun.unsure ||
             (!english.predicateNoun.preposition.empty() && english.predicateNoun.noun.head.empty())) {
@@ -1310,7 +1376,10 @@ struct TClauseDraft {
         if (!counted) {
             RearrangeRoles();
         }
-        if (openRoles || !SettleLasting() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
+        if (!ChoosePartnerSense()) {
+            return std::nullopt;
+        }
+        if (openRoles || !SettleLasting() || !ReadOffer() || !TurnRoles() || !ChooseSubject() || !WriteComplements() || !SettleAspect()) {
             return std::nullopt;
         }
         return clause;
@@ -1354,6 +1423,8 @@ struct TClauseDraft {
     std::vector<std::string> manner;
     std::vector<std::string> times;
     std::vector<std::string> purposes; // "to borrow a book"
+    std::string toldBy;                // "according to the news", said after all else
+    std::optional<TNounInfo> taker;    // "仕事に時間がかかる": what takes the time, the English subject
     std::string than;                  // より: what the subject is compared with
     std::optional<TNounInfo> thanNoun; // the noun of it, before its article
     bool comparative = false;          // のほう: the one of two that is more so
@@ -1563,6 +1634,13 @@ private:
     // One phrase before the predicate into its role; false where the rules are not sure of it.
     bool ReadPhrase(const TJapanesePhrase& phrase)
     {
+        // "全部は食べられなかった": 全部 marked as a topic denies only part ("could not eat all of it", some
+        // was eaten), which the roles below would make a thing named "all"
+        if (const TCoreEntry* whole = phrase.words.size() == 1 && !phrase.particle.empty() ? lexicon.Core(phrase.words[0].baseForm, "adv")
+                                                                                            : nullptr;
+            whole != nullptr && whole->Has("whole")) {
+            return false;
+        }
         // "友達と晩ご飯を食べた": と after a person and before a thing is "with" that person, not "and"
         const auto with = std::find_if(phrase.words.begin(), phrase.words.end(),
                                        [](const TMorpheme& word) { return Is(word, "助詞", "並立助詞") && word.baseForm == "と"; });
@@ -1959,6 +2037,11 @@ private:
         } else if (particle == "によって" && predicate.rareru && !predicate.causative && !agent && !info.noun.head.empty() &&
                    info.questionWord.empty()) {
             agent = info; // "有名な画家によって描かれた": painted by a famous painter
+        } else if (particle == AccordingTo || particle == AccordingToIf) {
+            if (info.noun.head.empty() || !info.questionWord.empty()) {
+                return false;
+            }
+            toldBy = PlacePhrase(info, "according to"); // "先生によると": according to the teacher
         } else if (particle == "に" && predicateWord != nullptr && predicateWord->Has("act-to")) {
             return ReadActTried(phrase);
         } else if (particle == "に" && info.predicateWord != nullptr && predicate.kind == TPredicateKind::Verb &&
@@ -2008,6 +2091,10 @@ private:
                 times.insert(times.begin(), "at " + info.noun.head); // "at six in the morning"
             } else if (info.season && !niObject) {
                 times.push_back("in " + info.noun.head); // "夏に": in summer
+            } else if (predicateWord != nullptr && predicateWord->Has("roles-turned") && !taker && phrase.embedded.empty() &&
+                       !IsPerson(info) && info.preposition.empty() && !info.isPlace && !info.isTime && !info.noun.head.empty()) {
+                taker = info; // "インストールに時間がかかる": the installation takes time
+                lastNoun = &*taker;
             } else if (niObject && !info.isPlace) {
                 object = info;
                 lastNoun = &*object;
@@ -2268,6 +2355,10 @@ private:
             subject = info; // casual speech leaves out は or が: "このケーキ、おいしいね", "誰か来た？"
             lastNoun = &*subject;
             gaWord = phrase.words.back().baseForm;
+        } else if (!info.noun.head.empty() && &phrase == &source.phrases.back() && existence && !existing &&
+                   info.preposition.empty() && info.questionWord.empty()) {
+            existing = info; // casual speech leaves out が before ある: "何かありますか", is there something
+            lastNoun = &*existing;
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }
@@ -2708,6 +2799,119 @@ private:
         return true;
     }
 
+    // A word whose English turns on the noun beside it: a verb's object (めがねをかける: wear glasses), or
+    // the subject of an adjective or of a verb with no object (このかばんは高い: expensive). The idioms of
+    // an object and its verb (たばこを吸う) still take precedence, later.
+    bool ChoosePartnerSense()
+    {
+        if (predicate.words.size() != 1 || predicateNoun.predicateWord != nullptr) {
+            return true;
+        }
+        const std::string& word = predicate.words.back().baseForm;
+        if (predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr && subject && !object) {
+            if (const std::string_view sense = lexicon.SenseBeside(word, "adj", subject->kinds); !sense.empty()) {
+                complement = sense;
+            }
+        } else if (predicate.kind == TPredicateKind::Verb && !existence && (object || subject)) {
+            const std::string_view kinds = object ? object->kinds : subject->kinds;
+            std::string_view sense = lexicon.SenseBeside(word, "v", kinds);
+            const std::string godan = GodanOfPotential(word);
+            // "ピアノが弾ける" is the ability beside an instrument; "風船が弾けた" bursts, which read as an
+            // ability would play the balloon: left open
+            if (clause.modalities.Has(TModality::Can) && lexicon.HasSensesBeside(godan, "v-can") &&
+                lexicon.SenseBeside(godan, "v-can", kinds).empty() &&
+                (!subject || lexicon.SenseBeside(godan, "v-can", subject->kinds).empty())) {
+                return false;
+            }
+            if (sense.empty() && clause.modalities.Has(TModality::Can)) {
+                sense = lexicon.SenseBeside(godan, "v", kinds); // 乗れる: can ride
+            } else if (sense.empty() && !godan.empty()) {
+                // MeCab's verb of its own (弾ける read as burst) beside an instrument is the ability
+                sense = lexicon.SenseBeside(godan, "v-can", kinds);
+                if (!sense.empty()) {
+                    clause.modalities.Add(TModality::Can);
+                }
+            }
+            if (!sense.empty()) {
+                clause.verb = sense;
+            }
+        }
+        return true;
+    }
+
+    // "インストールに時間がかかる": what takes the time (or the money) is the English subject, the time
+    // its object ("the installation takes time"); with nothing named, "it takes time". Anything else
+    // (a count of minutes, an act before のに) is left open.
+    bool TurnRoles()
+    {
+        if (predicateWord == nullptr || !predicateWord->Has("roles-turned")) {
+            return true;
+        }
+        const std::vector<std::string_view> kinds = subject ? SplitFields(subject->kinds, ',') : std::vector<std::string_view>();
+        const bool spent = std::find(kinds.begin(), kinds.end(), "money") != kinds.end() ||
+                           std::find(kinds.begin(), kinds.end(), "time") != kinds.end(); // never 鍵がかかる, locked
+        if (!spent || object || IsPerson(*subject) || !subject->noun.number.empty() || !subject->questionWord.empty() ||
+            clause.voice != TVoice::Active || !clause.modalities.Empty() || !manner.empty() || !purposes.empty() || !others.empty()) {
+            return false;
+        }
+        clause.verb = std::find(kinds.begin(), kinds.end(), "money") != kinds.end() ? "cost" : "take";
+        object = std::exchange(subject, taker);
+        if (!subject) {
+            subject = TNounInfo{};
+            subject->noun.pronoun = true;
+            subject->noun.head = "it";
+            clause.impliedSubject = true;
+        }
+        clause.progressive = false;
+        return true;
+    }
+
+    // "お茶はいかがですか", "コーヒーをいかがですか": something to eat or drink named with いかが is offered
+    // ("Would you like some tea?"), never asked after. Only the thing itself: "もう一杯" and the like are
+    // left to the gloss.
+    bool ReadOffer()
+    {
+        const TCoreEntry* asked = copula && predicate.words.size() == 1 ? lexicon.Core(predicate.words.front().baseForm, "qw") : nullptr;
+        if (asked == nullptr || !asked->Has("offer")) {
+            return true;
+        }
+        std::optional<TNounInfo>& offered = object ? object : subject;
+        if (!offered || !lexicon.NounIs(source.phrases.empty() ? std::string() : OfferedWord(), "food") || clause.tense != TTense::Present) {
+            return true;
+        }
+        if (!offered->noun.number.empty() || !offered->noun.after.empty() || !clause.frequency.empty() || !manner.empty() ||
+            !times.empty() || !places.empty() || !others.empty() || clause.negative || (object && subject && !clause.impliedSubject)) {
+            return false;
+        }
+        if (!object) {
+            object = std::exchange(subject, std::nullopt);
+        }
+        if (object->noun.determiner.empty() && !object->noun.pronoun) {
+            object->noun.determiner = "some";
+        }
+        subject = TNounInfo{};
+        subject->noun.pronoun = true;
+        subject->noun.head = "you";
+        clause.impliedSubject = true;
+        clause.verb = "like";
+        clause.modalities.Add(TModality::Offer);
+        copula = false;
+        return true;
+    }
+
+    // The base form of the noun offered: what comes with を, else the topic.
+    std::string OfferedWord() const
+    {
+        for (const std::string_view particle : {"を", "は", "が"}) {
+            for (const TJapanesePhrase& phrase : source.phrases) {
+                if (phrase.particle == particle && !phrase.words.empty()) {
+                    return phrase.words.back().baseForm;
+                }
+            }
+        }
+        return {};
+    }
+
     bool WriteComplements()
     {
         if (copula) {
@@ -2872,6 +3076,9 @@ private:
             clause.complements.push_back(clause.negative ? "either" : "too"); // 彼も来なかった: he did not come either
         }
         clause.complements.insert(clause.complements.end(), times.begin(), times.end());
+        if (!toldBy.empty()) {
+            clause.complements.push_back(toldBy);
+        }
         if (choicesAfter) {
             if (clause.complements.size() > 1 && clause.complements.back().back() != ',') {
                 return false; // a place or a time after the comparison would stand before the choice
@@ -2940,9 +3147,13 @@ private:
             }
             return true;
         }
-        if (clause.modalities.Has(TModality::Must) && clause.mood == TMood::Statement) {
+        // leave given or a duty ended is from now on: "もう帰っていい" (you may go home now),
+        // "もう来なくてもいい" (you do not have to come anymore)
+        const bool fromNow = clause.modalities.Has(TModality::Must) || clause.modalities.Has(TModality::May) ||
+                             clause.modalities.Has(TModality::NeedNot);
+        if (fromNow && clause.mood == TMood::Statement) {
             clause.frequency.clear();
-            clause.complements.push_back("now");
+            clause.complements.push_back(clause.modalities.Has(TModality::NeedNot) ? "anymore" : "now");
             return true;
         }
         // "もう帰るね": the speaker's own act about to be done is done now, not "already"; another's is open
@@ -3042,6 +3253,11 @@ private:
             clause.frequency.clear();
             clause.perfect = true;
             clause.tense = TTense::Present;
+            clause.complements.push_back("yet");
+        }
+        // "まだ一度も…たことがない": never yet, said "have never … yet" ("have never still" is no English)
+        if (clause.frequency == "still" && clause.negative && clause.modalities.Has(TModality::Experience)) {
+            clause.frequency.clear();
             clause.complements.push_back("yet");
         }
         // "北海道に行ったことがある": having been somewhere, not "gone" there

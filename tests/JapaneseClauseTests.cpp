@@ -114,7 +114,7 @@ const TJoinedCase JoinedCases[] = {
     {"ThingPassivePast",   "この橋は百年前に建てられたので、とても古いです。", "This bridge was built 100 years ago, so it is very old."},
     {"ReasonRequest",      "荷物が重いので、ちょっと手伝ってくれませんか。", "The luggage is heavy, so could you help me a moment?"},
     {"AlreadyResultLeft",  "家に帰ったとき、母はもう寝ていました。", "(none)"},
-    {"StateDoesNotAct",    "この問題は難しすぎて、分かりません。",   "This question is too difficult and I do not understand."},
+    {"StateDoesNotAct",    "この問題は難しすぎて、分かりません。",   "This problem is too difficult and I do not understand."},
     {"TooMuchThenPast",    "働きすぎて、疲れました。",               "I worked too much and got tired."},
     {"WhenAsTopicShould",  "分からないときは、先生に聞くべきです。", "When you do not understand, you should ask the teacher."},
     {"LetsAfterIf",        "雪が降ったら、雪だるまを作ろう。",       "If it snows, let's make a snowman."},
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ActAsNounTest, testing::ValuesIn(ActAsNounCases)
 // and a compared owner fall back.
 const TJoinedCase ComparisonCases[] = {
     {"BiggerThan",          "東京は大阪より大きいです。",           "Tokyo is bigger than Osaka."},
-    {"EasierThan",          "この問題はあの問題より易しいです。",   "This question is easier than that question."},
+    {"EasierThan",          "この問題はあの問題より易しいです。",   "This problem is easier than that problem."},
     {"MoreInterestingThan", "この本はあの本より面白いです。",       "This book is more interesting than that book."},
     {"TimeCompared",        "今日は昨日より寒いです。",             "It is colder today than yesterday."},
     {"Quietest",            "この町が一番静かです。",               "This town is the quietest."},

@@ -318,6 +318,13 @@ const TSentenceCase SentenceCases[] = {
     {"FeelingAskedIsYours",  "眠いですか。",                       "Are you sleepy?"},
     {"FeelingOfAThing",      "この映画は悲しい。",                 "This movie is sad."},
     {"AbleToDoWell",         "彼はよく泳げます。",                 "He can swim well."},
+    // 高い of a shop or of goods is their price; of a building its height; only of a price itself "high"
+    {"PriceOfAThing",        "この店は高いです。",                 "This shop is expensive."},
+    {"DutyLeftUnsaid",       "もう行かないと。",                   "I have to go now."},
+    {"PriceOfGoodsBefore",   "高いかばんを買いました。",           "I bought an expensive bag."},
+    {"HeightOfABuilding",    "あのビルはとても高いです。",         "That building is very tall."},
+    {"LoudVoice",            "彼女は声が大きい。",                 "Her voice is loud."},
+    {"QuietVoice",           "彼の声は小さいです。",               "His voice is quiet."},
 };
 
 class JapaneseToEnglishTest : public testing::Test {
@@ -352,9 +359,11 @@ const TKnownGap KnownGaps[] = {
      "the textbook は-が sentence: a general statement about elephants, whose 鼻 is a trunk"},
     {"SkillOfAnAct", "彼女は歌が上手で、ダンスも上手です。", "She is good at singing and dancing.",
      "She is good at a song and is good at a dance too.", "歌 and ダンス of 上手 are the acts of singing and dancing"},
-    {"PriceOfAThing", "この店は高いです。", "This shop is expensive.", "This shop is high.",
-     "高い of a shop or of goods is their price, \"expensive\"; only of a price or a place is it \"high\""},
+    {"WarningReadAsHabit", "急がないと、遅れるよ。", "If you don't hurry, you'll be late.", "When I do not hurry, I am late.",
+     "a と condition with よ warns of this one time, and the listener is the one warned; the rules read a habit"},
     // The rules leave these to the clause tree, whose reading is not yet right.
+    {"BurstReadAsAbilityByTree", "風船が弾けた。", "The balloon burst.", "I could play a balloon.",
+     "弾けた beside no instrument is bursting; the rules leave it open, the tree reads the ability of 弾く"},
     {"OwnerDescribedByTree", "昨日会った人の名前を忘れました。", "I forgot the name of the person I met yesterday.",
      "I forgot person's name that I met yesterday.", "the relative clause describes 人, the owner, not 名前"},
     {"UndoneActByTree", "友達は傘を持たないで、出かけた。", "My friend went out without an umbrella.",
@@ -471,7 +480,7 @@ const TSentenceCase ModalityCases[] = {
     {"ByManyPeople",         "この本は多くの人に読まれています。",   "This book is read by many people."},
     {"TooToDrink",           "このスープは熱すぎて飲めない。",       "This soup is too hot to drink."},
     {"TooToSleepPast",       "暑すぎて、眠れなかった。",             "It was too hot to sleep."},
-    {"TooOfAnAdjNoun",       "この問題は簡単すぎる。",               "This question is too easy."},
+    {"TooOfAnAdjNoun",       "この問題は簡単すぎる。",               "This problem is too easy."},
     {"AlreadyDone",          "もう昼ご飯を食べました。",             "I have already eaten lunch."},
     {"MustNow",              "もう行かなきゃ。",                     "I have to go now."},
     {"NotAnymore",           "もう食べられない。",                   "I cannot eat anymore."},

@@ -1074,6 +1074,117 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"HowWasTheMeeting", "会議はいかがでしたか。", {"How was the meeting?"}},
     {"AfterTheMeal", "食事の後で散歩しました。",
      {"I walked after the meal.", "I took a walk after the meal.", "I went for a walk after the meal."}},
+    // ていい after a verb gives leave as てもいい does; after an adjective's て it only praises.
+    {"PermissionTeIi", "このペンを使っていいよ。", {"You may use this pen.", "You can use this pen."}},
+    {"PermissionAskedTeIi", "この本を読んでいいですか。", {"May I read this book?", "Can I read this book?"}},
+    {"PraiseIsNoPermission", "この部屋は広くていい。",
+     {"This room is spacious and nice.", "This room is nice and spacious.", "This room is big, which is good."}},
+    // もう with leave or with a duty lifted is from now on, never "already".
+    {"LeaveFromNow", "もう帰っていいよ。", {"You may go home now.", "You can go home now."}},
+    {"NoDutyAnymore", "もう来なくていいです。",
+     {"You do not have to come anymore.", "You don't have to come anymore.", "You no longer have to come."}},
+    {"NoDutyAnymoreAfterACondition", "薬を飲んだら、もう病院に行かなくてもいい。",
+     {"If you take the medicine, you do not have to go to the hospital anymore.",
+      "If you take medicine, you do not have to go to the hospital anymore.",
+      "If you take the medicine, you don't have to go to the hospital anymore."}},
+    // Something to eat or drink named with いかが is offered, never asked after.
+    {"OfferOfTea", "お茶はいかがですか。", {"Would you like some tea?", "Would you like tea?", "How about some tea?"}},
+    {"OfferWithWo", "コーヒーをいかがですか。", {"Would you like some coffee?", "Would you like coffee?", "How about some coffee?"}},
+    {"AnotherCupOffered", "コーヒーをもう一杯いかがですか。",
+     {"Would you like another cup of coffee?", "How about another cup of coffee?"}},
+    {"HowIsTheHotel", "ホテルはいかがですか。", {"How is the hotel?", "How do you like the hotel?"}},
+    // A word whose sense turns on its partner: glasses and shoes are worn, a computer's 高い is its price,
+    // a report is handed in, a problem solved, a picture looked at.
+    {"WearGlasses", "彼はめがねをかけています。", {"He is wearing glasses.", "He wears glasses."}},
+    {"WearShoes", "娘は赤い靴をはいている。", {"My daughter is wearing red shoes.", "My daughter wears red shoes."}},
+    {"WearAHat", "彼は帽子をかぶっている。", {"He is wearing a hat.", "He wears a hat."}},
+    {"ExpensiveThing", "このパソコンは高い。", {"This computer is expensive.", "This PC is expensive."}},
+    {"ExpensiveShoes", "この靴は高い。", {"These shoes are expensive."}},
+    {"SubmitAReport", "明日までにレポートを出さなければなりません。",
+     {"I have to submit a report by tomorrow.", "I have to submit the report by tomorrow.",
+      "I have to hand in a report by tomorrow.", "I have to hand in the report by tomorrow.",
+      "I must submit the report by tomorrow."}},
+    {"SolveAProblem", "この問題を解いてください。", {"Please solve this problem.", "Please solve this question."}},
+    {"LookAtAPicture", "この写真を見てください。", {"Please look at this picture.", "Please look at this photo."}},
+    // Words whose sense turns on the words around them: ラーメン is food, 警察 the police, 次の the next.
+    {"RamenIsFood", "このラーメンは辛すぎて、食べられない。", {"This ramen is too spicy to eat.", "This ramen is too hot to eat."}},
+    {"CalledThePolice", "財布を落としたので、警察に電話しました。",
+     {"I dropped my wallet, so I called the police.", "I lost my wallet, so I called the police.",
+      "I dropped a purse, so I called the police.", "I dropped my purse, so I called the police."}},
+    {"NextStation", "次の駅で降ります。", {"I get off at the next station.", "I will get off at the next station.", "I'll get off at the next station."}},
+    {"TrainIsLate", "電車が遅れているので、遅刻するかもしれない。",
+     {"The train is late, so I might be late.", "The train is delayed, so I might be late."}},
+    // A sound is heard, a car ridden in, a bicycle ridden, money spent, luggage carried, a licence got.
+    {"HeardASound", "夜中に変な音を聞いた。",
+     {"I heard a strange sound in the middle of the night.", "I heard a strange noise in the middle of the night."}},
+    {"RideInACar", "車に乗ってもいいですか。", {"May I ride in the car?", "May I get in the car?", "Can I get in the car?"}},
+    {"RideABicycle", "自転車に乗れますか。", {"Can you ride a bicycle?", "Can you ride a bike?"}},
+    {"OwnsABag", "彼は高いかばんを持っている。", {"He has an expensive bag.", "He owns an expensive bag."}},
+    {"CarryTheLuggage", "荷物を持ってください。", {"Please carry the luggage.", "Please hold the luggage.", "Please carry the bags."}},
+    {"GetALicence", "運転免許を取りたい。", {"I want to get a driver's license.", "I want to get a driving licence."}},
+    {"TurnRight", "バスを降りたら、右に曲がってください。",
+     {"When you get off the bus, please turn right.", "After you get off the bus, please turn right.",
+      "If you get off a bus, please turn right.", "When you get off the bus, turn right."}},
+    {"HoldsHisLiquor", "兄はお酒が強い。", {"My brother is a heavy drinker.", "My brother can hold his liquor."}},
+    // Mail goes to a manager, never "in" one; a light is turned off, never erased.
+    {"ForwardToTheManager", "このメールを部長に転送してもらえますか。",
+     {"Could you forward this email to the manager?", "Could you forward this mail to the manager?",
+      "Could you forward this email to the department manager?"}},
+    {"TurnOffTheLight", "電気を消してください。", {"Please turn off the light.", "Please turn off the lights."}},
+    // まだ一度も…たことがない: never yet, the experience still denied.
+    {"NeverYet", "彼はまだ一度も日本に来たことがない。",
+     {"He has never come to Japan yet.", "He has never been to Japan yet.", "He has still never been to Japan.",
+      "He has never been to Japan."}},
+    // What takes the time or the money is the English subject: never a speaker who takes something in it,
+    // never a lock that takes a key.
+    {"InstallTakesTime", "インストールには時間がかかります。",
+     {"The installation takes time.", "Installation takes time.", "The installation takes a while."}},
+    {"ItTakesTime", "時間がかかる。", {"It takes time.", "It takes a while."}},
+    {"TravelCostsMoney", "旅行にはお金がかかる。", {"Travel costs money.", "The travel costs money.", "Traveling costs money."}},
+    {"LockedIsNotTaking", "鍵がかかっている。", {"It is locked.", "It's locked.", "The door is locked."}},
+    // ないと at the end is a duty with いけない left unsaid; inside the sentence it is a condition.
+    {"MustGoNowCasual", "もう行かないと。", {"I have to go now.", "I must go now.", "I need to go now.", "I've got to go now."}},
+    // ないと before a comma is a condition, never a duty; 遅くまで is "until late", never a clause of its own.
+    {"WithoutGlassesNoDuty", "眼鏡をかけないと、新聞が読めない。",
+     {"I cannot read the newspaper without glasses.", "If I do not wear glasses, I cannot read the newspaper.",
+      "If I don't wear glasses, I can't read the newspaper."}},
+    {"ADifferentHotel", "このホテルは高いので、別のホテルを探しましょう。",
+     {"This hotel is expensive, so let's look for a different hotel.", "This hotel is expensive, so let's look for another hotel."}},
+    {"DayOffWork", "熱があるので、会社を休んでもいいですか。",
+     {"I have a fever, so may I take the day off work?", "I have a fever, so may I take the day off?",
+      "I have a fever, so can I take the day off work?"}},
+    // 必ず in a request is "be sure to", never "always"; a stopped train is stopped, not stopping.
+    {"ComeWithoutFail", "必ず来てください。", {"Please come without fail.", "Please be sure to come.", "Be sure to come."}},
+    {"TrainIsStopped", "電車が止まっているので、タクシーで帰ります。",
+     {"The train is stopped, so I will go home by taxi.", "The trains are stopped, so I will go home by taxi.",
+      "The trains have stopped, so I'll go home by taxi.", "The train is stopped, so I go home by taxi."}},
+    // 弾ける beside an instrument is the ability to play it; beside a balloon it bursts, and nobody plays it.
+    {"CanPlayThePiano", "妹もピアノが弾ける。",
+     {"My younger sister can play the piano too.", "My little sister can play the piano too.", "My sister can also play the piano."}},
+    // 中 after an act or an event is while it goes on: the request holds only then, never always.
+    {"DuringTheMeeting", "会議中は携帯を使わないでください。",
+     {"Please do not use your cell phone during the meeting.", "Please do not use the cell phone during the meeting.",
+      "Please don't use your phone during the meeting."}},
+    {"DuringWork", "仕事中に電話しないで。", {"Please do not call me during work.", "Don't call me at work.", "Don't call me while I'm working."}},
+    {"FileInUse", "このファイルは使用中です。", {"This file is in use.", "This file is being used."}},
+    // Going to an activity is going to do it; a plan called off is cancelled.
+    {"GoCamping", "週末にキャンプに行きましょう。", {"Let's go camping on the weekend.", "Let's go camping this weekend."}},
+    {"PicnicCancelled", "明日雨が降ったら、ピクニックは中止です。",
+     {"If it rains tomorrow, the picnic is cancelled.", "If it rains tomorrow, the picnic will be cancelled."}},
+    // によると names whom a statement is told by: never a condition, never a thing left hanging.
+    {"AccordingToTheTeacher", "先生によると、テストは来週だ。",
+     {"According to the teacher, the test is next week.", "The test is next week according to the teacher.",
+      "The exam is next week according to the teacher.", "The examination is next week according to the teacher."}},
+    {"AccordingToTheForecast", "天気予報によれば、明日は晴れます。",
+     {"According to the weather forecast, it will be sunny tomorrow.",
+      "It will be sunny tomorrow according to the weather forecast."}},
+    // A thing named before ある with no particle is what there is, never a description of the listener.
+    {"IsThereSomething", "何かありますか。", {"Is there something?", "Is there anything?", "Do you have anything?"}},
+    {"SomethingInTheFridge", "冷蔵庫に何かありますか。",
+     {"Is there something in the refrigerator?", "Is there anything in the refrigerator?", "Is there anything in the fridge?"}},
+    // 全部は…ない denies only a part: not all of it was eaten.
+    {"NotAllOfIt", "全部は食べられなかった。",
+     {"I could not eat all of it.", "I couldn't eat all of it.", "I was not able to eat all of it."}},
 };
 
 // Failures name the row by its source rather than its bytes.
@@ -1297,6 +1408,44 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // 何も言わずに: without saying anything, never "nothing say".
     {"WithoutSayingAnything", "何も言わずに彼は部屋を出た。", {"saying anything"}, {"nothing", "also", "not"}},
     {"NotThatDislikes", "料理が嫌いなわけではありません。", {"it is not that"}, {"does not"}},
+    // だけ is "only", never dropped; らしい, みたい after a noun and そうだ after a plain verb are hearsay:
+    // never stated as known, and みたい is no wish to see.
+    {"OnlyWater", "私は水だけ飲みました。", {"only", "water"}, {"not"}},
+    {"HearsayOfANoun", "彼は病気らしい。", {"apparently"}, {}},
+    {"LooksLikeAHoliday", "この店は休みみたい。", {"apparently"}, {"want", "wants", "try"}},
+    {"HearsayReported", "来週テストがあるそうです。", {"apparently"}, {"appearing"}},
+    {"HearsayOfASkill", "彼女は料理が上手らしいです。", {"apparently"}, {}},
+    // 誰か, 何か before a particle are someone, something, never a question; a guess about the past keeps
+    // the past (surely came, maybe forgot), never a guess about what is to come.
+    {"SomeoneSurelyCame", "誰かが来たに違いない。", {"someone", "came"}, {"who", "come"}},
+    {"MaybeForgot", "財布を家に忘れたかもしれない。", {"maybe", "forgot"}, {"might forget"}},
+    {"PresumablyArrived", "彼女はもう家に着いたはずだ。", {"presumably", "arrived"}, {"should arrive"}},
+    // 二度と…ない says "never" once: the verb is not denied again; a prohibition keeps its "do not".
+    {"NeverLateAgain", "もう二度と遅刻しません。", {"never"}, {"not"}},
+    {"NeverComeAgain", "二度とここに来るな。", {"do not", "come"}, {"never"}},
+    // によると is "according to", never a condition ("when I have the nerve").
+    {"AccordingToTheNews", "ニュースによると、事故があったらしい。", {"according to", "apparently"}, {"when", "if"}},
+    // A demonstrative is this, that, here: never a word the dictionary spells alike (園, garden; 個々).
+    {"ThatBookNotAGarden", "その本はどこかな。", {"that", "book"}, {"garden"}},
+    {"HereNotIndividual", "二度とここに来るな。", {"here"}, {"individual"}},
+    // 誰かな wonders who: the か with な after it asks, it names no "someone".
+    {"WonderingWho", "あの人は誰かな。", {"who"}, {"someone"}},
+    // んじゃないか, のではないでしょうか guess that it is so: no second denial, never "so" (ので).
+    {"GuessItWillRain", "雨が降るんじゃないか。", {"probably"}, {"not"}},
+    {"GuessSheWontCome", "彼女は来ないんじゃないかな。", {"probably", "not"}, {}},
+    {"GuessHeKnows", "彼は知っているのではないでしょうか。", {"probably"}, {"not", "so"}},
+    // 遅くまで is a time (until late), never a clause of being late before the duty.
+    {"UntilLateIsNoLateness", "彼は毎日遅くまで働かなければならないので、疲れている。", {"has to work"}, {"until he is late", "Until he is late"}},
+    // って, だって at the end tell what someone said: never the speaker's own statement of it.
+    {"HeSaysHeWontCome", "彼、来ないって。", {"apparently", "not"}, {}},
+    {"RainTheySay", "明日は雨だって。", {"apparently", "rain"}, {}},
+    // 中 after a noun is in progress, never "medium".
+    {"DownloadInProgress", "ダウンロード中です。", {"in progress"}, {"medium"}},
+    // The gloss too wears shoes and hats, never sweeps or hangs them up.
+    {"ShoesWornInTheGloss", "靴をはいたまま、部屋に入らないでください。", {"wore", "do not"}, {"swept", "sweep"}},
+    {"HatWornInTheGloss", "帽子をかぶって出かけた。", {"wear"}, {"put on"}},
+    // ばかり is "only": what must not be done is doing nothing else, never the act itself.
+    {"NotOnlyGames", "ゲームばかりしてはいけません。", {"only", "must not"}, {}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere

@@ -71,21 +71,30 @@ const std::vector<TFunctionWord>& FunctionWords()
     return words;
 }
 
-// The role word of a particle or auxiliary; empty when it is left out.
-std::string_view FunctionWordGloss(const TMorpheme& word)
+// The table's row for a word, or null.
+const TFunctionWord* FunctionWordOf(const TMorpheme& word)
 {
     for (const TFunctionWord& function : FunctionWords()) {
         if (function.baseForm == word.baseForm &&
             (function.subclass.empty() || function.subclass == word.subclass || function.subclass == word.subclass2)) {
-            return function.english;
+            return &function;
         }
     }
-    return {};
+    return nullptr;
+}
+
+// The role word of a particle or auxiliary; empty when it is left out.
+std::string_view FunctionWordGloss(const TMorpheme& word)
+{
+    const TFunctionWord* function = FunctionWordOf(word);
+    return function != nullptr ? function->english : std::string_view();
 }
 
 constexpr std::string_view DependentClass = "非自立";
 constexpr std::string_view VerbalNounClass = "サ変接続";
 constexpr std::string_view DoVerb = "する";
+// ある: the dictionary tells its senses only in notes ("of inanimate objects"); it is being, there is.
+constexpr std::string_view ExistenceVerb = "ある";
 constexpr std::size_t MaxSensesTried = 8;
 constexpr std::string_view DoerParticle = "に";
 constexpr std::string_view AttributiveForm = "体言接続"; // MeCab's form of な before a noun
@@ -139,6 +148,7 @@ TJapaneseGlosser::TJapaneseGlosser(const TEdict& edict, const std::string& mecab
     : edict_(edict)
     , frequency_(frequency)
     , analyser_(mecabDictionaryDir)
+    , lexicon_(edict, frequency)
 {
 }
 
@@ -233,17 +243,21 @@ bool IsEndMark(const TMorpheme& word)
 
 constexpr std::string_view OnlyParticle = "しか";
 constexpr std::string_view AlsoParticle = "も";
+constexpr std::string_view QuestionParticle = "か";
+constexpr std::string_view NeverWord = "never ";
 
 // 誰 and 何 before も: with a denial after them "nobody", "nothing"; a second one "anyone", "anything".
+// Before a か inside the sentence they name one not known: "someone", "something" (誰かが来た).
 struct TNoneWord {
     std::string_view japanese;
     std::string_view denying;
     std::string_view after;
+    std::string_view some;
 };
-constexpr std::array NoneWords{TNoneWord{"誰", "nobody", "anyone"}, TNoneWord{"何", "nothing", "anything"},
-                               TNoneWord{"どこ", "nowhere", "anywhere"}};
+constexpr std::array NoneWords{TNoneWord{"誰", "nobody", "anyone", "someone"}, TNoneWord{"何", "nothing", "anything", "something"},
+                               TNoneWord{"どこ", "nowhere", "anywhere", "somewhere"}};
 
-constexpr TNoneWord DroppedAlso{"も", "", ""}; // the も of 誰も, said by "nobody"
+constexpr TNoneWord DroppedAlso{"も", "", "", ""}; // the も of 誰も, said by "nobody"
 
 const TNoneWord* NoneWordOf(const TMorpheme& word)
 {
@@ -271,6 +285,7 @@ struct THedge {
     std::string_view baseForm;
     bool ease; // else hearsay
     std::string_view english;
+    std::string_view subclass; // MeCab's subclass that narrows it, or empty: any
 };
 
 const THedge* HedgeOf(const TMorpheme& word)
@@ -279,12 +294,14 @@ const THedge* HedgeOf(const TMorpheme& word)
         std::vector<THedge> rows;
         for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(HedgesFileName))) {
             if (fields.size() >= 3) {
-                rows.push_back({fields[0], fields[1] == "ease", fields[2]});
+                rows.push_back({fields[0], fields[1] == "ease", fields[2], fields.size() >= 4 ? fields[3] : std::string_view()});
             }
         }
         return rows;
     }();
-    const auto found = std::find_if(hedges.begin(), hedges.end(), [&](const THedge& hedge) { return hedge.baseForm == word.baseForm; });
+    const auto found = std::find_if(hedges.begin(), hedges.end(), [&](const THedge& hedge) {
+        return hedge.baseForm == word.baseForm && (hedge.subclass.empty() || hedge.subclass == word.subclass);
+    });
     return found == hedges.end() ? nullptr : &*found;
 }
 
@@ -313,6 +330,41 @@ std::size_t DeniedNominalEnd(const std::vector<TMorpheme>& words, std::size_t at
     const bool denied = words[next].baseForm == "ない" ||
                         (words[next].baseForm == "ある" && ReadPredicateEnding(words, next, end).negative);
     return denied ? end : 0;
+}
+
+constexpr std::string_view GuessWord = "probably";
+
+// Where のではないか, んじゃないかな after a predicate at words[at] end, or 0: the speaker's guess that it
+// is so (雨が降るんじゃないか: it will probably rain), never a denial of it.
+std::size_t GuessEnd(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    if (at >= words.size() || words[at].subclass != DependentClass || (words[at].baseForm != "の" && words[at].baseForm != "ん")) {
+        return 0;
+    }
+    std::size_t next = at + 1;
+    if (next < words.size() && words[next].surface == "じゃ") {
+        ++next;
+    } else if (next + 1 < words.size() && words[next].surface == "で" && words[next + 1].surface == "は") {
+        next += 2;
+    } else {
+        return 0;
+    }
+    if (next >= words.size() || words[next].baseForm != "ない") {
+        return 0;
+    }
+    ++next;
+    while (next < words.size() && words[next].partOfSpeech == "助動詞" &&
+           (words[next].baseForm == "です" || words[next].baseForm == "だ" || words[next].baseForm == "う")) {
+        ++next; // でしょう, だろう
+    }
+    if (next >= words.size() || words[next].surface != QuestionParticle) {
+        return 0;
+    }
+    ++next;
+    while (next < words.size() && words[next].subclass == "終助詞") {
+        ++next; // かな, かね
+    }
+    return next;
 }
 
 // Where in words[from, end) an adjective of ease stands (読み|にくい), or end.
@@ -386,12 +438,21 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
     bool questionWritten = false;
     std::size_t doerPiece = NoDoer; // the piece of the clause's last に, which a passive makes "by"
     bool onlyBeforeDenial = false;     // しか in the clause so far
+    std::size_t neverPiece = NoDoer;   // an adverb glossed "never" (二度と), whose denial the verb repeats
+    std::string_view objectKinds;      // of the noun before the clause's を: what decides its verb's sense
+    std::string_view subjectKinds;     // of the noun before the clause's は or が: an adjective's
     std::vector<std::pair<std::size_t, const TNoneWord*>> nonePieces; // 誰, 何 before their も, and the も
     for (std::size_t i = 0; i < words->size(); ++i) {
         const TMorpheme& word = (*words)[i];
         const std::string_view surface = word.surface;
         const std::string_view partOfSpeech = word.partOfSpeech;
 
+        // みたい, らしい after a noun (休みみたい, 病気らしい): what the speaker gathers, as after a predicate.
+        if (const THedge* hedge = ClosingHedge(*words, i); hedge != nullptr && !hedge->ease && !pieces.empty()) {
+            pieces.insert(pieces.end() - 1, {std::string(hedge->english), TPieceKind::Word});
+            i = i + 1 < words->size() && IsCopula((*words)[i + 1]) ? i + 1 : i;
+            continue;
+        }
         if (partOfSpeech == "助詞" || partOfSpeech == "助動詞") {
             if (word.baseForm == OnlyParticle) {
                 onlyBeforeDenial = true;
@@ -401,6 +462,18 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                 pieces.push_back({std::string(FunctionWordGloss(word)), TPieceKind::Word});
                 nonePieces.emplace_back(pieces.size() - 1, &DroppedAlso);
                 continue; // 誰も: its も goes into "nobody" once the denial comes
+            }
+            // 誰か before a particle (誰かが, 何かを): someone, something; at the end か asks
+            if (const TNoneWord* none = i > 0 && !pieces.empty() && word.surface == QuestionParticle ? NoneWordOf((*words)[i - 1]) : nullptr;
+                none != nullptr && i + 1 < words->size() && (*words)[i + 1].partOfSpeech == "助詞" &&
+                (*words)[i + 1].subclass != "終助詞") {
+                pieces.back().text = std::string(none->some);
+                continue;
+            }
+            if (i > 0 && word.baseForm == "を") {
+                objectKinds = lexicon_.NounKinds((*words)[i - 1].baseForm);
+            } else if (i > 0 && (word.baseForm == "は" || word.baseForm == "が") && word.subclass != "接続助詞") {
+                subjectKinds = lexicon_.NounKinds((*words)[i - 1].baseForm);
             }
             if ((word.baseForm == "は" || word.baseForm == "が") && !pieces.empty() && word.subclass != "接続助詞") {
                 subject = AgreementOfGloss(pieces.back().text);
@@ -423,6 +496,9 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             }
             questionWritten = false;
             doerPiece = NoDoer;
+            neverPiece = NoDoer;
+            objectKinds = {};
+            subjectKinds = {};
             onlyBeforeDenial = false;
             nonePieces.clear();
             continue;
@@ -430,6 +506,13 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         // A predicate is glossed with its ending as one: "did not open", "is not doctor", "must go".
         if (const std::optional<TPredicateHead> head = PredicateHeadAt(*words, endingLengths, i)) {
             std::size_t end = PredicateEndingEnd(*words, head->endingFrom);
+            // a guess the ending took in (知っているのではないでしょうか) is cut off, to be said as one
+            for (std::size_t at = head->endingFrom + 1; at < end; ++at) {
+                if (GuessEnd(*words, at) >= end) {
+                    end = at;
+                    break;
+                }
+            }
             TJapanesePredicate predicate = ReadPredicateEnding(*words, head->endingFrom, end);
             predicate.kind = head->kind;
             const THedge* hedge = ClosingHedge(*words, end);
@@ -458,7 +541,17 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             std::string english;
             if (head->kind == TPredicateKind::Verb || !(head->kind == TPredicateKind::Adjective && word.baseForm == "ない")) {
                 const TSlot slot = head->kind == TPredicateKind::Verb ? TSlot::Verb : SlotOfPartOfSpeech(partOfSpeech);
-                english = WordGloss(word, slot).value_or(NarrowFullWidth(surface));
+                // めがねをかける: wear, never hang up; 音が大きい: loud
+                const std::string_view partnerSense = head->kind == TPredicateKind::Verb ? lexicon_.SenseBeside(word.baseForm, "v", objectKinds)
+                                                      : head->kind == TPredicateKind::Adjective ? lexicon_.SenseBeside(word.baseForm, "adj", subjectKinds)
+                                                                                                : std::string_view();
+                const TFunctionWord* suffix = word.subclass == "接尾" ? FunctionWordOf(word) : nullptr; // 処理中です
+                english = suffix != nullptr        ? std::string(suffix->english)
+                          : partnerSense.empty() ? WordGloss(word, slot).value_or(NarrowFullWidth(surface))
+                                                 : std::string(partnerSense);
+                if (english.empty() && head->kind == TPredicateKind::Verb && word.baseForm == ExistenceVerb) {
+                    english = "be";
+                }
                 if (hedge != nullptr && hedge->ease) {
                     english = std::string(hedge->english) + " " + english;
                 }
@@ -471,6 +564,16 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
                 i = withoutEnd - 1;
                 continue;
             }
+            // 二度と…ない: "never again" says the denial once; a prohibition keeps its "do not" (never come
+            // again is "do not come again")
+            if (neverPiece != NoDoer && (predicate.negative || predicate.forbidding)) {
+                if (predicate.forbidding || predicate.request) {
+                    pieces[neverPiece].text.erase(0, NeverWord.size());
+                } else {
+                    predicate.negative = false;
+                }
+                neverPiece = NoDoer;
+            }
             if (predicate.negative && (onlyBeforeDenial || !nonePieces.empty())) {
                 TakeDenialIntoWords(predicate, pieces, nonePieces);
                 if (english.empty() && head->kind == TPredicateKind::Verb) {
@@ -481,6 +584,10 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             // doctor"); any other takes "do", which the dropped "I" or "you" of Japanese asks for as well.
             const bool startsWithBe = predicate.kind != TPredicateKind::Verb || predicate.rareru || predicate.progressive;
             const TAgreement agreement = subject.value_or(startsWithBe ? TAgreement::ThirdSingular : TAgreement::Plural);
+            if (const std::size_t guessEnd = GuessEnd(*words, end); guessEnd > 0) {
+                pieces.push_back({std::string(GuessWord), TPieceKind::Word});
+                end = guessEnd;
+            }
             if (const std::size_t deniedEnd = DeniedNominalEnd(*words, end, predicate.negative); deniedEnd > 0) {
                 pieces.push_back({std::string(NotThat), TPieceKind::Word});
                 end = deniedEnd;
@@ -504,7 +611,18 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
         if (word.subclass == DependentClass) {
             continue;
         }
+        // この, ここ: the dictionary spells other words so (その: 園, a garden), the table says them; so it
+        // does 中 after a noun (処理中: in progress, never "medium")
+        if (const TFunctionWord* demonstrative = partOfSpeech == "連体詞" || word.subclass == "代名詞" || word.subclass == "接尾"
+                                                     ? FunctionWordOf(word)
+                                                     : nullptr) {
+            pieces.push_back({std::string(demonstrative->english), TPieceKind::Word});
+            continue;
+        }
         const std::optional<std::string> gloss = WordGloss(word, SlotOfPartOfSpeech(partOfSpeech));
+        if (gloss && partOfSpeech == "副詞" && gloss->starts_with(NeverWord)) {
+            neverPiece = pieces.size();
+        }
         pieces.push_back({gloss ? *gloss : NarrowFullWidth(surface), TPieceKind::Word});
     }
     return JoinPieces(pieces);

@@ -38,6 +38,7 @@ private:
     const TEdict& edict_;
     const TEnglishFrequency* frequency_;
     TJapaneseAnalyser analyser_;
+    TJapaneseLexicon lexicon_; // the senses a word takes beside a noun's kind (めがねをかける: wear)
 };
 
 // The gloss that stands for a whole EDICT entry in English: its first gloss without notes and without

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::string_view CoreLexiconFile = "core-ja-en.tsv";
+constexpr std::string_view NounKindFile = "japanese-noun-kinds.tsv";
+constexpr std::string_view PartnerSenseFile = "japanese-partner-senses.tsv";
 constexpr std::string_view VerbMarker = "to ";
 
 // Notes that mark a sense no everyday text means.
@@ -272,6 +274,53 @@ TJapaneseLexicon::TJapaneseLexicon(const TEdict& edict, const TEnglishFrequency*
     for (std::size_t i = 0; i < words_.size(); ++i) {
         byJapanese_.emplace(words_[i].japanese, i);
     }
+    for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(NounKindFile))) {
+        if (fields.size() >= 2) {
+            nounKinds_.emplace(fields[0], fields[1]);
+        }
+    }
+    for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(PartnerSenseFile))) {
+        if (fields.size() >= 4) {
+            partnerSenses_.emplace(fields[0], TPartnerSense{fields[1], fields[2], fields[3]});
+        }
+    }
+}
+
+std::string_view TJapaneseLexicon::NounKinds(std::string_view noun) const
+{
+    const auto found = nounKinds_.find(noun);
+    return found == nounKinds_.end() ? std::string_view() : found->second;
+}
+
+bool TJapaneseLexicon::NounIs(std::string_view noun, std::string_view kind) const
+{
+    const std::vector<std::string_view> kinds = SplitFields(NounKinds(noun), ',');
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+bool TJapaneseLexicon::HasSensesBeside(std::string_view word, std::string_view wordClass) const
+{
+    const auto [begin, end] = partnerSenses_.equal_range(word);
+    return std::any_of(begin, end, [&](const auto& sense) { return sense.second.wordClass == wordClass; });
+}
+
+std::string_view TJapaneseLexicon::SenseBeside(std::string_view word, std::string_view wordClass, std::string_view kinds) const
+{
+    if (kinds.empty()) {
+        return {};
+    }
+    if (const TUserDictionary* user = CurrentUserDictionary(); user != nullptr && user->Core(word) != nullptr) {
+        return {};
+    }
+    const std::vector<std::string_view> partnerKinds = SplitFields(kinds, ',');
+    const auto [begin, end] = partnerSenses_.equal_range(word);
+    for (auto it = begin; it != end; ++it) {
+        const TPartnerSense& sense = it->second;
+        if (sense.wordClass == wordClass && std::find(partnerKinds.begin(), partnerKinds.end(), sense.kind) != partnerKinds.end()) {
+            return sense.english;
+        }
+    }
+    return {};
 }
 
 const TCoreEntry* TJapaneseLexicon::Core(std::string_view japanese, std::string_view wordClass) const

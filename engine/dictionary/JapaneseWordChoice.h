@@ -61,9 +61,32 @@ public:
     // the ranked EDICT sense; empty when neither knows the word.
     std::string English(std::string_view japanese, std::string_view reading, TSlot slot) const;
 
+    // The kinds a noun belongs to, comma-separated ("goods,device"): what decides the sense of a word
+    // beside it. Empty for a noun of no listed kind.
+    std::string_view NounKinds(std::string_view noun) const;
+
+    // Whether the noun is of the kind.
+    bool NounIs(std::string_view noun, std::string_view kind) const;
+
+    // The English of a word of a class ("adj", "v", "n") beside a noun of one of the kinds: 高い beside
+    // goods is "expensive", かける beside glasses "wear". Empty where the word's own sense stands, and
+    // for a word the user's dictionary defines.
+    std::string_view SenseBeside(std::string_view word, std::string_view wordClass, std::string_view kinds) const;
+
+    // Whether some noun's kind gives the word a sense of its own in that class.
+    bool HasSensesBeside(std::string_view word, std::string_view wordClass) const;
+
 private:
+    struct TPartnerSense {
+        std::string_view wordClass;
+        std::string_view kind;
+        std::string_view english;
+    };
+
     const TEdict& edict_;
     const TEnglishFrequency* frequency_;
     std::vector<TCoreEntry> words_;
     std::unordered_multimap<std::string_view, std::size_t> byJapanese_;
+    std::unordered_map<std::string_view, std::string_view> nounKinds_;
+    std::unordered_multimap<std::string_view, TPartnerSense> partnerSenses_;
 };

@@ -30,6 +30,15 @@ constexpr std::array VerbModalities{TVerbModality{TModality::Can, "be able to "}
 constexpr std::string_view Causative = "make ";          // 食べさせる: "make eat"
 constexpr std::string_view CausativePassive = "be made to "; // 食べさせられる
 constexpr std::string_view TooMuch = "too much";
+
+// A guess about what is past (来たかもしれない, 来たに違いない) is "might have come", "must have come",
+// which a modal with no past of its own cannot say: the guess goes into an adverb, the act keeps its past.
+struct TPastGuess {
+    TModality modality;
+    std::string_view adverb;
+};
+constexpr std::array PastGuesses{TPastGuess{TModality::Might, "maybe"}, TPastGuess{TModality::MustBe, "surely"}};
+constexpr std::string_view ExpectedPast = "presumably";
 constexpr std::string_view Asker = "you"; // ていただけますか: "could you open"
 
 } // namespace
@@ -75,6 +84,18 @@ std::string EnglishPredicateGloss(const TJapanesePredicate& predicate, std::stri
     }
     if (predicate.modalities.Has(TModality::TooMuch)) {
         clause.complements.emplace_back(TooMuch);
+    }
+    for (const TPastGuess& guess : PastGuesses) {
+        if (clause.tense == TTense::Past && clause.modalities.Has(guess.modality) && clause.frequency.empty() && !CanWriteFeatures(clause)) {
+            clause.modalities.Remove(guess.modality);
+            clause.frequency = guess.adverb;
+        }
+    }
+    // 着いたはずだ: what is expected to have happened ("should have arrived"); never べきだった, a duty missed
+    if (clause.tense == TTense::Past && predicate.expectation && clause.modalities.Has(TModality::Should) && clause.frequency.empty() &&
+        !CanWriteFeatures(clause)) {
+        clause.modalities.Remove(TModality::Should);
+        clause.frequency = ExpectedPast;
     }
     // What the generator cannot write at once is written plainer, never with its polarity lost: a second
     // modal as a verb, then the passive's progressive, then the past of a modal that has none.

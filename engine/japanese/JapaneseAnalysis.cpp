@@ -56,6 +56,66 @@ void ReadGoodBeforeDesu(std::vector<TMorpheme>& morphemes)
         }
     }
 }
+
+// "店は休みみたい": MeCab may read a noun made of a verb's stem (休み, a day off) with みたい as that verb
+// "tried" and "wanted" (休み+み+たい), but trying takes て (休んでみたい); with none, みたい is "looks like"
+// after the noun, as MeCab reads it elsewhere (雨みたい).
+void ReadLooksLikeAfterStem(std::vector<TMorpheme>& morphemes)
+{
+    for (std::size_t i = 0; i + 2 < morphemes.size(); ++i) {
+        TMorpheme& stem = morphemes[i];
+        const TMorpheme& tried = morphemes[i + 1];
+        const TMorpheme& wanted = morphemes[i + 2];
+        if (stem.partOfSpeech != "動詞" || stem.conjugationForm != "連用形" || tried.surface != "み" ||
+            tried.baseForm != "みる" || tried.subclass != "非自立" || wanted.surface != "たい" || wanted.baseForm != "たい") {
+            continue;
+        }
+        stem.partOfSpeech = "名詞";
+        stem.subclass = "一般";
+        stem.subclass2.clear();
+        stem.conjugationType.clear();
+        stem.conjugationForm.clear();
+        stem.baseForm = stem.surface;
+        stem.reading = stem.surfaceReading;
+        TMorpheme looksLike = tried;
+        looksLike.surface = "みたい";
+        looksLike.baseForm = "みたい";
+        looksLike.partOfSpeech = "名詞";
+        looksLike.subclass = "非自立";
+        looksLike.subclass2.clear();
+        looksLike.conjugationType.clear();
+        looksLike.conjugationForm.clear();
+        looksLike.reading = "みたい";
+        looksLike.surfaceReading = "みたい";
+        morphemes[i + 1] = looksLike;
+        morphemes.erase(morphemes.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    }
+}
+
+// "天気予報によると": MeCab reads によると, によれば as に, the verb よる and a conditional と or ば, which
+// would make "according to" a clause of its own ("when it depends on the forecast"); it is one particle,
+// as MeCab reads によって.
+void JoinAccordingTo(std::vector<TMorpheme>& morphemes)
+{
+    for (std::size_t i = 0; i + 2 < morphemes.size(); ++i) {
+        TMorpheme& to = morphemes[i];
+        const TMorpheme& depend = morphemes[i + 1];
+        const TMorpheme& condition = morphemes[i + 2];
+        const bool joined = to.surface == "に" && to.partOfSpeech == "助詞" && depend.partOfSpeech == "動詞" &&
+                            depend.baseForm == "よる" && condition.partOfSpeech == "助詞" && condition.subclass == "接続助詞" &&
+                            ((depend.surface == "よる" && condition.surface == "と") || (depend.surface == "よれ" && condition.surface == "ば"));
+        if (!joined) {
+            continue;
+        }
+        to.surface += depend.surface + condition.surface;
+        to.baseForm = to.surface;
+        to.subclass = "格助詞";
+        to.subclass2 = "連語";
+        to.reading = to.surface;
+        to.surfaceReading = to.surface;
+        morphemes.erase(morphemes.begin() + static_cast<std::ptrdiff_t>(i) + 1, morphemes.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    }
+}
 } // namespace
 
 std::string ToHiragana(std::string_view text)
@@ -166,6 +226,8 @@ std::optional<std::vector<TMorpheme>> TJapaneseAnalyser::Read(std::string_view t
         morphemes.push_back(std::move(morpheme));
     }
     ReadGoodBeforeDesu(morphemes);
+    ReadLooksLikeAfterStem(morphemes);
+    JoinAccordingTo(morphemes);
     if (const TUserDictionary* user = CurrentUserDictionary()) {
         user->JoinSplitWords(morphemes);
     }

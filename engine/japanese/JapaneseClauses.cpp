@@ -98,8 +98,13 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
                                (before.baseForm == "ぬ" || (before.baseForm == "ない" && before.conjugationForm == "連用デ接続"));
     // "食べないでください", "忘れずにいる": a helper after the negative makes a request or a state of it
     const bool helperAfter = at + 1 < words.size() && words[at + 1].subclass == "非自立";
+    // "遅くまで", "早くから": an adjective's stem before anything but て is an adverb of time, ending no clause
+    const bool adverbOfAdjective = before.partOfSpeech == "形容詞" && before.conjugationForm == "連用テ接続";
     for (const TConnective& connective : Connectives()) {
         if (connective.negative != afterNegative || (connective.negative && helperAfter)) {
+            continue;
+        }
+        if (adverbOfAdjective && !connective.surface.starts_with("て")) {
             continue;
         }
         // たら is the predicate's own word; every other connective follows one
@@ -109,7 +114,12 @@ std::optional<TConnectiveMatch> ConnectiveAt(const std::vector<TMorpheme>& words
         // "学生のとき": a noun with の before a connective of time
         const bool afterNoun = !placed && connective.noun && at >= 2 && words[at - 1].partOfSpeech == "助詞" &&
                                words[at - 1].subclass == "連体化" && words[at - 2].partOfSpeech == "名詞";
-        if (const std::size_t length = placed || afterNoun ? MatchAt(words, at, connective) : 0; length > 0) {
+        const std::size_t length = placed || afterNoun ? MatchAt(words, at, connective) : 0;
+        // "知っているのではないか": の and で with は and a denial after them are the copula denied (it is not
+        // that, or a guess), never ので (so)
+        const bool copulaDenied = length > 0 && at + length + 1 < words.size() && words[at + length].surface == "は" &&
+                                  (words[at + length + 1].baseForm == "ない" || words[at + length + 1].baseForm == "ある");
+        if (length > 0 && !copulaDenied) {
             return TConnectiveMatch{length,    connective.english, connective.place,  connective.drop || copulaForm,
                                     connective.relative, afterNoun, connective.general, connective.same,
                                     connective.copula && copulaForm, connective.negative, connective.after, connective.done};

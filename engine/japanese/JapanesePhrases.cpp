@@ -23,6 +23,8 @@ struct TEnding {
     bool negative = false; // it negates by itself
     bool expected = false; // said of a named doer, whom the rules must not guess
     bool open = false;     // a sense the rules do not model
+    bool afterVerb = false; // only after a verb's て: 使っていい gives leave, 広くていい praises
+    bool final = false;     // only at the end: もう行かないと (I must go), where 行かないと、 is a condition
 };
 
 constexpr std::pair<std::string_view, TModality> ModalityNames[] = {
@@ -42,7 +44,7 @@ std::vector<TEnding> ReadEndings()
         }
         const std::string_view flags = fields.size() >= 3 ? fields[2] : std::string_view();
         const auto has = [&](std::string_view flag) { return flags.find(flag) != std::string_view::npos; };
-        endings.push_back({fields[0], name->second, has("absorbs"), has("negative"), has("expected"), has("open")});
+        endings.push_back({fields[0], name->second, has("absorbs"), has("negative"), has("expected"), has("open"), has("after-verb"), has("final")});
     }
     return endings;
 }
@@ -72,10 +74,15 @@ std::vector<TEndingAt> FindEndings(const std::vector<TMorpheme>& words)
         }
         TEndingAt best;
         for (const TEnding& ending : Endings()) {
+            if (ending.afterVerb && before.partOfSpeech != "動詞") {
+                continue;
+            }
             std::string text;
             for (std::size_t end = start; end < words.size() && text.size() < ending.surface.size(); ++end) {
                 text += words[end].surface;
-                if (text == ending.surface && end + 1 - start > best.length) {
+                const bool atEnd = end + 1 == words.size() || (words[end + 1].partOfSpeech == "記号" && words[end + 1].subclass != "読点") ||
+                                   (words[end + 1].subclass == "終助詞" && end + 2 == words.size());
+                if (text == ending.surface && end + 1 - start > best.length && (!ending.final || atEnd)) {
                     best = {start, end + 1 - start, &ending};
                 }
             }
@@ -344,6 +351,9 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.unsure = predicate.unsure || !(base == "いる" || base == "おる" || base == "てる" || base == "くださる" ||
                                                      base == "下さる" || base == "しまう" || base == "ちゃう" || base == "じゃう" ||
                                                      (base == "なさる" && i == start));
+        } else if (Is(word, "形容詞", "非自立") && i > start && Is(words[i - 1], "助詞", "接続助詞")) {
+            // "広くていい", "来てほしい": a judgement or a wish after the て that no ending here says
+            predicate.unsure = true;
         } else if (Is(word, "動詞", "接尾") && (base == "れる" || base == "られる")) {
             predicate.rareru = true;
             predicate.reru = base == "れる";
