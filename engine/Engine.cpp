@@ -56,6 +56,25 @@ std::string_view Trim(std::string_view text)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsAsciiLetterOrDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A full stop with a letter or digit on both sides and no blank after it is inside a name (config.ini,
+// www.example.com, 2.3.1), never the end of a sentence.
+// "9 a.m. to 6 p.m.", "e.g. a file": the stop after a letter that follows a stop ends an abbreviation,
+// and a word in lower case after it goes on with the same sentence.
+bool InsideAbbreviation(std::string_view line, std::size_t at)
+{
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return line[at] == '.' && at >= 2 && letter(line[at - 1]) && line[at - 2] == '.' && at + 2 < line.size() && line[at + 1] == ' ' &&
+           line[at + 2] >= 'a' && line[at + 2] <= 'z';
+}
+
+bool InsideName(std::string_view line, std::size_t at)
+{
+    return line[at] == '.' && at > 0 && at + 1 < line.size() && IsAsciiLetterOrDigit(line[at - 1]) &&
+           IsAsciiLetterOrDigit(line[at + 1]);
+}
+
 // The text without its end marks.
 std::string_view WithoutEndMarks(std::string_view sentence)
 {
@@ -107,8 +126,7 @@ std::vector<std::string_view> SplitSentences(std::string_view line)
     std::size_t start = 0;
     for (std::size_t at = 0; at < line.size();) {
         std::size_t markLength = EndMarkAt(line.substr(at));
-        if (markLength == 0 || (line[at] == '.' && at > 0 && at + 1 < line.size() && IsDigit(line[at - 1]) &&
-                                IsDigit(line[at + 1]))) {
+        if (markLength == 0 || InsideName(line, at) || InsideAbbreviation(line, at)) {
             ++at;
             continue;
         }
@@ -265,13 +283,20 @@ std::string TEngine::TranslateSentence(std::string_view sentence, TDirection dir
         }
         return ClauseByClause(sentence);
     }
+    // "Copying files…": the one-letter ellipsis is read as the three dots the rest of the engine knows.
+    static constexpr std::string_view Ellipsis = "…";
+    std::string dotted;
+    if (sentence.ends_with(Ellipsis)) {
+        dotted = std::string(sentence.substr(0, sentence.size() - Ellipsis.size())) + "...";
+        sentence = dotted;
+    }
     const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // for the gloss as for the rules
     if (std::optional<std::string> japanese = TranslateEnglish(sentence)) {
         return *japanese;
     }
     // The opening phrase of a sentence the rules cannot take goes before its gloss: 例えば、...
     if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
-        return opener->japanese + "、" + TranslateSentence(opener->rest, direction);
+        return opener->japanese + opener->joint + TranslateSentence(opener->rest, direction);
     }
     // A message that names its thing ("Update failed") is glossed as the sentence it stands for, which
     // the gloss cannot take for a command.

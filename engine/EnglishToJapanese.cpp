@@ -23,6 +23,7 @@ struct TEnglishToJapanese::TTables {
         bool alive = false;
         bool unit = false; // the noun is a measure itself: 十時, 三年
         std::vector<std::string> nouns;
+        bool digits = false; // a measure written after its digits as they stand: 15MB, 80%
     };
     struct TPair {
         std::string english;
@@ -58,6 +59,7 @@ constexpr std::string_view BeWord = "be "; // the first word of "be born"
 constexpr std::string_view PastCopula = "だった";
 // The tense column's value for a connective after a て-form (来てから).
 constexpr std::string_view TeFormTense = "te";
+constexpr std::string_view ConcessiveTense = "te-even"; // the tense column's value of "even if": 降っても
 constexpr std::string_view SinceConnective = "since";
 constexpr std::string_view UnlessConnective = "unless";
 constexpr std::string_view IfStateConnective = "if state"; // the row of "if" before a state: なら
@@ -74,10 +76,21 @@ constexpr std::string_view ButJoint = ", but ";
 constexpr std::string_view ButJapanese = "が、";
 constexpr std::string_view NaAdjectiveClass = "adj-na";
 constexpr std::string_view NaAttributive = "な";
+constexpr std::string_view NounCopula = "の"; // だ before a connective that is a noun: 子供のとき
 // A relative clause before its noun: the plain predicate in its own tense, の for だ.
 const TTables::TConnective RelativeLink{"", "", "tense", "の"};
 // A purpose before what is done for it: 彼に会うために.
 const TTables::TConnective PurposeLink{"", "ために", "nonpast", ""};
+// A purpose that opens an instruction: what it takes, 印刷するには.
+const TTables::TConnective OpeningPurposeLink{"", "には", "nonpast", ""};
+constexpr std::string_view PurposeOpening = "to ";
+constexpr std::string_view Forbidden = "禁止"; // 喫煙禁止
+constexpr std::string_view AbleVerb = "できる";  // ドラッグすることもできます
+constexpr std::string_view ActAlso = "ことも";
+constexpr std::string_view MeasureAfter = "後に";  // 三日後に
+constexpr std::string_view MeasureBefore = "前に"; // 二時間前に
+const TTables::TConnective ActAsTopicLink{"", "のは", "nonpast", ""}; // "it is easy to read": 読むのは
+const TTables::TConnective ActSpentOnLink{"", "のに", "nonpast", ""}; // "it takes an hour to read": 読むのに
 // What one goes or comes for: the verb's stem and に (買いに行く).
 const TTables::TConnective GoneForLink{"", "に", std::string(StemTense), ""};
 // "too ... to": the adjective's or verb's stem and すぎて (重すぎて, 静かすぎて, 疲れすぎて).
@@ -87,6 +100,8 @@ constexpr std::string_view ActAsNoun = "こと"; // 写真を撮ること
 constexpr std::string_view Intention = "つもり"; // 電話するつもりでした
 // A state reached: the adjective's adverbial form and なる (暗くなる, 静かになる).
 constexpr std::string_view BecomeVerb = "become";
+constexpr std::string_view AboutWord = "about";
+constexpr std::string_view AboutPrefix = "約"; // "about two hours": 約二時間
 constexpr std::string_view Become = "なる";
 constexpr std::string_view BecomeClass = "v5r";
 constexpr std::string_view TooAdverb = "overly";
@@ -193,6 +208,7 @@ const TComplementVerb* FindComplementVerb(std::string_view verb)
 }
 constexpr std::string_view AliveMark = "alive";
 constexpr std::string_view UnitMark = "unit";
+constexpr std::string_view DigitsMark = "digits"; // counters.tsv's class of a unit written after its digits
 // How many of the parser's best readings of a sentence are tried.
 constexpr std::size_t LinkagesTried = 4;
 
@@ -236,6 +252,7 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
 }
 
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase);
+std::string OwnerPronoun(const TNounPhrase& subject);
 
 // A noun of the core lexicon that the last modifier spells with the head ("user name", "file name"),
 // singular or plural ("hidden files"): one word in Japanese, where each word alone would give
@@ -297,10 +314,25 @@ private:
     std::string Modifier(std::string_view word) const;
     std::optional<TJapaneseWord> AdjectiveOf(std::string_view word, bool compared) const;
     // A word no word list gives: a capitalised one as a name in Japanese writing, else as it stands.
+    // On a screen a capitalised common word in mid-sentence is the label of a button, menu or dialog
+    // ("click Print", "the Preferences dialog"), which the user finds as it is written.
     std::string NameText(const std::string& word) const
     {
         const bool capitalised = !word.empty() && word.front() >= 'A' && word.front() <= 'Z';
+        if (capitalised && SoftwareSenses() && IsLabelWord(word)) {
+            return word;
+        }
         return capitalised && names_ ? names_(word).value_or(word) : word;
+    }
+    bool IsLabelWord(const std::string& word) const
+    {
+        const std::string lower = Lower(word);
+        if (chooser_.Choose(lower, TWordSlot::Noun) || chooser_.Choose(lower, TWordSlot::Verb) ||
+            chooser_.Choose(lower, TWordSlot::Adjective)) {
+            return true;
+        }
+        const std::vector<std::string> bases = BaseFormCandidates(lower); // "Preferences", "Tools"
+        return std::any_of(bases.begin(), bases.end(), [&](const std::string& base) { return chooser_.Choose(base, TWordSlot::Noun).has_value(); });
     }
     void Normalise();
     void ReadAdverbsOfDegree();
@@ -317,6 +349,7 @@ private:
         std::vector<std::string> adverbList;               // those not taken into the verb
         std::vector<std::string> front;                    // time words: they follow the topic, or open the sentence
         std::vector<std::string> frontAdverbs;             // those of the front that are adverbs: no topic (もう暗い)
+        std::vector<std::string> actAdverbs;               // those of the front that belong to the last act of a chain (again)
         std::string places;
         std::string timePredicate; // "My birthday is in May": 五月です
         std::string origin;        // "I'm from Canada": カナダ出身です
@@ -356,6 +389,11 @@ private:
     bool MayBeGerund(const TNounPhrase& noun) const;
     bool ActivitySubject() const;
     bool WriteParticiplePassive();
+    bool JoinedNamesThing(bool plural) const;
+    // Whether a present passive with no doer may tell the state an act left ("The file is saved") as well
+    // as the act; said how, where or when ("is saved in config.ini", "is created automatically"), it is
+    // the act.
+    bool LeftState() const;
     bool WriteVerbPredicate();
     bool WriteInfinitive();
     bool WriteSequence();
@@ -375,6 +413,7 @@ private:
     std::optional<int> PersonsAge() const;
     bool SinceOfATime(const TClause& joined) const;
     bool LooksAhead() const;
+    bool SpendsMeasure(const TClause& c) const;
     bool SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const;
     std::optional<TJapaneseWord> SaidOf(std::string_view word, TWordSlot slot, const std::optional<TNounPhrase>& noun) const;
     std::optional<std::string> TeFormPredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form) const;
@@ -414,6 +453,14 @@ std::optional<TJapaneseWord> TGenerator::SaidOf(std::string_view word, TWordSlot
     return std::nullopt;
 }
 
+// "it takes two hours", "it cost ten dollars": time or money spent, counted in a unit; "it" is no thing.
+bool TGenerator::SpendsMeasure(const TClause& c) const
+{
+    const TTables::TCounter* unit = c.object ? CounterOf(Lower(c.object->head)) : nullptr;
+    const bool counted = !c.object || !c.object->number.empty() || IsOneOf(c.object->determiner, {"a", "an"}); // "an hour": one
+    return IsOneOf(c.verb, {"take", "cost"}) && unit != nullptr && unit->unit && counted && !c.indirectObject;
+}
+
 // Whether two subjects are the same person or thing named by one pronoun ("I ... I"), said once in Japanese.
 bool TGenerator::SamePronoun(const std::optional<TNounPhrase>& inner, const std::optional<TNounPhrase>& outer) const
 {
@@ -428,6 +475,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     }
     if (connective_->tense == TeFormTense) {
         return TeFormPredicate(word, conjugationClass, form);
+    }
+    if (connective_->tense == ConcessiveTense) {
+        return ConcessivePredicate(word, conjugationClass, form);
     }
     if (connective_->tense == StemTense) {
         // The stem before ます: 勉強し(ながら), 買い(に行く); only a verb has one, and no denial nor modality.
@@ -444,7 +494,9 @@ std::optional<std::string> TGenerator::Predicate(std::string_view word, std::str
     if (plain && plain->ends_with(PlainCopula) && !form.past && !form.negative) {
         plain->resize(plain->size() - PlainCopula.size());
         // 子供のとき, 学生なので; before a noun, 静かな部屋 but 十歳の女の子.
-        const bool beforeNoun = clause_.embedding == TEmbedding::Relative;
+        // A connective that is a noun itself (とき, 場合, たびに) takes の after a noun and な after a
+        // na-adjective, as a noun does: 暇な場合, 雨の場合.
+        const bool beforeNoun = clause_.embedding == TEmbedding::Relative || connective_->copula == NounCopula;
         *plain += beforeNoun && conjugationClass == NaAdjectiveClass ? NaAttributive : connective_->copula;
     }
     return plain;
@@ -539,6 +591,9 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         if (unless && (joined.negative || !joined.modalities.Empty())) {
             return std::nullopt;
         }
+        if (joined.connective == "until" && joined.verb == "be") {
+            return std::nullopt; // "until the installation is complete": until it becomes so (完了するまで), not a state's まで
+        }
         joined.negative = joined.negative || unless;
         // "If it is cheap", "if you are busy": a state supposed is なら (安いなら, 忙しいなら); an act, たら.
         const bool supposedState = joined.connective == "if" && joined.verb == "be" && !joined.past && !joined.existential &&
@@ -560,7 +615,7 @@ std::optional<std::string> TGenerator::JoinedClauses() const
         }
         const bool toListener = clause_.kind == TClauseKind::Command || clause_.modalities.Has(TModality::PoliteRequest) ||
                                 clause_.modalities.Has(TModality::Offer);
-        if (toListener && joined.subject && Lower(joined.subject->head) == "you") {
+        if ((toListener || SoftwareSenses()) && joined.subject && Lower(joined.subject->head) == "you") {
             joined.subject.reset();
         }
         DropOwnPossessives(joined, joined); // "After I finished my homework": 宿題を終えた後で
@@ -739,6 +794,14 @@ std::string AdjectiveBeforeNoun(const TJapaneseWord& adjective)
 
 std::string TGenerator::Modifier(std::string_view word) const
 {
+    // "the View menu", "the Tools menu": on a screen a capitalised word the core lexicon has no sense of is
+    // the label as the user sees it written.
+    const std::string lowerWord = Lower(word);
+    if (SoftwareSenses() && !word.empty() && word.front() >= 'A' && word.front() <= 'Z' && lowerWord != word &&
+        !chooser_.Core(lowerWord, TWordSlot::Noun) && !chooser_.Core(lowerWord, TWordSlot::Adjective) &&
+        IsLabelWord(std::string(word))) {
+        return std::string(word) + " ";
+    }
     // A superlative the core lexicon has as a word of its own ("the latest": 最新の, not 一番遅い).
     if (const auto own = word.starts_with(MostMark) && word.ends_with("est") ? chooser_.Core(word.substr(MostMark.size()), TWordSlot::Adjective)
                                                                              : std::nullopt) {
@@ -793,15 +856,28 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     }
     const TTables::TCounter* counter = CounterOf(lower);
     // "a minute" is one, but "a long time" is no count of times.
-    if (number.empty() && counter != nullptr && counter->unit && phrase.modifiers.empty() &&
+    const bool onlyAbout = phrase.modifiers.size() == 1 && phrase.modifiers.front() == AboutWord; // "about an hour"
+    if (number.empty() && counter != nullptr && counter->unit && (phrase.modifiers.empty() || onlyAbout) &&
         (phrase.determiner == "a" || phrase.determiner == "an")) {
         number = "1";
     }
     if (counter != nullptr) {
         result.alive = counter->alive;
         if (counter->unit && !number.empty() && EnglishNumberValue(number)) {
-            result.text = KanjiNumber(*EnglishNumberValue(number)) + counter->counter; // "ten o'clock": 十時
+            const int value = *EnglishNumberValue(number);
+            // A number a screen writes in digits stays so there: 30日後に; elsewhere "ten o'clock" is 十時, "about
+            // two hours" 約二時間.
+            const bool digits = counter->digits || (SoftwareSenses() && !number.empty() && number.front() >= '0' && number.front() <= '9');
+            const bool about = std::find(phrase.modifiers.begin(), phrase.modifiers.end(), AboutWord) != phrase.modifiers.end();
+            result.text = (about ? std::string(AboutPrefix) : "") + (digits ? std::to_string(value) : KanjiNumber(value)) + counter->counter;
             result.measure = true;
+            // "2 GB of memory": the measure before what it measures, 2GBのメモリ.
+            if (counter->digits && phrase.markedPhrases.size() == 1 && phrase.markedPhrases.front().marker == "of") {
+                result.text += "の" + Noun(phrase.markedPhrases.front().object, predicate).text;
+                result.measure = false;
+            } else if (counter->digits && !phrase.markedPhrases.empty()) {
+                relativeFailed_ = true; // what else is said of the measure would be lost
+            }
             return result;
         }
     }
@@ -915,6 +991,11 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     const auto coreSingular = !phrase.plural && !phrase.name && lower.ends_with("s") && !chooser_.Core(lower, TWordSlot::Noun)
                                   ? chooser_.Core(lower.substr(0, lower.size() - 1), TWordSlot::Noun)
                                   : std::nullopt;
+    // "Press Esc", "the Tab key": a key of the keyboard keeps the name written on it.
+    if (phrase.name && SoftwareSenses() && IsKeyName(lower) && !ownCompound) {
+        result.text = text + phrase.head;
+        return result;
+    }
     auto head = ownCompound ? std::optional(ownCompound->word)
                 : twoWords   ? std::optional(twoWords->word)
                 : coreSingular ? coreSingular
@@ -1022,6 +1103,14 @@ TPrepositionUse TGenerator::UseOf(const TMarkedPhrase& prepositional) const
 
 // Possessives that only repeat the subject ("I lost my key") are left out, as Japanese does for people;
 // "its" stays.
+// The pronoun whose possessive repeats the subject: its own, or "they" of people or things named in the
+// plural ("Students may not use their phones": 電話を使ってはいけません).
+std::string OwnerPronoun(const TNounPhrase& subject)
+{
+    const bool many = subject.plural && !subject.name && subject.parts.empty() && FindPronoun(subject.head) == nullptr;
+    return many ? std::string("they") : Lower(subject.head);
+}
+
 void DropOwnPossessive(std::string_view subject, TNounPhrase& phrase)
 {
     const TPronoun* pronoun = FindPronoun(subject == "i" ? "I" : subject);
@@ -1037,7 +1126,7 @@ void DropOwnPossessives(const TClause& outer, TClause& inner)
     if (!outer.subject) {
         return;
     }
-    const std::string subject = Lower(outer.subject->head);
+    const std::string subject = OwnerPronoun(*outer.subject);
     for (std::optional<TNounPhrase>* phrase : {&inner.subject, &inner.object, &inner.indirectObject}) {
         if (*phrase) {
             DropOwnPossessive(subject, **phrase);
@@ -1048,9 +1137,44 @@ void DropOwnPossessives(const TClause& outer, TClause& inner)
     }
 }
 
+// Whether a clause joined before this one names a thing, not a person, in the number given ("if the file
+// is too large", "unless you save the changes"), which "it" or "they" after it stands for.
+bool TGenerator::JoinedNamesThing(bool plural) const
+{
+    return std::any_of(clause_.adverbialClauses.begin(), clause_.adverbialClauses.end(), [&](const TClause& joined) {
+        for (const std::optional<TNounPhrase>* phrase : {&joined.subject, &joined.object}) {
+            // Only a thing pointed at ("the file", "my key"): "got home" names no thing "it" stands for.
+            if (!*phrase || (*phrase)->name || !(*phrase)->parts.empty() || ((*phrase)->determiner.empty() && (*phrase)->possessor.empty())) {
+                continue;
+            }
+            const std::string head = Lower((*phrase)->head);
+            // The parser marks some plurals only by their -s ("the changes").
+            if (((*phrase)->plural || (head.ends_with('s') && !head.ends_with("ss"))) != plural) {
+                continue;
+            }
+            const TTables::TCounter* counter = CounterOf(head);
+            if (!chooser_.Core(head, TWordSlot::Pronoun) && (counter == nullptr || !counter->alive)) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 void TGenerator::Normalise()
 {
     TClause& c = clause_;
+    // "If the file is too large, it is not sent", "Unless you save the changes, you will lose them": the
+    // thing the joined clause named is left unsaid after it (送信されません, 失われます), never それ or 彼ら.
+    const auto weatherNoun = chooser_.Core(c.verb, TWordSlot::Noun); // "it was raining" stands for no thing
+    const bool weather = weatherNoun && HasFlag(*weatherNoun, "weather");
+    for (std::optional<TNounPhrase>* phrase : {&c.subject, &c.object}) {
+        const std::string head = *phrase && !(*phrase)->name && !weather ? Lower((*phrase)->head) : std::string();
+        const bool subject = phrase == &c.subject; // an object "it" may stay as それ
+        if ((head == "it" && subject && JoinedNamesThing(false)) || ((head == "they" || head == "them") && JoinedNamesThing(true))) {
+            phrase->reset();
+        }
+    }
     if (c.verb == "be") {
         // "The baby is crying", "Is it raining?": the parser's adjective or noun is a verb in -ing.
         const TPronoun* person = c.subject ? FindPronounByAnyForm(Lower(c.subject->head)) : nullptr;
@@ -1093,7 +1217,7 @@ void TGenerator::Normalise()
         }
     }
     if (c.subject || c.kind == TClauseKind::Command) {
-        const std::string subject = c.subject ? Lower(c.subject->head) : "you"; // "Wash your hands": 手を洗って
+        const std::string subject = c.subject ? OwnerPronoun(*c.subject) : "you"; // "Wash your hands": 手を洗って
         for (std::optional<TNounPhrase>* phrase : {&c.object, &c.indirectObject, &c.causee}) {
             if (*phrase) {
                 DropOwnPossessive(subject, **phrase);
@@ -1131,6 +1255,16 @@ void TGenerator::Normalise()
         c.negative = false;
         c.complements.front().negative = true;
     }
+    // "It takes about two hours" read with "about" as a preposition (二時間について): the length taken,
+    // about so long (約二時間かかります).
+    if (IsOneOf(c.verb, {"take", "cost"}) && !c.object && c.markedPhrases.size() >= 1 && c.markedPhrases.front().marker == AboutWord) {
+        const TTables::TCounter* unit = CounterOf(Lower(c.markedPhrases.front().object.head));
+        if (unit != nullptr && unit->unit) {
+            c.object = std::move(c.markedPhrases.front().object);
+            c.object->modifiers.push_back(std::string(AboutWord));
+            c.markedPhrases.erase(c.markedPhrases.begin());
+        }
+    }
     // "runs every morning" read with the time as an object: 毎朝走ります.
     if (c.object && IsOneOf(c.object->determiner, {"every", "last", "next"}) && TimeEntry(*c.object) != nullptr &&
         c.object->relatives.empty()) {
@@ -1150,6 +1284,15 @@ void TGenerator::Normalise()
     if (changeOfDegree || (c.nounPredicate && IsOneOf(c.nounPredicate->head, {"getting", "becoming"}))) {
         relativeFailed_ = true;
         return;
+    }
+    // "It gets cold in winter" read with "cold" as a thing got (寒気を得る): a bare word of the core
+    // lexicon's adjectives after "get" is the state reached, as its adverb reading below.
+    if (IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && c.object && c.adverbs.empty() && c.object->determiner.empty() &&
+        c.object->number.empty() && c.object->modifiers.empty() && c.object->possessor.empty() && c.object->relatives.empty() &&
+        c.object->markedPhrases.empty() && c.object->parts.empty() && !c.object->plural && !c.object->name &&
+        chooser_.Core(c.object->head, TWordSlot::Adjective)) {
+        c.adverbs.push_back(c.object->head);
+        c.object.reset();
     }
     // "gets dark", "became famous": the state reached, 暗くなる, 有名になる.
     if (IsOneOf(c.verb, {"get", "become", "grow", "turn"}) && !c.object && c.adverbs.size() == 1 &&
@@ -1406,6 +1549,12 @@ bool TGenerator::WriteSequence()
             return false; // a denial joined to a present or to another denial: なくて or ないで, beyond these rules
         }
         DropOwnPossessives(clause_, first); // "washed my face": 顔を洗って
+        if (clause_.kind == TClauseKind::Command && !clause_.subject) {
+            TClause listener; // "Check your connection and try again": the one asked owns it (接続を確認して)
+            listener.subject = TNounPhrase{};
+            listener.subject->head = "you";
+            DropOwnPossessives(listener, first);
+        }
         std::optional<std::string> written = TGenerator(chooser_, tables_, names_, first, &SequenceLink).Run("");
         if (!written) {
             return false;
@@ -1447,7 +1596,8 @@ bool TGenerator::TakeAgent()
         // With no doer a past or perfect passive is still an event ("The message was sent": 送信されました,
         // "has been saved": 保存されました, "This bridge was built in 1990"); it is the present that may be a
         // state.
-        return (c.past || c.perfect) && !p.object && c.modalities.Empty() && !c.progressive;
+        return (c.past || c.perfect || c.future || (SoftwareSenses() && !LeftState())) && !p.object && c.modalities.Empty() &&
+               !c.progressive;
     }
     if (p.object || !c.modalities.Empty() || c.perfect) {
         return false;
@@ -1506,6 +1656,25 @@ bool TGenerator::WriteInfinitive()
         return true;
     }
     TClause purpose = c.infinitives.front();
+    // "It is easy to learn this language", "it takes two hours to get there": "it" stands for the act,
+    // which is what is easy (習うのは簡単です) or what the time goes into (着くのに二時間かかります), never
+    // what for (ために).
+    const bool dummyIt = c.kind == TClauseKind::Statement && (!c.subject || (!c.subject->name && Lower(c.subject->head) == "it"));
+    if (dummyIt && !purpose.subject) {
+        const bool ofTheAct = p.copula && !c.adjectivePredicate.empty() && c.markedPhrases.empty();
+        if (!ofTheAct && !SpendsMeasure(c)) {
+            return false;
+        }
+        const std::optional<std::string> act = TGenerator(chooser_, tables_, names_, purpose, ofTheAct ? &ActAsTopicLink : &ActSpentOnLink).Run("");
+        if (!act) {
+            return false;
+        }
+        p.purpose = *act;
+        return true;
+    }
+    if (p.copula && !c.adjectivePredicate.empty()) {
+        return false; // "happy to see you", "ready to go": what causes the feeling or what one is ready for, not what for
+    }
     if (c.subject) {
         // "went to the station to meet my friend": 友達に会うために.
         for (std::optional<TNounPhrase>* phrase : {&purpose.object, &purpose.indirectObject}) {
@@ -1643,6 +1812,9 @@ bool TGenerator::PlaceAdverbs()
         if (const auto word = chooser_.Core(adverb, TWordSlot::Adverb); word && HasFlag(*word, "time")) {
             p.front.push_back(word->text); // "usually", "always": with the times
             p.frontAdverbs.push_back(word->text);
+            if (HasFlag(*word, "act")) {
+                p.actAdverbs.push_back(word->text);
+            }
             continue;
         }
         if (adverb == "from" && p.copula) {
@@ -1726,7 +1898,22 @@ bool TGenerator::PlacePrepositionals()
             return false; // "on time", "on foot", "on purpose": an idiom, not a surface something is on
         }
         const TNounText noun = Noun(phrase);
-        if (p.copula && prepositional.marker == "from" && p.markedPhrases.size() == 1) {
+        // "after 30 days", "two hours before the meeting"... a measure of time after or before: 30日後に.
+        // "will arrive in 5 minutes": a length of time from now to an act still to come is after it, 5分後に.
+        const bool fromNow = prepositional.marker == "in" && (clause_.future || p.command) && !clause_.past;
+        if (noun.measure && (IsOneOf(prepositional.marker, {"after", "before"}) || fromNow)) {
+            p.front.push_back(noun.text + std::string(prepositional.marker == "before" ? MeasureBefore : MeasureAfter));
+            continue;
+        }
+        // "far from here" is a distance (ここから遠い), "the letter is from my mother" a sender; only a person's
+        // bare "is from" tells where one comes from.
+        const TTables::TCounter* subjectKind = clause_.subject ? CounterOf(Lower(clause_.subject->head)) : nullptr;
+        if (p.copula && prepositional.marker == "from" && p.markedPhrases.size() == 1 && clause_.adjectivePredicate.empty() &&
+            !clause_.nounPredicate) {
+            const bool person = clause_.subject && (clause_.subject->name || (subjectKind != nullptr && subjectKind->alive));
+            if (!person && clause_.questionWord != "where") {
+                return false; // a thing from someone: a sender or a source, which these rules do not tell apart
+            }
             p.origin = noun.text;
             continue;
         }
@@ -1770,6 +1957,9 @@ bool TGenerator::WriteSubject()
     // Clauses joined by "and" each keep their topic: 私は店に行って、姉は家にいました.
     const bool coordinate = c.embedding == TEmbedding::Coordinate;
     p.subjectParticle = p.also ? AlsoParticle : connective_ != nullptr && !quote && !coordinate ? SubjectParticle : TopicParticle;
+    if (p.also && !c.subject && !unsaidKnown_ && (!c.modalities.Has(TModality::Can) || p.copula)) {
+        return false; // "Also check the cable", its doer unsaid: the も would be lost with it
+    }
     std::optional<TNounPhrase> subjectPhrase = c.subject;
     if (const TComplementVerb* verb = FindComplementVerb(c.verb); subjectPhrase && !c.complements.empty() &&
                                                                    Lower(subjectPhrase->head) == "i" && verb != nullptr &&
@@ -1802,7 +1992,7 @@ bool TGenerator::WriteSubject()
         p.questionIsPredicate = true;
     }
     const bool dummySubject = subjectPhrase && !subjectPhrase->name && Lower(subjectPhrase->head) == "it" &&
-                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" ||
+                              (!c.adjectivePredicate.empty() || c.verb == "rain" || c.verb == "snow" || SpendsMeasure(c) ||
                                (c.verb == BecomeVerb && !c.object) ||
                                (p.questionIsPredicate && c.questionWord.find(' ') != std::string::npos) ||
                                (p.nounPredicate && !p.nounPredicate->number.empty()));
@@ -1832,7 +2022,13 @@ bool TGenerator::WriteSubject()
         const bool owned = IsOneOf(subjectPhrase->determiner, {"my", "your", "his", "her", "our", "their"}) ||
                            !subjectPhrase->possessor.empty();
         const bool doneTo = owned && c.past && (c.voice == TVoice::Passive || ParticiplePassive());
-        if (c.existential || !noun.count.empty() || ((article || doneTo) && event && !p.also && !known)) {
+        // A screen's message of what is wrong with the thing now is news too: ファイルが大きすぎます,
+        // サーバーが応答していません.
+        const bool complaint = SoftwareSenses() && subjectPhrase->determiner == "the" && c.kind == TClauseKind::Statement &&
+                               !c.past && !c.perfect && c.voice == TVoice::Active && connective_ == nullptr &&
+                               (p.tooMuch || (c.negative && (c.progressive || p.copula)));
+        if (c.existential || !noun.count.empty() || ((article || doneTo) && event && !p.also && !known) ||
+            (complaint && !p.also && !known)) {
             p.subjectParticle = SubjectParticle;
         }
         p.subject = noun.text + std::string(p.subjectParticle) + noun.count;
@@ -1925,7 +2121,10 @@ std::optional<int> TGenerator::PersonsAge() const
 std::optional<TJapaneseWord> TGenerator::ParticiplePassive() const
 {
     const TClause& c = clause_;
-    if (!c.past || !c.modalities.Empty() || c.degree != TDegree::Plain || c.perfect || c.standard ||
+    // "was deleted", "will be deleted" are acts done; so is "is created" in software text, which tells what
+    // the program does. Elsewhere "is closed" is rather a state (閉まっている), which these rules leave.
+    const bool done = c.past || c.future || (SoftwareSenses() && !LeftState());
+    if (!done || !c.modalities.Empty() || c.degree != TDegree::Plain || c.perfect || c.standard ||
         c.adjectivePredicate.empty() || AdjectiveOf(c.adjectivePredicate, false)) {
         return std::nullopt;
     }
@@ -1937,6 +2136,13 @@ std::optional<TJapaneseWord> TGenerator::ParticiplePassive() const
         }
     }
     return std::nullopt;
+}
+
+bool TGenerator::LeftState() const
+{
+    const TClause& c = clause_;
+    return !c.past && !c.future && !c.perfect && c.adverbs.empty() && c.markedPhrases.empty() && c.adverbialClauses.empty() &&
+           c.embedding == TEmbedding::Main;
 }
 
 bool TGenerator::WriteParticiplePassive()
@@ -2071,7 +2277,11 @@ bool TGenerator::WriteCopulaPredicate()
         if (asAdjective && IsKnownClass(asAdjective->conjugationClass) && !IsVerbClass(asAdjective->conjugationClass)) {
             p.predicate = *Predicate(asAdjective->text, asAdjective->conjugationClass, form);
         } else {
-            p.predicate = *Predicate(Noun(*p.nounPredicate, true).text, "n", form);
+            const TNounText predicateNoun = Noun(*p.nounPredicate, true);
+            if (!predicateNoun.count.empty()) {
+                return false; // "is 3 pages long": a count the predicate has no place for, never dropped
+            }
+            p.predicate = *Predicate(predicateNoun.text, "n", form);
         }
     } else if (c.markedPhrases.size() == 1 && c.markedPhrases.front().marker == "about" && !c.existential) {
         // "The book is about history": what it tells of, 歴史についてです (not where it is).
@@ -2122,6 +2332,11 @@ bool TGenerator::WriteVerbPredicate()
         }
         verb = *passive;
         p.objectText = p.agent; // "窓は男の子に割られました"
+        // "The printer is not connected to the network": a present denied is the state not reached
+        // (接続されていません), not an act that will not happen.
+        if (c.negative && !c.past && !c.future && !c.perfect && c.modalities.Empty() && p.agent.empty()) {
+            form.progressive = true;
+        }
     }
     // Where Japanese says an ability with a verb of its own ("can find": 見つかる, "can see": 見える, in the
     // core lexicon), that verb stands for the potential, and what is found takes its particle (が).
@@ -2296,6 +2511,14 @@ bool TGenerator::WriteVerbPredicate()
             return false;
         }
         written = Predicate(*stem + std::string(TooMuch), "v1", form);
+    } else if (p.also && !c.subject && form.modalities.Has(TModality::Can) && c.voice == TVoice::Active) {
+        // "You can also drag files", the doer unsaid: the also is the act's, ドラッグすることもできます.
+        TPredicateForm able = form;
+        able.modalities.Remove(TModality::Can);
+        const std::optional<std::string> act = able.modalities.Empty() ? PlainPredicate(verb.text, verb.conjugationClass, {})
+                                                                       : std::nullopt;
+        const std::optional<std::string> can = Predicate(AbleVerb, "v1", able);
+        written = act && can ? std::optional(*act + std::string(ActAlso) + *can) : std::nullopt;
     } else {
         written = Predicate(verb.text, verb.conjugationClass, form);
     }
@@ -2360,8 +2583,10 @@ std::string TGenerator::Order(std::string sentence)
     const TClause& c = clause_;
     TParts& p = parts_;
     std::string times;
+    std::string lastActAdverbs; // "Check the cable and try again": the adverb is the last act's (確認して、また試して)
     for (const std::string& time : p.front) {
-        times += time;
+        const bool ofTheAct = std::find(p.actAdverbs.begin(), p.actAdverbs.end(), time) != p.actAdverbs.end();
+        (ofTheAct && !p.sequence.empty() ? lastActAdverbs : times) += time;
     }
     if (c.existential) {
         sentence += times + p.places; // "テーブルの上に猫が二匹います"
@@ -2379,7 +2604,7 @@ std::string TGenerator::Order(std::string sentence)
     } else {
         sentence += times + p.subject;
     }
-    sentence += p.sequence;
+    sentence += p.sequence + lastActAdverbs;
     sentence += QuestionAdverb();
     sentence += p.purpose + p.goneFor;
     // "Could you lend me your pen?": the speaker asking goes without saying (ペンを貸していただけますか).
@@ -2481,7 +2706,8 @@ void TEnglishToJapanese::ReadTables()
         if (row.size() < 3) {
             continue;
         }
-        TTables::TCounter counter{std::string(row[0]), row[1] == AliveMark, row[1] == UnitMark, {}};
+        TTables::TCounter counter{std::string(row[0]), row[1] == AliveMark, row[1] == UnitMark || row[1] == DigitsMark, {},
+                                  row[1] == DigitsMark};
         for (std::size_t i = 2; i < row.size(); ++i) {
             counter.nouns.emplace_back(row[i]);
         }
@@ -2544,24 +2770,96 @@ std::string TEnglishToJapanese::AsFailure(const std::string& japanese, std::stri
     return object + "の" + verb->text + "に失敗しました" + japanese.substr(actAt + act.size());
 }
 
+std::optional<std::string> TEnglishToJapanese::OpeningPurpose(std::string_view sentence, std::string_view endMark, bool dropSubject) const
+{
+    const std::size_t cut = sentence.find(", ");
+    if (!Lower(sentence).starts_with(PurposeOpening) || cut == std::string_view::npos || cut <= PurposeOpening.size()) {
+        return std::nullopt;
+    }
+    // Read as the purpose after the rest ("Click Print to print the report"), where the parser takes it
+    // for the infinitive of the act; it must be that one, not another in the rest.
+    const std::string_view purpose = sentence.substr(PurposeOpening.size(), cut - PurposeOpening.size());
+    std::string rest(sentence.substr(cut + 2, sentence.size() - cut - 2 - endMark.size()));
+    if (rest.empty() || rest.find(',') != std::string::npos) {
+        return std::nullopt;
+    }
+    if (rest.front() >= 'a' && rest.front() <= 'z') {
+        rest.front() = static_cast<char>(rest.front() - 'a' + 'A');
+    }
+    const auto read = TranslateClause(rest + " to " + std::string(purpose), endMark, dropSubject, nullptr);
+    const std::string purposeVerb = Lower(purpose.substr(0, purpose.find(' ')));
+    if (!read || read->first.infinitives.size() != 1 || read->first.infinitives.front().verb != purposeVerb ||
+        purposeVerb == BeWord.substr(0, 2)) {
+        return std::nullopt; // "To be honest, ...": no purpose
+    }
+    TClause main = read->first;
+    const TClause opening = main.infinitives.front();
+    main.infinitives.clear();
+    if (dropSubject) {
+        main.subject.reset();
+    }
+    const std::optional<std::string> purposeText = TGenerator(*chooser_, *tables_, names_, opening, &OpeningPurposeLink).Run("");
+    const std::optional<std::string> mainText = Generate(main, endMark);
+    if (!purposeText || !mainText) {
+        return std::nullopt;
+    }
+    return *purposeText + std::string(ClauseComma) + *mainText;
+}
+
 std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_view sentence, bool dropSubject) const
 {
     const TSoftwareSenseScope software(ReadsAsSoftwareText(sentence)); // "Close the window": ウィンドウを閉じる
     // "For example, ...": the opening phrase before the whole, 例えば、...
     if (const std::optional<TSentenceOpener> opener = ReadSentenceOpener(sentence)) {
         const std::optional<std::string> rest = TranslateSentence(opener->rest, dropSubject);
-        return rest ? std::optional(opener->japanese + "、" + *rest) : std::nullopt;
+        return rest ? std::optional(opener->japanese + opener->joint + *rest) : std::nullopt;
+    }
+    // "No smoking", "No parking": a notice that forbids the act, 喫煙禁止; never the act itself.
+    {
+        std::string_view body = sentence;
+        while (!body.empty() && (body.back() == '.' || body.back() == '!' || body.back() == ' ')) {
+            body.remove_suffix(1);
+        }
+        const std::string lower = Lower(body);
+        const std::string act = lower.starts_with("no ") ? lower.substr(3) : std::string();
+        const std::vector<std::string> bases = act.find(' ') == std::string::npos ? BaseFormCandidates(act) : std::vector<std::string>{};
+        const bool verbIng = std::any_of(bases.begin(), bases.end(), [&](const std::string& base) {
+            return PresentParticiple(base) == act && chooser_->Choose(base, TWordSlot::Verb).has_value();
+        });
+        if (verbIng) {
+            const auto noun = chooser_->Choose(act, TWordSlot::Noun);
+            if (!noun) {
+                return std::nullopt;
+            }
+            return noun->text + std::string(Forbidden) + (body.size() < sentence.size() ? "。" : "");
+        }
+    }
+    // Only on a screen or of a thing pointed at ("the changes"): "Do you want to save money?" asks a wish.
+    if (const std::optional<std::string> goAhead = !dropSubject ? GoAheadQuestion(sentence, SoftwareSenses()) : std::nullopt) {
+        return TranslateSentence(*goAhead, true);
     }
     // A message that leaves its subject out ("Could not open the file", "File saved") is read as the full
     // sentence it stands for (never a fragment itself), before the line, which would parse as a command.
     if (const TEnglishFragment fragment = dropSubject ? TEnglishFragment{} : ReadFragment(sentence);
         fragment.kind != TFragmentKind::None) {
+        if (fragment.kind == TFragmentKind::InProgress) {
+            // Only a verb's -ing is an act under way ("Meeting notes" is no meeting going on); else the
+            // line would read as a command, the wrong thing, so it is glossed.
+            const std::string_view full = fragment.sentence;
+            const auto doing = TranslateClause(full.substr(0, full.size() - 1), full.substr(full.size() - 1), true, nullptr);
+            return doing && doing->first.progressive && doing->first.kind == TClauseKind::Statement && doing->first.verb != "be"
+                       ? std::optional(doing->second)
+                       : std::nullopt;
+        }
         if (std::optional<std::string> japanese = TranslateSentence(fragment.sentence, fragment.dropSubject)) {
             return fragment.kind == TFragmentKind::FailedToDo ? AsFailure(*japanese, fragment.sentence) : japanese;
         }
     }
     const std::string expanded = WithoutOrNot(ExpandContractions(sentence, tables_->contractions));
     sentence = expanded;
+    while (sentence.ends_with("..")) {
+        sentence.remove_suffix(1); // "The server is not responding...": trailing dots end it as a full stop
+    }
     while (!sentence.empty() && (sentence.front() == ' ' || sentence.front() == '\t')) {
         sentence.remove_prefix(1);
     }
@@ -2571,6 +2869,9 @@ std::optional<std::string> TEnglishToJapanese::TranslateSentence(std::string_vie
     std::string_view endMark;
     if (!sentence.empty() && (sentence.back() == '.' || sentence.back() == '?' || sentence.back() == '!')) {
         endMark = sentence.substr(sentence.size() - 1);
+    }
+    if (std::optional<std::string> purposeFirst = OpeningPurpose(sentence, endMark, dropSubject)) {
+        return purposeFirst;
     }
     // Two statements joined by ", but": each read on its own, the first polite and closed by が
     // ("電話しましたが、出ませんでした").
@@ -2620,6 +2921,11 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
             if (clause->kind == TClauseKind::Command && endMark == "?") {
                 continue; // "want to come with us?": a question read as a command
             }
+            const std::string opening = Lower(sentence.substr(0, sentence.find(' ')));
+            if (clause->kind == TClauseKind::Command && opening != clause->verb &&
+                (PresentParticiple(clause->verb) == opening || PastParticiple(clause->verb) == opening)) {
+                continue; // "Meeting notes", "Supported formats": a command is never said in the -ing or -ed form
+            }
             const bool repeated = previous != nullptr && previous->subject && clause->subject && !clause->subject->name &&
                                   Lower(clause->subject->head) == Lower(previous->subject->head) &&
                                   chooser_->Core(Lower(clause->subject->head), TWordSlot::Pronoun);
@@ -2627,6 +2933,17 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
             if (dropSubject || repeated) {
                 DropOwnPossessives(written, written); // "but I finished my homework": 宿題を終えました
                 written.subject.reset();
+            }
+            // On a screen the reader is the one spoken to and never named: "Your password has been changed",
+            // "you can close this window" say no あなた (パスワードが変更されました, ウィンドウを閉じられます).
+            if (SoftwareSenses()) {
+                TClause reader;
+                reader.subject = TNounPhrase{};
+                reader.subject->head = "you";
+                DropOwnPossessives(reader, written);
+                if (written.subject && !written.subject->name && Lower(written.subject->head) == "you") {
+                    written.subject.reset();
+                }
             }
             if (std::optional<std::string> japanese = Generate(written, endMark)) {
                 return std::pair(std::move(*clause), std::move(*japanese));

@@ -54,6 +54,9 @@ private:
     // The Japanese of "Failed to V the N" read as "I could not V the N", said as the act's failure where
     // the act is a noun of action with its object (ファイルの保存に失敗しました); else as it is.
     std::string AsFailure(const std::string& japanese, std::string_view fullSentence) const;
+    // "To print the report, click Print": the purpose that opens an instruction or a help sentence says
+    // what it takes (報告書を印刷するには、...); nothing when the line opens with no such purpose.
+    std::optional<std::string> OpeningPurpose(std::string_view sentence, std::string_view endMark, bool dropSubject) const;
     // The first reading of a sentence the rules can place: its clause and its Japanese. A subject that
     // repeats the one of `previous` (a clause before it) is left out.
     std::optional<std::pair<TClause, std::string>> TranslateClause(std::string_view sentence, std::string_view endMark,

@@ -5,6 +5,7 @@
 #include "engine/JapaneseTreeToEnglish.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishGeneration.h"
+#include "engine/english/Fragments.h"
 #include "engine/english/EnglishMorphology.h"
 #include "engine/japanese/JapaneseConjugation.h"
 #include "engine/japanese/JapaneseClauses.h"
@@ -28,6 +29,23 @@ constexpr std::string_view SpanMark = "間"; // after a counter: a span of time
 constexpr std::string_view SuperlativeMark = "最上";
 
 std::string GradedAdjective(std::string_view adjective, bool most);
+
+// The adverb of an English adjective: "quick" quickly, "automatic" automatically, "easy" easily,
+// "simple" simply.
+std::string MannerAdverb(std::string_view adjective)
+{
+    const std::string word(adjective);
+    if (word.ends_with("ic")) {
+        return word + "ally";
+    }
+    if (word.size() > 2 && word.ends_with('y')) {
+        return word.substr(0, word.size() - 1) + "ily";
+    }
+    if (word.size() > 2 && word.ends_with("le")) {
+        return word.substr(0, word.size() - 1) + "y";
+    }
+    return word.ends_with("ly") ? word : word + "ly";
+}
 
 // What a noun phrase turned out to be, with its English.
 struct TNounInfo {
@@ -127,6 +145,25 @@ bool NamesAPerson(std::string_view noun)
 }
 
 bool IsExistence(const TMorpheme& verb) { return verb.baseForm == "ある" || verb.baseForm == "いる"; }
+
+// MeCab cuts some adjectives of 的 in two (定期+的); the two are the one na-adjective 定期的 the
+// dictionary lists, "periodic", whose に makes its adverb (定期的に: periodically).
+void JoinAdjectivesOfTeki(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i], "名詞", "接尾") && words[i].surface == "的" && Is(words[i - 1], "名詞") && !Is(words[i - 1], "名詞", "接尾")) {
+            TMorpheme joined = words[i - 1];
+            joined.surface += words[i].surface;
+            joined.baseForm += words[i].baseForm;
+            joined.reading += words[i].reading;
+            joined.surfaceReading += words[i].surfaceReading;
+            joined.subclass = "形容動詞語幹";
+            words[i - 1] = std::move(joined);
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
+        }
+    }
+}
 
 // MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
 // いただける. It also reads 行っ before た or て as 行う (perform) even where nothing is performed: with
@@ -1294,7 +1331,8 @@ void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorphem
 {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const TMorpheme& next = words[i + 1];
-        if (!Is(words[i], "名詞") || !Is(next, "動詞", "非自立") || (next.baseForm != "くださる" && next.baseForm != "下さる")) {
+        // MeCab reads ください after a noun as a verb of its own at times (お試しください)
+        if (!Is(words[i], "名詞") || !Is(next, "動詞") || (next.baseForm != "くださる" && next.baseForm != "下さる")) {
             continue;
         }
         const bool prefixed = i > 0 && Is(words[i - 1], "接頭詞") && (words[i - 1].surface == "お" || words[i - 1].surface == "ご");
@@ -1311,6 +1349,11 @@ void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorphem
             continue;
         }
         TMorpheme stem = words[i];
+        // "お試しください": MeCab may cut the お off the stem (お + 試し), which is the same request
+        const bool cutOff = prefixed && words[i - 1].surface == "お" && !stem.surface.starts_with("お");
+        if (cutOff) {
+            stem.surface = "お" + stem.surface;
+        }
         if (!stem.surface.starts_with("お") || stem.surface.size() <= std::string_view("お").size()) {
             continue;
         }
@@ -1324,6 +1367,11 @@ void ReadHonorificRequests(const TJapaneseLexicon& lexicon, std::vector<TMorphem
             word.baseForm = std::string(verb->japanese);
             word.reading.clear();
             word.conjugationForm = "連用形";
+            words[i + 1].subclass = "非自立"; // the request's ください after the stem
+            if (cutOff) {
+                words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) - 1);
+                --i;
+            }
         }
     }
 }
@@ -1748,10 +1796,14 @@ private:
                 purposes.push_back(*act);
                 return true;
             }
-            // "弾くことができる": the act is what one can do
-            if (particle == "が" && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
+            // "弾くことができる": the act is what one can do; "含めることはできません" says it cannot be done;
+            // "ドラッグすることもできます": one can do it too
+            if ((particle == "が" || particle == "は" || particle == "も") && predicate.kind == TPredicateKind::Verb && predicate.words.size() == 1 &&
                 predicate.words.back().baseForm == "できる" && act->starts_with("to ")) {
                 clause.verb = act->substr(3);
+                if (particle == "も") {
+                    clause.frequency = "also"; // before the verb, as "always" stands: "can also drag"
+                }
                 return true;
             }
             info = TNounInfo{};
@@ -2062,6 +2114,16 @@ private:
             }
             becomes = info.adjective; // "静かにしてください": be quiet
             clause.verb = "be " + becomes;
+        } else if (particle == "に" && phrase.words.size() == 1 && Is(phrase.words[0], "名詞", "形容動詞語幹") &&
+                   predicate.kind == TPredicateKind::Verb && predicate.words.front().baseForm != "なる" &&
+                   predicate.words.front().baseForm != "する") {
+            // "自動的に保存されます": saved automatically; a word with no adjective of one word is no place either
+            if (!info.adjectival || info.adjective.empty() || info.adjective.find(' ') != std::string::npos) {
+                return false;
+            }
+            manner.push_back(MannerAdverb(info.adjective));
+        } else if (particle == "に" && Is(phrase.words.back(), "名詞", "接尾") && phrase.words.back().surface == "的") {
+            return false; // "定期的に": an adverb of a noun and 的, which no word here gives; never a place
         } else if (particle == "に") {
             // 保存される: after に, a thing is where the act of a する-noun goes ("saved in the folder"), only a
             // person its doer
@@ -2982,9 +3044,12 @@ private:
                 object->noun.plural = true;
             }
             // what a request or a permission names is a particular thing in front of both speakers
+            // and so is the thing of software a message says cannot be done (ファイルを開けません: the file)
             const bool particular = clause.mood == TMood::Request || clause.modalities.Has(TModality::May) ||
                                     clause.modalities.Has(TModality::PoliteRequest) || clause.modalities.Has(TModality::Shall) ||
-                                    asksToAct;
+                                    asksToAct ||
+                                    (clause.impliedSubject && clause.negative && clause.modalities.Has(TModality::Can) &&
+                                     IsSoftwareWord(object->noun.head));
             if (object->own && object->noun.determiner.empty()) {
                 // "宿題をする": do one's homework, named by the pronoun of the doer where the word tells it
                 const std::optional<TEnglishNoun> doer = subject->noun.pronoun ? std::optional<TEnglishNoun>(subject->noun)
@@ -3662,6 +3727,10 @@ std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vect
     while (end > 0 && Is(words[end - 1], "記号")) {
         --end;
     }
+    // "ダウンロード中です": the copula after it says no more than the bare line.
+    if (end > 0 && Is(words[end - 1], "助動詞") && words[end - 1].surface == "です") {
+        --end;
+    }
     if (end < 2 || !Is(words[end - 1], "名詞", "接尾") || words[end - 1].surface != Underway || !Is(words[end - 2], "名詞") ||
         lexicon_.Core(words[end - 2].baseForm, "v") == nullptr) {
         return std::nullopt;
@@ -3677,6 +3746,106 @@ std::optional<std::string> TJapaneseToEnglish::TranslateUnderway(const std::vect
         phrase->front() = static_cast<char>(phrase->front() - 'a' + 'A');
     }
     return phrase;
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateForbidden(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Forbidden = "禁止";
+    std::size_t end = words.size();
+    while (end > 0 && Is(words[end - 1], "記号")) {
+        --end;
+    }
+    if (end > 0 && Is(words[end - 1], "助動詞") && words[end - 1].surface == "です") {
+        --end; // 撮影禁止です: the copula says no more than the notice
+    }
+    if (end != 2 || words[1].baseForm != Forbidden || !Is(words[0], "名詞", "サ変接続")) {
+        return std::nullopt;
+    }
+    // "駐車禁止": the act a notice forbids, "No parking"; only an act of one English verb
+    const std::string act = TTransfer(lexicon_, names_).English(words[0], TSlot::Verb);
+    if (act.empty() || act.find(' ') != std::string::npos) {
+        return std::nullopt;
+    }
+    // the dictionary may give the -ing form itself ("parking"), though "sing" is a verb of its own
+    const std::vector<std::string> bases = BaseFormCandidates(act);
+    const bool alreadyIng = std::any_of(bases.begin(), bases.end(), [&](const std::string& base) { return PresentParticiple(base) == act; });
+    return "No " + (alreadyIng ? act : PresentParticiple(act));
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslatePurposeFirst(const std::vector<TMorpheme>& words) const
+{
+    // The act in its dictionary form, then に, は and a comma: 言語を変更するには、...
+    std::size_t cut = 0;
+    bool comma = false;
+    for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+        if (Is(words[i - 1], "動詞", "自立") && words[i - 1].conjugationForm == "基本形" && Is(words[i], "助詞", "格助詞") &&
+            words[i].baseForm == "に" && Is(words[i + 1], "助詞", "係助詞") && words[i + 1].baseForm == "は") {
+            cut = i;
+            comma = Is(words[i + 2], "記号", "読点");
+            break;
+        }
+    }
+    if (cut == 0) {
+        return std::nullopt;
+    }
+    const std::vector<TMorpheme> act(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(cut));
+    std::optional<std::string> purpose = VerbPhrase(lexicon_, TTransfer(lexicon_, names_), act, true);
+    std::string rest;
+    for (std::size_t i = cut + (comma ? 3 : 2); i < words.size(); ++i) {
+        rest += words[i].surface;
+    }
+    std::optional<std::string> done = purpose && !rest.empty() ? TranslateSentence(rest) : std::nullopt;
+    // Without its comma (行くには遠い: far to go) only a request after it shows the purpose; a guessed "I"
+    // is no reader of the instruction.
+    static constexpr std::string_view Please = "Please ";
+    if (!done || done->empty() || (!comma && !done->starts_with(Please)) || done->starts_with("I ")) {
+        return std::nullopt;
+    }
+    // What the act is on is the one in question: "to change the language", not "a language".
+    for (const std::string_view article : {" a ", " an "}) {
+        if (const std::size_t at = purpose->find(article); at != std::string::npos) {
+            purpose->replace(at, article.size(), " the ");
+            break;
+        }
+    }
+    // "To change the language, open the settings screen": inside the sentence the rest's first word is
+    // small, "I" and names aside.
+    static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You", "Please"};
+    const std::string_view first = std::string_view(*done).substr(0, done->find(' '));
+    if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
+        done->front() = static_cast<char>(done->front() - 'A' + 'a');
+    }
+    purpose->front() = static_cast<char>(purpose->front() - 'a' + 'A');
+    return *purpose + ", " + *done;
+}
+
+std::optional<std::string> TJapaneseToEnglish::UnderwayAsProgressive(const std::vector<TMorpheme>& words) const
+{
+    static constexpr std::string_view Underway = "中";
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> Copulas{
+        std::pair{std::string_view("です"), std::string_view("しています")},
+        std::pair{std::string_view("でし"), std::string_view("していまし")}};
+    std::string rewritten;
+    bool found = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto copula = i + 1 < words.size() ? std::find_if(Copulas.begin(), Copulas.end(), [&](const auto& pair) {
+            return pair.first == words[i + 1].surface;
+        })
+                                                 : Copulas.end();
+        // "プログラムは実行中です": a noun of action and 中 before the copula, with a thing that does it named
+        if (!found && i > 0 && Is(words[i], "名詞", "接尾") && words[i].surface == Underway && copula != Copulas.end() &&
+            Is(words[i - 1], "名詞", "サ変接続") && lexicon_.Core(words[i - 1].baseForm, "v") != nullptr &&
+            std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i), [](const TMorpheme& word) {
+                return Is(word, "助詞") && (word.baseForm == "は" || word.baseForm == "が");
+            })) {
+            rewritten += copula->second;
+            ++i;
+            found = true;
+            continue;
+        }
+        rewritten += words[i].surface;
+    }
+    return found ? std::optional(rewritten) : std::nullopt;
 }
 
 std::optional<std::string> TJapaneseToEnglish::TranslateCommandLine(std::string_view sentence,
@@ -3720,7 +3889,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view 
     static const std::vector<std::pair<std::string, std::string>> openers = [] {
         std::vector<std::pair<std::string, std::string>> rows;
         for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("sentence-openers.tsv"))) {
-            if (fields.size() >= 2) {
+            if (fields.size() >= 2 && !fields[0].ends_with(':')) { // a label before a colon opens no Japanese sentence with 、
                 rows.emplace_back(std::string(fields[1]) + "、", fields[0]);
             }
         }
@@ -3748,6 +3917,55 @@ std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view 
     return std::nullopt;
 }
 
+namespace {
+
+// "ファイルを開けません", "サーバーに接続できませんでした": what cannot be done to a thing of software, its
+// doer unsaid, is the program's message, "Cannot open the file.", "Could not connect to the server.",
+// not a guessed "I".
+bool IsCannotMessage(const TEnglishSentence& clause)
+{
+    if (!clause.impliedSubject || clause.subject.head != "I" || !clause.negative || !clause.modalities.Has(TModality::Can) ||
+        clause.mood != TMood::Statement || !clause.questionWord.empty() || clause.existential || clause.perfect ||
+        clause.progressive) {
+        return false;
+    }
+    // A thing pointed at (このファイル: this file) is the speaker's own, who says "I cannot".
+    static constexpr std::array<std::string_view, 4> Pointing{"this", "that", "these", "those"};
+    bool software = false;
+    for (const std::string& complement : clause.complements) {
+        std::size_t start = 0;
+        while (start < complement.size()) {
+            const std::size_t end = std::min(complement.find(' ', start), complement.size());
+            const std::string word = Lower(std::string_view(complement).substr(start, end - start));
+            if (std::find(Pointing.begin(), Pointing.end(), word) != Pointing.end()) {
+                return false;
+            }
+            software = software || IsSoftwareWord(word);
+            start = end + 1;
+        }
+    }
+    return software;
+}
+
+// "ファイルが見つかりません": what a program cannot find is said as English software says it, "File not
+// found."; nothing for another message, or for things in the plural ("No results found" says none).
+std::optional<std::string> NotFoundMessage(const TEnglishSentence& clause)
+{
+    static constexpr std::string_view Definite = "the ";
+    if (clause.verb != "find" || clause.tense != TTense::Present || clause.complements.size() != 1 ||
+        !clause.complements.front().starts_with(Definite)) {
+        return std::nullopt;
+    }
+    std::string thing = clause.complements.front().substr(Definite.size());
+    if (thing.empty() || thing.ends_with('s') || !(thing.front() >= 'a' && thing.front() <= 'z')) {
+        return std::nullopt;
+    }
+    thing.front() = static_cast<char>(thing.front() - 'a' + 'A');
+    return thing + " not found.";
+}
+
+} // namespace
+
 std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_view sentence) const
 {
     if (std::optional<std::string> opened = TranslateOpened(sentence)) {
@@ -3758,6 +3976,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
         return command;
     }
     JoinPrefixes(words);
+    JoinAdjectivesOfTeki(words);
     MarkNounsOfAction(words);
     MendMisreadWords(words);
     MendGoReadAsHold(words);
@@ -3777,13 +3996,26 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     if ((english = TranslateUnderway(words))) {
         return EndsWithMark(sentence) ? *english + "." : *english;
     }
+    if ((english = TranslateForbidden(words))) {
+        return EndsWithMark(sentence) ? *english + "." : *english;
+    }
+    if ((english = TranslatePurposeFirst(words))) {
+        return english;
+    }
+    if (const std::optional<std::string> doing = UnderwayAsProgressive(words)) {
+        return TranslateSentence(*doing);
+    }
     const bool unmodelled = HasUnmodelledWord(words);
     const std::optional<TJapaneseClause> chunked = unmodelled ? std::nullopt : ChunkClause(words);
     if (chunked) {
         // "どこに行ったの" said without a mark asks, as its question word shows; a statement would say "where I went"
-        if (const std::optional<TEnglishSentence> clause = TransferClause(*chunked);
+        if (std::optional<TEnglishSentence> clause = TransferClause(*chunked);
             clause && (clause->questionWord.empty() || clause->mood != TMood::Statement)) {
-            english = WriteClause(*clause, chunked->endMark == "!");
+            clause->subjectUnsaid = IsCannotMessage(*clause);
+            english = clause->subjectUnsaid ? NotFoundMessage(*clause) : std::nullopt;
+            if (!english) {
+                english = WriteClause(*clause, chunked->endMark == "!");
+            }
         }
     }
     // "学生のとき、…" chunks as one clause whose time noun the rules do not take; it is two clauses
@@ -3810,6 +4042,17 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
 std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_view sentence) const
 {
     std::vector<TMorpheme> words = analyser_.Analyse(sentence);
+    if (const std::optional<std::string> doing = UnderwayAsProgressive(words)) {
+        return TranslateThroughTree(*doing); // the tree reads 実行中です as the rules do
+    }
+    JoinAdjectivesOfTeki(words);
+    // 定期的に, 静かに: the manner a na-adjective's に makes, which the tree does not model (it would take
+    // it for the doer of a passive)
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (Is(words[i - 1], "名詞", "形容動詞語幹") && Is(words[i], "助詞", "副詞化")) {
+            return std::nullopt;
+        }
+    }
     MendMisreadWords(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);

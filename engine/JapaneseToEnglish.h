@@ -70,6 +70,14 @@ private:
     // "読み込み中", "ファイルを保存中": the act under way, as a line of software says it ("Loading",
     // "Saving the file"); nothing for any other sentence.
     std::optional<std::string> TranslateUnderway(const std::vector<TMorpheme>& words) const;
+    // "プログラムは実行中です": a thing named doing the act under way is the sentence of its progressive
+    // (プログラムは実行しています: The program is running), to be read again; nothing for another sentence.
+    std::optional<std::string> UnderwayAsProgressive(const std::vector<TMorpheme>& words) const;
+    // "言語を変更するには、設定画面を開いてください": the purpose that opens an instruction, "To change the
+    // language, please open the settings screen."; nothing for another sentence.
+    std::optional<std::string> TranslatePurposeFirst(const std::vector<TMorpheme>& words) const;
+    // "駐車禁止": a notice that forbids an act, "No parking"; nothing for another sentence.
+    std::optional<std::string> TranslateForbidden(const std::vector<TMorpheme>& words) const;
 
     // The act a noun of action names (保存, 読み込み) with the words before it (its object and を, or a
     // phrase with its particle), as "to save the file" or "saving the file"; nothing when the rules

@@ -190,6 +190,10 @@ const TAnalysisCase AnalysisCases[] = {
     {"WhatIsObject",          "What did you eat?",                  "WhQuestion Q[what,object] S[you] V[eat,past]"},
     {"PleaseCommand",         "Please open the window.",            "Command V[open,please] O[the window]"},
     {"NegativeCommand",       "Don't touch it.",                    "Command V[touch,not] O[it]"},
+    {"EvenIfIsOneConnective", "Even if it rains, we will go.",      "Statement S[we] V[go,will] C[even if: Statement S[it] V[rain]]"},
+    {"MayNotForbidsPeople",   "Guests may not smoke here.",         "Statement S[guest+pl] V[smoke,must-not] ADV[here]"},
+    {"NeedNotModal",          "You need not worry.",                "Statement S[you] V[worry,need-not]"},
+    {"ListOfThree",           "I bought apples, oranges, and bananas.", "Statement S[i] V[buy,past] O[apple and orange and banana+pl]"},
     {"Progressive",           "She is drinking tea in the garden.", "Statement S[she] V[drink,ing] O[tea] PP[in the garden]"},
     {"WantTo",                "I want to eat sushi.",               "Statement S[i] V[eat,want] O[sushi]"},
     {"Ability",               "I can speak Japanese.",              "Statement S[i] V[speak,can] O[Japanese+name]"},
@@ -315,6 +319,7 @@ const TRoundTripCase RoundTripCases[] = {
     {"Superlative",          "This is the most beautiful place in the city.",      "This is the most beautiful place in the city."},
     {"Liking",               "I like to read books.",                              "I like to read books."},
     {"JoinedParts",          "I bought apples and oranges.",                       "I bought apples and oranges."},
+    {"ListOfThreeParts",     "I bought apples, oranges, and bananas.",             "I bought apples, oranges and bananas."},
     {"ObjectRelative",       "The letter that you sent last week arrived today.",  "The letter that you sent last week arrived today."},
     {"SubjectRelative",      "The people who work here are very kind.",            "The people who work here are very kind."},
     {"TimeClause",           "When she called me, I was reading a newspaper.",     "When she called me, I was reading a newspaper."},
@@ -412,6 +417,12 @@ TEST_F(EnglishToJapaneseTest, ClausesBeyondTheRulesAreLeftToTheGloss)
     for (const std::string_view sentence : {"My bicycle is stolen.", "The file is saved."}) {
         EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
     }
+    // "Meeting notes" names a thing, not a meeting going on; "weighs" has a weight or weighs a thing; a
+    // letter from someone has a sender, no birthplace; "also" with its doer unsaid would lose its も.
+    for (const std::string_view sentence : {"Meeting notes.", "The box weighs 5 kg.", "This letter is from my mother.",
+                                            "Also check the cable.", "Supported formats"}) {
+        EXPECT_EQ(translator->TranslateSentence(sentence), std::nullopt) << sentence;
+    }
     // A causative read as a noun ("my son play games"), a purpose read as a place ("to the library to
     // study"), and "hold", whose sense its object decides (持つ, 入る, 開く).
     for (const std::string_view sentence : {"I let my son play games.", "I came here to work for the company.",
@@ -486,6 +497,18 @@ const TTranslationCase TranslationCases[] = {
     {"NoEndMark",             "I like cats",                           "私は猫が好きです"},
     {"CoordinatedNouns",      "I like apples and oranges.",            "私はりんごとオレンジが好きです。"},
     {"CoordinatedSubject",    "My brother and I went to the zoo.",     "私の兄と私は動物園に行きました。"},
+    {"ActIsWhatIsEasy",       "It is easy to learn this language.",   "この言語を習うのは簡単です。"},
+    {"ActIsWhatIsDangerous",  "It is dangerous to swim in this river.", "この川で泳ぐのは危ないです。"},
+    {"TimeTakenByAnAct",      "It takes two hours to get to the airport.", "空港に着くのに二時間かかります。"},
+    {"TimeTakenPast",         "It took three days to fix the car.",   "車を直すのに三日かかりました。"},
+    {"EvenIfOfABusyListener", "Even if you are busy, please call me.", "忙しくても、私に電話してください。"},
+    {"ListAfterACommand",     "Please buy onions, carrots and potatoes.", "たまねぎとにんじんとじゃがいもを買ってください。"},
+    {"SwitchedOnByItself",    "The computer will not turn on.",       "コンピューターはつきません。"},
+    {"AnHourTaken",           "It took an hour to clean the kitchen.", "台所を掃除するのに一時間かかりました。"},
+    {"AboutTwoHoursTaken",    "It takes about two hours.",            "約二時間かかります。"},
+    {"ColdReached",           "It gets cold in winter.",              "冬には寒くなります。"},
+    {"ListWithSerialComma",   "I bought apples, oranges, and bananas.", "私はりんごとオレンジとバナナを買いました。"},
+    {"ListWithoutSerialComma", "She speaks English, French and German.", "彼女は英語とフランス語とドイツ語を話します。"},
     {"ClockTime",             "It is ten o'clock.",                    "十時です。"},
     {"Origin",                "I'm from Canada.",                      "私はカナダ出身です。"},
     {"Age",                   "I am twenty years old.",                "私は二十歳です。"},
@@ -916,6 +939,39 @@ const TTranslationCase TranslationCases[] = {
     {"RequestsJoined",        "Please open the window and close the door.", "窓を開けて、ドアを閉めてください。"},
     {"RequestsOfAMove",       "Go to the station and buy a ticket.",    "駅に行って、切符を買ってください。"},
     {"SinceOfAReason",        "Since the shop was closed, I went home.", "店が閉まっていたので、私は帰りました。"},
+    // Help text: an act under way, a purpose before an instruction, what a program asks leave for.
+    {"ActUnderwayOnAThing",   "Saving the document.",                   "文書を保存しています。"},
+    {"ActUnderwayTrailingOff", "Connecting to the server...",           "サーバーに接続しています。"},
+    {"PurposeBeforeCommand",  "To book a room, call the hotel.",        "部屋を予約するには、ホテルに電話してください。"},
+    {"ProgramAsksToGoAhead",  "Do you want to save the changes?",       "変更を保存しますか。"},
+    {"PersonAskedAWish",      "Do you want to eat sushi?",              "あなたは寿司を食べたいですか。"},
+    {"MessageTrailingOff",    "Could not connect to the server...",     "サーバーに接続できませんでした。"},
+    {"NoneWereFound",         "No files were found.",                   "ファイルが見つかりません。"},
+    // Passives of a screen said how, where or when are acts; the future is one anywhere.
+    {"PresentPassiveOfAnAct", "The file is deleted automatically.",     "ファイルは自動的に削除されます。"},
+    {"PassiveSavedInAPlace",  "The settings are saved in config.ini.",  "設定はconfig.iniに保存されます。"},
+    {"FuturePassive",         "The changes will be saved.",             "変更は保存されます。"},
+    {"MeasureAfterATime",     "Files are deleted after 30 days.",       "ファイルは30日後に削除されます。"},
+    {"ThreeDaysLater",        "Call me after three days.",              "三日後に私に電話してください。"},
+    {"InATimeToCome",         "The train will arrive in ten minutes.",  "電車は十分後に着きます。"},
+    {"InATimeTaken",          "I finished it in two hours.",            "私は二時間でそれを終えました。"},
+    // Numbers with units of software keep their digits; a measure of a thing goes before it.
+    {"UnitKeepsItsDigits",    "The file is 15 MB.",                     "ファイルは15MBです。"},
+    {"UnitOfAThing",          "The program requires 2 GB of memory.",   "プログラムは2GBのメモリを要します。"},
+    // Only a person is from a place; a distance is far from it.
+    {"FarFromHere",           "The station is far from here.",          "駅はここから遠いです。"},
+    // The thing a joined clause named is left unsaid after it; the weather's "it" is rain.
+    {"ItOfTheJoinedThing",    "If the folder does not exist, it is created automatically.", "フォルダーが存在しなかったら、自動的に作成されます。"},
+    {"ItOfTheWeather",        "When the meeting ended, it was raining.", "会議が終わったとき、雨が降っていました。"},
+    // On a screen the reader is never named; a chain of acts keeps "again" on the last one.
+    {"ReaderUnnamed",         "Once you have signed in, you can upload files.", "サインインしたら、ファイルをアップロードできます。"},
+    {"AgainOfTheLastAct",     "Check your internet connection and try again.", "インターネット接続を確認して、また試してください。"},
+    {"ComplaintIsNews",       "The file is too large.",                 "ファイルが大きすぎます。"},
+    {"AlsoOfAnAbility",       "You can also use the menu.",             "メニューを使うこともできます。"},
+    {"LabelBeforeColon",      "Warning: Do not turn off the computer.", "警告：コンピューターを消さないでください。"},
+    {"NoticeForbidsTheAct",   "No smoking.",                            "喫煙禁止。"},
+    {"NoticeForbidsSwimming", "No swimming",                            "水泳禁止"},
+    {"QuotedNameAsWritten",   "Open the \"Documents\" folder.",        "\"Documents\" フォルダーを開いてください。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -245,10 +245,35 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"PassiveEventPast", "The message was sent.", {"メッセージが送られました。", "メッセージが送信されました。"}},
     {"PassiveDeniedPast", "The file was not saved.", {"ファイルは保存されませんでした。", "ファイルが保存されませんでした。"}},
     {"PerfectPassiveDone", "Your settings have been saved.",
-     {"設定が保存されました。", "あなたの設定が保存されました。", "あなたの設定は保存されました。"}},
+     {"設定が保存されました。", "あなたの設定が保存されました。", "あなたの設定は保存されました。", "設定は保存されました。"}},
     {"PerfectPassiveNotYet", "The file has not been saved.",
      {"ファイルは保存されていません。", "ファイルはまだ保存されていません。"}},
     {"PresentPassiveStateOpen", "The file is saved.", {"ファイルは保存されています。"}},
+    // Said how, where or when, a present passive of a screen is the act, still an act done to the thing.
+    {"PresentPassiveOfAnAct", "The settings are saved in config.ini.",
+     {"設定はconfig.iniに保存されます。", "設定はconfig.iniに保存されています。"}},
+    {"FuturePassiveNoDoer", "The file will be deleted.", {"ファイルは削除されます。", "ファイルが削除されます。"}},
+    // "it" after a clause that named the thing is that thing, never dropped into a command or a person.
+    {"ItOfTheJoinedThing", "If the folder does not exist, it is created automatically.",
+     {"フォルダーが存在しなかったら、自動的に作成されます。", "フォルダーが存在しない場合は、自動的に作成されます。"}},
+    {"ThemOfTheJoinedThings", "Unless you save the changes, you will lose them.",
+     {"変更を保存しなかったら、なくします。", "変更を保存しないと、失われます。", "変更を保存しなかったら、あなたはなくします。"}},
+    // A program asks leave to act; a person asked what they wish still wishes (行きたいですか).
+    {"ProgramAsksToGoAhead", "Do you want to delete the selected items?",
+     {"選択中の項目を削除しますか。", "選択した項目を削除しますか。"}},
+    {"WishStaysAWish", "Do you want to go to the party?", {"あなたはパーティーに行きたいですか。", "パーティーに行きたいですか。"}},
+    // A purpose that opens an instruction is what it takes; "to be honest" is no purpose.
+    {"PurposeOpensInstruction", "To save the file, press Ctrl+S.", {"ファイルを保存するには、Ctrl+Sを押してください。"}},
+    // A measure keeps its number, which the predicate must not lose.
+    {"MeasureKeepsItsNumber", "The file is 15 MB.", {"ファイルは15MBです。"}},
+    {"MeasureBeforeItsThing", "The program requires 2 GB of memory.",
+     {"プログラムは2GBのメモリを要します。", "プログラムには2GBのメモリが必要です。"}},
+    // A distance or a sender is no birthplace; only a person's bare "is from" is.
+    {"FarFromIsNoOrigin", "The station is far from here.", {"駅はここから遠いです。"}},
+    {"LetterFromIsNoOrigin", "This letter is from my mother.", {"この手紙は母からです。", "この手紙は私の母からです。"}},
+    {"AlsoKeptOrGlossed", "You can also drag files into the window.",
+     {"ファイルをウィンドウにドラッグすることもできます。", "ウィンドウにファイルをドラッグすることもできます。",
+      "ウィンドウの中にファイルをドラッグすることもできます。"}},
     {"ThingDenied", "Access denied.", {"アクセスが拒否されました。"}},
     {"ConfirmIsLeaveAsked", "Are you sure you want to delete this file?",
      {"このファイルを削除してもいいですか。", "このファイルを削除してもよろしいですか。", "このファイルを削除しますか。"}},
@@ -350,6 +375,29 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // "may not" of a rule forbids; "can I" asking where is an ability, not a permission.
     {"MayNotOfARule", "Students may not use their phones in class.",
      {"学生は授業中に電話を使ってはいけません。", "学生たちは授業で電話を使ってはいけません。", "学生は授業で電話を使ってはいけません。"}},
+    {"MayNotForbidsGuests", "Guests may not smoke in the rooms.",
+     {"客は部屋でたばこを吸ってはいけません。", "客たちは部屋でたばこを吸ってはいけません。", "お客さんは部屋でたばこを吸ってはいけません。",
+      "部屋でたばこを吸ってはいけません。"}},
+    {"MayNotForbidsLeaving", "Students may not leave the room during the test.",
+     {"学生は試験中に部屋を出てはいけません。", "学生は試験の間に部屋を出てはいけません。", "学生たちは試験の間に部屋を出てはいけません。",
+      "学生たちは試験中に部屋を出てはいけません。"}},
+    {"YouMayNotLikeIsAGuess", "You may not like this movie.",
+     {"この映画が好きではないかもしれません。", "あなたはこの映画が好きではないかもしれません。", "この映画は好きではないかもしれません。"}},
+    {"MayNotOfAPronounIsAGuess", "She may not come today.", {"彼女は今日来ないかもしれません。", "彼女は今日は来ないかもしれません。"}},
+    // Every modal with "not": what is denied is the act, the duty or the permission, each its own way.
+    {"NeedNotIsNoObligation", "You need not come tomorrow.",
+     {"明日来なくてもいいです。", "あなたは明日来なくてもいいです。", "明日は来なくてもいいです。", "明日来なくていいです。"}},
+    {"DoesNotNeedTo", "She does not need to work tomorrow.",
+     {"彼女は明日働かなくてもいいです。", "彼女は明日仕事をしなくてもいいです。", "彼女は明日は働かなくてもいいです。"}},
+    {"CouldNotOfOthers", "They could not open the door.",
+     {"彼らはドアを開けられませんでした。", "彼らはドアを開けることができませんでした。"}},
+    {"WillNotCome", "She will not come to the party.", {"彼女はパーティーに来ません。", "彼女はパーティーに来ないでしょう。"}},
+    {"MightNotHave", "We might not have time.", {"時間がないかもしれません。", "私たちは時間がないかもしれません。"}},
+    // "even if": what holds all the same, never a condition (降ったら).
+    {"EvenIfIsNoCondition", "Even if it rains, we will go.",
+     {"雨が降っても、行きます。", "雨が降っても、私たちは行きます。", "雨が降っても行きます。"}},
+    {"EvenIfOfAState", "Even if the room is quiet, I cannot sleep.",
+     {"部屋が静かでも、私は寝られません。", "部屋が静かでも、眠れません。", "部屋が静かでも、寝られません。", "部屋が静かでも、私は眠れません。"}},
     {"WhereCanI", "Where can I buy a ticket?",
      {"どこで切符を買えますか。", "私はどこで切符を買えますか。", "どこで切符が買えますか。", "切符はどこで買えますか。"}},
     {"WouldLikeIsAWish", "I would like to go home.", {"私は帰りたいです。", "帰りたいです。", "家に帰りたいです。"}},
@@ -492,6 +540,17 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"I cannot delete this file.", "I can't delete this file.", "This file cannot be deleted."}},
     // A thing as the topic of できる is what the act cannot be done to; a machine may be the doer.
     {"InabilityOfAThing", "このファイルは削除できません。", {"This file cannot be deleted.", "This file can't be deleted."}},
+    // A message of what cannot be done to a thing of software leaves its doer out, as English messages do.
+    {"MessageCouldNotAct", "ファイルを保存できませんでした。",
+     {"Could not save the file.", "I could not save the file.", "The file could not be saved."}},
+    {"MessageCannotReach", "サーバーに接続できません。", {"Cannot connect to the server.", "I cannot connect to the server."}},
+    {"PersonStillCannot", "日本語が話せません。", {"I cannot speak Japanese.", "I can't speak Japanese."}},
+    // What a thing named is doing (実行中です) is its progressive; the bare line, the act alone.
+    {"ThingDoingItsAct", "プログラムは実行中です。", {"The program is running."}},
+    {"ActUnderwayWithCopula", "ダウンロード中です。", {"Downloading.", "Downloading..."}},
+    // A purpose that opens an instruction: what it takes, "To ...".
+    {"PurposeOpensInstruction", "言語を変更するには、設定画面を開いてください。",
+     {"To change the language, please open the settings screen.", "To change the language, open the settings screen."}},
     {"InabilityOfAMachine", "このプリンターは印刷できません。",
      {"This printer cannot print.", "This printer can't print.", "I cannot print with this printer."}},
     {"InabilityOfAPerson", "私は削除できません。", {"I cannot delete.", "I can't delete."}},
@@ -1290,6 +1349,22 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"DeniedObligationKept", "You should not have to pay for this.", {"なくても"}, {"払う。"}},
     // "don't have to" with its verb left out is still no obligation, never a possession or nothing at all.
     {"ElidedNoObligationGlossed", "If you don't want to go, you don't have to.", {"なくてもいい"}, {"持って", "なければ"}},
+    // A thing one has before "to" is no duty, and its denial stays: no permission is not "need not open".
+    {"NoPermissionToAct", "You do not have permission to open this file.", {"ません"}, {"なくてもいい", "なければ"}},
+    {"PermissionToAct", "You have permission to open this file.", {"許可"}, {"なければ", "ません"}},
+    // Trailing dots end a message that trails off; a program's act under way is never a request.
+    {"MessageTrailingOff", "Could not connect to the server...", {"接続できませんでした"}, {"対"}},
+    {"ActUnderwayIsNoRequest", "Saving the document.", {"保存"}, {"ください"}},
+    // "may be" and "may not be" are a guess, never the plain fact nor a permission.
+    {"MayBeLostIsAGuess", "The changes may be lost.", {"かもしれません"}, {"てもいい"}},
+    {"MayNotBeIsAGuess", "The service may not be available.", {"ないかもしれません"}, {"てもいい"}},
+    // "cannot be" and an -ed form: what cannot be done, its denial and ability kept.
+    {"CannotBeDone", "The data cannot be recovered.", {"ません"}, {"ではありません"}},
+    // A program asks leave only on a screen or for a thing pointed at; saving money is still a wish.
+    {"WishOfAPerson", "Do you want to save money?", {"たい"}, {"しますか"}},
+    // A notice of "No" and an act forbids it, never says the act.
+    {"NoSmokingForbids", "No smoking.", {"禁止"}, {}},
+    {"CountNeverDropped", "The file is 3 pages long.", {"3"}, {}},
     // "can't be" keeps its denial, "must have" is no obligation.
     {"CannotBeKeepsTheDenial", "You can't be serious.", {"ません"}, {}},
     {"MustHaveIsNoObligation", "It must have snowed in the mountains.", {"違いありません"}, {"なければ"}},
@@ -1359,6 +1434,59 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     // "either" after a denial is "likewise not", never いずれ (someday).
     {"EitherBesideADenial", "My sister can't swim either, although she lives near the ocean.", {"同じく", "泳げません"},
      {"いずれ"}},
+    // Every modal with "not" keeps its sense in the gloss: a guess, a prohibition, advice, a denial.
+    {"MayNotOfAStateIsAGuess", "The children may not like vegetables.", {"かもしれません"}, {"いけません"}},
+    {"MayNotForbidsBeforeAnd", "Visitors may not take photos in the museum and must be quiet.", {"てはいけません"}, {"かもしれ"}},
+    {"MayNotBeHandledIsARule", "This software may not be copied.", {"てはいけません"}, {"かもしれ"}},
+    {"MayNotBeOfAStateIsAGuess", "The results may not be accurate.", {"かもしれません"}, {"いけません"}},
+    {"ShouldNotHaveIsNoDenialOfTheAct", "You shouldn't have said that.", {"べきではありません"}, {"言いませんでした"}},
+    {"WouldNotDoesNot", "I would not do that.", {"しません"}, {"します"}},
+    {"OughtNotIsAdvice", "You ought not to drive so fast.", {"べきではありません"}, {"ないように"}},
+    // Two acts of one command keep their own objects; the denial stays on the first.
+    {"DeniedActThenAnother", "Do not open the door and wait here.", {"開けないで", "待って"}, {"ドアを待", "ここを開け"}},
+    // "even if", "in case": a concession and a precaution, never a condition.
+    {"EvenIfAfterTheMain", "We will go even if it rains.", {"雨が降っても"}, {"降ったら", "それ"}},
+    {"EvenIfDenied", "Even if it does not rain, take an umbrella.", {"降らなくても"}, {"降らなかったら"}},
+    {"InCaseIsAPrecaution", "Take an umbrella in case it rains.", {"雨が降る"}, {"降ったら", "場合それ"}},
+    // One act or the other is no request for the second; "be sure to" asks for the act; "it" of "it is
+    // hard to" is the act, never a purpose.
+    {"AlternativeActIsNoRequest", "You can either stay here or go home.", {"か"}, {"ください"}},
+    {"BeSureAsksForTheAct", "Be sure that you lock the door.", {"必ず", "ください"}, {"確か"}},
+    {"ItIsTheAct", "It is hard to say no.", {"のは"}, {"ために", "それ"}},
+    // "not only ... but also" says both parts, never denies the first.
+    {"NotOnlyIsNoDenial", "She is not only smart but also kind.", {"彼女"}, {"ではありません", "過ぎない"}},
+    {"NotOnlyOfObjects", "He speaks not only English but also French.", {"英語", "フランス語", "話します"}, {"ません"}},
+    // "how to", "where to": the act asked about, never a purpose.
+    {"HowToIsAsked", "I don't know how to use this machine.", {"どうやって", "使うか"}, {"ために"}},
+    {"WhereToIsAsked", "Can you tell me where to buy tickets?", {"どこで", "買うか"}, {"ために"}},
+    // A relative between commas is said of the subject, which keeps its predicate.
+    {"RelativeBetweenCommas", "My brother, who lives in Tokyo, is a doctor.", {"住んでいる", "兄は医者です"}, {"住んでいます"}},
+    // A list's lone word that can be a verb is one of its nouns, never a second command ("milk": 絞る).
+    {"ListWordThatCanBeAVerb", "Buy eggs, milk and bread.", {"牛乳", "買って"}, {"絞"}},
+    // "Whatever happens," "wherever you go,": a concession, never a thing called 全体 nor a statement.
+    {"WhateverIsAConcession", "Whatever happens, don't give up.", {"何が起こっても", "諦めないで"}, {"全体"}},
+    {"WhereverIsAConcession", "Wherever you go, I will follow you.", {"どこに", "行っても"}, {"行きます、"}},
+    // "such ... that": the cause and what came of it, both said.
+    {"SuchThatKeepsTheResult", "It was such a nice day that we went to the beach.", {"ので", "行きました"}, {"そのよう"}},
+    // "get" and an adjective is the state reached, never a thing got; "it" of it is no thing.
+    {"GotAngryIsReached", "She got angry.", {"怒りました"}, {"得"}},
+    {"ItGetsColdIsTheWeather", "Bring a jacket in case it gets cold.", {"寒くなる"}, {"それ", "寒気"}},
+    // "there is": what is there is the subject of ある or いる, never a place called そこ.
+    {"ThereAreIsExistence", "There are many students who study abroad.", {"学生がいます"}, {"そこ"}},
+    {"IsThereAsksExistence", "Is there a bank near here?", {"銀行が", "ありますか"}, {"そこ"}},
+    {"NotOnlyOfClauses", "Not only did he lose his wallet, but he also lost his keys.", {"財布をなくしました", "鍵をなくしました"},
+     {"ませんでした"}},
+    {"MakeSureOfAPhrasalVerb", "Make sure to turn off the computer.", {"必ず", "消して"}, {"曲が"}},
+    // A verb whose past is spelt as its present takes the sentence's past.
+    {"ReadTakesTheSentencePast", "I read the book, which was very interesting.", {"読みました"}, {"読みます"}},
+    {"WhileDoingIsAtOnce", "Drivers must not use their phones while driving.", {"運転しながら", "てはいけません"}, {"間に"}},
+    // "whose": what the subject has, said before the subject, which keeps its own predicate.
+    {"WhoseStateBeforeTheSubject", "The woman whose bag was stolen went to the police.", {"盗まれた女の人", "行きました"},
+     {"whose", "盗まれました"}},
+    // Sure of a fact: the fact is another's and the speaker's certainty stays; make sure of a fact checks it.
+    {"SureOfAnotherFact", "I am sure that he is right.", {"彼は正しい"}, {"私は正しい"}},
+    {"MakeSureOfAFact", "Make sure that the door is locked.", {"ことを", "確認してください"}, {"確か"}},
+    {"BothAdjectivesSaid", "She is both smart and funny.", {"頭がよくて"}, {"両方"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };
@@ -1439,8 +1567,8 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // って, だって at the end tell what someone said: never the speaker's own statement of it.
     {"HeSaysHeWontCome", "彼、来ないって。", {"apparently", "not"}, {}},
     {"RainTheySay", "明日は雨だって。", {"apparently", "rain"}, {}},
-    // 中 after a noun is in progress, never "medium".
-    {"DownloadInProgress", "ダウンロード中です。", {"in progress"}, {"medium"}},
+    // 中 after a noun is in progress, never "medium" (the rules say ダウンロード中です alone as Downloading).
+    {"DownloadInProgress", "ダウンロード中に、エラーが出たらしい。", {"in progress"}, {"medium"}},
     // The gloss too wears shoes and hats, never sweeps or hangs them up.
     {"ShoesWornInTheGloss", "靴をはいたまま、部屋に入らないでください。", {"wore", "do not"}, {"swept", "sweep"}},
     {"HatWornInTheGloss", "帽子をかぶって出かけた。", {"wear"}, {"put on"}},

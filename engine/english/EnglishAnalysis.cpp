@@ -1,5 +1,7 @@
 #include "engine/english/EnglishAnalysis.h"
 
+#include "engine/DataText.h"
+#include "engine/EngineData.h"
 #include "engine/Numbers.h"
 #include "engine/english/EnglishCatenatives.h"
 #include "engine/english/EnglishMorphology.h"
@@ -213,11 +215,24 @@ bool ResolveModal(TAuxiliaryMeaning modal, TClause& c)
             return speaker && !c.negative && add(TModality::May);
         }
         if (you) {
+            // "You may not like this movie": a state is no act one is forbidden, so a guess (好きではないかもしれません);
+            // "you may not be ..." is either.
+            if (c.negative && IsStateVerb(c.verb)) {
+                return c.verb != "be" && add(TModality::Might);
+            }
             return c.negative ? turn(TModality::MustNot) : add(TModality::May);
         }
-        // "Students may not use phones": a rule as often as a guess; of a pronoun ("he may not come") a guess.
+        // "Students may not use their phones", "a visitor may not smoke here": people denied an act is a
+        // rule (使ってはいけません); denied a state ("may not like it") or of a pronoun ("he may not come"),
+        // a guess. Of a thing, a guess but for the passive ("may not be copied"), which is a rule as often.
         if (c.negative && c.subject && !IsOneOf(subject, {"i", "we", "he", "she", "they", "it"})) {
-            return false;
+            const bool person = !c.subject->name && IsLivingNoun(subject);
+            if (person && c.voice == TVoice::Active && !c.progressive && !c.perfect && !IsStateVerb(c.verb)) {
+                return turn(TModality::MustNot);
+            }
+            if (person || c.voice != TVoice::Active) {
+                return false;
+            }
         }
         return add(TModality::Might);
     case TAuxiliaryMeaning::Might:
@@ -586,8 +601,11 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
     const std::string lower = LowerText(head);
     const std::string& subscript = Subscript(head);
     // "apples and oranges", "my brother and I": the conjunction links its two parts.
-    if ((lower == "and" || lower == "or") && !Left(head, "SJ").empty() && !Right(head, "SJ").empty()) {
-        phrase.conjunction = lower;
+    // A list ("apples, oranges, and bananas") links its commas as conjunctions too, the last word's
+    // left part being the comma's: the parts are the list's, one level, joined by its last word.
+    const bool listComma = lower == ",";
+    if ((lower == "and" || lower == "or" || listComma) && !Left(head, "SJ").empty() && !Right(head, "SJ").empty()) {
+        phrase.conjunction = listComma ? "and" : lower;
         phrase.plural = true;
         // "to Kyoto and visit temples" read as "Kyoto and visit-temples": a bare verb that opens the second
         // part of a preposition's object is a second act, the parser's other reading.
@@ -596,9 +614,20 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
             isVerb_(LowerText(opening))) {
             oddReading_ = true;
         }
-        phrase.parts.push_back(NounPhrase(Left(head, "SJ").front()->left));
+        const std::size_t left = Left(head, "SJ").front()->left;
+        TNounPhrase first = NounPhrase(left);
+        if (LowerText(left) == "," && !first.parts.empty()) {
+            phrase.parts = std::move(first.parts);
+        } else {
+            phrase.parts.push_back(std::move(first));
+        }
         phrase.parts.push_back(NounPhrase(Right(head, "SJ").front()->right));
-        phrase.head = phrase.parts.front().head + " " + lower + " " + phrase.parts.back().head;
+        for (const TNounPhrase& part : phrase.parts) {
+            phrase.head += (phrase.head.empty() ? "" : " " + phrase.conjunction + " ") + part.head;
+        }
+        for (const TParsedLink* comma : Left(head, "X", "d")) {
+            covered_[comma->left] = true; // the comma before the list's last word
+        }
         return phrase;
     }
     // A verb read as a noun ("what do you do" with "you do" as an object) is a reading to pass over.
@@ -669,7 +698,8 @@ TNounPhrase TAnalyser::NounPhrase(std::size_t head)
     for (const std::string_view type : {"A", "AN"}) {
         for (const TParsedLink* link : Left(head, type)) {
             covered_[link->left] = true;
-            std::string modifier = LowerText(link->left);
+            // "the "Documents" folder": a quoted name stays as it is written
+            std::string modifier = Text(link->left).starts_with('"') ? Text(link->left) : LowerText(link->left);
             if (!Right(link->left, "X", "c").empty()) {
                 oddReading_ = true; // "Which is better, tea or coffee?" read as "better tea or coffee"
             }
@@ -1021,6 +1051,7 @@ std::optional<TClause> TAnalyser::Run()
     std::optional<std::size_t> firstVerb;
     std::size_t subject = NoWord;
     int subjectLinks = 0;
+    bool invertedSubject = false;
     for (const TParsedLink& link : linkage_.links) {
         const std::string_view type = LinkType(link.label);
         if (type == "S" && LinkSubtype(link.label).starts_with("j")) {
@@ -1028,6 +1059,7 @@ std::optional<TClause> TAnalyser::Run()
         }
         if (const TSubjectLink* subjectLink = FindRow(SubjectLinks, &TSubjectLink::type, type)) {
             ++subjectLinks;
+            invertedSubject = subjectLink->inverted;
             subject = subjectLink->inverted ? link.right : link.left;
             firstVerb = subjectLink->inverted ? link.left : link.right;
             clause.existential = subjectLink->existential;
@@ -1048,13 +1080,22 @@ std::optional<TClause> TAnalyser::Run()
             questionWord = link->right;
         }
     }
+    // "Please buy onions, carrots and potatoes" read with "carrots and potatoes" as a subject after the
+    // command's verb: a list the parser split, never someone addressed.
+    if (clause.kind == TClauseKind::Command && invertedSubject) {
+        return std::nullopt;
+    }
     for (const TParsedLink* link : Right(LeftWall, "Q")) {
         clause.kind = TClauseKind::YesNoQuestion;
         firstVerb = firstVerb.value_or(link->right);
     }
-    // Verbs carry "v" (or "w" for a few past forms); contractions ("don't", "let's") carry nothing.
+    // Verbs carry "v" (or "w" for a few past forms); contractions ("don't", "let's") carry nothing; "need"
+    // before "not" and a bare verb is the modal "need.i" ("You need not worry").
+    const auto listedModal = [&](std::size_t word) {
+        return Subscript(word) == "i" && FindRow(Auxiliaries, &TAuxiliary::word, LowerText(word)) != nullptr;
+    };
     if (!firstVerb || !(Subscript(*firstVerb).empty() || Subscript(*firstVerb).starts_with("v") ||
-                        Subscript(*firstVerb).starts_with("w"))) {
+                        Subscript(*firstVerb).starts_with("w") || listedModal(*firstVerb))) {
         return std::nullopt;
     }
     if (!FollowVerbChain(*firstVerb, clause)) {
@@ -1391,6 +1432,16 @@ bool IsGivingVerb(std::string_view base)
 
 // Verbs whose "if" clause is a question ("ask if", "know if"), not a condition.
 
+// "even" of "even if", "even though": the parser links it to the connective as a modifier ("MVs"); the
+// two are one connective (降っても), and "if" alone would turn the concession into a condition.
+bool EvenBefore(const TLinkage& linkage, std::size_t connective)
+{
+    return connective > 1 && Lower(linkage.words[connective - 1].text) == "even" &&
+           std::any_of(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
+               return link.left + 1 == connective && link.right == connective && LinkType(link.label) == "MV";
+           });
+}
+
 std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
 {
     const auto linkFrom = [&](std::size_t word, std::string_view type, std::string_view subtype = {}) -> const TParsedLink* {
@@ -1431,8 +1482,10 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
             continue;
         }
         TJoinedClause joined{link.left, link.left + 1};
-        if (linkFrom(joined.connective, "CO") != nullptr) {
-            const TParsedLink* comma = linkFrom(joined.connective, "X", "c");
+        // "Even if it rains, ...": "even" before the connective opens the clause and carries its comma.
+        const std::size_t opener = EvenBefore(linkage, joined.connective) ? joined.connective - 1 : joined.connective;
+        if (linkFrom(opener, "CO") != nullptr) {
+            const TParsedLink* comma = linkFrom(opener, "X", "c");
             if (comma == nullptr || comma->right <= joined.first + 1) {
                 return std::nullopt;
             }
@@ -1448,7 +1501,7 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
                    });
         };
         for (const TParsedLink& verbLink : linkage.links) {
-            if (verbLink.right == joined.connective &&
+            if (verbLink.right == joined.connective && verbLink.left != opener &&
                 ((LinkType(verbLink.label) == "MV" && LinkSubtype(verbLink.label).starts_with("s")) || onPredicate(verbLink))) {
                 const std::string verb = VerbBase(Lower(linkage.words[verbLink.left].text), true, {});
                 if (Lower(linkage.words[joined.connective].text) == "if" && IsQuestionVerb(verb)) {
@@ -2225,6 +2278,11 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& original, const TVerbCheck
         const auto idiom = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
             return link.right == word && link.left + 1 == word && link.label.starts_with("_");
         });
+        if (idiom == linkage.links.end() && EvenBefore(linkage, word)) {
+            outer[word - 1] = false;
+            connective = "even " + connective;
+            break;
+        }
         if (idiom == linkage.links.end()) {
             break;
         }
@@ -2403,4 +2461,32 @@ std::optional<TClause> AnalyseRelative(const TLinkage& linkage, const TRelativeS
 bool IsQuestionVerb(std::string_view base)
 {
     return IsOneOf(base, {"ask", "know", "wonder", "see", "check", "tell", "decide", "sure", "certain"}); // "not sure if"
+}
+
+// A noun of people or animals: one a living counter counts (人, 匹), as the counters' table lists them.
+bool IsLivingNoun(std::string_view lower)
+{
+    static const std::vector<std::string> living = [] {
+        std::vector<std::string> nouns;
+        for (const auto& row : DataRows(EngineDataFile("counters.tsv"))) {
+            if (row.size() > 2 && row[1] == "alive") {
+                nouns.insert(nouns.end(), row.begin() + 2, row.end());
+            }
+        }
+        return nouns;
+    }();
+    return std::find(living.begin(), living.end(), lower) != living.end();
+}
+
+// A verb of a state one is in, not an act one does ("like", "know"): nobody is allowed or forbidden it.
+bool IsStateVerb(std::string_view base)
+{
+    static const std::vector<std::string> states = [] {
+        std::vector<std::string> verbs;
+        for (const auto& row : DataRows(EngineDataFile("english-state-verbs.tsv"))) {
+            verbs.emplace_back(row[0]);
+        }
+        return verbs;
+    }();
+    return std::find(states.begin(), states.end(), base) != states.end();
 }

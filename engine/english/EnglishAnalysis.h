@@ -53,3 +53,9 @@ std::string DescribeClause(const TClause& clause);
 // Whether an "if" after the word (a verb's base form, or "sure", "certain") asks a question ("ask if",
 // "not sure if": whether), rather than opening a condition.
 bool IsQuestionVerb(std::string_view base);
+
+// A noun of people or animals (singular, lower case): one a living counter counts (人, 匹).
+bool IsLivingNoun(std::string_view lower);
+
+// A verb of a state one is in, not an act one does ("like", "know"): nobody is allowed or forbidden it.
+bool IsStateVerb(std::string_view base);

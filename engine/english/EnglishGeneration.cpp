@@ -269,7 +269,7 @@ std::string WriteClauseWords(const TEnglishSentence& clause)
         } else if (experience && question) {
             rest = WithRest("ever", rest);
         }
-        const std::string subject = clause.existential ? "there" : WriteNoun(clause.subject, false);
+        const std::string subject = clause.existential ? "there" : clause.subjectUnsaid ? "" : WriteNoun(clause.subject, false);
         const std::string existing = clause.existential ? WriteNoun(clause.subject, false) : "";
 
         Append(text, clause.questionWord);

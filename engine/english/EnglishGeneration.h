@@ -48,6 +48,7 @@ struct TEnglishSentence {
     std::vector<std::string> complements; // after the verb, in order: objects, predicate, places, manner, times
     std::string questionWord;      // "what", "where": first in the sentence
     bool questionWordIsSubject = false; // "Who came?": no inversion
+    bool subjectUnsaid = false;    // a message that leaves its subject out: "Cannot open the file."
 };
 
 // Whether the generator can write the clause's features: one head-taking modality at most, no past of a

@@ -51,6 +51,26 @@ constexpr std::string_view NotFoundEnding = " not found";
 constexpr std::string_view NoOpening = "no ";
 constexpr std::string_view NoSuchOpening = "no such ";
 constexpr std::string_view DoesNotExist = " does not exist";
+// "Saving the document": the act under way, said of the program as "I am saving the document".
+constexpr std::string_view InProgressOpening = "I am ";
+constexpr std::string_view IngEnding = "ing";
+constexpr std::size_t LongestInProgress = 8; // words; a longer line is a sentence of its own
+// Words that give an -ing line a verb of its own ("Saving the file failed", "Loading is slow").
+constexpr std::array FiniteWords{std::string_view("is"),    std::string_view("are"),  std::string_view("was"),
+                                 std::string_view("were"),  std::string_view("has"),  std::string_view("have"),
+                                 std::string_view("had"),   std::string_view("will"), std::string_view("can"),
+                                 std::string_view("failed"), std::string_view("may"),  std::string_view("must"),
+                                 std::string_view("should"), std::string_view("does"), std::string_view("do"),
+                                 std::string_view("did"),   std::string_view("takes"), std::string_view("took")};
+// "Meeting notes", "Printing options" name a thing; "Saving changes..." tells an act. An -ing word and a
+// bare noun are an act only before the trailing dots of a thing under way; a determiner, a number or one of
+// these words after the -ing word makes it a verb in any line.
+constexpr std::array InProgressSecondWords{std::string_view("the"),  std::string_view("a"),    std::string_view("an"),
+                                           std::string_view("this"), std::string_view("these"), std::string_view("your"),
+                                           std::string_view("my"),   std::string_view("all"),  std::string_view("to"),
+                                           std::string_view("for"),  std::string_view("from"), std::string_view("into"),
+                                           std::string_view("with"), std::string_view("it"),   std::string_view("them")};
+constexpr std::string_view UnderWayDots = "..";
 
 // The modal that says what the message says.
 std::string_view ModalOf(TFragmentKind kind)
@@ -63,8 +83,16 @@ std::pair<std::string_view, std::string> SplitEndMark(std::string_view sentence)
 {
     std::size_t end = sentence.size();
     std::string marks;
-    while (end > 0 && (sentence[end - 1] == '.' || sentence[end - 1] == '!' || sentence[end - 1] == '?' ||
-                       sentence[end - 1] == ' ')) {
+    static constexpr std::string_view Ellipsis = "…";
+    while (end > 0) {
+        if (sentence.substr(0, end).ends_with(Ellipsis)) {
+            end -= Ellipsis.size();
+            marks.insert(0, "...");
+            continue;
+        }
+        if (sentence[end - 1] != '.' && sentence[end - 1] != '!' && sentence[end - 1] != '?' && sentence[end - 1] != ' ') {
+            break;
+        }
         --end;
         if (sentence[end] != ' ') {
             marks.insert(marks.begin(), sentence[end]);
@@ -159,11 +187,50 @@ std::optional<std::string> NoThingSentence(std::string_view body, const std::str
     return std::string(LooksPlural(head) ? "There are no " : "There is no ") + thing;
 }
 
+// "Saving the document", "Downloading updates", "Loading": a line that opens with an -ing form and holds
+// no verb of its own nor a comma tells what is under way. The full sentence for it, or nothing; whether
+// the -ing word is a verb at all is the rules' to find.
+std::optional<std::string> InProgressSentence(std::string_view body, const std::string& lower, std::string_view mark)
+{
+    if (lower.find(',') != std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string first = lower.substr(0, lower.find(' '));
+    if (first.size() <= IngEnding.size() + 2 || !first.ends_with(IngEnding) ||
+        !std::all_of(first.begin(), first.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+        return std::nullopt;
+    }
+    std::size_t words = 0;
+    for (std::size_t start = 0; start < lower.size();) {
+        const std::size_t end = std::min(lower.find(' ', start), lower.size());
+        const std::string_view word = std::string_view(lower).substr(start, end - start);
+        if (std::find(FiniteWords.begin(), FiniteWords.end(), word) != FiniteWords.end()) {
+            return std::nullopt;
+        }
+        ++words;
+        start = end + 1;
+    }
+    if (words > LongestInProgress) {
+        return std::nullopt;
+    }
+    if (words > 1 && !mark.starts_with(UnderWayDots)) {
+        const std::size_t second = first.size() + 1;
+        const std::string_view next = std::string_view(lower).substr(second, lower.find(' ', second) - second);
+        if (!(next.front() >= '0' && next.front() <= '9') &&
+            std::find(InProgressSecondWords.begin(), InProgressSecondWords.end(), next) == InProgressSecondWords.end()) {
+            return std::nullopt;
+        }
+    }
+    return std::string(InProgressOpening) + first + std::string(body.substr(first.size()));
+}
+
 } // namespace
 
 TEnglishFragment ReadFragment(std::string_view sentence)
 {
-    const auto [body, mark] = SplitEndMark(sentence);
+    const auto [body, trailingMark] = SplitEndMark(sentence);
+    // "Connecting to the server...": the parser reads the dots of a line that trails off as one full stop.
+    const std::string mark = trailingMark.starts_with(UnderWayDots) ? std::string(".") : trailingMark;
     const std::string lower = Lower(body);
     if (lower.starts_with(ConfirmOpening) && lower.size() > ConfirmOpening.size() && mark == "?") {
         return {TFragmentKind::Confirm, std::string(LeaveAsked) + " " + std::string(body.substr(ConfirmOpening.size())) + mark, true};
@@ -184,7 +251,14 @@ TEnglishFragment ReadFragment(std::string_view sentence)
                 true};
     }
     if (lower.starts_with(NoOpening) && lower.ends_with(" found") && lower.size() > NoOpening.size() + 6) {
-        const std::string_view thing = body.substr(NoOpening.size(), body.size() - NoOpening.size() - 6);
+        std::string_view thing = body.substr(NoOpening.size(), body.size() - NoOpening.size() - 6);
+        // "No results were found", "No match was found": the same as "No results found".
+        for (const std::string_view be : {std::string_view(" were"), std::string_view(" was")}) {
+            if (Lower(thing).ends_with(be) && thing.size() > be.size()) {
+                thing.remove_suffix(be.size());
+                break;
+            }
+        }
         return {TFragmentKind::NotFound,
                 std::string(PutInSubject) + " " + std::string(ModalOf(TFragmentKind::NotFound)) + " find any " +
                     std::string(thing) + mark,
@@ -197,6 +271,9 @@ TEnglishFragment ReadFragment(std::string_view sentence)
     }
     if (const std::optional<std::string> none = NoThingSentence(body, lower)) {
         return {TFragmentKind::NoThing, *none + mark, false};
+    }
+    if (const std::optional<std::string> doing = InProgressSentence(body, lower, trailingMark)) {
+        return {TFragmentKind::InProgress, *doing + (mark.empty() ? std::string(".") : mark), true};
     }
     if (const std::vector<std::string> thing = lower.ends_with(NotFoundEnding) ? std::vector<std::string>{} : DoneToThing(lower);
         !thing.empty()) {
@@ -215,6 +292,40 @@ TEnglishFragment ReadFragment(std::string_view sentence)
     return {TFragmentKind::None, std::string(sentence), false};
 }
 
+std::optional<std::string> GoAheadQuestion(std::string_view sentence, bool onScreen)
+{
+    static constexpr std::string_view WantOpening = "do you want to ";
+    static constexpr std::string_view ActOpening = "Do you ";
+    const auto [body, mark] = SplitEndMark(sentence);
+    const std::string lower = Lower(body);
+    if (mark != "?" || !lower.starts_with(WantOpening) || lower.size() == WantOpening.size()) {
+        return std::nullopt;
+    }
+    // "Do you want to go to the party?" asks a wish; only acts a program asks leave for are its questions.
+    static constexpr std::string_view GoAheadSlot = "go-ahead";
+    static const std::vector<std::string> acts = [] {
+        std::vector<std::string> words;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("software-senses.tsv"))) {
+            if (fields.size() >= 2 && fields[0] == GoAheadSlot) {
+                words.emplace_back(fields[1]);
+            }
+        }
+        return words;
+    }();
+    const std::string act = lower.substr(WantOpening.size(), lower.find(' ', WantOpening.size()) - WantOpening.size());
+    if (std::find(acts.begin(), acts.end(), act) == acts.end()) {
+        return std::nullopt;
+    }
+    static constexpr std::array Pointing{std::string_view("the"), std::string_view("this"), std::string_view("these"),
+                                         std::string_view("all")};
+    const std::size_t next = WantOpening.size() + act.size() + 1;
+    const std::string after = next < lower.size() ? lower.substr(next, lower.find(' ', next) - next) : std::string();
+    if (!onScreen && std::find(Pointing.begin(), Pointing.end(), after) == Pointing.end()) {
+        return std::nullopt;
+    }
+    return std::string(ActOpening) + std::string(body.substr(WantOpening.size())) + mark;
+}
+
 bool IsSoftwareWord(std::string_view lowerWord)
 {
     static constexpr std::string_view CueSlot = "cue";
@@ -228,6 +339,21 @@ bool IsSoftwareWord(std::string_view lowerWord)
         return words;
     }();
     return std::find(cues.begin(), cues.end(), lowerWord) != cues.end();
+}
+
+bool IsKeyName(std::string_view lowerWord)
+{
+    static constexpr std::string_view KeySlot = "key";
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> words;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("software-senses.tsv"))) {
+            if (fields.size() >= 2 && fields[0] == KeySlot) {
+                words.emplace_back(fields[1]);
+            }
+        }
+        return words;
+    }();
+    return std::find(keys.begin(), keys.end(), lowerWord) != keys.end();
 }
 
 bool ReadsAsSoftwareText(std::string_view sentence)
@@ -264,12 +390,14 @@ std::optional<TSentenceOpener> ReadSentenceOpener(std::string_view sentence)
     }();
     const std::string lower = Lower(sentence);
     for (const auto& [english, japanese] : openers) {
-        if (lower.starts_with(english + ", ") && lower.size() > english.size() + 2) {
-            std::string rest(sentence.substr(english.size() + 2));
+        const bool label = english.ends_with(':'); // "note:": a label before its colon
+        const std::string opening = label ? english + " " : english + ", ";
+        if (lower.starts_with(opening) && lower.size() > opening.size()) {
+            std::string rest(sentence.substr(opening.size()));
             if (rest.front() >= 'a' && rest.front() <= 'z') {
                 rest.front() = static_cast<char>(rest.front() - 'a' + 'A');
             }
-            return TSentenceOpener{japanese, std::move(rest)};
+            return TSentenceOpener{japanese, std::move(rest), label ? "：" : "、"};
         }
     }
     return std::nullopt;

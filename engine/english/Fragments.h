@@ -19,6 +19,7 @@ enum class TFragmentKind {
     DoneTo,     // "Permission denied.", "File saved.": a thing and what was done to it
     NoSuch,     // "No such file or directory.": the thing does not exist
     NoThing,    // "No internet connection.", "No files selected.": there is none (of it done to)
+    InProgress, // "Saving the document...", "Loading.": what the program is doing now
 };
 
 struct TEnglishFragment {
@@ -35,14 +36,25 @@ TEnglishFragment ReadFragment(std::string_view sentence);
 // heading), or a line with a word of software-senses.tsv's cues ("file", "click", "menu").
 bool ReadsAsSoftwareText(std::string_view sentence);
 
+// "Do you want to save the changes?" of a program asks whether to go ahead (変更を保存しますか), not what
+// the user wishes: the question of the act itself, "Do you save the changes?", its "you" no part of the
+// translation; nothing for another line. Outside software text (`onScreen` false) only an act on a thing
+// pointed at ("the changes", "this file") is such a question: "Do you want to save money?" asks a wish.
+std::optional<std::string> GoAheadQuestion(std::string_view sentence, bool onScreen);
+
 // Whether a lower-case word is one of those cues.
 bool IsSoftwareWord(std::string_view lowerWord);
 
-// A phrase that opens the sentence before its comma ("For example, ...", "By default, ..."): its
-// Japanese (例えば, デフォルトでは) and the rest of the sentence, its first letter made a capital; nothing
-// when the sentence opens with none of sentence-openers.tsv.
+// Whether a lower-case word names a key of the keyboard or a button of any dialog (software-senses.tsv's
+// "key" rows: esc, tab, shift, ok), which a line of software leaves as it is written: "Press Esc to cancel".
+bool IsKeyName(std::string_view lowerWord);
+
+// A phrase that opens the sentence before its comma ("For example, ...", "By default, ...") or a label
+// before its colon ("Note: ..."): its Japanese (例えば, デフォルトでは, 注) and the rest of the sentence,
+// its first letter made a capital; nothing when the sentence opens with none of sentence-openers.tsv.
 struct TSentenceOpener {
     std::string japanese;
     std::string rest;
+    std::string joint = "、"; // what follows the Japanese: 、 after a phrase, ： after a label ("Note: ...")
 };
 std::optional<TSentenceOpener> ReadSentenceOpener(std::string_view sentence);

@@ -5,6 +5,8 @@
 #include "engine/dictionary/PrepositionTransfer.h"
 #include "engine/english/EnglishAnalysis.h"
 #include "engine/english/EnglishMorphology.h"
+#include "engine/english/Fragments.h"
+#include "engine/english/EnglishPronouns.h"
 #include "engine/japanese/JapaneseConjugation.h"
 
 #include <algorithm>
@@ -27,6 +29,7 @@ enum class TRole {
     Causer,       // make, let, have before a person and a verb: the verb's causative
     Invitation,   // "would you like to" before a verb: the verb asked in the negative
     Wish,         // "would like to" before a verb: the verb's たい
+    Surely,       // "be sure to", "make sure that you" before a verb: the verb asked for, with 必ず
     Preposition,  // in, at, to, of ...
     To,           // "to" before a verb
     Coordinator,  // and, or: joins nouns
@@ -58,6 +61,13 @@ struct TClauseWords {
     std::string connective; // the English word, lower case; empty for the main clause or a comma
     bool but = false;       // opened by "but": the clause before it ends in が
     bool relative = false;  // opened by "who", "which", or "that"/"where" after a noun: no sentence of its own
+    bool alternative = false; // followed by "or" and another act: ends in か (泊まるか、)
+    bool continues = false;   // the act after "or": of the clause before's doer, never a request of its own
+    bool actAsTopic = false;  // the act "it" stands for ("it is easy to learn it"): ends in のは (習うのは)
+    std::string asked;        // the act asked about after "how to", "where to": its question word (どうやって), ends in か
+    std::vector<TWord> subjectRelative; // "My brother, who lives in Tokyo, is ...": the clause on the subject
+    bool concession = false;  // opened by "whatever", "wherever": its て-form and も, after `asked` (何が起こっても)
+    bool checked = false;     // what "make sure" asks to be so ("make sure the stove is off"): ends in ことを
 };
 
 struct TConnective {
@@ -79,6 +89,7 @@ constexpr std::array Negations{std::string_view("not"), std::string_view("never"
                                std::string_view("doesn't"), std::string_view("didn't"), std::string_view("isn't"),
                                std::string_view("aren't"), std::string_view("wasn't"), std::string_view("weren't"),
                                std::string_view("won't"), std::string_view("hasn't"), std::string_view("haven't")};
+constexpr std::array DoForms{std::string_view("do"), std::string_view("does"), std::string_view("did")};
 constexpr std::array PerfectAuxiliaries{std::string_view("has"), std::string_view("have")};
 constexpr std::array PerfectNegations{std::string_view("hasn't"), std::string_view("haven't")};
 // Words that deny the verb by themselves, and what Japanese says with the denied verb: "Nobody came"
@@ -124,6 +135,13 @@ constexpr std::array ClauseBreaks{std::string_view("but"), std::string_view("whi
 constexpr std::array RelativesAfterNoun{std::string_view("that"), std::string_view("where")};
 // A relative clause ends in its plain predicate, and goes before its noun with nothing between.
 const TConnective RelativeClause{"", "", "tense", "である"};
+// A clause followed by "or" and another act ends in か: "stay here or go home": ここにいるか、帰る.
+const TConnective AlternativeLink{"", "か", "tense", "だ"};
+constexpr std::string_view OrWord = "or";
+const TConnective ActAsTopicLink{"", "のは", "nonpast", ""};
+const TConnective AskedActLink{"", "か", "nonpast", ""}; // "how to use it": 使うか
+const TConnective ConcessionLink{"", "", "te-even", ""};  // "whatever happens": 起こっても
+const TConnective CheckedFactLink{"", "ことを", "tense", "である"}; // "make sure the door is locked": 閉まっていることを
 
 // "not" before a word of all denies only that all do it ("not all birds can fly": すべての鳥が飛べる
 // わけではありません), never the act of each; the clause is written plain before わけではありません.
@@ -143,9 +161,28 @@ constexpr std::array ModalWords{
     TModalWord{"can", TModality::Can, false},        TModalWord{"cannot", TModality::Can, false},
     TModalWord{"can't", TModality::Can, false},      TModalWord{"must", TModality::Must, false},
     TModalWord{"should", TModality::Should, false},  TModalWord{"might", TModality::Might, false},
-    TModalWord{"had-better", TModality::Should, false},
+    TModalWord{"had-better", TModality::Should, false}, TModalWord{"ought", TModality::Should, false},
 };
 constexpr std::string_view CouldWord = "could";
+constexpr std::string_view MayWord = "may";
+constexpr std::array AbleModals{std::string_view("can"), std::string_view("cannot"), std::string_view("can't"),
+                                std::string_view("could")};
+constexpr std::string_view ThereWord = "there";
+constexpr std::string_view WhoseWord = "whose";
+constexpr std::array SureVerbs{std::string_view("make"), std::string_view("be")};
+constexpr std::string_view SureWord = "sure";
+constexpr std::string_view CheckVerb = "check"; // what "make sure" of a fact asks: 確認する
+constexpr std::string_view ForWord = "for";
+constexpr std::string_view AlsoParticle = "も"; // after a て-form: 降っても
+constexpr std::string_view StemTense = "stem"; // the connectives' tense of "while doing": 運転しながら
+constexpr std::string_view PoliteEnding = "ます";
+constexpr std::string_view WhileDoing = "while doing"; // the connectives' row of "while" and an -ing alone
+constexpr std::array VerbParticles{std::string_view("on"), std::string_view("off"), std::string_view("up"), std::string_view("down"),
+                                   std::string_view("out"), std::string_view("back"), std::string_view("away")};
+constexpr std::array ChangeVerbs{std::string_view("get"), std::string_view("become"), std::string_view("grow"), std::string_view("turn")};
+constexpr std::string_view Become = "なる"; // after an adjective's adverbial form: 寒くなる, 有名になる
+constexpr std::string_view BecomeClass = "v5r";
+constexpr std::string_view SurelyAdverb = "必ず"; // "be sure to lock": 必ず鍵をかけてください
 constexpr std::string_view NoWord = "no";
 // Words of none, and what stands before the denied act in their place.
 constexpr std::array NoneWords{std::pair<std::string_view, std::string_view>{"nobody", "誰も"},
@@ -160,6 +197,7 @@ constexpr std::string_view TopicParticle = "は";
 constexpr std::string_view SubjectParticle = "が";
 constexpr std::string_view ObjectParticle = "を";
 constexpr std::string_view NounLink = "の";
+constexpr std::string_view NaLink = "な"; // a na-adjective before a noun
 constexpr std::string_view AndParticle = "と";
 constexpr std::string_view OrParticle = "または";
 constexpr std::string_view ClauseComma = "、";
@@ -172,6 +210,11 @@ constexpr std::string_view CauseePreposition = "to";   // its postposition is �
 constexpr std::string_view ConnectivesFileName = "connectives.tsv";
 constexpr std::string_view TimeWordsFileName = "time-words.tsv";
 constexpr std::string_view GlossVerbsFileName = "english-gloss-verbs.tsv";
+constexpr std::size_t LongestConnective = 3; // "as soon as", "by the time"
+constexpr std::string_view WordPairsFileName = "english-gloss-pairs.tsv";
+constexpr std::string_view AskedActsFileName = "english-gloss-wh-to.tsv";
+constexpr std::string_view EverWordsFileName = "english-gloss-wh-ever.tsv";
+constexpr std::string_view ConcessiveTense = "te-even"; // "even if": 降っても
 // Runs of words looked up as one noun: "user name", "disk space".
 constexpr std::size_t LongestCompound = 3;
 
@@ -220,10 +263,11 @@ std::optional<std::string> TimeWord(std::string_view english)
     return std::nullopt;
 }
 
-enum class TVerbFormKind { Causative, Invitation, Wish };
+enum class TVerbFormKind { Causative, Invitation, Wish, Surely };
 
 constexpr std::pair<std::string_view, TVerbFormKind> VerbFormKindNames[] = {
-    {"causative", TVerbFormKind::Causative}, {"invitation", TVerbFormKind::Invitation}, {"wish", TVerbFormKind::Wish}};
+    {"causative", TVerbFormKind::Causative}, {"invitation", TVerbFormKind::Invitation}, {"wish", TVerbFormKind::Wish},
+    {"surely", TVerbFormKind::Surely}};
 
 // Words that make a form of the verb after them ("made", "would you like to").
 struct TGlossVerb {
@@ -395,6 +439,102 @@ void AddWord(std::vector<TWord>& words, TWord word)
 }
 
 
+// A connective of several words ("even if", "as soon as", "in case") as one word: read word by word,
+// "even if" would be a condition (降ったら) and "in case" a noun (場合).
+void JoinConnectives(std::vector<TWord>& words)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t length = LongestConnective; length >= 2; --length) {
+            if (i + length > words.size()) {
+                continue;
+            }
+            std::string joined = words[i].lower;
+            for (std::size_t k = 1; k < length; ++k) {
+                joined += " " + words[i + k].lower;
+            }
+            if (FindConnective(joined) == nullptr) {
+                continue;
+            }
+            words[i].lower = joined;
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.begin() + static_cast<std::ptrdiff_t>(i + length));
+            break;
+        }
+    }
+}
+
+struct TWordPair {
+    std::vector<std::string> opening;
+    std::vector<std::string> joining;
+    std::string joiner;
+};
+
+const std::vector<TWordPair>& WordPairs()
+{
+    static const std::vector<TWordPair> pairs = [] {
+        std::vector<TWordPair> rows;
+        const auto split = [](std::string_view text) {
+            std::vector<std::string> words;
+            for (const std::string_view word : SplitFields(text, ' ')) {
+                words.emplace_back(word);
+            }
+            return words;
+        };
+        for (const auto& row : DataRows(EngineDataFile(WordPairsFileName))) {
+            if (row.size() >= 3) {
+                rows.push_back({split(row[0]), split(row[1]), std::string(row[2])});
+            }
+        }
+        return rows;
+    }();
+    return pairs;
+}
+
+bool WordsAt(const std::vector<TWord>& words, std::size_t at, const std::vector<std::string>& sequence)
+{
+    if (at + sequence.size() > words.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < sequence.size(); ++k) {
+        if (words[at + k].lower != sequence[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "not only A but also B", "both A and B": the pair's words as the one word that joins A and B.
+void JoinWordPairs(std::vector<TWord>& words)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (const TWordPair& pair : WordPairs()) {
+            if (!WordsAt(words, i, pair.opening)) {
+                continue;
+            }
+            std::size_t join = i + pair.opening.size();
+            while (join < words.size() && words[join].text != "," && !WordsAt(words, join, pair.joining)) {
+                ++join;
+            }
+            // "Not only did he lose his wallet, but he also ...": the pair's second word may open a clause.
+            if (join + 1 < words.size() && words[join].text == "," && WordsAt(words, join + 1, pair.joining)) {
+                ++join;
+            }
+            if (join >= words.size() || words[join].text == ",") {
+                continue; // no second part: "both" alone, "not only" alone
+            }
+            words[join].lower = pair.joiner;
+            words[join].text = pair.joiner;
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(join) + 1,
+                        words.begin() + static_cast<std::ptrdiff_t>(join + pair.joining.size()));
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i), words.begin() + static_cast<std::ptrdiff_t>(i + pair.opening.size()));
+            // "Not only did he lose ...": the inverted order asks nothing once "not only" is gone (he did lose).
+            if (i + 1 < words.size() && IsOneOf(words[i].lower, DoForms) && FindPronoun(words[i + 1].text) != nullptr) {
+                std::swap(words[i], words[i + 1]);
+            }
+            break;
+        }
+    }
+}
+
 // Words, numbers and the marks that cut clauses (",", ";", ":"); other marks are dropped, and text in
 // other scripts is kept as one word no dictionary knows.
 std::vector<TWord> Tokenize(std::string_view text)
@@ -408,6 +548,19 @@ std::vector<TWord> Tokenize(std::string_view text)
             while (i < text.size() && (IsLetter(text[i]) || ((text[i] == '\'' || text[i] == '-') && i + 1 < text.size() &&
                                                              IsLetter(text[i + 1])))) {
                 ++i;
+            }
+            // "Ctrl+C", "config.ini", "setup.exe": a keystroke or a file name is one word, kept as written
+            // ("cat+box" stays two words).
+            const auto joins = [&](std::size_t at) {
+                const bool keystroke = text[at] == '+' && IsKeyName(Lower(text.substr(start, at - start)));
+                return at + 1 < text.size() && (keystroke || text[at] == '.' || text[at] == '_') &&
+                       (IsLetter(text[at + 1]) || (text[at + 1] >= '0' && text[at + 1] <= '9'));
+            };
+            while (joins(i)) {
+                i += 2;
+                while (i < text.size() && (IsLetter(text[i]) || (text[i] >= '0' && text[i] <= '9') || text[i] == '-')) {
+                    ++i;
+                }
             }
         } else if (c >= '0' && c <= '9') {
             while (i < text.size() && ((text[i] >= '0' && text[i] <= '9') ||
@@ -434,6 +587,8 @@ std::vector<TWord> Tokenize(std::string_view text)
         }
         AddWord(words, std::move(word));
     }
+    JoinConnectives(words);
+    JoinWordPairs(words);
     return words;
 }
 
@@ -454,11 +609,19 @@ namespace {
 // pay"), without the one that only colours the sense (should, might), so that the denial and the
 // obligation stay said; never the bare word, which would say the act is simply done.
 std::optional<std::string> PredicateKeepingSense(std::string_view word, std::string_view conjugationClass, TPredicateForm form,
-                                                 bool plain)
+                                                 bool plain, bool concessive = false)
 {
     const auto conjugate = [&](const TPredicateForm& tried) {
+        if (concessive) {
+            return ConcessivePredicate(word, conjugationClass, tried);
+        }
         return plain ? PlainPredicate(word, conjugationClass, tried) : PolitePredicate(word, conjugationClass, tried);
     };
+    // "shouldn't have said that": the advice against the act stays (言うべきではありません) where its past
+    // cannot be written; without it, the denial alone would say the act was not done.
+    if (form.past && form.negative && form.modalities.Has(TModality::Should) && !conjugate(form)) {
+        form.past = false;
+    }
     for (const TModality colouring : {TModality::Should, TModality::Might, TModality::MustBe}) {
         if (std::optional<std::string> written = conjugate(form)) {
             return written;
@@ -470,6 +633,16 @@ std::optional<std::string> PredicateKeepingSense(std::string_view word, std::str
     }
     form.modalities = {}; // the denial at least
     return conjugate(form);
+}
+
+// A noun of people as written, singular or plural ("visitors", "children").
+bool LivingNoun(std::string_view lower)
+{
+    if (IsLivingNoun(lower)) {
+        return true;
+    }
+    const std::vector<std::string> bases = BaseFormCandidates(lower);
+    return std::any_of(bases.begin(), bases.end(), [](const std::string& base) { return IsLivingNoun(base); });
 }
 
 // Reads the words of one sentence: roles by the words themselves, then by their neighbours.
@@ -572,6 +745,13 @@ public:
                 word.role = TRole::Modal; // "had better": advice for now, no past (言わないほうがいいです)
                 word.lower = "had-better";
                 words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            } else if (w == "ought") {
+                // "ought (not) to": a modal of its own; its "to" opens no purpose, nor is "not to" a purpose denied.
+                word.role = TRole::Modal;
+                const std::size_t to = i + 1 < words.size() && words[i + 1].lower == "not" ? i + 2 : i + 1;
+                if (to < words.size() && words[to].lower == "to") {
+                    words.erase(words.begin() + static_cast<std::ptrdiff_t>(to));
+                }
             } else if (w == "no" && i + 1 < words.size() && (words[i + 1].lower == "one" || words[i + 1].lower == "longer")) {
                 word.role = TRole::Denier; // "no one", "no longer": one word, as "nobody", "anymore"
                 word.lower = words[i + 1].lower == "one" ? "no-one" : "no-longer";
@@ -585,6 +765,12 @@ public:
             } else if (IsOneOf(w, Negations)) {
                 word.role = TRole::Not;
 
+            } else if (IsOneOf(w, DoForms) &&
+                       (previous == TRole::Modal || previous == TRole::Not || previous == TRole::To || previous == TRole::Auxiliary ||
+                        (previous == TRole::Pronoun && i + 1 < words.size() && IsClauseMark(words[i + 1]))) &&
+                       ReadVerb(word)) {
+                // "would not do that", "didn't do my homework", "whatever you do,": "do" is the act itself
+                word.role = TRole::Verb;
             } else if (IsOneOf(w, Auxiliaries) && !(IsOneOf(w, NeedVerbs) && OpensNounPhrase(words, i + 1))) {
                 word.role = TRole::Auxiliary;
             } else if (std::any_of(ModalWords.begin(), ModalWords.end(), [&](const TModalWord& m) { return m.english == w; }) ||
@@ -632,7 +818,10 @@ private:
                     !IsBareVerb(words[verbAt])) {
                     continue;
                 }
-                const TRole role = causative ? TRole::Causer : form.kind == TVerbFormKind::Invitation ? TRole::Invitation : TRole::Wish;
+                const TRole role = causative                                 ? TRole::Causer
+                                   : form.kind == TVerbFormKind::Invitation ? TRole::Invitation
+                                   : form.kind == TVerbFormKind::Surely     ? TRole::Surely
+                                                                             : TRole::Wish;
                 for (std::size_t k = i; k < (causative ? i + 1 : after); ++k) {
                     words[k].role = role;
                     words[k].past = form.past;
@@ -676,8 +865,15 @@ private:
         if (word.lower.ends_with("est") && ReadSuperlative(word)) {
             return TRole::Adjective;
         }
-        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire").
-        if (previous == TRole::Be && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
+        // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire"); so is
+        // one joined to it ("smart and funny"). After "can be", "cannot be" an -ed form is what can be done
+        // ("cannot be recovered": 回復できません).
+        const bool ableBe = previous == TRole::Be && i >= 2 && IsOneOf(words[i - 2].lower, AbleModals) && word.lower.ends_with("ed");
+        if (ableBe && ReadVerb(word) && word.participle) {
+            return TRole::Verb;
+        }
+        const bool joinedToAdjective = previous == TRole::Coordinator && i >= 2 && words[i - 2].role == TRole::Adjective;
+        if ((previous == TRole::Be || joinedToAdjective) && chooser_.Choose(word.lower, TWordSlot::Adjective)) {
             return TRole::Adjective;
         }
         // Before "are", "was", "have", "can" the opening word is the subject: "Changes are saved".
@@ -737,7 +933,20 @@ private:
     bool OpensNounPhrase(const std::vector<TWord>& words, std::size_t i) const
     {
         return i < words.size() && (IsOneOf(words[i].lower, Articles) || words[i].role == TRole::Number ||
-                                    (chooser_.Core(words[i].lower, TWordSlot::Determiner) && !chooser_.Core(words[i].lower, TWordSlot::Pronoun)));
+                                    (chooser_.Core(words[i].lower, TWordSlot::Determiner) && !chooser_.Core(words[i].lower, TWordSlot::Pronoun)) ||
+                                    BareNounAfterHave(words[i]));
+    }
+
+    // "do not have permission", "have time": a bare noun of the core lexicon that is no participle after
+    // "have" makes it the verb, whose denial the gloss must keep ("have seen" stays a perfect).
+    bool BareNounAfterHave(const TWord& word) const
+    {
+        if (!chooser_.Core(word.lower, TWordSlot::Noun) || chooser_.Core(word.lower, TWordSlot::Adverb)) {
+            return false;
+        }
+        const std::vector<std::string> bases = BaseFormCandidates(word.lower);
+        return std::none_of(bases.begin(), bases.end(), [&](const std::string& base) { return PastParticiple(base) == word.lower; }) &&
+               PastParticiple(word.lower) != word.lower;
     }
 
     // Whether the word after "to" at i is a verb in its base form ("to open", not "to the server").
@@ -833,6 +1042,297 @@ std::optional<TModality> MustBeModality(const std::vector<TWord>& words, std::si
 
 constexpr std::string_view AgreementParticle = "ね";
 
+bool InNounPhrase(TRole role)
+{
+    return role == TRole::Article || role == TRole::Determiner || role == TRole::Adjective || role == TRole::Noun ||
+           role == TRole::Name || role == TRole::Number;
+}
+
+// "apples, oranges, and bananas": the commas of a list of nouns join them as its last "and" or "or" does;
+// read as clause marks, they would cut the list into clauses of a noun each (りんごを買いました、オレンジ).
+void JoinListCommas(std::vector<TWord>& words)
+{
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        if (words[i].text != "," || (words[i - 1].role != TRole::Noun && words[i - 1].role != TRole::Name)) {
+            continue;
+        }
+        std::size_t at = i + 1;
+        std::vector<std::size_t> lone; // read as nouns once the list is sure
+        // "eggs, milk and bread": a lone word between the list's marks is one of its nouns, though it
+        // can be a verb ("milk": 絞る).
+        const auto loneItem = [&](std::size_t k) {
+            return k + 1 < words.size() && words[k].role == TRole::Verb && words[k - 1].text == "," &&
+                   (words[k + 1].text == "," || words[k + 1].role == TRole::Coordinator);
+        };
+        while (true) {
+            while (at < words.size() && (InNounPhrase(words[at].role) || loneItem(at))) {
+                if (words[at].role == TRole::Verb) {
+                    lone.push_back(at);
+                }
+                ++at;
+            }
+            if (at < words.size() && words[at].text == "," && at + 1 < words.size() && InNounPhrase(words[at + 1].role)) {
+                ++at; // another comma of the list
+                continue;
+            }
+            break;
+        }
+        const bool serialComma = at + 1 < words.size() && words[at].text == "," && words[at + 1].role == TRole::Coordinator;
+        const std::size_t last = serialComma ? at + 1 : at;
+        if (at == i + 1 && !(words[i + 1].role == TRole::Coordinator)) {
+            continue;
+        }
+        if (last + 1 >= words.size() || words[last].role != TRole::Coordinator || !InNounPhrase(words[last + 1].role)) {
+            continue;
+        }
+        for (const std::size_t item : lone) {
+            words[item].role = TRole::Noun;
+        }
+        // A comma right before the last word is dropped; any other takes the last word's place.
+        if (words[i + 1].role == TRole::Coordinator) {
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        words[i] = words[last];
+    }
+}
+
+// "It is easy to learn this language": "it" stands for the act after "to", which is what is easy. The act
+// becomes a clause of its own before the adjective's (この言語を習うのは、簡単です); read as a purpose, it would
+// say what the ease is for (習うために).
+std::vector<TClauseWords> WithActsAsTopics(std::vector<TClauseWords> clauses)
+{
+    std::vector<TClauseWords> result;
+    for (TClauseWords& clause : clauses) {
+        std::vector<TWord>& words = clause.words;
+        const auto to = std::find_if(words.begin(), words.end(), [](const TWord& word) { return word.role == TRole::To; });
+        // "easy for children to learn": the one "for" names is the act's doer (子供が習うのは).
+        auto adjectiveEnd = to;
+        if (to != words.end()) {
+            const auto forWord = std::find_if(words.begin(), to, [](const TWord& word) { return word.lower == ForWord; });
+            const bool doer = forWord != to && forWord + 1 != to &&
+                              std::all_of(forWord + 1, to, [](const TWord& word) { return InNounPhrase(word.role) || word.role == TRole::Pronoun; });
+            adjectiveEnd = doer ? forWord : to;
+        }
+        const bool dummyIt = words.size() > 4 && words[0].lower == "it" && words[1].role == TRole::Be && to != words.end() &&
+                             to + 1 != words.end() && adjectiveEnd > words.begin() + 2 && (adjectiveEnd - 1)->role == TRole::Adjective &&
+                             std::all_of(words.begin() + 2, adjectiveEnd, [](const TWord& word) {
+                                 return word.role == TRole::Adjective || word.role == TRole::Adverb || word.role == TRole::Not;
+                             });
+        if (!dummyIt || clause.relative || !clause.connective.empty()) {
+            result.push_back(std::move(clause));
+            continue;
+        }
+        TClauseWords act;
+        if (adjectiveEnd != to) {
+            act.words.assign(std::make_move_iterator(adjectiveEnd + 1), std::make_move_iterator(to)); // the doer
+        }
+        act.words.insert(act.words.end(), std::make_move_iterator(to + 1), std::make_move_iterator(words.end()));
+        act.actAsTopic = true;
+        words.erase(adjectiveEnd, words.end());
+        words.erase(words.begin()); // "it"
+        result.push_back(std::move(act));
+        result.push_back(std::move(clause));
+    }
+    return result;
+}
+
+// What Japanese says before an act asked about by a question word and "to" ("how to": どうやって), or nothing.
+std::optional<std::string> AskedActWord(std::string_view english)
+{
+    static const std::vector<std::pair<std::string, std::string>> words = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const auto& row : DataRows(EngineDataFile(AskedActsFileName))) {
+            if (row.size() >= 2) {
+                rows.emplace_back(row[0], row[1]);
+            }
+        }
+        return rows;
+    }();
+    const auto found = std::find_if(words.begin(), words.end(), [&](const auto& row) { return row.first == english; });
+    return found == words.end() ? std::nullopt : std::optional(found->second);
+}
+
+// "I don't know how to use this machine": the act asked about is a clause of its own before the one that
+// asks (どうやってこの機械を使うか、), as Japanese puts an embedded question.
+std::vector<TClauseWords> WithAskedActs(std::vector<TClauseWords> clauses)
+{
+    std::vector<TClauseWords> result;
+    for (TClauseWords& clause : clauses) {
+        std::vector<TWord>& words = clause.words;
+        std::size_t at = 1;
+        while (at + 2 < words.size() && !(AskedActWord(words[at].lower) && words[at + 1].role == TRole::To && words[at + 2].role == TRole::Verb)) {
+            ++at;
+        }
+        if (at + 2 >= words.size() || clause.relative) {
+            result.push_back(std::move(clause));
+            continue;
+        }
+        TClauseWords act;
+        act.asked = *AskedActWord(words[at].lower);
+        act.words.assign(std::make_move_iterator(words.begin() + static_cast<std::ptrdiff_t>(at) + 2), std::make_move_iterator(words.end()));
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(at), words.end());
+        result.push_back(std::move(act));
+        result.push_back(std::move(clause));
+    }
+    return result;
+}
+
+// "My brother, who lives in Tokyo, is a doctor": a relative clause between commas describes the noun
+// before it, the subject of the predicate after it. The two are one clause, with the relative written
+// before its subject, as Japanese does (東京に住んでいる兄は); cut apart, the clause would lose its subject.
+std::vector<TClauseWords> WithSubjectRelatives(std::vector<TClauseWords> clauses)
+{
+    std::vector<TClauseWords> result;
+    for (std::size_t i = 0; i < clauses.size(); ++i) {
+        const bool between = clauses[i].relative && !result.empty() && i + 1 < clauses.size() && !clauses[i + 1].words.empty() &&
+                             clauses[i + 1].connective.empty() && !clauses[i + 1].relative && !result.back().words.empty() &&
+                             result.back().connective.empty() && !result.back().relative &&
+                             std::all_of(result.back().words.begin(), result.back().words.end(),
+                                         [](const TWord& word) { return InNounPhrase(word.role) || word.role == TRole::Pronoun; });
+        const TRole next = between ? clauses[i + 1].words.front().role : TRole::Unknown;
+        if (!between || !(next == TRole::Be || next == TRole::Verb || next == TRole::Modal || next == TRole::Auxiliary || next == TRole::Not)) {
+            result.push_back(std::move(clauses[i]));
+            continue;
+        }
+        TClauseWords& subject = result.back();
+        subject.subjectRelative = std::move(clauses[i].words);
+        subject.words.insert(subject.words.end(), std::make_move_iterator(clauses[i + 1].words.begin()),
+                             std::make_move_iterator(clauses[i + 1].words.end()));
+        subject.but = subject.but || clauses[i + 1].but;
+        ++i;
+    }
+    return result;
+}
+
+// The Japanese of an "-ever" word before a verb (its doer) and before anything else, or nothing.
+std::optional<std::pair<std::string, std::string>> EverWord(std::string_view english)
+{
+    static const std::vector<std::array<std::string, 3>> words = [] {
+        std::vector<std::array<std::string, 3>> rows;
+        for (const auto& row : DataRows(EngineDataFile(EverWordsFileName))) {
+            if (row.size() >= 3) {
+                rows.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2])});
+            }
+        }
+        return rows;
+    }();
+    const auto found = std::find_if(words.begin(), words.end(), [&](const auto& row) { return row[0] == english; });
+    return found == words.end() ? std::nullopt : std::optional(std::pair((*found)[1], (*found)[2]));
+}
+
+// "Whatever happens, don't give up": a first clause opened by an "-ever" word and closed by a comma is a
+// concession (何が起こっても、); its word is said before it, as a doer when a verb follows.
+std::vector<TClauseWords> WithConcessions(std::vector<TClauseWords> clauses)
+{
+    if (clauses.size() < 2 || clauses.front().words.size() < 2 || !clauses.front().connective.empty()) {
+        return clauses;
+    }
+    TClauseWords& first = clauses.front();
+    const auto ever = EverWord(first.words.front().lower);
+    if (!ever) {
+        return clauses;
+    }
+    first.asked = first.words[1].role == TRole::Verb ? ever->first : ever->second;
+    first.concession = true;
+    first.words.erase(first.words.begin());
+    return clauses;
+}
+
+// "I read the book, which was very interesting": a verb whose past is spelt as its present ("read", "put")
+// takes the past of the sentence it stands in, when another of its verbs tells it and nothing before the
+// verb (a modal, "do", "to") makes it a present.
+void TakeSentencePast(std::vector<TWord>& words)
+{
+    const bool past = std::any_of(words.begin(), words.end(), [](const TWord& word) {
+        return (word.role == TRole::Verb && word.past && word.base != word.lower) ||
+               (word.role == TRole::Be && (word.lower == "was" || word.lower == "were"));
+    });
+    if (!past) {
+        return;
+    }
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        TWord& word = words[i];
+        const TRole before = words[i - 1].role;
+        if (word.role == TRole::Verb && word.base == word.lower && PastForm(word.base) == word.base &&
+            (before == TRole::Pronoun || before == TRole::Noun || before == TRole::Name)) {
+            word.past = true;
+        }
+    }
+}
+
+// "The man whose car was stolen called the police": "whose" and a state said of what the subject has
+// (車が盗まれた) describe the subject, written before it; the predicate after is the subject's. Read
+// word by word, "whose" would stand in the sentence and the two predicates run together.
+template <typename TVerbReader>
+std::vector<TClauseWords> WithWhoseRelatives(std::vector<TClauseWords> clauses, const TVerbReader& readVerb)
+{
+    for (TClauseWords& clause : clauses) {
+        std::vector<TWord>& words = clause.words;
+        const auto whose = std::find_if(words.begin(), words.end(), [](const TWord& word) { return word.lower == WhoseWord; });
+        if (whose == words.begin() || whose == words.end() || !clause.subjectRelative.empty() ||
+            !std::all_of(words.begin(), whose, [](const TWord& word) { return InNounPhrase(word.role); })) {
+            continue;
+        }
+        auto be = std::find_if_not(whose + 1, words.end(), [](const TWord& word) { return InNounPhrase(word.role); });
+        if (be == whose + 1 || be == words.end() || be->role != TRole::Be || be + 1 == words.end()) {
+            continue;
+        }
+        const auto state = be + 1;
+        const bool said = state->role == TRole::Adjective || (state->role == TRole::Verb && state->participle);
+        const auto rest = state + 1;
+        // "called the police" after the state: read as a noun (訪問) where a verb of its own ends the relative
+        if (said && rest != words.end() && rest->role == TRole::Noun && readVerb(*rest) && rest->past) {
+            rest->role = TRole::Verb;
+        }
+        if (!said || rest == words.end() ||
+            !(rest->role == TRole::Verb || rest->role == TRole::Modal || rest->role == TRole::Be || rest->role == TRole::Auxiliary)) {
+            continue;
+        }
+        clause.subjectRelative.assign(whose + 1, rest);
+        words.erase(whose, rest);
+    }
+    return clauses;
+}
+
+// "Make sure (that) the stove is off": what is to be so is a clause of its own, the fact asked to be checked
+// (コンロが消えていることを確認してください). "Make sure you lock", "be sure to lock" ask for the act itself,
+// and are the verb forms' table's.
+std::vector<TClauseWords> WithCheckedFacts(std::vector<TClauseWords> clauses)
+{
+    if (clauses.empty() || !clauses.front().connective.empty()) {
+        return clauses;
+    }
+    std::vector<TWord>& words = clauses.front().words;
+    const std::size_t start = !words.empty() && words.front().role == TRole::Please ? 1 : 0;
+    if (words.size() < start + 4 || !IsOneOf(words[start].lower, SureVerbs) || words[start + 1].lower != SureWord) {
+        return clauses;
+    }
+    const std::size_t fact = start + 2 + (words[start + 2].lower == "that" ? 1 : 0);
+    if (fact >= words.size() || words[fact].lower == "you" || words[fact].role == TRole::To || words[fact].role == TRole::Surely) {
+        return clauses;
+    }
+    TClauseWords checked;
+    checked.checked = true;
+    checked.words.assign(words.begin() + static_cast<std::ptrdiff_t>(fact), words.end());
+    TWord check;
+    check.text = check.lower = check.base = std::string(CheckVerb);
+    check.role = TRole::Verb;
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(start), words.end());
+    words.push_back(std::move(check));
+    clauses.insert(clauses.begin(), std::move(checked));
+    return clauses;
+}
+
+// Whether a predicate starts at the word: a verb, or a modal or denial before one ("don't": do not).
+bool OpensPredicate(const std::vector<TWord>& words, std::size_t at)
+{
+    const TRole role = words[at].role;
+    const bool deniedDo = role == TRole::Auxiliary && IsOneOf(words[at].lower, DoForms) && at + 1 < words.size() &&
+                          words[at + 1].role == TRole::Not;
+    return role == TRole::Verb || role == TRole::Modal || role == TRole::Not || role == TRole::Please || deniedDo;
+}
+
 // A question tag: an auxiliary, "be" or a modal (denied or not) and the pronoun it asks about, nothing else.
 bool IsQuestionTag(const std::vector<TWord>& words)
 {
@@ -879,7 +1379,17 @@ public:
             }
             if (word.role == TRole::Name) {
                 const auto known = chooser_.Choose(word.lower, TWordSlot::Name);
-                const auto written = known ? std::optional<std::string>(known->text) : names_ ? names_(word.text) : std::nullopt;
+                // "setup.exe", "Ctrl+C", "OK": a file, a key or a button is no name to write in Japanese
+                const bool verbatim = word.text.find_first_of("+./_0123456789") != std::string::npos ||
+                                      (SoftwareSenses() && IsKeyName(word.lower));
+                if (verbatim) {
+                    text += word.text;
+                    ++i;
+                    continue;
+                }
+                const auto written = known ? std::optional<std::string>(known->text)
+                                     : names_ && !verbatim ? names_(word.text)
+                                                           : std::nullopt;
                 text += written.value_or(word.text);
                 ++i;
                 continue;
@@ -943,9 +1453,18 @@ public:
 
     // One clause in Japanese order; `connective` is the word that makes it a clause of the next one.
     // `lastNounModifier` is a relative clause written before the clause's last noun phrase.
-    std::string Clause(const std::vector<TWord>& words, const TConnective* connective, bool question,
-                       const std::string& lastNounModifier = {}) const
+    std::string Clause(const std::vector<TWord>& allWords, const TConnective* connective, bool question,
+                       const std::string& lastNounModifier = {}, bool mayAsk = true) const
     {
+        // "There are many students": what is there is the subject, and the predicate ある or いる; read word
+        // by word, "there" would be a place (そこは学生です).
+        const bool thereIs = allWords.size() > 2 && allWords[0].lower == ThereWord && allWords[1].role == TRole::Be;
+        const bool isThere = allWords.size() > 2 && allWords[1].lower == ThereWord && allWords[0].role == TRole::Be; // asked
+        const bool existential = thereIs || isThere;
+        std::vector<TWord> words(allWords);
+        if (existential) {
+            words.erase(words.begin() + (thereIs ? 0 : 1));
+        }
         std::string subject;
         struct TPiece {
             std::string text;
@@ -966,6 +1485,8 @@ public:
         bool be = false;
         std::string pendingPreposition;
         std::string lastNoun;            // a noun phrase not yet placed: it may be followed by "of"
+        std::string lastNounEnglish;     // its first English word ("it", "the")
+        std::string subjectEnglish;
         bool lastNounIsObject = false;
         bool lastNounDenies = false;     // 誰も, 何も: も stands for its particle
         bool infinitiveDenied = false;   // "not to": the verb after "to" is the one denied
@@ -973,6 +1494,7 @@ public:
         bool lastNounCommon = false;     // a common noun, no pronoun or name
         bool lastNounTime = false;       // a time word: "yesterday" takes no particle
         std::string mainVerb;            // the clause's verb as written: "want", "needs"
+        std::size_t mainVerbAt = 0;
         bool commonSubject = false;
         bool perfectDone = false;        // "has been saved", "have not arrived": a perfect of a participle
 
@@ -983,8 +1505,9 @@ public:
             if (!pendingPreposition.empty()) {
                 middle.push_back({lastNoun, pendingPreposition});
                 pendingPreposition.clear();
-            } else if (!seenPredicate && subject.empty()) {
+            } else if ((!seenPredicate || existential) && subject.empty()) {
                 subject = lastNoun;
+                subjectEnglish = lastNounEnglish;
                 commonSubject = lastNounCommon;
                 subjectDenies = lastNounDenies;
             } else if (be && !verb && complement.empty()) {
@@ -998,6 +1521,7 @@ public:
         };
 
         bool deniedByNone = false; // "No student came", "Nobody came": the act is denied
+        bool modalTakesDenial = false; // "may not" forbidding: the "not" is the prohibition's
         for (std::size_t i = 0; i < words.size();) {
             const TWord& word = words[i];
             // "no" before a thing, and "nobody", "nothing", deny the act; 誰も, 何も stand before it (誰もが
@@ -1027,6 +1551,14 @@ public:
             case TRole::Unknown: {
                 if (word.role == TRole::Adjective && (seenPredicate && be && !verb) &&
                     (i + 1 == words.size() || words[i + 1].role != TRole::Noun)) {
+                    // "smart and funny": the first of two adjectives joined by "and" in its て-form (頭がよくて面白い);
+                    // overwritten, it would be lost.
+                    if (complementAdjective && i > 0 && words[i - 1].lower == "and") {
+                        const auto joined = ConcessivePredicate(complementAdjective->text, complementAdjective->conjugationClass, {});
+                        if (joined && joined->ends_with(AlsoParticle)) {
+                            adverbs += joined->substr(0, joined->size() - AlsoParticle.size());
+                        }
+                    }
                     complementAdjective = AdjectiveOf(word);
                     // An adjective that is a verb in Japanese is a state: "tired": 疲れています.
                     form.progressive = form.progressive || (complementAdjective && IsVerbClass(complementAdjective->conjugationClass));
@@ -1045,6 +1577,22 @@ public:
                     ++i;
                     break;
                 }
+                // "got angry", "became famous": the state reached (怒りました, 有名になりました), never a thing got.
+                const bool rightAfterChange = verb && i > 0 && mainVerbAt + 1 == i && IsOneOf(words[mainVerbAt].base, ChangeVerbs);
+                if ((word.role == TRole::Adjective || word.role == TRole::Noun) && rightAfterChange && lastNoun.empty() &&
+                    (i + 1 == words.size() || words[i + 1].role != TRole::Noun)) {
+                    if (const auto reached = chooser_.Choose(word.lower, TWordSlot::Adjective)) {
+                        const std::optional<std::string> adverbial = Adverbial(reached->text, reached->conjugationClass);
+                        verb = adverbial ? TJapaneseWord{*adverbial + std::string(Become), std::string(BecomeClass), "", ""}
+                             : IsVerbClass(reached->conjugationClass) ? *reached
+                                                                      : verb;
+                        if (subjectEnglish == "it") {
+                            subject.clear(); // "it gets cold": the weather or the time of day, never a thing (寒くなる)
+                        }
+                        ++i;
+                        break;
+                    }
+                }
                 std::string noun = NounText(words, i);
                 if (noun.empty()) {
                     ++i; // a word no phrase takes
@@ -1058,6 +1606,7 @@ public:
                     lastNounCommon = word.role != TRole::Pronoun && word.role != TRole::Name &&
                                      !(i > 0 && (words[i - 1].role == TRole::Pronoun || words[i - 1].role == TRole::Name));
                     lastNoun = std::move(noun);
+                    lastNounEnglish = words[i - 1].lower; // the head, last of the phrase
                     lastNounIsObject = seenPredicate && !be;
                     lastNounTime = TimeWord(word.lower).has_value();
                 }
@@ -1114,6 +1663,20 @@ public:
                         form.past = form.past || modal.past;
                     }
                 }
+                if (word.lower == MayWord && i + 1 < words.size() && words[i + 1].role == TRole::Not) {
+                    // "may not": forbidden to the listener or to people named, of an act ("Visitors may not
+                    // smoke": 吸ってはいけません); else a guess (来ないかもしれません). Left silent, the denial alone
+                    // would say the act is simply not done.
+                    // "may not be copied", "may not be used": of a thing handled, the notice's rule (コピーされては
+                    // いけません); a guess of it is said with "might".
+                    const TWord* act = i + 2 < words.size() ? &words[i + 2] : nullptr;
+                    const bool handled = act != nullptr && act->role == TRole::Be && i + 3 < words.size() &&
+                                         words[i + 3].role == TRole::Verb && words[i + 3].participle;
+                    const bool forbidden = handled || (act != nullptr && act->role == TRole::Verb && !IsStateVerb(act->base) &&
+                                                       (subjectEnglish == "you" || LivingNoun(subjectEnglish)));
+                    form.modalities.Add(forbidden ? TModality::MustNot : TModality::Might);
+                    modalTakesDenial = forbidden;
+                }
                 form.negative = form.negative || IsOneOf(word.lower, NegatedModals);
                 // "could not": what was not possible ("could not be opened": 開けませんでした); "could" alone
                 // may ask politely, and stays silent.
@@ -1122,6 +1685,11 @@ public:
                     form.past = true;
                 } else if (word.lower == CouldWord && i + 1 < words.size() && words[i + 1].role == TRole::Be) {
                     form.modalities.Add(TModality::Might); // "it could be true": a possibility, 本当かもしれません
+                } else if (word.lower == MayWord && form.modalities.Empty() &&
+                           ((i + 1 < words.size() && words[i + 1].role == TRole::Be) ||
+                            (i + 2 < words.size() && words[i + 1].role == TRole::Not && words[i + 2].role == TRole::Be))) {
+                    // "may be lost": no one is let be lost; a guess, 失われるかもしれません, never the plain fact
+                    form.modalities.Add(TModality::Might);
                 }
                 ++i;
                 break;
@@ -1146,6 +1714,11 @@ public:
                 break;
             }
             case TRole::Not:
+                if (modalTakesDenial) {
+                    modalTakesDenial = false; // the prohibition is the denial
+                    ++i;
+                    break;
+                }
                 if (word.lower == "not" && i + 1 < words.size() && words[i + 1].role == TRole::To) {
                     infinitiveDenied = true; // "decided not to go": the going is denied, not the deciding
                     ++i;
@@ -1164,6 +1737,13 @@ public:
                 causative = true;
                 form.past = form.past || word.past;
                 pendingPreposition = CauseePreposition; // the person made to act takes に
+                ++i;
+                break;
+            case TRole::Surely:
+                request = true;
+                if (i == 0 || words[i - 1].role != TRole::Surely) {
+                    adverbs += SurelyAdverb; // once for the words of the form
+                }
                 ++i;
                 break;
             case TRole::Invitation:
@@ -1207,7 +1787,9 @@ public:
                 if (infinitive && verb && mainVerb.starts_with(Want)) {
                     form.modalities.Add(TModality::Want); // "wanted to go": 行きたかった
                     verb.reset();
-                } else if (infinitive && verb && (IsOneOf(mainVerb, NeedVerbs) || mainVerb.starts_with("need"))) {
+                } else if (infinitive && verb && (IsOneOf(mainVerb, NeedVerbs) || mainVerb.starts_with("need")) && i >= 2 &&
+                           words[i - 2].lower == mainVerb) {
+                    // only right after its verb: "have permission to open" has a thing, and no duty
                     // "have to go": 行かなければならない; "don't have to go": 行かなくてもいい, never its opposite.
                     form.modalities.Add(form.negative ? TModality::NeedNot : TModality::Must);
                     form.negative = false;
@@ -1224,6 +1806,8 @@ public:
                     break;
                 }
                 mainVerb = word.lower;
+                mainVerbAt = i;
+                bool particleTaken = false;
                 passive = be && word.participle;
                 {
                     // A verb with an object, or in the passive, takes its transitive sense (閉める, not 閉まる).
@@ -1234,6 +1818,22 @@ public:
                     if (!verb) {
                         verb = chooser_.Choose(word.base, TWordSlot::Verb);
                     }
+                    // "turn off the computer", "pick up": a verb and its particle the core lexicon knows as one
+                    // (消す); word by word, "turn" would be 曲がる and "off" a word of its own.
+                    if (i + 1 < words.size() && IsOneOf(words[i + 1].lower, VerbParticles)) {
+                        const std::string phrasal = word.base + " " + words[i + 1].lower;
+                        const TRole after = i + 2 < words.size() ? words[i + 2].role : TRole::Unknown;
+                        const bool objectAfter = after == TRole::Article || after == TRole::Determiner || after == TRole::Noun ||
+                                                 after == TRole::Adjective || after == TRole::Name || after == TRole::Pronoun;
+                        auto joined = objectAfter ? chooser_.Core(phrasal, TWordSlot::VerbWithObject) : std::nullopt;
+                        if (!joined) {
+                            joined = chooser_.Core(phrasal, TWordSlot::Verb);
+                        }
+                        if (joined) {
+                            verb = joined;
+                            particleTaken = true; // the particle is the verb's
+                        }
+                    }
                 }
                 form.past = form.past || (word.past && !be);
                 if (word.gerund && be) {
@@ -1243,11 +1843,11 @@ public:
                 // Only a verb's bare form asks: "Changes are saved" opens with no command.
                 // Nor does a verb after "nobody", "nothing" or a modal: "Nothing could stop them" tells, never asks.
                 const bool afterModal = i > 0 && words[i - 1].role == TRole::Modal;
-                request = request || (subject.empty() && !deniedByNone && !afterModal && !seenPredicate && lastNoun.empty() &&
+                request = request || (mayAsk && subject.empty() && !deniedByNone && !afterModal && !seenPredicate && lastNoun.empty() &&
                                       !word.gerund && !word.past &&
                                       !form.past && connective == nullptr && !question && word.lower == word.base);
                 seenPredicate = true;
-                ++i;
+                i += particleTaken ? 2 : 1;
                 break;
             }
             }
@@ -1278,18 +1878,40 @@ public:
         if (passive && form.modalities.Has(TModality::Can)) {
             passive = false; // "cannot be displayed": 表示できません
         }
-        const bool eventSubject = connective != nullptr || (verb && commonSubject && (passive || (form.past && !form.negative)));
+        // "it rains", "it snowed": the weather is what falls (雨が降る), never a thing called それ.
+        // "It is cold today": "it" of a state said with no thing named is the weather or the situation;
+        // Japanese says the state alone (寒い), never それ. In a joined clause ("because it is easy") "it"
+        // names the thing the sentence is about, and stays.
+        if (subjectEnglish == "it" && be && !verb && complementAdjective && complement.empty() && connective == nullptr) {
+            subject.clear();
+        }
+        bool weatherSubject = false;
+        if (subjectEnglish == "it" && verb && !mainVerb.empty()) {
+            const auto weather = chooser_.Choose(words[mainVerbAt].base, TWordSlot::Noun);
+            if (weather && HasFlag(*weather, "weather")) {
+                subject = weather->text;
+                weatherSubject = true;
+            }
+        }
+        if (existential && !verb && complement.empty() && !complementAdjective && !subject.empty()) {
+            // what is there: alive, いる; else ある
+            verb = LivingNoun(subjectEnglish) ? TJapaneseWord{"いる", "v1", "", ""} : TJapaneseWord{"ある", "v5r-i", "", ""};
+            be = false;
+            commonSubject = true;
+        }
+        const bool eventSubject = connective != nullptr || weatherSubject || existential || (verb && commonSubject && (passive || (form.past && !form.negative)));
         std::string japanese;
         if (!subject.empty()) {
             japanese += subject + std::string(!hasPredicate || subjectDenies ? "" : eventSubject ? SubjectParticle : TopicParticle);
         }
-        const TPrepositionUse use = be && !verb && complement.empty() && !complementAdjective ? TPrepositionUse::Place
-                                                                                              : TPrepositionUse::Action;
+        const TPrepositionUse use = existential || (be && !verb && complement.empty() && !complementAdjective) ? TPrepositionUse::Place
+                                                                                                               : TPrepositionUse::Action;
         for (const TPiece& piece : middle) {
             japanese += piece.text + (piece.preposition.empty() ? "" : Postposition(piece.preposition, use).value_or(""));
         }
         japanese += adverbs;
         const bool plain = connective != nullptr;
+        const bool concessive = plain && connective->tense == ConcessiveTense;
         if (plain && connective->tense == "past") {
             form.past = true;
         } else if (plain && connective->tense == "nonpast") {
@@ -1308,7 +1930,9 @@ public:
                 form.progressive = true;
             }
             std::optional<TJapaneseWord> written = verb;
-            if (passive) {
+            // "can be opened", "cannot be deleted": what can be done is the act's potential (開けます,
+            // 削除できません); a passive would lose the "can"
+            if (passive && !form.modalities.Has(TModality::Can)) {
                 if (const auto passiveVerb = PassiveForm(verb->text, verb->conjugationClass)) {
                     written = TJapaneseWord{*passiveVerb, "v1", "", ""};
                 }
@@ -1318,17 +1942,29 @@ public:
                     written = TJapaneseWord{*causativeVerb, "v1", "", ""};
                 }
             }
-            const auto predicate = PredicateKeepingSense(written->text, written->conjugationClass, form, plain);
+            auto predicate = PredicateKeepingSense(written->text, written->conjugationClass, form, plain, concessive);
+            if (plain && connective->tense == StemTense) {
+                // "while driving": the stem before ながら (運転しながら), of a plain act only.
+                const auto polite = PolitePredicate(written->text, written->conjugationClass, {});
+                predicate = polite && polite->ends_with(PoliteEnding) ? std::optional(polite->substr(0, polite->size() - PoliteEnding.size()))
+                                                                    : std::nullopt;
+            }
             japanese += predicate.value_or(written->text);
-        } else if (complementAdjective && plain &&
+        } else if (complementAdjective && plain && !concessive &&
                    (complementAdjective->conjugationClass == "adj-na" || complementAdjective->conjugationClass == "n") && !form.past &&
                    !form.negative) {
-            japanese += complementAdjective->text + connective->copula; // "because she is sick": 病気なので
+            // "because she is sick": 病気なので; before a connective that is a noun (場合, とき) a na-adjective
+            // takes な, as before any noun: 必要な場合.
+            const bool beforeNoun = connective->copula == NounLink && complementAdjective->conjugationClass == "adj-na";
+            japanese += complementAdjective->text + (beforeNoun ? std::string(NaLink) : connective->copula);
         } else if (complementAdjective) {
-            const auto predicate = PredicateKeepingSense(complementAdjective->text, complementAdjective->conjugationClass, form, plain);
+            const auto predicate =
+                PredicateKeepingSense(complementAdjective->text, complementAdjective->conjugationClass, form, plain, concessive);
             japanese += predicate.value_or(complementAdjective->text);
         } else if (!complement.empty()) {
-            if (plain) {
+            if (concessive) {
+                japanese += ConcessivePredicate(complement, "n", form).value_or(complement);
+            } else if (plain) {
                 const auto predicate = PlainPredicate(complement, "n", form);
                 japanese += form.past || form.negative ? predicate.value_or(complement) : complement + connective->copula;
             } else {
@@ -1365,6 +2001,33 @@ private:
 
 } // namespace
 
+namespace {
+
+// "I am sure (that) he is right": the speaker's certainty of a fact, which the rules write as a thought
+// (彼は正しいと思います); word by word, "sure" would be lost and "right" said of the speaker (私は正しい).
+std::optional<std::string> SureOfAFact(const TSentenceRules& rules, const std::vector<TWord>& words, std::string_view endMark)
+{
+    if (!rules || words.size() < 5 || words[0].role != TRole::Pronoun || words[1].role != TRole::Be || words[2].lower != SureWord) {
+        return std::nullopt;
+    }
+    const std::size_t fact = words[3].lower == "that" ? 4 : 3;
+    if (fact + 1 >= words.size() || words[fact].role == TRole::To || words[fact].lower == "of" || words[fact].lower == "if") {
+        return std::nullopt;
+    }
+    const bool past = words[1].lower == "was" || words[1].lower == "were";
+    const bool third = words[1].lower == "is" || (words[1].lower == "was" && words[0].lower != "i");
+    std::string english = words[0].text + (past ? " thought that" : third ? " thinks that" : " think that");
+    for (std::size_t i = fact; i < words.size(); ++i) {
+        if (IsClauseMark(words[i])) {
+            return std::nullopt; // one fact only
+        }
+        english += " " + words[i].text + (words[i].possessive ? "'s" : "");
+    }
+    return rules(english + (endMark.empty() ? "." : std::string(endMark)));
+}
+
+} // namespace
+
 std::string TOrderedGlosser::Gloss(std::string_view sentence) const
 {
     while (!sentence.empty() && (sentence.back() == ' ' || sentence.back() == '\t')) {
@@ -1376,12 +2039,41 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         sentence.remove_suffix(1);
     }
     std::vector<TWord> words = Tokenize(sentence);
-    TReader(chooser_, frequency_, names_).Read(words);
+    const TReader reader(chooser_, frequency_, names_);
+    reader.Read(words);
+    // "while driving" read with "driving" as a noun (運転間に): after "while" alone, an -ing is the act.
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        TWord& next = words[i + 1];
+        if (words[i].lower == "while" && next.lower.ends_with("ing") && next.role != TRole::Verb && reader.ReadVerb(next) && next.gerund) {
+            next.role = TRole::Verb;
+        }
+    }
+    JoinListCommas(words);
+    TakeSentencePast(words);
+    if (std::optional<std::string> sure = SureOfAFact(rules_, words, endMark)) {
+        return *sure;
+    }
 
     // Clauses, cut at marks and at the words that open a clause; a connective's clause goes before
     // the clause it is joined to, as in Japanese.
     std::vector<TClauseWords> clauses(1);
-    for (TWord& word : words) {
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        TWord& word = words[at];
+        // ", and he also lost his keys": "and" opening a clause of its own after the comma is the comma's.
+        if (word.role == TRole::Coordinator && clauses.back().words.empty() && at + 1 < words.size() &&
+            words[at + 1].role == TRole::Pronoun) {
+            continue;
+        }
+        // "Do not open the door and wait here": "and" before a second act cuts the clause; left inside
+        // it, the acts would share and swap their objects (ドアを待つ).
+        if (word.role == TRole::Coordinator && at + 1 < words.size() && !clauses.back().words.empty() &&
+            OpensPredicate(words, at + 1)) {
+            const bool alternative = word.lower == OrWord; // "stay here or go home": one act or the other
+            clauses.back().alternative = alternative;
+            clauses.emplace_back();
+            clauses.back().continues = alternative;
+            continue;
+        }
         const bool afterNoun = !clauses.back().words.empty() &&
                                (clauses.back().words.back().role == TRole::Noun || clauses.back().words.back().role == TRole::Name);
         // "not sure if he will come", "wonder if": whether, a question, never a condition
@@ -1407,12 +2099,19 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             if (!IsClauseMark(word) && FindConnective(word.lower) != nullptr) {
                 clauses.back().connective = askedIf ? std::string(Whether) : word.lower;
             }
+            // "while driving": one doer doing two things at once, the act said by its stem (運転しながら)
+            if (word.lower == "while" && at + 1 < words.size() && words[at + 1].gerund && FindConnective(WhileDoing) != nullptr) {
+                clauses.back().connective = std::string(WhileDoing);
+            }
             clauses.back().but = clauses.back().but || word.lower == "but";
             clauses.back().relative = clauses.back().relative || (opens && word.lower != "but" && FindConnective(word.lower) == nullptr);
             continue;
         }
         clauses.back().words.push_back(std::move(word));
     }
+    clauses = WithCheckedFacts(std::move(clauses));
+    clauses = WithWhoseRelatives(WithConcessions(std::move(clauses)), [&](TWord& word) { return reader.ReadVerb(word); });
+    clauses = WithAskedActs(WithActsAsTopics(WithSubjectRelatives(std::move(clauses))));
     std::vector<const TClauseWords*> ordered;
     for (std::size_t i = 0; i < clauses.size(); ++i) {
         // A clause that opens with a connective is written before the clause it follows, unless it
@@ -1444,7 +2143,13 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             continue;
         }
         const bool last = i + 1 == ordered.size();
-        const TConnective* connective = last ? nullptr : FindConnective(ordered[i]->connective);
+        const TConnective* connective = last                    ? nullptr
+                                        : ordered[i]->alternative ? &AlternativeLink
+                                        : ordered[i]->actAsTopic  ? &ActAsTopicLink
+                                        : ordered[i]->concession  ? &ConcessionLink
+                                        : ordered[i]->checked     ? &CheckedFactLink
+                                        : !ordered[i]->asked.empty() ? &AskedActLink
+                                                                  : FindConnective(ordered[i]->connective);
         std::vector<TWord> partial;
         const std::vector<TWord>& words = ordered[i]->words;
         for (std::size_t j = 0; connective == nullptr && j + 2 < words.size(); ++j) {
@@ -1458,7 +2163,8 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
         if (!partial.empty()) {
             clause = writer.Clause(partial, &PartialDenial, false, last ? relative : std::string());
         }
-        if (clause.empty() && connective == nullptr && !ordered[i]->relative && rules_ && ordered.size() > 1 && !(last && !relative.empty())) {
+        if (clause.empty() && connective == nullptr && !ordered[i]->relative && !ordered[i]->continues && rules_ && ordered.size() > 1 &&
+            !(last && !relative.empty())) {
             std::string english;
             for (const TWord& word : ordered[i]->words) {
                 english += (english.empty() ? "" : " ") + word.text + (word.possessive ? "'s" : "");
@@ -1472,12 +2178,20 @@ std::string TOrderedGlosser::Gloss(std::string_view sentence) const
             }
         }
         if (clause.empty()) {
-            clause = writer.Clause(ordered[i]->words, connective, question && last, last ? relative : std::string());
+            clause = writer.Clause(ordered[i]->words, connective, question && last, last ? relative : std::string(), !ordered[i]->continues);
+            if (!clause.empty()) {
+                clause = ordered[i]->asked + clause;
+            }
         }
         if (clause.empty()) {
             continue;
         }
-        if (!japanese.empty() && !japanese.ends_with(ClauseComma)) {
+        if (!ordered[i]->subjectRelative.empty()) {
+            clause = writer.Clause(ordered[i]->subjectRelative, &RelativeClause, false) + clause;
+        }
+        // The act "it" stood for is the topic of what follows it, with no comma between (習うのは難しいです).
+        const bool afterTopic = i > 0 && (ordered[i - 1]->actAsTopic || ordered[i - 1]->checked) && !ordered[i - 1]->words.empty();
+        if (!japanese.empty() && !japanese.ends_with(ClauseComma) && !afterTopic) {
             japanese += (ordered[i]->but ? std::string(ButParticle) : "") + std::string(ClauseComma);
         }
         japanese += clause;

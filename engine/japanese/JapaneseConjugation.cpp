@@ -4,7 +4,9 @@
 #include "engine/EngineData.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -383,6 +385,24 @@ std::optional<std::string> PlainPredicate(std::string_view word, std::string_vie
                                           const TPredicateForm& form)
 {
     return Conjugate(word, conjugationClass, form, TStyle::Plain);
+}
+
+std::optional<std::string> ConcessivePredicate(std::string_view word, std::string_view conjugationClass, TPredicateForm form)
+{
+    form.past = true;
+    std::optional<std::string> plain = Conjugate(word, conjugationClass, form, TStyle::Plain);
+    if (!plain) {
+        return std::nullopt;
+    }
+    // Longest ending first: かった (忙しかった, 降らなかった) before だった (学生だった) before た and だ.
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> TeOfPast{
+        {{"かった", "くて"}, {"だった", "で"}, {"た", "て"}, {"だ", "で"}}};
+    for (const auto& [past, te] : TeOfPast) {
+        if (plain->ends_with(past)) {
+            return plain->substr(0, plain->size() - past.size()) + std::string(te) + "も";
+        }
+    }
+    return std::nullopt;
 }
 
 std::string Attributive(std::string_view word, std::string_view conjugationClass)

@@ -31,6 +31,12 @@ std::optional<std::string> PolitePredicate(std::string_view dictionaryForm, std:
 std::optional<std::string> PlainPredicate(std::string_view dictionaryForm, std::string_view conjugationClass,
                                           const TPredicateForm& form);
 
+// The て-form of any predicate with も after it, said of what holds all the same ("even if it rains":
+// 降っても, 降らなくても, 忙しくても, 学生でも): the plain past with its た made て; nothing where
+// PlainPredicate gives nothing.
+std::optional<std::string> ConcessivePredicate(std::string_view dictionaryForm, std::string_view conjugationClass,
+                                               TPredicateForm form);
+
 // The form that stands before a noun: an i-adjective or verb as it is, a na-adjective with な, a noun
 // with の.
 std::string Attributive(std::string_view dictionaryForm, std::string_view conjugationClass);

@@ -173,10 +173,11 @@ bool IsSpanCounter(const TMorpheme& word)
     return Is(word, "名詞", "接尾") && word.subclass2 == "助数詞" && word.baseForm.ends_with("間");
 }
 
-// まで, and ほど of a comparison (兄ほど…ない: not as … as my brother), end a phrase as a case particle does.
+// まで, and ほど of a comparison (兄ほど…ない: not as … as my brother), and the に that makes an adverb of
+// a na-adjective (自動的に, 静かに) end a phrase as a case particle does.
 bool IsCaseParticle(const TMorpheme& word)
 {
-    return Is(word, "助詞", "格助詞") || Is(word, "助詞", "係助詞") ||
+    return Is(word, "助詞", "格助詞") || Is(word, "助詞", "係助詞") || (Is(word, "助詞", "副詞化") && word.baseForm == "に") ||
            (Is(word, "助詞", "副助詞") && (word.baseForm == "まで" || word.baseForm == "ほど"));
 }
 
