@@ -168,8 +168,30 @@ void JoinAdjectivesOfTeki(std::vector<TMorpheme>& words)
 // MeCab reads the polite request "ていただけませんか" as い+た+だけ ("only"); the three are the verb
 // いただける. It also reads 行っ before た or て as 行う (perform) even where nothing is performed: with
 // no を in the sentence it is 行く (一度も行ったことがない: have never been).
+// "切らないでね": before a closing ね or よ MeCab may read the で of a request not to (切らないで) as the
+// copula's, which would make it a plain denial ("I do not cut"); it is the joining で of 開けないでね.
+void MendRequestReadAsCopula(std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        std::size_t after = i + 1;
+        while (after < words.size() && Is(words[after], "助詞", "終助詞")) {
+            ++after;
+        }
+        const bool atEnd = after == words.size() || (Is(words[after], "記号") && words[after].subclass != "読点");
+        if (atEnd && Is(words[i], "助動詞") && words[i].surface == "で" && words[i].baseForm == "だ" &&
+            Is(words[i - 1], "助動詞") && words[i - 1].baseForm == "ない") {
+            words[i - 1].conjugationForm = "連用デ接続";
+            words[i].partOfSpeech = "助詞";
+            words[i].subclass = "接続助詞";
+            words[i].conjugationForm.clear();
+            words[i].baseForm = "で";
+        }
+    }
+}
+
 void MendMisreadWords(std::vector<TMorpheme>& words)
 {
+    MendRequestReadAsCopula(words);
     const bool anyObject = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) {
         return Is(word, "助詞", "格助詞") && word.baseForm == "を";
     });

@@ -942,6 +942,9 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"NeitherOfTwo", "私も彼も来なかった。", {"Neither he nor I came.", "Neither of us came.", "Neither I nor he came."}},
     {"TimeToo", "今日も雨です。", {"It is rainy today too.", "It's raining today too.", "It is raining again today.", "It's rainy today too."}},
     {"CasualNegativeRequest", "座らないで。", {"Don't sit.", "Do not sit.", "Please don't sit.", "Please do not sit."}},
+    // Before ね MeCab may read that で as the copula's; the request must not become a plain denial.
+    {"CasualNegativeRequestNe", "ボタンを触らないでね。",
+     {"Please do not touch the button.", "Please don't touch the button.", "Don't touch the button.", "Do not touch the button."}},
     {"LooksSou", "彼は元気そうです。", {"He looks well.", "He looks fine.", "He seems well.", "He looks healthy."}},
     {"ThinkSo", "そう思います。", {"I think so."}},
     {"NotAtAllMattaku", "彼は全く知らない。", {"He does not know at all.", "He doesn't know at all.", "He has no idea."}},
@@ -1567,6 +1570,9 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     // って, だって at the end tell what someone said: never the speaker's own statement of it.
     {"HeSaysHeWontCome", "彼、来ないって。", {"apparently", "not"}, {}},
     {"RainTheySay", "明日は雨だって。", {"apparently", "rain"}, {}},
+    // A guess that the act will not happen stays a guess, and a denial: never "he does not come".
+    {"GuessNotComing", "彼は来ないだろう。", {"probably", "not"}, {}},
+    {"GuessNotRaining", "明日は雨が降らないでしょう。", {"probably", "not"}, {}},
     // 中 after a noun is in progress, never "medium" (the rules say ダウンロード中です alone as Downloading).
     {"DownloadInProgress", "ダウンロード中に、エラーが出たらしい。", {"in progress"}, {"medium"}},
     // The gloss too wears shoes and hats, never sweeps or hangs them up.

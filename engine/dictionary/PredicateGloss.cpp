@@ -60,7 +60,7 @@ std::string EnglishPredicateGloss(const TJapanesePredicate& predicate, std::stri
         clause.negative = true;
     }
     // でしょう, だろう: a guess, "will probably"
-    if (predicate.conjecture && clause.mood == TMood::Statement && !clause.negative) {
+    if (predicate.conjecture && clause.mood == TMood::Statement) {
         clause.frequency = "probably";
         clause.tense = predicate.past ? TTense::Past : TTense::Future;
     }

@@ -164,6 +164,15 @@ bool WrittenAsPlural(std::string_view head)
            std::none_of(SingularEndings.begin(), SingularEndings.end(), [&](std::string_view ending) { return head.ends_with(ending); });
 }
 
+// Adverbs of the speaker's guess, which stand before a denied finite word ("he probably will not come"),
+// where one of frequency stands after it ("he does not often come").
+bool IsSentenceAdverb(std::string_view adverb)
+{
+    static constexpr std::array SentenceAdverbs{std::string_view("probably"), std::string_view("maybe"), std::string_view("surely"),
+                                                std::string_view("apparently"), std::string_view("presumably")};
+    return std::find(SentenceAdverbs.begin(), SentenceAdverbs.end(), adverb) != SentenceAdverbs.end();
+}
+
 } // namespace
 
 TAgreement AgreementOf(const TEnglishNoun& noun)
@@ -279,12 +288,12 @@ std::string WriteClauseWords(const TEnglishSentence& clause)
             Append(text, afterSubject);
         } else {
             Append(text, clause.questionWordIsSubject ? "" : subject);
-            if (!auxiliary) {
+            if (!auxiliary || (negative && IsSentenceAdverb(clause.frequency))) {
                 Append(text, clause.frequency);
             }
             Append(text, finite);
         }
-        if (auxiliary) {
+        if (auxiliary && !(negative && !question && IsSentenceAdverb(clause.frequency))) {
             Append(text, clause.frequency);
         }
         Append(text, rest);
