@@ -120,6 +120,8 @@ struct TClause {
                                   // noun of 勉強する), as the head's reading of a noun phrase; may be empty
     std::string direction;        // of a Japanese predicate: 行く or 来る after its て (持って来る: bring, 帰って来る:
                                   // come back), which makes a verb of its own in English; empty for none
+    std::string benefactive;      // of a Japanese predicate: the verb of giving after its て (くれる, もらう, あげる), the
+                                  // act done for someone, which English says with "for" or "have"; empty for none
     std::string subjectParticle; // of a Japanese subject: は, が or も as the sentence said it; empty: the writer chooses
     bool past = false;
     bool negative = false;

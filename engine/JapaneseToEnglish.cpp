@@ -1200,7 +1200,11 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
         return true;
     }
     // the "it" that rains is not the doer of the first clause ("京都に行ったとき、雨が降りました")
+    // the first clause's own things follow its doer too (宿題をしたら、…てもいい: if you do your homework)
     if (!main.impliedSubject && main.subject.pronoun && main.subject.head != "it") {
+        if (!Reown(first, main.subject)) {
+            return false;
+        }
         first.subject = main.subject;
     } else if (!main.impliedSubject && join.sameDoer && mainPerson) {
         // "テレビを見ながら、姉は…": the one who does both, named again by a pronoun where the word tells it
@@ -1210,6 +1214,9 @@ bool ShareSubject(const TJapaneseClause& firstSource, const TJapaneseJoin& join,
         }
         first.subject = std::move(*pronoun);
     } else if (main.impliedSubject && main.hasSubject && main.subject.head != "it") {
+        if (!Reown(first, main.subject)) {
+            return false;
+        }
         first.subject = main.subject;
     } else if (main.mood == TMood::Request || main.mood == TMood::Suggestion) {
         // the listener asked to act, or both of them in a suggestion ("部屋を片付けてから、出かけましょう":
@@ -2140,6 +2147,7 @@ private:
                                          : nullptr;
             said != nullptr && !(said->Has("doer") && otherSubject)) {
             clause.verb = said->english;
+            existence = false; // 彼は家にいる: he is at home, never "he exists"
             return true;
         }
         // a position with no noun it is of is said as an adverb ("中に入る": go inside), or not at all
@@ -4533,7 +4541,28 @@ std::optional<std::string> TJapaneseToEnglish::TranslateJoined(const std::vector
             return phrase.particle == "が" && !phrase.topic && !IsPerson(transfer.Noun(phrase.words));
         });
         const bool causeOfAct = thingHappened && next.impliedSubject && next.subject.head != "it";
-        if (openDoer || causeOfAct || !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
+        // 彼女は笑いながら私の話を聞いた: a "my" the main clause says is the speaker's, which giving its act
+        // to the topic would re-own ("her story")
+        const auto saysMy = [&](const TJapaneseClause& source) {
+            return std::any_of(source.phrases.begin(), source.phrases.end(), [&](const TJapanesePhrase& phrase) {
+                for (std::size_t w = 0; w + 1 < phrase.words.size(); ++w) {
+                    const TCoreEntry* pronoun = Is(phrase.words[w], "名詞", "代名詞") && Is(phrase.words[w + 1], "助詞", "連体化")
+                                                    ? lexicon_.Core(phrase.words[w].baseForm, "pron")
+                                                    : nullptr;
+                    if (pronoun != nullptr && (pronoun->english == "I" || pronoun->english == "we")) {
+                        return true;
+                    }
+                }
+                return false;
+            });
+        };
+        const auto reownable = [](const TEnglishSentence& clause) {
+            return clause.impliedSubject && std::any_of(clause.complements.begin(), clause.complements.end(), [&](const std::string& complement) {
+                       return complement.starts_with(PossessiveOf(clause.subject.head) + " ");
+                   });
+        };
+        if (openDoer || causeOfAct || (saysMy(sources[i + 1]) && reownable(next)) || (saysMy(sources[i]) && reownable(first)) ||
+            !ShareSubject(sources[i], joins[i], personTopic, mainPerson, first, clauses[i + 1])) {
             return std::nullopt;
         }
         // a state told as now (お腹が空いた: I am hungry) was then before a past main clause

@@ -12,6 +12,7 @@
 #include "engine/japanese/JapaneseTree.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,7 @@ namespace {
 constexpr std::string_view ConnectiveFile = "japanese-connectives.tsv";
 constexpr std::string_view AuxiliaryFile = "japanese-tree-auxiliaries.tsv";
 constexpr std::string_view DroppedWordFile = "japanese-tree-dropped.tsv";
+constexpr std::string_view RecipientVerbFile = "english-recipient-verbs.tsv";
 constexpr std::string_view Copula = "だ";
 constexpr std::string_view SuruVerb = "する";
 constexpr std::string_view VerbAbilityPrefix = "be able to ";
@@ -35,6 +37,10 @@ constexpr std::string_view NiParticle = "に";
 constexpr std::string_view DeParticle = "で";
 constexpr std::string_view UntilParticle = "まで";
 constexpr std::string_view WithParticle = "と";
+constexpr std::string_view ObjectMarker = "を";
+constexpr std::string_view BePrefix = "be ";
+constexpr std::string_view ToldToDo = "ように"; // the connective of what one is told to do, or does an act for
+constexpr std::string_view SoAsConnective = "so as";
 
 // Titles after a name that English leaves out (田中さん: Tanaka).
 constexpr std::string_view Honorifics[] = {"さん", "様", "さま", "君", "くん", "ちゃん"};
@@ -62,6 +68,7 @@ constexpr std::string_view BecomeVerb = "become";
 // The place that a verb of going home already says (家に帰る: go home).
 constexpr std::string_view HomeWords[] = {"家", "うち"};
 constexpr std::string_view HomeVerbEnding = " home";
+constexpr std::string_view HomeAdverb = "home";
 
 // The connectives whose clause the main clause's tense also dates (寝る前に in a past sentence: before
 // I went to bed), those that stand for "you" as the doer left out, and the conditional that reads "if"
@@ -71,6 +78,7 @@ constexpr std::string_view LeadPlacement = "lead";
 constexpr std::string_view GeneralFlag = "general";
 constexpr std::string_view DropFlag = "drop";
 constexpr std::string_view SameDoerFlag = "same";
+constexpr std::string_view PerfectFlag = "perfect";
 // Connectives the tree has no English for: a clause English says after the main one (食べずに, 遅れない
 // ように) and a concession whose word turns on the main clause's time (雨が降っても: even if, even though).
 constexpr std::string_view UntakenFlags[] = {"after", "concession"};
@@ -162,12 +170,28 @@ const std::vector<std::string>& DroppedWords()
     return words;
 }
 
+// "飲まないように言う", "忘れないように、": よう with に before a verb of telling (or a noun of one with
+// する) joins what one is told to do, and before a comma what one acts for, senses the tree keeps.
+bool IsToldToDo(const std::vector<TMorpheme>& words, std::size_t at)
+{
+    std::size_t verb = at + 2 + (at + 2 < words.size() && words[at + 2].surface == "と" ? 1 : 0);
+    if (words[at].baseForm != ToldToDo.substr(0, ToldToDo.size() - NiParticle.size()) || at + 1 >= words.size() ||
+        words[at + 1].surface != NiParticle || verb >= words.size()) {
+        return false;
+    }
+    if (words[verb].partOfSpeech == "記号" && words[verb].subclass == "読点") {
+        return true;
+    }
+    const std::string suru = verb + 1 < words.size() ? words[verb].surface + words[verb + 1].baseForm : std::string();
+    return !TellingVerbEnglish(words[verb].baseForm).empty() || !TellingVerbEnglish(suru).empty();
+}
+
 // Whether every auxiliary among the words is one whose sense the tree keeps (らしい is not), and no
 // word the tree would drop is among them.
 bool AuxiliariesCarried(const std::vector<TMorpheme>& words)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0 && Contains(DroppedWords(), words[i].baseForm) && words[i].subclass != "自立") {
+        if (i > 0 && Contains(DroppedWords(), words[i].baseForm) && words[i].subclass != "自立" && !IsToldToDo(words, i)) {
             return false;
         }
         if (words[i].partOfSpeech != "助動詞") {
@@ -274,10 +298,47 @@ public:
         return english;
     }
 
+    // 言語の設定, 新しいフォルダー: a heading is its noun phrase, with no article, a thing that owns the head
+    // before it as a noun of the compound ("language settings"), and a capital; a person's, a time, a count
+    // or a question word is no heading these rules write.
+    std::optional<std::string> Heading(const TNounPhrase& said)
+    {
+        TNounPhrase source = said;
+        std::string owner;
+        if (!source.possessor.empty() && lexicon_.Core(source.possessor + std::string(Nominaliser) + source.head, "n") == nullptr) {
+            TNounPhrase possessor;
+            possessor.head = source.possessor;
+            const TNounWord word = HeadWord(possessor);
+            failed_ = failed_ || word.kind != TNounKind::Thing || word.Person() || word.english.empty();
+            owner = word.english;
+            source.possessor.clear();
+        }
+        const TNounWord head = HeadWord(source);
+        TNounPhrase english = Noun(source, TNounRole::Marked);
+        const bool bareArticle = english.determiner.empty() || english.determiner == "the" || english.determiner == "a";
+        if (failed_ || !bareArticle || !english.relatives.empty() || !english.markedPhrases.empty() || !english.number.empty() ||
+            !english.parts.empty() || head.kind != TNounKind::Thing || english.head.empty()) {
+            return std::nullopt;
+        }
+        std::string text = owner;
+        for (const std::string& word : english.modifiers) {
+            text += (text.empty() ? "" : " ") + word;
+        }
+        text += (text.empty() ? "" : " ") + english.head;
+        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+        return text;
+    }
+
 private:
     // One clause in its stages; the clauses inside it are carried over by the same stages in turn.
     TClause Clause(const TClause& said)
     {
+        if (const TAspectWord* aspect = AspectOf(said)) {
+            return aspect->sense == TAspectSense::Perfect ? JustDone(said, *aspect) : Planned(said, *aspect);
+        }
+        if (said.complements.size() == 1 && said.complements.front().connective == ToldToDo) {
+            return Told(said);
+        }
         TClause target;
         target.embedding = said.embedding;
         target.gap = said.gap;
@@ -290,7 +351,14 @@ private:
         if (source.object) {
             source.object = Companion(*source.object, target);
         }
+        const TCoreEntry* nounWithVerb = TakeNounWithVerb(source);
         const TCoreEntry* predicateWord = Predicate(source, target);
+        if (nounWithVerb != nullptr) {
+            target.verb = std::string(nounWithVerb->english); // 病気になる: get sick
+            target.existential = false;
+            predicateWord = nounWithVerb;
+        }
+        const std::optional<TNounPhrase> partner = BenefactivePartner(source, predicateWord);
         // 友達ができた, 駅前に店ができた: a thing that came to be (made, opened), which "could do" turns into a
         // skill; できる alone is one only now and nowhere in particular (日本語ができる)
         failed_ = failed_ || (source.verb == AbleVerb && (source.past || !source.markedPhrases.empty()));
@@ -306,10 +374,245 @@ private:
         const bool saidSubject = target.subject.has_value();
         DefaultSubject(source, target, predicateWord);
         OwnObject(source, target);
+        Benefactive(source, partner, saidSubject, predicateWord, target);
         Settle(source, target, predicateWord);
         JoinedClauses(source, target, saidSubject);
         commandClause_ = outerCommand;
         return target;
+    }
+
+    // 医者は父に飲まないように言った: "told my father not to drink", the one told with に as the object and
+    // the act after "to"; with no one named as told, or an act of its own doer, time or modality, English
+    // would say it otherwise.
+    TClause Told(const TClause& said)
+    {
+        TClause teller = said;
+        TClause act = said.complements.front();
+        teller.complements.clear();
+        const auto told = std::find_if(teller.markedPhrases.begin(), teller.markedPhrases.end(), [&](const TMarkedPhrase& marked) {
+            return marked.marker == NiParticle && IsPerson(marked.object);
+        });
+        std::optional<TNounPhrase> person;
+        if (told != teller.markedPhrases.end()) {
+            person = told->object;
+            teller.markedPhrases.erase(told);
+        }
+        TClause english = Clause(teller);
+        english.verb = std::string(TellingVerbEnglish(said.verb));
+        act.embedding = TEmbedding::Purpose;
+        failed_ = failed_ || !person || english.verb.empty() || english.object || english.kind != TClauseKind::Statement ||
+                  english.voice != TVoice::Active || // 頼まれた: was asked, whose doer and whose act are the other way round
+                  !english.modalities.Empty() || english.negative || act.subject.has_value() || act.past || act.progressive ||
+                  !act.modalities.Empty() || act.kind != TClauseKind::Statement || act.voice != TVoice::Active ||
+                  !act.adverbialClauses.empty() || !act.sequence.empty(); // an infinitive says no clause of its own
+        if (person) {
+            english.object = ObjectPerson(*person);
+        }
+        act.kind = TClauseKind::Command; // what one is told to do is a particular act: "to open the window"
+        TClause infinitive = Clause(act);
+        failed_ = failed_ || infinitive.subject.has_value();
+        english.infinitives.push_back(std::move(infinitive));
+        return english;
+    }
+
+    // The aspect table's row for a copula whose noun is a word of the table with its one clause.
+    static const TAspectWord* AspectOf(const TClause& said)
+    {
+        if (said.verb != Copula || !said.nounPredicate || said.nounPredicate->relatives.size() != 1 ||
+            said.nounPredicate->relatives.front().embedding != TEmbedding::Complement || !said.nounPredicate->possessor.empty() ||
+            !said.nounPredicate->modifiers.empty() || !said.nounPredicate->determiner.empty()) {
+            return nullptr;
+        }
+        return FindAspectWord(said.nounPredicate->head, said.nounPredicate->relatives.front().past);
+    }
+
+    // 着いたところです, 来たばかりです: the act just done, "have just arrived"; denied, past or dated by a
+    // time (昨日来たばかり) English says otherwise. An adverb the same as the aspect's (ちょうど) is said once.
+    TClause JustDone(const TClause& said, const TAspectWord& aspect)
+    {
+        TClause act = said.nounPredicate->relatives.front();
+        act.subject = said.subject;
+        act.subjectParticle = said.subjectParticle;
+        failed_ = failed_ || said.past || said.negative || !said.modalities.Empty() ||
+                  !said.markedPhrases.empty() || (said.kind != TClauseKind::Statement && said.kind != TClauseKind::YesNoQuestion) ||
+                  act.negative || !act.modalities.Empty() || act.progressive || !act.times.empty() || act.kind != TClauseKind::Statement;
+        act.embedding = said.embedding;
+        act.gap = said.gap;
+        act.kind = said.kind;
+        act.connective = said.connective;
+        act.past = false;
+        act.perfect = true;
+        std::erase_if(act.adverbs, [&](const std::string& adverb) { return Contains(aspect.sameAdverbs, adverb); });
+        TClause english = Clause(act);
+        english.adverbs.insert(english.adverbs.begin(), aspect.english);
+        return english;
+    }
+
+    // 行くつもりです: the one who plans is the act's doer, and the act is what is planned ("plan to go");
+    // an act denied, wished or past is not planned so, and only a person plans (この本は読むつもり: the
+    // book is what is read).
+    TClause Planned(const TClause& said, const TAspectWord& aspect)
+    {
+        TClause act = said.nounPredicate->relatives.front();
+        TClause planner = said;
+        planner.nounPredicate.reset();
+        planner.verb = aspect.word; // the verb English gives the word
+        planner.predicateReading.clear();
+        if (planner.subject && HeadWord(*planner.subject).kind == TNounKind::Time) { // 今夜は: the time stays the act's
+            failed_ = failed_ || planner.subjectParticle != TopicParticle; // 明日も: tomorrow too
+            act.times.push_back(*planner.subject);
+            planner.subject.reset();
+        }
+        act.embedding = TEmbedding::Purpose;
+        // 今から出かけるところ: what the English word already says is said once ("about to go out")
+        std::erase_if(act.adverbs, [&](const std::string& adverb) { return Contains(aspect.sameAdverbs, adverb); });
+        std::erase_if(act.markedPhrases, [&](const TMarkedPhrase& marked) {
+            return IsBare(marked.object) && Contains(aspect.sameAdverbs, marked.object.head + marked.marker);
+        });
+        failed_ = failed_ || act.past || act.negative || !act.modalities.Empty() || act.progressive || act.kind != TClauseKind::Statement ||
+                  act.voice != TVoice::Active || !said.markedPhrases.empty() || (planner.subject && !IsPerson(*planner.subject)) ||
+                  !act.adverbialClauses.empty() || !act.sequence.empty();
+        TClause english = Clause(planner);
+        if (aspect.english.starts_with(BePrefix)) {
+            // "be about": the copula with its word after it ("I am about to go out")
+            english.adjectivePredicate = aspect.english.substr(BePrefix.size());
+            english.verb = "be";
+        }
+        TClause infinitive = Clause(act);
+        failed_ = failed_ || infinitive.subject.has_value();
+        english.infinitives.push_back(std::move(infinitive));
+        return english;
+    }
+
+    // 病気になる, 家にいる: a noun with に and its verb that the lexicon says with a verb of its own, the
+    // に phrase taken out; one flagged "doer" only where no other noun is the subject (家にいる, but not
+    // 猫が家にいる, a cat is in the house).
+    const TCoreEntry* TakeNounWithVerb(TClause& source) const
+    {
+        for (auto marked = source.markedPhrases.begin(); marked != source.markedPhrases.end(); ++marked) {
+            const TCoreEntry* joined = marked->marker == NiParticle && IsBare(marked->object) && !source.verb.empty()
+                                           ? lexicon_.Core(marked->object.head + "+" + source.verb, "nv")
+                                           : nullptr;
+            if (joined != nullptr && !(joined->Has("doer") && source.subject && source.subjectParticle != TopicParticle)) {
+                source.markedPhrases.erase(marked);
+                source.existential = false;
+                return joined;
+            }
+        }
+        return nullptr;
+    }
+
+    // 先生に直してもらう, 祖母に書いてあげる: with a verb of giving the person named with に is who does the
+    // act or whom it is for, taken out of the places; a verb that takes its own に keeps it.
+    std::optional<TNounPhrase> BenefactivePartner(TClause& source, const TCoreEntry* predicateWord) const
+    {
+        if (source.benefactive.empty() ||
+            (predicateWord != nullptr && (predicateWord->Has("ni-object") || predicateWord->Has("ni-from") || predicateWord->Has("ni-ask")))) {
+            return std::nullopt;
+        }
+        const auto named = std::find_if(source.markedPhrases.begin(), source.markedPhrases.end(), [&](const TMarkedPhrase& marked) {
+            return marked.marker == NiParticle && IsPerson(marked.object);
+        });
+        if (named == source.markedPhrases.end()) {
+            return std::nullopt;
+        }
+        TNounPhrase partner = std::move(named->object);
+        source.markedPhrases.erase(named);
+        return partner;
+    }
+
+    // An act done for someone: くれる is done for the speaker by the one the sentence names ("my father
+    // bought a bicycle for me"), もらう by the one named with に for the subject ("I had the teacher
+    // correct it"), あげる by the subject for the one named with に. Where the sentence leaves out who does
+    // it or whom it is for, English would have to guess, and the clause is refused.
+    void Benefactive(const TClause& source, const std::optional<TNounPhrase>& partner, bool subjectSaid, const TCoreEntry* predicateWord,
+                     TClause& target)
+    {
+        if (source.benefactive.empty()) {
+            return;
+        }
+        const TBenefactive* giving = FindBenefactive(source.benefactive);
+        const bool helping = predicateWord != nullptr && predicateWord->Has("me"); // 手伝ってくれた: helped me
+        if (giving == nullptr) {
+            failed_ = true;
+            return;
+        }
+        switch (giving->beneficiary) {
+        case TBeneficiary::Speaker: {
+            failed_ = failed_ || !subjectSaid || !target.subject || target.subject->head == SpeakerHead;
+            TNounPhrase speaker;
+            speaker.head = "me";
+            // the thing acted on may be the act itself (通訳をしてくれた: interpreted for me) or the noun a
+            // relative clause describes (母が送ってくれた荷物: the package my mother sent me)
+            const bool actedOn = target.object || source.object ||
+                                 (target.embedding == TEmbedding::Relative && target.gap == TRelativeGap::Object);
+            if (helping && !target.object && !partner) {
+                target.object = std::move(speaker);
+            } else if (actedOn && !helping && !partner && target.object && target.object->determiner == "my") {
+                // 私の作文をほめてくれた: an act on the speaker's own thing is for the speaker already
+            } else if (actedOn && !helping) {
+                ForWhom(partner ? ObjectPerson(*partner) : std::move(speaker), target);
+            } else {
+                failed_ = true; // 送ってくれた: what was done to whom the words leave to English to guess
+            }
+            break;
+        }
+        case TBeneficiary::Subject:
+            // a made act denied, asked or wished (直してもらいたい: I want him to fix it) is worded otherwise
+            failed_ = failed_ || !partner || target.negative || target.kind != TClauseKind::Statement || !target.modalities.Empty() ||
+                      target.progressive;
+            if (partner) {
+                target.voice = TVoice::Causative;
+                target.causer = "have";
+                target.causee = ObjectPerson(*partner);
+            }
+            break;
+        case TBeneficiary::Named:
+            failed_ = failed_ || !partner || helping || !target.object;
+            if (partner) {
+                ForWhom(ObjectPerson(*partner), target);
+            }
+            break;
+        }
+    }
+
+    // Whom an act on a thing was done for: the receiver of a verb of giving ("lent me an umbrella"),
+    // else after "for" ("bought a bicycle for me").
+    static void ForWhom(TNounPhrase person, TClause& target)
+    {
+        static const std::vector<std::string> receiving = [] {
+            std::vector<std::string> found;
+            for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(RecipientVerbFile))) {
+                found.emplace_back(fields[0]);
+            }
+            return found;
+        }();
+        if (Contains(receiving, target.verb) && !target.indirectObject) {
+            target.indirectObject = std::move(person);
+        } else {
+            target.markedPhrases.insert(target.markedPhrases.begin(), {"for", std::move(person)});
+        }
+    }
+
+    // A person after a preposition or as the one made to act: a pronoun in its object form ("for me").
+    TNounPhrase ObjectPerson(const TNounPhrase& person)
+    {
+        TNounPhrase english = Noun(person, TNounRole::Object);
+        if (const TPronoun* pronoun = IsPronoun(english) ? FindPronounByAnyForm(english.head) : nullptr) {
+            english.head = std::string(pronoun->object);
+        }
+        if (english.determiner == "a") {
+            english.determiner = "the"; // the one it was done for is a particular one
+        }
+        return english;
+    }
+
+    // A person by the lexicon, or a name with a title (田中さん); 京都 is a place.
+    bool IsPerson(const TNounPhrase& noun) const
+    {
+        const TNounWord word = HeadWord(noun);
+        return word.kind == TNounKind::Pronoun || word.Has("person") || word.Has("my") ||
+               (word.kind == TNounKind::Name && WithoutHonorific(noun.head) != noun.head);
     }
 
     // The clauses the verb takes: what is said or thought (と), asked (か), and what is done for (ために).
@@ -333,8 +636,21 @@ private:
     void JoinedClauses(const TClause& source, TClause& target, bool subjectSaid)
     {
         for (const TClause& joined : source.adverbialClauses) {
+            if (joined.connective == ToldToDo) {
+                target.infinitives.push_back(SoAs(joined));
+                continue;
+            }
             target.adverbialClauses.push_back(Joined(joined, target, subjectSaid));
+            // 母が帰るまでに、夕飯を作った: what was over by then is said in the past perfect (had made)
+            const TConnectiveRow* row = ConnectiveRow(joined.connective);
+            target.perfect = target.perfect || (row != nullptr && HasFlag(row->flags, PerfectFlag) && target.past);
         }
+        // 疲れていたけど、友達が待っていたので、…: two clauses that English says after the main one ("but",
+        // "so") are one inside the other, which the writer does not nest
+        const auto following = std::count_if(target.adverbialClauses.begin(), target.adverbialClauses.end(), [](const TClause& joined) {
+            return joined.connective == "so" || joined.connective == "but" || joined.connective == "and";
+        });
+        failed_ = failed_ || following > 1;
         // 雨が降らなかったら、公園に行きます: what follows a condition is still to come ("I will go")
         const bool conditioned = std::any_of(target.adverbialClauses.begin(), target.adverbialClauses.end(),
                                              [](const TClause& joined) { return joined.connective == "if"; });
@@ -348,6 +664,22 @@ private:
             target.sequence.back().voice == TVoice::Causative) {
             target.causee = target.sequence.back().causee;
         }
+    }
+
+    // 忘れないように、メモを書いた: what the act is done for, by its own doer, "so as not to forget"; an
+    // act with a doer, a time or a modality of its own (聞こえるように: so that I can hear) is said otherwise.
+    TClause SoAs(const TClause& joined)
+    {
+        TClause act = joined;
+        act.embedding = TEmbedding::Purpose;
+        act.connective.clear();
+        failed_ = failed_ || act.subject.has_value() || act.past || act.progressive || !act.modalities.Empty() ||
+                  act.kind != TClauseKind::Statement || act.voice != TVoice::Active || !act.adverbialClauses.empty() ||
+                  !act.sequence.empty() || IsUnlistedPotential(act.verb, act.predicateReading);
+        TClause english = Clause(act);
+        failed_ = failed_ || english.subject.has_value() || !english.modalities.Empty();
+        english.connective = std::string(SoAsConnective);
+        return english;
     }
 
     // Tense, polarity, aspect, voice and the set of modalities are the tree's own and carry over as
@@ -414,6 +746,10 @@ private:
 
     const TCoreEntry* Verb(const TClause& source, TClause& target)
     {
+        if (const TAspectWord* planned = FindAspectWord(source.verb, false); planned != nullptr && planned->sense == TAspectSense::Verb) {
+            target.verb = planned->english; // つもり, which stands as the verb of a clause it makes its own
+            return nullptr;
+        }
         if (source.existential) {
             target.verb = "be";
             return nullptr;
@@ -556,9 +892,15 @@ private:
         if (source.causee) {
             target.causee = Noun(*source.causee, TNounRole::Marked); // the one made to act is a particular one
         }
+        std::vector<TMarkedPhrase> spans;
         for (const TMarkedPhrase& marked : source.markedPhrases) {
             if (marked.marker != TopicParticle && marked.marker != SubjectParticle && marked.marker != AlsoParticle) {
+                const std::size_t placed = target.markedPhrases.size();
                 Marked(marked, target, predicateWord);
+                if (lexicon_.Core(marked.object.head, "pos-span") != nullptr && target.markedPhrases.size() == placed + 1) {
+                    spans.push_back(std::move(target.markedPhrases.back()));
+                    target.markedPhrases.pop_back();
+                }
             }
         }
         for (const TNounPhrase& time : source.times) {
@@ -568,6 +910,8 @@ private:
         // English says where before by what means and with whom: "go to school by bus with a friend"
         std::stable_partition(target.markedPhrases.begin(), target.markedPhrases.end(),
                               [](const TMarkedPhrase& phrase) { return phrase.marker != "by" && phrase.marker != "with"; });
+        // and the span of time last: "went to the bank during the lunch break"
+        std::move(spans.begin(), spans.end(), std::back_inserter(target.markedPhrases));
         if (source.kind != TClauseKind::WhQuestion && !target.questionWord.empty()) {
             failed_ = true;
         }
@@ -686,11 +1030,39 @@ private:
         return true;
     }
 
+    // 夏休みの間に: the time a thing lasts, "during the summer vacation"; between two things or persons
+    // (駅と家の間, 二人の間) is no time, and is refused. True when the phrase was such a span.
+    bool Span(const TNounPhrase& noun, TClause& target)
+    {
+        const TCoreEntry* span = lexicon_.Core(noun.head, "pos-span");
+        if (span == nullptr || noun.possessor.empty()) {
+            return false;
+        }
+        TNounPhrase owner;
+        owner.head = noun.possessor;
+        const TNounWord word = HeadWord(owner);
+        if (word.kind == TNounKind::Time) {
+            // 夏休み: a time whose English says the span already ("during the summer vacation")
+            failed_ = failed_ || !word.english.starts_with(std::string(span->english) + " ");
+            Time(owner, target);
+            return true;
+        }
+        failed_ = failed_ || !noun.modifiers.empty() || !noun.relatives.empty() ||
+                  (word.kind != TNounKind::Thing && word.kind != TNounKind::Time) || word.Person() ||
+                  word.english.empty() || JapaneseNumberValue(noun.possessor.substr(0, KanjiBytes)).has_value() ||
+                  noun.possessor.find("と") != std::string::npos;
+        target.markedPhrases.push_back({std::string(span->english), Noun(owner, TNounRole::Marked)});
+        return true;
+    }
+
     // A phrase with a particle other than は, が, も and を: the doer of a passive, the object of a verb
     // that takes に, a time, or a place with its preposition.
     void Marked(const TMarkedPhrase& marked, TClause& target, const TCoreEntry* predicateWord)
     {
         const std::string_view particle = Lookup(ParticleSpellings, marked.marker);
+        if (particle == NiParticle && Span(marked.object, target)) {
+            return;
+        }
         if (const TCoreEntry* adverb = particle == NiParticle && IsBare(marked.object)
                                            ? lexicon_.Core(marked.object.head + std::string(NiParticle), "adv")
                                            : nullptr) {
@@ -714,6 +1086,11 @@ private:
         const bool motion = marked.marker == DirectionParticle || (predicateWord != nullptr && predicateWord->Has("motion"));
         if (particle == NiParticle && target.verb.ends_with(HomeVerbEnding) && Contains(HomeWords, marked.object.head)) {
             return; // 家に帰る: "go home" says where
+        }
+        if (motion && (particle == NiParticle || marked.marker == DirectionParticle) && Contains(HomeWords, marked.object.head) &&
+            IsBare(marked.object)) {
+            target.adverbs.emplace_back(HomeAdverb); // 家に着く: "get home", never "get to the house"
+            return;
         }
         // 遊びに行く: a verb's stem as a noun is what one goes to do, which the tree reads as a place
         failed_ = failed_ || (motion && IsActNoun(marked.object.head));
@@ -1049,7 +1426,8 @@ private:
     // clause's subject too, when that has none; a noun is said once, a pronoun again.
     void ShareTopic(const TClause& source, TClause& target)
     {
-        if (source.subject) {
+        // a が noun the predicate takes as its object (日本語が分からない) leaves the subject to be shared
+        if (target.subject || target.questionRole == TQuestionRole::Subject || (source.subject && !target.object)) {
             return;
         }
         for (const std::vector<TClause>* joined : {&source.sequence, &source.adverbialClauses}) {
@@ -1170,18 +1548,30 @@ private:
             // the acts share the main clause's subject, which the writer says once
             failed_ = failed_ || !target.subject || !main.subject || main.subject->head != target.subject->head;
         }
+        // 宿題をしたら、見てもいい: the doer's own thing is the doer's the clause was given at last ("your
+        // homework"), not the one first guessed, in the acts done before it too; one the sentence says is
+        // whose it says
+        Reown(source, target, target.subject);
+        for (std::size_t i = 0; i < source.sequence.size() && i < target.sequence.size(); ++i) {
+            Reown(source.sequence[i], target.sequence[i], target.subject);
+        }
         return target;
+    }
+
+    void Reown(const TClause& source, TClause& target, const std::optional<TNounPhrase>& doer) const
+    {
+        if (!source.object || !source.object->possessor.empty() || !target.object || !doer || !HeadWord(*source.object).Has("own")) {
+            return;
+        }
+        if (const TPronoun* pronoun = FindPronounByAnyForm(doer->head)) {
+            target.object->determiner = std::string(pronoun->possessive);
+        }
     }
 
     // Whether the clause names a person besides its subject: one it acts on, speaks to or goes with.
     bool NamesOtherPerson(const TClause& source) const
     {
-        // a name is a person's only with a title (田中さんに); 京都に is a place
-        const auto person = [&](const TNounPhrase& noun) {
-            const TNounWord word = HeadWord(noun);
-            return word.kind == TNounKind::Pronoun || word.Has("person") || word.Has("my") ||
-                   (word.kind == TNounKind::Name && WithoutHonorific(noun.head) != noun.head);
-        };
+        const auto person = [&](const TNounPhrase& noun) { return IsPerson(noun); };
         return (source.object && person(*source.object)) ||
                std::any_of(source.markedPhrases.begin(), source.markedPhrases.end(), [&](const TMarkedPhrase& marked) {
                    return (marked.marker == NiParticle || marked.marker == WithParticle) && person(marked.object);
@@ -1262,7 +1652,7 @@ private:
             }
         }
         const std::string head = noun.name ? WithoutHonorific(noun.head) : noun.head;
-        if (StartsWithQuestionWord(head) && lexicon_.Core(head, "qw") == nullptr) {
+        if (StartsWithQuestionWord(head) && lexicon_.Core(head) == nullptr) {
             return {}; // 何人, 何歳: a count or a kind asked, which the tree keeps as one noun
         }
         const std::pair<std::string_view, TNounKind> classes[] = {
@@ -1395,7 +1785,9 @@ private:
             const std::string word = naAdjective ? modifier.substr(0, modifier.size() - std::string_view("な").size()) : modifier;
             const bool adjective = naAdjective || modifier.ends_with("い");
             std::string english = lexicon_.English(word, {}, adjective ? TSlot::Adjective : TSlot::Noun);
-            failed_ = failed_ || english.empty() || lexicon_.Core(word, "v") != nullptr;
+            // たくさん写真: an amount ("a lot") is no modifier that stands before a noun
+            failed_ = failed_ || english.empty() || lexicon_.Core(word, "v") != nullptr || english.starts_with("a ") ||
+                      english.starts_with("an ");
             target.modifiers.push_back(std::move(english));
         }
     }
@@ -1550,6 +1942,47 @@ private:
     bool commandClause_ = false; // in a request what is acted on is a particular one
 };
 
+// "画面の明るさを設定。": a line that ends with its object and a noun of an act that a menu names (設定,
+// 選択) is that act told, as a menu's line is ("Set the screen brightness"); the noun is read as its
+// verb with する.
+std::optional<std::string> CommandLabel(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon, const TEnglishNameWriter& names)
+{
+    std::size_t end = words.size();
+    if (end > 0 && words[end - 1].partOfSpeech == "記号" && words[end - 1].subclass == "句点") {
+        --end;
+    }
+    const bool anyVerb = std::any_of(words.begin(), words.end(), [](const TMorpheme& word) { return word.partOfSpeech == "動詞"; });
+    if (end < 3 || anyVerb || words[end - 1].subclass != "サ変接続" || words[end - 2].baseForm != ObjectMarker ||
+        words[end - 2].partOfSpeech != "助詞") {
+        return std::nullopt;
+    }
+    const TCoreEntry* act = lexicon.Core(words[end - 1].baseForm, "v");
+    if (act == nullptr || !act->Has("command")) {
+        return std::nullopt;
+    }
+    std::vector<TMorpheme> said(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(end));
+    TMorpheme suru;
+    suru.surface = suru.baseForm = std::string(SuruVerb);
+    suru.partOfSpeech = "動詞";
+    suru.subclass = "自立";
+    suru.conjugationType = "サ変・スル";
+    suru.conjugationForm = "基本形";
+    suru.reading = std::string(SuruVerb);
+    said.push_back(std::move(suru));
+    std::optional<TClause> japanese = AnalyseJapanese(said);
+    if (!japanese || japanese->kind != TClauseKind::Statement || japanese->subject || !japanese->adverbialClauses.empty() ||
+        !japanese->sequence.empty()) {
+        return std::nullopt;
+    }
+    japanese->kind = TClauseKind::Command;
+    const std::optional<TClause> english = TransferJapaneseTree(*japanese, lexicon, names);
+    std::optional<std::string> line = english ? WriteEnglishTree(*english) : std::nullopt;
+    if (line && end == words.size() && line->ends_with('.')) {
+        line->pop_back(); // written without an end mark
+    }
+    return line;
+}
+
 } // namespace
 
 std::optional<TClause> TransferJapaneseTree(const TClause& japanese, const TJapaneseLexicon& lexicon,
@@ -1564,9 +1997,15 @@ std::optional<std::string> TranslateJapaneseTree(const std::vector<TMorpheme>& w
     if (!AuxiliariesCarried(words) || HoldsAnIdiom(words, lexicon)) {
         return std::nullopt;
     }
+    if (std::optional<std::string> label = CommandLabel(words, lexicon, names)) {
+        return label;
+    }
     const std::optional<TClause> japanese = AnalyseJapanese(words);
     if (!japanese) {
-        return std::nullopt;
+        const std::optional<TNounPhrase> heading = AnalyseJapaneseHeading(words);
+        std::optional<std::string> english = heading ? TTreeTransfer(lexicon, names).Heading(*heading) : std::nullopt;
+        const bool fullStop = !words.empty() && words.back().partOfSpeech == "記号" && words.back().subclass == "句点";
+        return english && fullStop ? *english + "." : english; // a heading written with its end mark keeps one
     }
     const std::optional<TClause> english = TransferJapaneseTree(*japanese, lexicon, names);
     return english ? WriteEnglishTree(*english) : std::nullopt;

@@ -113,6 +113,28 @@ const TTreeCase RoundTripCases[] = {
     {"CasualRequest",      "ちょっと待って。",                         "ちょっと待ってください。"},
     {"CasualAskingFavour", "窓を開けてくれませんか。",                 "窓を開けていただけますか。"},
     {"PlainReasonClause",  "疲れたから、もう寝る。",                   "疲れたから、もう寝ます。"},
+    // acts done for someone, with the giving verb conjugated for the clause
+    {"DoneForSpeaker",     "父が新しい自転車を買ってくれました。",     "父が新しい自転車を買ってくれました。"},
+    {"DoneForSpeakerNot",  "兄は傘を貸してくれませんでした。",         "兄は傘を貸してくれませんでした。"},
+    {"DoneByTheOneNamed",  "先生に作文を直してもらいました。",         "先生に作文を直してもらいました。"},
+    {"DoneForTheOneNamed", "私は妹に本を読んであげました。",           "私は妹に本を読んであげました。"},
+    {"DoneForOneNamedNot", "弟に本を買ってあげなかった。",             "弟に本を買ってあげませんでした。"},
+    // a clause before a word of how its act stands (つもり, ところ, ばかり) is that word's own
+    {"Planned",            "来年日本へ行くつもりです。",               "来年日本へ行くつもりです。"},
+    {"PlannedPastAsked",   "私は来月新しいパソコンを買うつもりでしたか。", "私は来月新しいパソコンを買うつもりでしたか。"},
+    {"JustDone",           "ちょうど家に着いたところです。",           "ちょうど家に着いたところです。"},
+    {"JustDoneBakari",     "彼は来たばかりだ。",                       "彼は来たばかりです。"},
+    {"AboutTo",            "彼は家を出るところでした。",               "彼は家を出るところでした。"},
+    // by the time (までに), and what one tells someone to do (ように with a verb of telling)
+    {"ByTheTime",          "母が帰るまでに、夕飯を作りました。",       "母が帰るまでに、夕飯を作りました。"},
+    {"ToldNotTo",          "医者は父にお酒を飲まないように言いました。", "医者は父にお酒を飲まないように言いました。"},
+    {"AskedTo",            "母に早く帰るように頼んだ。",               "母に早く帰るように頼みました。"},
+    {"SoAsNotTo",          "遅れないように、タクシーで帰った。",       "遅れないように、タクシーで帰りました。"},
+    // a question word with か before a case particle is someone, something, somewhere
+    {"Someone",            "誰かが私の傘を使いました。",               "誰かが私の傘を使いました。"},
+    {"Somewhere",          "どこかで会いましょう。",                   "どこかで会いましょう。"},
+    // a time word before an adjective and its noun is a time of its own
+    {"TimeBeforeAdjective", "明日新しい靴を買います。",                 "明日新しい靴を買います。"},
 };
 
 TEST_P(JapaneseTreeTest, WritesTheSentenceBackPolitely)
@@ -136,6 +158,16 @@ const TTreeCase ShapeCases[] = {
     {"CountedSubject",  "学生が三人来ました。", "Statement S[#三人 学生] V[来る,past]"},
     {"ComparisonStandard", "東京は大阪より大きいです。", "Statement S[東京+name] V[] A[大きい] more than[大阪]"},
     {"Causative",       "母は私に野菜を食べさせました。", "Statement S[母] V[食べる,past,causative] CAUSEE[私] O[野菜]"},
+    {"TimeBeforeAdjective", "明日新しい靴を買います。", "Statement V[買う] O[新しい 靴] T[明日]"},
+    // acts done in turn before a reason are inside the reason
+    {"ChainInsideAReason", "朝ご飯を食べて、歯を磨いたので、学校に遅れました。",
+                        "Statement V[遅れる,past] PP[に 学校] C[ので: Statement V[磨く,past] O[歯] FIRST[Statement V[食べる] O[朝 ご飯]]]"},
+    {"DegreeNoun",      "部屋の広さを測りました。", "Statement V[測る,past] O[部屋's 広さ]"},
+    // the reason is the whole sentence's, not a part of what is planned
+    {"ReasonBeforePlan", "パソコンが壊れたので、新しいのを買うつもりです。",
+                        "Statement V[だ] N[つもり {object gap: Statement V[買う] O[新しい の]}] C[ので: Statement S[パソコン] V[壊れる,past]]"},
+    {"ToldAct",         "医者は父にお酒を飲まないように言いました。",
+                        "Statement S[医者] V[言う,past] PP[に 父] THAT[Statement V[飲む,not] O[お酒]]"},
     {"CouldNot",        "ファイルを開けませんでした。", "Statement V[開ける,past,not] O[ファイル]"},
     {"PassiveByAgent",  "ドアは妹に開けられました。", "Statement S[ドア] V[開ける,past,passive] PP[に 妹]"},
     {"NeverEaten",      "寿司を食べたことがありません。", "Statement V[食べる,not,ever] O[寿司]"},
@@ -169,8 +201,13 @@ const TTreeCase RefusalCases[] = {
     {"AbilityOrPassive", "ドアは開けられました。", "(none)"},
     // てみる, ていく: endings whose sense the tree does not hold
     {"TryingEnding",     "この服を着てみます。",   "(none)"},
-    // done for someone: the tree has no role for the one who gains
-    {"Benefactive",      "友達が手伝ってくれました。", "(none)"},
+    // what follows the giving verb (たい, かもしれない) the tree does not read there: "I want him to send it"
+    {"WishAfterGiving",  "同僚にファイルを送ってもらいたいです。", "(none)"},
+    {"GuessAfterGiving", "彼が手伝ってくれるかもしれません。", "(none)"},
+    // the potential of a giving verb: "could get it done", not done
+    {"CouldGetItDone",   "先生に作文を直してもらえました。", "(none)"},
+    // ところ after an adjective is a place (静かなところ), no act about to be done
+    {"NounTokoro",       "ここは静かなところです。", "Statement S[ここ] V[だ] N[静かな ところ]"},
     // な after a plain verb: "don't run", never "run"
     {"ProhibitiveNa",    "ここで走るな。",         "(none)"},
     // a bare noun that is no time word: 一番 is "the most", not a time

@@ -56,7 +56,7 @@ public:
             }
             const bool opensMain = IsOneOf(joined.connective, MainClauseConnectives);
             std::string words = opensMain ? std::string() : joined.connective;
-            Append(words, Words(Build(joined)));
+            Append(words, MainWords(joined, Build(joined))); // "if you go home and do your homework"
             Append(text, words, ", ");
             if (opensMain) {
                 opener = joined.connective;
@@ -281,7 +281,11 @@ private:
         TEnglishSentence sentence = Build(infinitive);
         sentence.hasSubject = false;
         sentence.mood = TMood::Statement;
-        return "to " + Words(sentence);
+        // "told him not to drink": a denied act is denied before "to"; "so as to": an act's aim, with its
+        // connective before
+        const bool denied = sentence.negative;
+        sentence.negative = false;
+        return (infinitive.connective.empty() ? "" : infinitive.connective + " ") + (denied ? "not to " : "to ") + Words(sentence);
     }
 
     // The relative clause after its noun: the relative word stands where the noun would be in it.

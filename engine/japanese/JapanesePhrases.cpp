@@ -115,6 +115,16 @@ const TEndingAt* EndingFrom(const std::vector<TEndingAt>& endings, std::size_t s
 // Verbs of giving after a て-form: done for someone (a statement) or asked for (a question).
 constexpr std::string_view GivingVerbs[] = {"くれる", "くださる", "下さる", "もらう", "もらえる", "いただく", "いただける", "あげる"};
 
+// The words of politeness, tense, polarity and will that may follow a giving verb (くれませんでした).
+constexpr std::string_view GivingEndings[] = {"ます", "た", "ない", "ん", "ぬ", "う", "よう", "です", "だ"};
+
+bool IsGivingEnding(const TMorpheme& word)
+{
+    const bool explanatory = word.partOfSpeech == "名詞" && word.subclass == "非自立" && (word.baseForm == "の" || word.baseForm == "ん");
+    return explanatory || ((word.partOfSpeech == "助動詞" || word.partOfSpeech == "形容詞") &&
+                           std::find(std::begin(GivingEndings), std::end(GivingEndings), word.baseForm) != std::end(GivingEndings));
+}
+
 bool IsGivingVerb(const std::vector<TMorpheme>& words, std::size_t at)
 {
     return at > 0 && words[at].partOfSpeech == "動詞" && (words[at - 1].baseForm == "て" || words[at - 1].baseForm == "で") &&
@@ -269,6 +279,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             given = true;
             giving = base == "あげる";
             givenToSpeaker = base == "くれる" || base == "くださる" || base == "下さる";
+            predicate.giver = base;
             if (base == "くださる" || base == "下さる") {
                 predicate.request = true;
             }
@@ -304,6 +315,9 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             // くれない in a statement: not given; in a question, politeness (held until the end).
             givenNegative = givenNegative || base == "ない" || base == "ん" || base == "ぬ";
             predicate.volitional = predicate.volitional || (giving && Is(word, "助動詞") && (base == "う" || base == "よう"));
+            // たい, かもしれない after the giving verb say what the giving alone does not (直してもらいたい:
+            // I want him to fix it), and are not read here
+            predicate.unsure = predicate.unsure || !(Is(word, "助詞") || Is(word, "記号") || IsGivingEnding(word));
             continue;
         } else if (Is(word, "助動詞") || (Is(word, "形容詞") && base == "ない")) {
             if (base == "た") {
@@ -354,6 +368,7 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
         // "持ってあげましょうか": shall I carry it for you; any other あげる is done for someone
         predicate.forListener = predicate.volitional && predicate.question && !predicate.past && !givenNegative;
         predicate.benefactive = !predicate.forListener;
+        predicate.negative = predicate.negative || (predicate.benefactive && givenNegative);
         return;
     }
     if (given) {
@@ -664,6 +679,10 @@ std::optional<TJapaneseClause> ChunkClause(const std::vector<TMorpheme>& allWord
         } else if (Is(word, "形容詞")) {
             if (word.conjugationForm != "基本形" || i + 1 >= predicateStart || !Is(words[i + 1], "名詞")) {
                 return std::nullopt;
+            }
+            // "明日新しい靴を": a time word before an adjective is a phrase of its own, as before a noun
+            if (!current.words.empty() && (IsTimeWord(current.words.back()) || IsSpanCounter(current.words.back()))) {
+                close("");
             }
             current.words.push_back(word);
         } else {

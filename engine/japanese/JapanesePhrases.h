@@ -48,6 +48,7 @@ struct TJapanesePredicate {
     bool causative = false;   // せる/させる
     bool benefactive = false; // てくれる, てもらう, てあげる in a statement: done for someone
     bool forSpeaker = false;  // that someone is the speaker, by the other's act (てくれる, てくださる)
+    std::string giver;        // the verb of giving after the て-form, as its base form (くれる, もらう, あげる ...)
     bool volitional = false;  // ましょう, よう: let's
     bool forListener = false; // てあげましょうか: the speaker offers to do it for the listener
     bool toTheListener = false; // ね at the end: said for the listener to agree with

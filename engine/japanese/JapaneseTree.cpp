@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -72,7 +73,15 @@ constexpr std::string_view GeneralCounters[] = {"つ", "個"};
 // The core lexicon's time words: a noun with no particle is a time only when it is one of them (一番 and
 // ほう are not).
 constexpr std::string_view CoreLexiconFile = "core-ja-en.tsv";
+constexpr std::string_view BenefactiveFile = "japanese-benefactives.tsv";
+constexpr std::string_view AspectFile = "japanese-tree-aspects.tsv";
+constexpr std::string_view TellingVerbFile = "japanese-telling-verbs.tsv";
+// The connective of what one is told or asked to do (飲まないように言う), and the particle of the one told.
+constexpr std::string_view ToldToDo = "ように";
+constexpr std::string_view ToldParticle = "に";
 constexpr std::string_view TimeClass = "time";
+constexpr std::string_view IndefiniteEnding = "か";
+constexpr std::string_view DegreeSuffix = "さ";
 
 // A final particle that changes the sense of a plain verb: 走るな is "don't run".
 constexpr std::string_view ProhibitiveParticle = "な";
@@ -409,7 +418,10 @@ bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::stri
 {
     // nor what the speaker expects or guesses (はず, でしょう), an offer (てあげましょうか), a need (必要),
     // "shall I", or a noun asked for (ご注意ください), which the tree would say as something else
-    if (predicate.unsure || predicate.benefactive || (predicate.rareru && predicate.causative) || predicate.expectation ||
+    // an act done for someone is the tree's only with a giving verb the table knows, in the active voice
+    const bool benefactiveOpen = predicate.benefactive && (FindBenefactive(predicate.giver) == nullptr || predicate.rareru ||
+                                                           predicate.causative);
+    if (predicate.unsure || benefactiveOpen || (predicate.rareru && predicate.causative) || predicate.expectation ||
         predicate.conjecture || predicate.forListener || predicate.modalities.Has(TModality::Need) ||
         predicate.modalities.Has(TModality::Shall) || (predicate.request && predicate.kind == TPredicateKind::Noun)) {
         return false;
@@ -420,6 +432,7 @@ bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::stri
     clause.modalities = predicate.modalities;
     clause.suggestion = predicate.volitional;
     clause.direction = predicate.direction;
+    clause.benefactive = predicate.benefactive ? predicate.giver : std::string();
     if (predicate.request) {
         clause.kind = TClauseKind::Command;
         clause.please = true;
@@ -595,6 +608,56 @@ std::optional<TJoin> FindJoin(const std::vector<TMorpheme>& words)
     return std::nullopt;
 }
 
+// "医者は父に飲まないように言った": before a verb of telling, ように joins what one is told to do, and
+// the topic and the one told with に, said before it, are the teller's; the act is then the verb's
+// complement. False when the main clause has phrases of its own, which leave whose they are open.
+bool TakeToldAct(TClause& first, TClause& main)
+{
+    if (first.connective != ToldToDo || TellingVerbEnglish(main.verb).empty() || main.subject || main.object ||
+        !first.adverbialClauses.empty() || !first.sequence.empty() || !first.complements.empty() ||
+        !main.markedPhrases.empty() || !main.complements.empty() || !main.adverbialClauses.empty() || !main.sequence.empty()) {
+        return false;
+    }
+    if (first.subject && first.subjectParticle == TopicParticle) {
+        main.subject = std::move(first.subject);
+        main.subjectParticle = std::string(TopicParticle);
+        first.subject.reset();
+        first.subjectParticle.clear();
+    }
+    const auto told = std::find_if(first.markedPhrases.begin(), first.markedPhrases.end(),
+                                   [](const TMarkedPhrase& phrase) { return phrase.marker == ToldParticle; });
+    if (told != first.markedPhrases.end()) {
+        main.markedPhrases.push_back(std::move(*told));
+        first.markedPhrases.erase(told);
+    }
+    first.embedding = TEmbedding::Complement;
+    main.complements.push_back(std::move(first));
+    return true;
+}
+
+// "父に飲まないように言った": a clause in plain form with ように (and a quoting と) before a verb of
+// telling is what the teller tells someone to do; nothing when the words are not so, or the verb is
+// none of the table's.
+std::optional<TClause> ToldClauses(const std::vector<TMorpheme>& words, std::size_t depth)
+{
+    for (std::size_t at = 1; at + 2 < words.size(); ++at) {
+        const TMorpheme& before = words[at - 1];
+        const bool plainForm = (Is(before, "動詞") || Is(before, "助動詞")) && before.conjugationForm == "基本形";
+        if (!plainForm || !Is(words[at], "名詞", "非自立") || words[at].baseForm != "よう" || words[at + 1].surface != "に") {
+            continue;
+        }
+        const std::size_t mainStart = at + 2 + (words[at + 2].surface == "と" ? 1 : 0);
+        std::optional<TClause> first = Analyse({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at)}, depth + 1);
+        std::optional<TClause> main = Analyse({words.begin() + static_cast<std::ptrdiff_t>(mainStart), words.end()}, depth + 1);
+        if (!first || !main || first->kind != TClauseKind::Statement || first->suggestion) {
+            return std::nullopt;
+        }
+        first->connective = ToldToDo;
+        return TakeToldAct(*first, *main) ? main : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // Two clauses joined by a connective: the first holds the connective and goes to the main clause as an
 // adverbial clause, or, joined by て, as the act done first.
 std::optional<TClause> JoinedClauses(const TJoin& join, std::size_t depth)
@@ -605,7 +668,13 @@ std::optional<TClause> JoinedClauses(const TJoin& join, std::size_t depth)
         return std::nullopt;
     }
     first->connective = join.connective;
-    if (first->connective == SequenceConnective) {
+    if (first->connective == SequenceConnective && !main->adverbialClauses.empty()) {
+        // "家に帰って、宿題をしたら、…": an act done first before a clause that is itself joined (a condition,
+        // a reason) is done first in that clause, which follows it at once
+        first->embedding = TEmbedding::Coordinate;
+        TClause& joined = main->adverbialClauses.front();
+        joined.sequence.insert(joined.sequence.begin(), std::move(*first));
+    } else if (first->connective == SequenceConnective) {
         first->embedding = TEmbedding::Coordinate;
         main->sequence.insert(main->sequence.begin(), std::move(*first));
     } else {
@@ -690,11 +759,60 @@ bool HasWishAfterCondition(const std::vector<TMorpheme>& words)
     return false;
 }
 
+// Whether the words are only what may end a copula's predicate: auxiliaries, final particles and marks.
+bool IsCopulaEnding(const std::vector<TMorpheme>& words, std::size_t from)
+{
+    return std::all_of(words.begin() + static_cast<std::ptrdiff_t>(from), words.end(), [](const TMorpheme& word) {
+        return Is(word, "助動詞") || Is(word, "記号") || (Is(word, "助詞") && word.subclass.find("終助詞") != std::string::npos);
+    });
+}
+
+// "行くつもりです", "着いたところです": a clause in plain form before a word of the aspect table is that
+// word's own, the noun the copula after it says; the word stands as a noun, whatever MeCab calls it.
+std::optional<TClause> AspectClause(const std::vector<TMorpheme>& words, std::size_t depth)
+{
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        const TMorpheme& before = words[at - 1];
+        const bool plainForm = (Is(before, "動詞") || Is(before, "助動詞")) && before.conjugationForm == "基本形";
+        const bool past = Is(before, "助動詞") && before.baseForm == "た";
+        if (!plainForm || FindAspectWord(words[at].baseForm, past) == nullptr || !IsCopulaEnding(words, at + 1)) {
+            continue;
+        }
+        std::vector<TMorpheme> predicate(words.begin() + static_cast<std::ptrdiff_t>(at), words.end());
+        predicate.front().partOfSpeech = "名詞";
+        predicate.front().subclass = "一般";
+        const std::optional<TJapaneseClause> chunk = ChunkClause(predicate);
+        std::optional<TClause> outer = chunk ? ClauseOfChunk(*chunk, depth) : std::nullopt;
+        std::optional<TClause> inner =
+            EmbeddedClause({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at)}, TEmbedding::Complement, depth);
+        // a clause joined before the act's own (壊れたので、買うつもり) is the whole sentence's: the join is
+        // read first, and the word then stands in its main clause
+        if (!outer || !inner || !outer->nounPredicate || outer->subject || !outer->nounPredicate->relatives.empty() ||
+            outer->nounPredicate->head != words[at].baseForm || !inner->adverbialClauses.empty() || !inner->sequence.empty() ||
+            !inner->complements.empty()) {
+            return std::nullopt;
+        }
+        // the act's subject is the sentence's, where a clause joined to this one looks for it
+        outer->subject = std::move(inner->subject);
+        outer->subjectParticle = std::exchange(inner->subjectParticle, std::string());
+        inner->subject.reset();
+        outer->nounPredicate->relatives.push_back(std::move(*inner));
+        return outer;
+    }
+    return std::nullopt;
+}
+
 std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t depth)
 {
     if (depth > MaxDepth || words.empty() || HasPossessiveBeforeCopula(words) || HasProhibitiveParticle(words) ||
         HasAlsoAfterParticle(words) || HasWishAfterCondition(words)) {
         return std::nullopt;
+    }
+    if (std::optional<TClause> aspect = AspectClause(words, depth)) {
+        return aspect;
+    }
+    if (std::optional<TClause> told = ToldClauses(words, depth)) {
+        return told;
     }
     // one clause, relatives inside it included, as the chunker reads it; else clauses joined or reported
     if (const std::optional<TJapaneseClause> chunk = ChunkClause(words)) {
@@ -711,6 +829,61 @@ std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t 
     return std::nullopt;
 }
 
+// The core lexicon's words of a question word and か (誰か, 何か, どこか: someone, something, somewhere).
+const std::unordered_set<std::string>& IndefiniteWords()
+{
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(CoreLexiconFile))) {
+            const std::string_view word = fields.empty() ? std::string_view() : fields[0];
+            if (word.size() > IndefiniteEnding.size() && word.ends_with(IndefiniteEnding) &&
+                Contains(QuestionWords, word.substr(0, word.size() - IndefiniteEnding.size()))) {
+                found.emplace(word);
+            }
+        }
+        return found;
+    }();
+    return words;
+}
+
+// "誰かが", "どこかで": MeCab cuts the indefinite word into the question word and か, which would read as
+// a question; before a case particle they are one noun again. Before a verb (何か分かりますか: whether
+// you know what it is) か may ask, and the words are left as they are.
+std::vector<TMorpheme> WithIndefinitesJoined(std::vector<TMorpheme> words)
+{
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const std::string joined = words[i].surface + words[i + 1].surface;
+        if (Is(words[i], "名詞") && Is(words[i + 1], "助詞") && words[i + 1].surface == IndefiniteEnding &&
+            Is(words[i + 2], "助詞", "格助詞") && IndefiniteWords().contains(joined)) {
+            words[i].surface = words[i].baseForm = joined;
+            words[i].reading += words[i + 1].reading;
+            words[i].subclass = "一般";
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+    return words;
+}
+
+// "明るさ", "広さ": MeCab cuts the noun of an adjective's degree into the adjective's stem and さ; they are
+// one noun, as the dictionary lists it.
+std::vector<TMorpheme> WithDegreeNounsJoined(std::vector<TMorpheme> words)
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (Is(words[i], "形容詞") && words[i].conjugationForm == "ガル接続" && Is(words[i + 1], "名詞", "接尾") &&
+            words[i + 1].surface == DegreeSuffix) {
+            words[i].surface += words[i + 1].surface;
+            words[i].baseForm = words[i].surface;
+            words[i].reading.clear();
+            words[i].partOfSpeech = "名詞";
+            words[i].subclass = "一般";
+            words[i].conjugationForm.clear();
+            words[i].conjugationType.clear();
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 std::string WordClassOf(const TMorpheme& word)
@@ -725,7 +898,72 @@ std::string WordClassOf(const TMorpheme& word)
     return std::string(exception.empty() ? Lookup(ConjugationClasses, word.conjugationType) : exception);
 }
 
+const TBenefactive* FindBenefactive(std::string_view giver)
+{
+    static const std::vector<TBenefactive> rows = [] {
+        constexpr std::pair<std::string_view, TBeneficiary> Beneficiaries[] = {
+            {"speaker", TBeneficiary::Speaker}, {"subject", TBeneficiary::Subject}, {"named", TBeneficiary::Named}};
+        std::vector<TBenefactive> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(BenefactiveFile))) {
+            const auto* beneficiary = fields.size() >= 3 ? std::find_if(std::begin(Beneficiaries), std::end(Beneficiaries),
+                                                                        [&](const auto& row) { return row.first == fields[2]; })
+                                                         : std::end(Beneficiaries);
+            if (beneficiary != std::end(Beneficiaries)) {
+                found.push_back({std::string(fields[0]), std::string(fields[1]), beneficiary->second});
+            }
+        }
+        return found;
+    }();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const TBenefactive& each) { return each.giver == giver; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+std::string_view TellingVerbEnglish(std::string_view verb)
+{
+    static const std::vector<std::pair<std::string, std::string>> rows = [] {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(TellingVerbFile))) {
+            if (fields.size() >= 2) {
+                found.emplace_back(fields[0], fields[1]);
+            }
+        }
+        return found;
+    }();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& each) { return each.first == verb; });
+    return row == rows.end() ? std::string_view() : std::string_view(row->second);
+}
+
+const TAspectWord* FindAspectWord(std::string_view word, bool afterPast)
+{
+    static const std::vector<TAspectWord> rows = [] {
+        std::vector<TAspectWord> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(AspectFile))) {
+            if (fields.size() >= 4 && (fields[2] == "verb" || fields[2] == "perfect")) {
+                TAspectWord row{std::string(fields[0]), fields[1] == "past",
+                                fields[2] == "verb" ? TAspectSense::Verb : TAspectSense::Perfect, std::string(fields[3]), {}};
+                for (const std::string_view adverb : fields.size() >= 5 ? SplitFields(fields[4], ',') : std::vector<std::string_view>()) {
+                    row.sameAdverbs.emplace_back(adverb);
+                }
+                found.push_back(std::move(row));
+            }
+        }
+        return found;
+    }();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const TAspectWord& each) { return each.word == word && each.afterPast == afterPast; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+std::optional<TNounPhrase> AnalyseJapaneseHeading(const std::vector<TMorpheme>& words)
+{
+    std::vector<TMorpheme> noun = WithIndefinitesJoined(WithDegreeNounsJoined(words));
+    if (!noun.empty() && Is(noun.back(), "記号", "句点")) {
+        noun.pop_back();
+    }
+    return noun.empty() ? std::nullopt : NounPhraseOf(noun);
+}
+
 std::optional<TClause> AnalyseJapanese(const std::vector<TMorpheme>& words)
 {
-    return Analyse(words, 0);
+    return Analyse(WithIndefinitesJoined(WithDegreeNounsJoined(words)), 0);
 }

@@ -1,6 +1,7 @@
 #include "engine/japanese/JapaneseWriter.h"
 
 #include "engine/japanese/JapaneseConjugation.h"
+#include "engine/japanese/JapaneseTree.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,7 +35,7 @@ constexpr std::pair<std::string_view, TClauseEnd> ConnectiveEnds[] = {
     {"場合は", {TShape::Plain, TCopula::Attributive, "場合は"}}, {"場合に", {TShape::Plain, TCopula::Attributive, "場合に"}},
     {"前に", {TShape::Plain, TCopula::Attributive, "前に"}}, {"後で", {TShape::Plain, TCopula::Attributive, "後で"}},
     {"後", {TShape::Plain, TCopula::Attributive, "後"}},     {"あとで", {TShape::Plain, TCopula::Attributive, "あとで"}},
-    {"まで", {TShape::Plain, TCopula::Keep, "まで"}},        {"ながら", {TShape::MasuStem, TCopula::Keep, "ながら"}},
+    {"ように", {TShape::Plain, TCopula::Keep, "ように"}},    {"までに", {TShape::Plain, TCopula::Keep, "までに"}},    {"まで", {TShape::Plain, TCopula::Keep, "まで"}},        {"ながら", {TShape::MasuStem, TCopula::Keep, "ながら"}},
     {"たら", {TShape::Past, TCopula::Keep, "ら"}},           {"なら", {TShape::Plain, TCopula::Drop, "なら"}},
     {"と", {TShape::Plain, TCopula::Keep, "と"}},           {"ば", {TShape::Conditional, TCopula::Keep, "ば"}},
 };
@@ -42,7 +43,7 @@ constexpr std::pair<std::string_view, TClauseEnd> ConnectiveEnds[] = {
 // Reported clauses (と思います, か知りません) and purposes (買いに, 買うために).
 constexpr std::pair<std::string_view, TClauseEnd> ComplementEnds[] = {
     {"と", {TShape::Plain, TCopula::Keep, "と"}},       {"か", {TShape::Plain, TCopula::Drop, "か"}},
-    {"かどうか", {TShape::Plain, TCopula::Drop, "かどうか"}},
+    {"かどうか", {TShape::Plain, TCopula::Drop, "かどうか"}}, {"ように", {TShape::Plain, TCopula::Keep, "ように"}},
 };
 constexpr std::pair<std::string_view, TClauseEnd> PurposeEnds[] = {
     {"に", {TShape::MasuStem, TCopula::Keep, "に"}}, {"ために", {TShape::Plain, TCopula::Attributive, "ために"}},
@@ -220,10 +221,30 @@ std::optional<std::pair<std::string, std::string>> PlainPredicateWord(const TCla
     return voiced ? std::optional(std::pair(*voiced, std::string(VoiceClass))) : std::nullopt;
 }
 
+std::optional<std::string> TeForm(const std::string& past);
+
+// 書いてくれる: an act done for someone is the verb's て-form and the giving verb, which conjugates.
+std::optional<std::pair<std::string, std::string>> WithBenefactive(const TClause& clause, const std::pair<std::string, std::string>& word)
+{
+    if (clause.benefactive.empty()) {
+        return word;
+    }
+    const TBenefactive* giving = FindBenefactive(clause.benefactive);
+    TPredicateForm past;
+    past.past = true;
+    const std::optional<std::string> plainPast = IsVerbClass(word.second) ? PlainPredicate(word.first, word.second, past) : std::nullopt;
+    const std::optional<std::string> te = plainPast ? TeForm(*plainPast) : std::nullopt;
+    if (giving == nullptr || !te) {
+        return std::nullopt;
+    }
+    return std::pair(*te + giving->giver, giving->wordClass);
+}
+
 std::optional<std::pair<std::string, std::string>> PredicateWord(const TClause& clause)
 {
     const std::optional<std::pair<std::string, std::string>> word = PlainPredicateWord(clause);
-    return word ? WithTooMuch(clause, *word) : std::nullopt;
+    const std::optional<std::pair<std::string, std::string>> given = word ? WithBenefactive(clause, *word) : std::nullopt;
+    return given ? WithTooMuch(clause, *given) : std::nullopt;
 }
 
 TPredicateForm FormOf(const TClause& clause)
