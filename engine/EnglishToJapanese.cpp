@@ -2852,7 +2852,7 @@ std::string TGenerator::Order(std::string sentence)
     const TClause& c = clause_;
     TParts& p = parts_;
     std::string times;
-    std::string lastActAdverbs; // "Check the cable and try again": the adverb is the last act's (確認して、また試して)
+    std::string lastActAdverbs; // "Check the address and try again": the adverb is the last act's (確認して、また試して)
     for (const std::string& time : p.front) {
         const bool ofTheAct = std::find(p.actAdverbs.begin(), p.actAdverbs.end(), time) != p.actAdverbs.end();
         (ofTheAct && !p.sequence.empty() ? lastActAdverbs : times) += time;

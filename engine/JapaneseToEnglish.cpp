@@ -4275,8 +4275,8 @@ bool IsCannotMessage(const TEnglishSentence& clause)
     return software;
 }
 
-// "ファイルが見つかりません": what a program cannot find is said as English software says it, "File not
-// found."; nothing for another message, or for things in the plural ("No results found" says none).
+// "フォルダーが見つかりません": what a program cannot find is said as English software says it, "Folder
+// not found."; nothing for another message, or for things in the plural ("No matches found" says none).
 std::optional<std::string> NotFoundMessage(const TEnglishSentence& clause)
 {
     static constexpr std::string_view Definite = "the ";

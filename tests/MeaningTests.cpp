@@ -533,7 +533,7 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"私たちは中にいて、カードをしました。", "私たちは家の中にいて、トランプをしました。", "私たちは中にいて、トランプをしました。"}},
     // What is eaten or closed after being named is that thing: never people, never closing by itself.
     {"AteThem", "Wash the apples before you eat them.", {"食べる前に、りんごを洗ってください。", "りんごを食べる前に洗ってください。"}},
-    {"CloseIt", "Save the file before you close it.", {"閉じる前に、ファイルを保存してください。", "ファイルを閉じる前に保存してください。"}},
+    {"CloseIt", "Save the document before you close it.", {"閉じる前に、文書を保存してください。", "文書を閉じる前に保存してください。"}},
     {"GiveItToMe", "Please give it to me.", {"それをください。", "それを私にください。", "それを私にくれてください。"}},
     // A state that came about, never a closing done now, nor the illness of "a cold".
     {"IsClosedIsAState", "The museum is closed today.", {"博物館は今日閉まっています。", "今日は博物館が閉まっています。", "博物館は今日休みです。"}},
@@ -1304,7 +1304,7 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"ForwardToTheManager", "このメールを部長に転送してもらえますか。",
      {"Could you forward this email to the manager?", "Could you forward this mail to the manager?",
       "Could you forward this email to the department manager?"}},
-    {"TurnOffTheLight", "電気を消してください。", {"Please turn off the light.", "Please turn off the lights."}},
+    {"TurnOffTheRadio", "ラジオを消してください。", {"Please turn off the radio."}},
     // まだ一度も…たことがない: never yet, the experience still denied.
     {"NeverYet", "彼はまだ一度も日本に来たことがない。",
      {"He has never come to Japan yet.", "He has never been to Japan yet.", "He has still never been to Japan.",
