@@ -1450,6 +1450,23 @@ const TCoreEntry* ActOfNoun(const TJapaneseLexicon& lexicon, const TMorpheme& no
     return nullptr;
 }
 
+// "大変おいしい", "非常に便利": MeCab reads a word of degree as an adjectival noun, and before an
+// adjective it would be taken for the thing described ("the immense is delicious"); there it is the
+// adverb the lexicon gives it ("very"). As a predicate of its own (仕事が大変だ) it stays the noun.
+void ReadDegreeNounsAsAdverbs(const TJapaneseLexicon& lexicon, std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const TMorpheme& next = words[i + 1];
+        const bool describes = Is(next, "形容詞") || (Is(next, "名詞", "形容動詞語幹") && i + 2 < words.size() &&
+                                                      Is(words[i + 2], "助動詞"));
+        const TCoreEntry* degree = Is(words[i], "名詞", "形容動詞語幹") ? lexicon.Core(words[i].baseForm, "adv") : nullptr;
+        if (describes && degree != nullptr && degree->Has("degree")) {
+            words[i].partOfSpeech = "副詞";
+            words[i].subclass = "一般";
+        }
+    }
+}
+
 // "お待ちください", "ご確認ください": the polite request of the verb the noun names, read as one
 // ("待ちください": please wait; "確認しください": please check). MeCab reads お待ち as a noun.
 // Only a verb the core lexicon holds is read so.
@@ -3281,6 +3298,12 @@ private:
             predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
         }
+        // "教えてください" with nothing to be taught asks to be told (let me know), not to be taught
+        if (!object && (clause.modalities.Has(TModality::PoliteRequest) || clause.mood == TMood::Request) && predicateWord != nullptr &&
+            predicateWord->Has("tell-alone")) {
+            clause.verb = "tell";
+            clause.complements.push_back("me");
+        }
         if (offeredToListener) {
             clause.complements.push_back("you"); // "手伝いましょうか": shall I help you
         }
@@ -4310,6 +4333,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MendGoReadAsHold(words);
     MendCopulaBetweenTopics(words);
     MendAdjectivesReadAsAdverbs(words);
+    ReadDegreeNounsAsAdverbs(lexicon_, words);
     MarkSuperlativesBeforeNouns(words);
     JoinIndefinites(words);
     MarkTooAsAJoin(words);
@@ -4394,6 +4418,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_
     MendMisreadWords(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
+    ReadDegreeNounsAsAdverbs(lexicon_, words);
     SplitAbsence(words);
     std::optional<std::string> english = TranslateJapaneseTree(words, lexicon_, names_);
     if (english && english->ends_with(".") && !EndsWithMark(sentence)) {
