@@ -3621,6 +3621,20 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
                                               const TJapaneseClause& source, const TNounInfo* relativeHead = nullptr,
                                               TRelativeGap* gap = nullptr);
 
+// "履いてみる", "行ってみたい": an act done to see what comes of it, "try" with the act's -ing form ("try
+// wearing", "want to try going"). Not tried (てみない), undergone or a state, the rules leave it.
+bool SayTried(TEnglishSentence& clause)
+{
+    if (clause.verb.empty() || clause.verb.starts_with("be ") || clause.verb == "be" || clause.negative || clause.progressive ||
+        clause.voice != TVoice::Active) {
+        return false;
+    }
+    const std::size_t space = clause.verb.find(' ');
+    const std::string head = clause.verb.substr(0, space);
+    clause.verb = "try " + PresentParticiple(head) + (space == std::string::npos ? "" : clause.verb.substr(space));
+    return true;
+}
+
 // "友達が貸してくれた本", "先生が教えてくれた": an act someone named does for the speaker, who receives it
 // ("lent me", "taught me") where the verb takes the one it is given to (its flag "to-me"); nothing where
 // the doer is left out (it is not the speaker, and not said) or the verb has no place for the speaker.
@@ -3723,6 +3737,9 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
     std::optional<TEnglishSentence> english = draft.Run();
     if (gap != nullptr) {
         *gap = draft.gap;
+    }
+    if (english && predicate.trying && !SayTried(*english)) {
+        return std::nullopt;
     }
     return english;
 }

@@ -523,6 +523,13 @@ const TSentenceCase ModalityCases[] = {
     {"OtherPeople",          "他の人に聞いてください。",             "Please ask other people."},
     {"BeCareful",            "道が暗いので、気をつけてください。",   "The road is dark, so please be careful."},
     {"GettingGoodAtLeft",    "日本語が上手になりたいので、毎日勉強しています。", "(none)"},
+    {"VeryBeforeAnAdjective", "このケーキは大変おいしいです。",     "This cake is very delicious."},
+    {"LetMeKnowIfItComes",   "手紙が届いたら、教えてください。",     "If the letter arrives, please tell me."},
+    {"TeachWhatIsNamed",     "息子に英語を教えています。",           "I am teaching English to my son."},
+    {"BatteryRunsOut",       "時計の電池が切れました。",             "The battery of the watch ran out."},
+    {"TriedToSeeHowItGoes",  "このペンを使ってみてください。",       "Please try using this pen."},
+    {"WantToTryGoing",       "来年は京都に行ってみたい。",           "I want to try going to Kyoto next year."},
+    {"NotTriedLeftOpen",     "まだ使ってみていない。",               "(none)"},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).

@@ -1191,6 +1191,21 @@ const TMeaningCase JapaneseToEnglishCases[] = {
 // before an ability as "often", a place one went to as the one who went): through the engine's own order,
 // rules first.
 const TMeaningCase JapaneseToEnglishRulesCases[] = {
+    // 大変 before an adjective says how much, never a thing described; as a predicate, hard going
+    {"VeryTasty", "大変おいしいです。", {"It is very delicious.", "It's very tasty.", "It is very good."}},
+    {"TheWorkWasHard", "仕事が大変だった。", {"The work was hard.", "Work was hard.", "The work was tough."}},
+    // asked to be told, not taught
+    {"TellMeIfSomeoneComes", "誰かが来たら、教えてください。",
+     {"If someone comes, please tell me.", "Please tell me if someone comes.", "Please let me know if someone comes."}},
+    // a battery runs out, it does not break
+    {"BatteryRanOut", "スマホの電池が切れた。",
+     {"The battery of the smartphone ran out.", "The smartphone's battery ran out.", "My phone's battery ran out."}},
+    // tried, not done; and not tried is never said as tried
+    {"MayITryThemOn", "この靴を履いてみてもいいですか。",
+     {"May I try wearing these shoes?", "May I try on these shoes?", "Can I try these shoes on?"}},
+    {"HaveNotTriedIt", "このアプリはまだ使ってみていない。",
+     {"I have not tried using this app yet.", "I haven't tried this app yet."}},
+    {"WontYouTryIt", "食べてみない?", {"Won't you try eating it?", "Why don't you try it?", "Do you want to try it?"}},
     // A pain denied stays denied, and is the speaker's.
     {"NoHeadache", "頭が痛くないです。", {"I do not have a headache.", "I don't have a headache.", "My head doesn't hurt."}},
     {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
