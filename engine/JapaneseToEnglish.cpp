@@ -3301,8 +3301,7 @@ private:
         // "教えてください" with nothing to be taught asks to be told (let me know), not to be taught
         if (!object && (clause.modalities.Has(TModality::PoliteRequest) || clause.mood == TMood::Request) && predicateWord != nullptr &&
             predicateWord->Has("tell-alone")) {
-            clause.verb = "tell";
-            clause.complements.push_back("me");
+            clause.verb = "tell me";
         }
         if (offeredToListener) {
             clause.complements.push_back("you"); // "手伝いましょうか": shall I help you
@@ -4933,7 +4932,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     if (question && (main->verb == "listen to" || main->verb == "listen" || main->verb == "hear")) {
         main->verb = "ask"; // "来るかどうか聞いてください": please ask whether he will come
     }
-    if (question && main->verb == "teach" && main->mood == TMood::Request) {
+    if (question && (main->verb == "teach" || main->verb == "tell me") && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time
     }
     // "彼はすぐ来ると言いました": the topic of the reported clause is the one who says it; a person named

@@ -530,6 +530,8 @@ const TSentenceCase ModalityCases[] = {
     {"TriedToSeeHowItGoes",  "このペンを使ってみてください。",       "Please try using this pen."},
     {"WantToTryGoing",       "来年は京都に行ってみたい。",           "I want to try going to Kyoto next year."},
     {"NotTriedLeftOpen",     "まだ使ってみていない。",               "(none)"},
+    {"HalfWidthQuestion",    "窓を閉めてくれない?",                  "Could you close the window?"},
+    {"HalfWidthWhatQuestion", "それは何ですか?",                     "What is that?"},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).

@@ -1205,7 +1205,9 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"May I try wearing these shoes?", "May I try on these shoes?", "Can I try these shoes on?"}},
     {"HaveNotTriedIt", "このアプリはまだ使ってみていない。",
      {"I have not tried using this app yet.", "I haven't tried this app yet."}},
-    {"WontYouTryIt", "食べてみない?", {"Won't you try eating it?", "Why don't you try it?", "Do you want to try it?"}},
+    // a half-width question mark still asks
+    {"AskedWithHalfWidthMark", "明日来る?", {"Are you coming tomorrow?", "Will you come tomorrow?", "Do you come tomorrow?"}},
+    {"WontYouTryIt", "食べてみない?", {"Won't you try eating it?", "Why don't you try it?", "Do you want to try it?", "Do you want to try eating?"}},
     // A pain denied stays denied, and is the speaker's.
     {"NoHeadache", "頭が痛くないです。", {"I do not have a headache.", "I don't have a headache.", "My head doesn't hurt."}},
     {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},
