@@ -4871,14 +4871,22 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     if (!found) {
         return std::nullopt;
     }
-    const std::optional<TJapaneseClause> innerWords = ChunkClause(found->inner);
-    const std::optional<TJapaneseClause> mainWords = ChunkClause(found->main);
+    std::optional<TJapaneseClause> innerWords = ChunkClause(found->inner);
+    std::optional<TJapaneseClause> mainWords = ChunkClause(found->main);
     if (!innerWords || !mainWords) {
         return std::nullopt;
     }
+    const TTransfer transfer(lexicon_, names_);
+    // "先生に…と言われた": the person before the quote is the one who said it to the speaker, of the main
+    // clause, not of what was said
+    if (found->kind == TComplementKind::Quote && mainWords->predicate.rareru && mainWords->predicate.words.front().baseForm == "言う" &&
+        !innerWords->phrases.empty() && innerWords->phrases.front().particle == "に" &&
+        IsPerson(transfer.Noun(innerWords->phrases.front().words))) {
+        mainWords->phrases.insert(mainWords->phrases.begin(), innerWords->phrases.front());
+        innerWords->phrases.erase(innerWords->phrases.begin());
+    }
     // "私は彼が来ると思った": a topic before a doer with が may be the one who thinks; unless が marks what
     // is liked or can be done, the rules cannot tell whose it is
-    const TTransfer transfer(lexicon_, names_);
     const auto particleIn = [&](std::string_view particle) {
         return std::any_of(innerWords->phrases.begin(), innerWords->phrases.end(), [&](const TJapanesePhrase& phrase) {
             return phrase.particle == particle && !phrase.topic && !transfer.Noun(phrase.words).isTime;
@@ -4893,12 +4901,22 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
         return std::nullopt;
     }
     std::optional<TEnglishSentence> main = TransferClause(*mainWords);
-    if (!inner || !main || inner->mood != TMood::Statement || main->voice != TVoice::Active) {
+    // "先生に明日テストがあると言われた": what one was told, by someone; only where the words name who or
+    // what it is about, since one told "遅い" may be slow or late, oneself or another
+    const bool toldThat = main && inner && main->voice == TVoice::Passive && found->kind == TComplementKind::Quote &&
+                          (main->verb == "say" || main->verb == "tell") && !inner->impliedSubject && main->mood == TMood::Statement;
+    if (!inner || !main || inner->mood != TMood::Statement || (main->voice != TVoice::Active && !toldThat)) {
         return std::nullopt;
+    }
+    if (toldThat) {
+        main->verb = "tell";
     }
     const bool question = found->kind != TComplementKind::Quote;
     // the complement is what the main clause's verb takes: nothing else may stand after it
-    if (!main->complements.empty() || !main->questionWord.empty()) {
+    // (the one who told it stands before what was told: "was told by my mother that …")
+    const bool onlyTeller = toldThat && std::all_of(main->complements.begin(), main->complements.end(),
+                                                    [](const std::string& said) { return said.starts_with("by "); });
+    if ((!main->complements.empty() && !onlyTeller) || !main->questionWord.empty()) {
         return std::nullopt;
     }
     if (question != !inner->questionWord.empty() && found->kind != TComplementKind::Whether) {
@@ -4987,7 +5005,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
             }
         }
     }
-    const std::string_view lead = found->kind == TComplementKind::Whether ? "whether " : "";
+    const std::string_view lead = found->kind == TComplementKind::Whether ? "whether " : toldThat ? "that " : "";
     std::string text = WriteClauseWords(*main) + " " + std::string(lead) + innerText;
     if (text.front() >= 'a' && text.front() <= 'z') {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');

@@ -530,6 +530,8 @@ const TSentenceCase ModalityCases[] = {
     {"TriedToSeeHowItGoes",  "このペンを使ってみてください。",       "Please try using this pen."},
     {"WantToTryGoing",       "来年は京都に行ってみたい。",           "I want to try going to Kyoto next year."},
     {"NotTriedLeftOpen",     "まだ使ってみていない。",               "(none)"},
+    {"ToldThatBySomeone",    "母に部屋が汚いと言われた。",           "I was told by my mother that the room was dirty."},
+    {"ToldOfNoOneNamed",     "部長に遅いと言われた。",               "(none)"},
     {"HalfWidthQuestion",    "窓を閉めてくれない?",                  "Could you close the window?"},
     {"HalfWidthWhatQuestion", "それは何ですか?",                     "What is that?"},
 };

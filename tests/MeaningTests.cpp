@@ -1205,6 +1205,10 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
      {"May I try wearing these shoes?", "May I try on these shoes?", "Can I try these shoes on?"}},
     {"HaveNotTriedIt", "このアプリはまだ使ってみていない。",
      {"I have not tried using this app yet.", "I haven't tried this app yet."}},
+    // told by someone, not the one who told: the doer of 言われた is the one after に
+    {"ToldByTheTeacher", "先生に明日テストがあると言われた。",
+     {"I was told by the teacher that there would be a test tomorrow.", "The teacher told me there would be a test tomorrow.",
+      "I was told by the teacher that there would be an examination tomorrow."}},
     // a half-width question mark still asks
     {"AskedWithHalfWidthMark", "明日来る?", {"Are you coming tomorrow?", "Will you come tomorrow?", "Do you come tomorrow?"}},
     {"WontYouTryIt", "食べてみない?", {"Won't you try eating it?", "Why don't you try it?", "Do you want to try it?", "Do you want to try eating?"}},
