@@ -306,12 +306,17 @@ constexpr std::string_view AccordingTo = "によると";
 constexpr std::string_view AccordingToIf = "によれば";
 
 // A question word with か inside the sentence ("何か食べる", "誰か来た") names something or someone not
-// known: one word, as the lexicon holds it (何か: something). At the end, か asks the question.
-void JoinIndefinites(std::vector<TMorpheme>& words)
+// known: one word, as the lexicon holds it (何か: something). At the end, か asks the question; so it does
+// after a thing as the topic and before a verb of knowing ("これは何か分かりますか": do you know what this
+// is), where the thing is what is asked about.
+void JoinIndefinites(const TJapaneseLexicon& lexicon, std::vector<TMorpheme>& words)
 {
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
         const bool asked = Is(words[i], "名詞", "代名詞") && (words[i].baseForm == "何" || words[i].baseForm == "誰" || words[i].baseForm == "どこ");
-        if (asked && Is(words[i + 1], "助詞") && words[i + 1].surface == "か" && !Is(words[i + 2], "記号") &&
+        const TCoreEntry* known = Is(words[i + 2], "動詞") ? lexicon.Core(words[i + 2].baseForm, "v") : nullptr;
+        const bool askedOfAThing = i >= 2 && words[i - 1].surface == "は" && Is(words[i - 2], "名詞", "代名詞") &&
+                                   lexicon.Core(words[i - 2].baseForm, "n") != nullptr && known != nullptr && known->Has("well");
+        if (asked && !askedOfAThing && Is(words[i + 1], "助詞") && words[i + 1].surface == "か" && !Is(words[i + 2], "記号") &&
             !Is(words[i + 2], "名詞") && !Is(words[i + 2], "助詞", "終助詞")) {
             words[i].surface += words[i + 1].surface;
             words[i].baseForm += words[i + 1].surface;
@@ -4351,7 +4356,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MendAdjectivesReadAsAdverbs(words);
     ReadDegreeNounsAsAdverbs(lexicon_, words);
     MarkSuperlativesBeforeNouns(words);
-    JoinIndefinites(words);
+    JoinIndefinites(lexicon_, words);
     MarkTooAsAJoin(words);
     ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);

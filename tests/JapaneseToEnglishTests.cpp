@@ -532,6 +532,8 @@ const TSentenceCase ModalityCases[] = {
     {"NotTriedLeftOpen",     "まだ使ってみていない。",               "(none)"},
     {"ToldThatBySomeone",    "母に部屋が汚いと言われた。",           "I was told by my mother that the room was dirty."},
     {"ToldOfNoOneNamed",     "部長に遅いと言われた。",               "(none)"},
+    {"KnowWhereItIsAsked",   "郵便局がどこにあるか知っていますか。", "Do you know where the post office is?"},
+    {"SomethingKnown",       "私は何か知っている。",                 "I know something."},
     {"HalfWidthQuestion",    "窓を閉めてくれない?",                  "Could you close the window?"},
     {"HalfWidthWhatQuestion", "それは何ですか?",                     "What is that?"},
 };

@@ -1209,6 +1209,11 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"ToldByTheTeacher", "先生に明日テストがあると言われた。",
      {"I was told by the teacher that there would be a test tomorrow.", "The teacher told me there would be a test tomorrow.",
       "I was told by the teacher that there would be an examination tomorrow."}},
+    // what is asked about after a known thing, never "this something"; asked whether, not told
+    {"WhatThisIs", "これは何か分かりますか。", {"Do you know what this is?", "Do you understand what this is?"}},
+    {"KnowWhereTheBankIs", "銀行がどこにあるか知っていますか。", {"Do you know where the bank is?"}},
+    {"KnowWhetherItIsOpen", "あの店が開いているかどうか知っていますか。",
+     {"Do you know whether that store is open?", "Do you know if that shop is open?", "Do you know whether that shop is open?"}},
     // a half-width question mark still asks
     {"AskedWithHalfWidthMark", "明日来る?", {"Are you coming tomorrow?", "Will you come tomorrow?", "Do you come tomorrow?"}},
     {"WontYouTryIt", "食べてみない?", {"Won't you try eating it?", "Why don't you try it?", "Do you want to try it?", "Do you want to try eating?"}},
