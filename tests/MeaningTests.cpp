@@ -1214,6 +1214,10 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"KnowWhereTheBankIs", "銀行がどこにあるか知っていますか。", {"Do you know where the bank is?"}},
     {"KnowWhetherItIsOpen", "あの店が開いているかどうか知っていますか。",
      {"Do you know whether that store is open?", "Do you know if that shop is open?", "Do you know whether that shop is open?"}},
+    // what can still be used is the thing, not the speaker
+    {"StillUsable", "この自転車は古いけど、まだ使える。",
+     {"This bicycle is old, but it is still usable.", "This bike is old, but it can still be used.",
+      "This bicycle is old, but it can still be used."}},
     // a half-width question mark still asks
     {"AskedWithHalfWidthMark", "明日来る?", {"Are you coming tomorrow?", "Will you come tomorrow?", "Do you come tomorrow?"}},
     {"WontYouTryIt", "食べてみない?", {"Won't you try eating it?", "Why don't you try it?", "Do you want to try it?", "Do you want to try eating?"}},
