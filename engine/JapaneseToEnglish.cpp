@@ -3759,9 +3759,13 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
         return std::nullopt;
     }
     TRelativeGap gap = TRelativeGap::Subject;
-    const std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &head, &gap);
+    std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &head, &gap);
     if (!clause || clause->mood != TMood::Statement) {
         return std::nullopt;
+    }
+    // "先生が言った本": the thing one spoke of, which English does not say with "said"
+    if (gap == TRelativeGap::Object && clause->verb == "say") {
+        clause->verb = "mention";
     }
     if (guessedDoer != nullptr) {
         *guessedDoer = gap != TRelativeGap::Subject && clause->impliedSubject;

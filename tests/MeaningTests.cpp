@@ -1218,6 +1218,11 @@ const TMeaningCase JapaneseToEnglishRulesCases[] = {
     {"StillUsable", "この自転車は古いけど、まだ使える。",
      {"This bicycle is old, but it is still usable.", "This bike is old, but it can still be used.",
       "This bicycle is old, but it can still be used."}},
+    // the book spoken of, not "the book the teacher said"; what was said stays said
+    {"BookTheTeacherMentioned", "先生が言った本を読みました。",
+     {"I read the book the teacher mentioned.", "I read the book that the teacher mentioned.",
+      "I read the book the teacher talked about."}},
+    {"WhatHeSaid", "彼が言ったことは本当です。", {"What he said is true.", "What he said is right."}},
     // a half-width question mark still asks
     {"AskedWithHalfWidthMark", "明日来る?", {"Are you coming tomorrow?", "Will you come tomorrow?", "Do you come tomorrow?"}},
     {"WontYouTryIt", "食べてみない?", {"Won't you try eating it?", "Why don't you try it?", "Do you want to try it?", "Do you want to try eating?"}},
