@@ -2391,8 +2391,9 @@ std::optional<TJapaneseWord> TGenerator::ParticiplePassive() const
 bool TGenerator::LeftState() const
 {
     const TClause& c = clause_;
+    // "while the files are copied": a clause joined to another tells what goes on then, no state.
     return !c.past && !c.future && !c.perfect && c.adverbs.empty() && c.markedPhrases.empty() && c.adverbialClauses.empty() &&
-           c.embedding == TEmbedding::Main;
+           c.embedding == TEmbedding::Main && connective_ == nullptr;
 }
 
 bool TGenerator::WriteParticiplePassive()

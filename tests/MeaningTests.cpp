@@ -596,6 +596,17 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // One who says gets は, the one in what is said が.
     {"DoctorSaidIShould", "My doctor said that I should rest for a week.",
      {"私の医者は私が一週間休むべきだと言いました。", "医者は私が一週間休むべきだと言いました。", "医者は一週間休むように言いました。"}},
+    // "no longer" is a denial: the act is not done any more, never done still.
+    {"NoLongerLives", "I no longer live in Tokyo.", {"私はもう東京に住んでいません。", "もう東京に住んでいません。"}},
+    {"NoLongerSupported", "This version is no longer supported.",
+     {"このバージョンはもうサポートされていません。", "このバージョンはもうサポートされません。"}},
+    {"NoLongerAStudent", "He is no longer a student.", {"彼はもう学生ではありません。"}},
+    // A reservation confirmed is checked and made sure of, not put right.
+    {"ReservationConfirmed", "Your reservation has been confirmed.",
+     {"あなたの予約は確認されました。", "ご予約が確認されました。", "予約が確認されました。"}},
+    // A condition said last stays a condition of the request.
+    {"RequestIfNecessary", "Restart the computer if necessary.",
+     {"必要に応じて、コンピューターを再起動してください。", "必要なら、コンピューターを再起動してください。"}},
 };
 
 const TMeaningCase JapaneseToEnglishCases[] = {
@@ -1604,6 +1615,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"SureOfAnotherFact", "I am sure that he is right.", {"彼は正しい"}, {"私は正しい"}},
     {"MakeSureOfAFact", "Make sure that the door is locked.", {"ことを", "確認してください"}, {"確か"}},
     {"BothAdjectivesSaid", "She is both smart and funny.", {"頭がよくて"}, {"両方"}},
+    // A note that an act cannot be undone tells a fact; it asks nothing of the reader.
+    {"NoteThatCannotBeUndone", "Note that this action cannot be undone.", {"なお", "戻せません"}, {"ください"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };
