@@ -1726,7 +1726,15 @@ bool TGenerator::ChooseVerb()
             verb_ = std::move(idiom); // "stay at home": 家にいる, the phrase said with the verb
             continue;
         }
-        if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object") && TimeEntry(prepositional.object) == nullptr) {
+        // "Thank you for your message": the one thanked is the reader, unsaid; what for is the object
+        // (メッセージに感謝します). An act in -ing ("for coming") is a clause these rules do not write.
+        const bool thanked = verb_ && HasFlag(*verb_, "thanks") && prepositional.marker == "for" && p.object &&
+                             p.object->head == "you" && p.object->modifiers.empty();
+        if (thanked && Lower(prepositional.object.head).ends_with("ing")) {
+            return false;
+        }
+        if ((thanked || !p.object) && verb_ && HasFlag(*verb_, prepositional.marker + "-object") &&
+            TimeEntry(prepositional.object) == nullptr) {
             p.object = prepositional.object;
         } else if (auto phrasal = !p.object && !p.copula && !objectGap
                                       ? chooser_.Core(c.verb + " " + prepositional.marker, TWordSlot::VerbWithObject)
@@ -1797,8 +1805,11 @@ bool TGenerator::TakeAgent()
     if (c.voice != TVoice::Passive) {
         return true;
     }
-    const auto by = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(),
-                                 [](const TMarkedPhrase& prepositional) { return prepositional.marker == AgentPreposition; });
+    // "delayed by two hours": a length of time is the difference, never the doer.
+    const auto by = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(), [&](const TMarkedPhrase& prepositional) {
+        const TTables::TCounter* counter = CounterOf(Lower(prepositional.object.head));
+        return prepositional.marker == AgentPreposition && !(counter != nullptr && counter->unit);
+    });
     const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
     if (by == p.markedPhrases.end()) {
         // With no doer a past or perfect passive is still an event ("The message was sent": 送信されました,
@@ -2132,10 +2143,10 @@ bool TGenerator::PlacePrepositionals()
         const bool oneOf = phrase.number.empty() && IsOneOf(phrase.determiner, {"a", "an"}) && !phrase.plural &&
                            phrase.modifiers.empty();
         if (const TTables::TCounter* counter = CounterOf(Lower(phrase.head));
-            IsOneOf(prepositional.marker, {"for", "after"}) && (!phrase.number.empty() || oneOf) && counter != nullptr &&
+            IsOneOf(prepositional.marker, {"for", "after", "by"}) && (!phrase.number.empty() || oneOf) && counter != nullptr &&
             counter->unit) {
             // "for three years": a length of time, 三年間; "after a week": once it is over, 一週間後に;
-            // "for two friends" is no length.
+            // "late by ten minutes": the difference, 十分; "for two friends" is no length.
             p.forDuration = prepositional.marker == "for";
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
             // After a length the counter itself is said (一週間後, not 一週後).

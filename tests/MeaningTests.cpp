@@ -604,6 +604,15 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // A reservation confirmed is checked and made sure of, not put right.
     {"ReservationConfirmed", "Your reservation has been confirmed.",
      {"あなたの予約は確認されました。", "ご予約が確認されました。", "予約が確認されました。"}},
+    // Thanked for a thing, the reader goes unsaid; an apology is for what it names, never for its sake.
+    {"ThanksForTheFlowers", "Thank you for the beautiful flowers.",
+     {"きれいな花をありがとうございます。", "きれいな花に感謝します。", "きれいな花をありがとう。"}},
+    {"ThanksForComing", "Thank you for coming.", {"来てくれてありがとうございます。", "来てくださってありがとうございます。"}},
+    {"ApologizedForAMistake", "He apologized for his mistake.", {"彼は間違いを謝りました。", "彼は自分の間違いを謝りました。"}},
+    // A length after "by" is how much later, never "enough" (十分に) nor a doer.
+    {"DelayedByHours", "The flight was delayed by two hours.",
+     {"便は二時間遅れました。", "便が二時間遅れました。", "便が二時間遅延しました。", "便が二時間遅延されました。"}},
+    {"LateByMinutes", "The train is delayed by ten minutes.", {"電車は十分遅れています。", "電車が十分遅れています。"}},
     // A condition said last stays a condition of the request.
     {"RequestIfNecessary", "Restart the computer if necessary.",
      {"必要に応じて、コンピューターを再起動してください。", "必要なら、コンピューターを再起動してください。"}},
