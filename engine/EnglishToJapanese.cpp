@@ -2089,9 +2089,30 @@ std::optional<std::string> TGenerator::ComparedAdverb(std::string_view adverb) c
 bool TGenerator::PlacePrepositionals()
 {
     TParts& p = parts_;
+    // "at ten in the morning": the part of the day goes before the clock time it narrows (朝十時に).
+    const auto isClockAt = [](const TMarkedPhrase& prepositional) {
+        return prepositional.marker == "at" && prepositional.object.determiner.empty() &&
+               EnglishNumberValue(Lower(prepositional.object.head)).has_value();
+    };
+    const auto partOfDay = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(), [&](const TMarkedPhrase& prepositional) {
+        const TTables::TPair* time = TimeEntry(prepositional.object);
+        return prepositional.marker == "in" && prepositional.object.determiner == "the" && time != nullptr && time->particle.empty();
+    });
+    const TMarkedPhrase* dayOfClock = partOfDay != p.markedPhrases.end() &&
+                                              std::any_of(p.markedPhrases.begin(), p.markedPhrases.end(), isClockAt)
+                                          ? &*partOfDay
+                                          : nullptr;
     for (const TMarkedPhrase& prepositional : p.markedPhrases) {
         const TNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
+        if (&prepositional == dayOfClock) {
+            continue; // said with its clock time
+        }
+        if (dayOfClock != nullptr && isClockAt(prepositional)) {
+            p.front.push_back(TimeEntry(dayOfClock->object)->japanese + KanjiNumber(*number) + std::string(HourCounter) +
+                              Postposition(prepositional.marker, TPrepositionUse::Time).value_or(""));
+            continue;
+        }
         // "in 1990": 1990年に; "since 2015", "since last year": from then on (2015年から, 去年から).
         const bool since = prepositional.marker == SinceConnective;
         if (const std::optional<int> year = YearOf(prepositional)) {

@@ -1022,6 +1022,9 @@ const TTranslationCase TranslationCases[] = {
     {"ForMoreInformation",    "For more information, see the manual.",  "詳しくは、マニュアルを見てください。"},
     // "no longer" denies the act from now on: もう and the negative.
     {"NoLongerDenies",        "She no longer works here.",              "彼女はもうここで働いていません。"},
+    // The part of the day narrows the clock time and goes before it.
+    {"PartOfDayBeforeClock",  "I get up at six in the morning.",        "私は朝六時に起きます。"},
+    {"AfternoonBeforeClock",  "The museum closes at five in the afternoon.", "博物館は午後五時に閉まります。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};
