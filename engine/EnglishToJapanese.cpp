@@ -2234,6 +2234,11 @@ bool TGenerator::WriteSubject()
     if (unsaidAfterTheJoined) {
         subjectPhrase.reset();
     }
+    // "Some features may not work": a part of them, said (一部の機能; of people 何人かの); left out, the
+    // sentence would tell of all.
+    if (subjectPhrase && subjectPhrase->determiner == "some" && subjectPhrase->plural) {
+        subjectPhrase->determiner = Noun(*subjectPhrase).alive ? "some:living" : "some:subject";
+    }
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
         IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
         subjectPhrase.reset(); // "Could you ...", "May I ...": the person goes without saying

@@ -613,6 +613,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"DelayedByHours", "The flight was delayed by two hours.",
      {"便は二時間遅れました。", "便が二時間遅れました。", "便が二時間遅延しました。", "便が二時間遅延されました。"}},
     {"LateByMinutes", "The train is delayed by ten minutes.", {"電車は十分遅れています。", "電車が十分遅れています。"}},
+    // "Some" of a subject tells of a part, never of all of them.
+    {"SomeStudentsPassed", "Some students passed the exam.",
+     {"何人かの学生は試験に合格しました。", "何人かの学生が試験に合格しました。", "一部の学生は試験に合格しました。",
+      "一部の学生が試験に合格しました。"}},
+    {"SomeFilesDeleted", "Some files were deleted.", {"一部のファイルは削除されました。", "一部のファイルが削除されました。"}},
     // A condition said last stays a condition of the request.
     {"RequestIfNecessary", "Restart the computer if necessary.",
      {"必要に応じて、コンピューターを再起動してください。", "必要なら、コンピューターを再起動してください。"}},
