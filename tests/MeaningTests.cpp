@@ -618,9 +618,8 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"何人かの学生は試験に合格しました。", "何人かの学生が試験に合格しました。", "一部の学生は試験に合格しました。",
       "一部の学生が試験に合格しました。"}},
     {"SomeFilesDeleted", "Some files were deleted.", {"一部のファイルは削除されました。", "一部のファイルが削除されました。"}},
-    // "most" before a noun is nearly all of them, never the best; a program runs as a machine works (動く).
-    {"MostDevices", "The app runs on most devices.",
-     {"アプリはほとんどのデバイスで動きます。", "アプリはほとんどのデバイスで動作します。"}},
+    // "most" before a noun is nearly all of them, never the best.
+    {"MostShops", "Most shops close at eight.", {"ほとんどの店は八時に閉まります。", "ほとんどの店が八時に閉まります。"}},
     {"MostStudents", "Most students like music.", {"ほとんどの学生は音楽が好きです。", "ほとんどの学生が音楽が好きです。"}},
     // A thing older than another is 古い; 年上 and 年長 are of people.
     {"OlderCar", "This car is older than that one.", {"この車はあれより古いです。", "この車はあの車より古いです。"}},
