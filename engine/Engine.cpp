@@ -240,8 +240,31 @@ std::string TEngine::Translate(std::string_view source, TDirection direction) co
     return translation;
 }
 
+namespace {
+
+// The length of a step's number before its text ("1. Open the menu", "2) Click Save"), with the space
+// after it; 0 where the line opens with none. "3.5 GB" is a number, not a step.
+std::size_t StepNumberLength(std::string_view line)
+{
+    std::size_t digits = 0;
+    while (digits < line.size() && digits < 3 && line[digits] >= '0' && line[digits] <= '9') {
+        ++digits;
+    }
+    if (digits == 0 || digits + 2 > line.size() || (line[digits] != '.' && line[digits] != ')') || line[digits + 1] != ' ') {
+        return 0;
+    }
+    return digits + 2;
+}
+
+} // namespace
+
 std::string TEngine::TranslateLine(std::string_view line, TDirection direction) const
 {
+    // A numbered step keeps its number as written; only its text is translated (1. 設定メニューを開きます).
+    if (const std::size_t step = direction == TDirection::EnglishToJapanese ? StepNumberLength(Trim(line)) : 0; step != 0) {
+        const std::string_view trimmed = Trim(line);
+        return std::string(trimmed.substr(0, step)) + TranslateLine(trimmed.substr(step), direction);
+    }
     const std::vector<std::string_view> sentences = SplitSentences(line);
     if (direction == TDirection::EnglishToJapanese) {
         // "Loading...": its ellipsis would leave a word, whose senses say nothing of the program at work.

@@ -1726,7 +1726,15 @@ bool TGenerator::ChooseVerb()
             verb_ = std::move(idiom); // "stay at home": 家にいる, the phrase said with the verb
             continue;
         }
-        if (!p.object && verb_ && HasFlag(*verb_, prepositional.marker + "-object") && TimeEntry(prepositional.object) == nullptr) {
+        // "Thank you for your message": the one thanked is the reader, unsaid; what for is the object
+        // (メッセージに感謝します). An act in -ing ("for coming") is a clause these rules do not write.
+        const bool thanked = verb_ && HasFlag(*verb_, "thanks") && prepositional.marker == "for" && p.object &&
+                             p.object->head == "you" && p.object->modifiers.empty();
+        if (thanked && Lower(prepositional.object.head).ends_with("ing")) {
+            return false;
+        }
+        if ((thanked || !p.object) && verb_ && HasFlag(*verb_, prepositional.marker + "-object") &&
+            TimeEntry(prepositional.object) == nullptr) {
             p.object = prepositional.object;
         } else if (auto phrasal = !p.object && !p.copula && !objectGap
                                       ? chooser_.Core(c.verb + " " + prepositional.marker, TWordSlot::VerbWithObject)
@@ -1797,8 +1805,11 @@ bool TGenerator::TakeAgent()
     if (c.voice != TVoice::Passive) {
         return true;
     }
-    const auto by = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(),
-                                 [](const TMarkedPhrase& prepositional) { return prepositional.marker == AgentPreposition; });
+    // "delayed by two hours": a length of time is the difference, never the doer.
+    const auto by = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(), [&](const TMarkedPhrase& prepositional) {
+        const TTables::TCounter* counter = CounterOf(Lower(prepositional.object.head));
+        return prepositional.marker == AgentPreposition && !(counter != nullptr && counter->unit);
+    });
     const bool made = std::find(MakingVerbs.begin(), MakingVerbs.end(), c.verb) != MakingVerbs.end();
     if (by == p.markedPhrases.end()) {
         // With no doer a past or perfect passive is still an event ("The message was sent": 送信されました,
@@ -2078,9 +2089,30 @@ std::optional<std::string> TGenerator::ComparedAdverb(std::string_view adverb) c
 bool TGenerator::PlacePrepositionals()
 {
     TParts& p = parts_;
+    // "at ten in the morning": the part of the day goes before the clock time it narrows (朝十時に).
+    const auto isClockAt = [](const TMarkedPhrase& prepositional) {
+        return prepositional.marker == "at" && prepositional.object.determiner.empty() &&
+               EnglishNumberValue(Lower(prepositional.object.head)).has_value();
+    };
+    const auto partOfDay = std::find_if(p.markedPhrases.begin(), p.markedPhrases.end(), [&](const TMarkedPhrase& prepositional) {
+        const TTables::TPair* time = TimeEntry(prepositional.object);
+        return prepositional.marker == "in" && prepositional.object.determiner == "the" && time != nullptr && time->particle.empty();
+    });
+    const TMarkedPhrase* dayOfClock = partOfDay != p.markedPhrases.end() &&
+                                              std::any_of(p.markedPhrases.begin(), p.markedPhrases.end(), isClockAt)
+                                          ? &*partOfDay
+                                          : nullptr;
     for (const TMarkedPhrase& prepositional : p.markedPhrases) {
         const TNounPhrase& phrase = prepositional.object;
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
+        if (&prepositional == dayOfClock) {
+            continue; // said with its clock time
+        }
+        if (dayOfClock != nullptr && isClockAt(prepositional)) {
+            p.front.push_back(TimeEntry(dayOfClock->object)->japanese + KanjiNumber(*number) + std::string(HourCounter) +
+                              Postposition(prepositional.marker, TPrepositionUse::Time).value_or(""));
+            continue;
+        }
         // "in 1990": 1990年に; "since 2015", "since last year": from then on (2015年から, 去年から).
         const bool since = prepositional.marker == SinceConnective;
         if (const std::optional<int> year = YearOf(prepositional)) {
@@ -2132,10 +2164,10 @@ bool TGenerator::PlacePrepositionals()
         const bool oneOf = phrase.number.empty() && IsOneOf(phrase.determiner, {"a", "an"}) && !phrase.plural &&
                            phrase.modifiers.empty();
         if (const TTables::TCounter* counter = CounterOf(Lower(phrase.head));
-            IsOneOf(prepositional.marker, {"for", "after"}) && (!phrase.number.empty() || oneOf) && counter != nullptr &&
+            IsOneOf(prepositional.marker, {"for", "after", "by"}) && (!phrase.number.empty() || oneOf) && counter != nullptr &&
             counter->unit) {
             // "for three years": a length of time, 三年間; "after a week": once it is over, 一週間後に;
-            // "for two friends" is no length.
+            // "late by ten minutes": the difference, 十分; "for two friends" is no length.
             p.forDuration = prepositional.marker == "for";
             const auto unit = chooser_.Choose(Lower(phrase.head), TWordSlot::Noun);
             // After a length the counter itself is said (一週間後, not 一週後).
@@ -2201,6 +2233,11 @@ bool TGenerator::WriteSubject()
                                       IsOneOf(Lower(subjectPhrase->head), {"i", "you"});
     if (unsaidAfterTheJoined) {
         subjectPhrase.reset();
+    }
+    // "Some features may not work": a part of them, said (一部の機能; of people 何人かの); left out, the
+    // sentence would tell of all.
+    if (subjectPhrase && subjectPhrase->determiner == "some" && subjectPhrase->plural) {
+        subjectPhrase->determiner = Noun(*subjectPhrase).alive ? "some:living" : "some:subject";
     }
     if (subjectPhrase && (c.modalities.Has(TModality::PoliteRequest) || c.modalities.Has(TModality::May)) &&
         IsOneOf(Lower(subjectPhrase->head), {"i", "you"})) {
@@ -2391,8 +2428,9 @@ std::optional<TJapaneseWord> TGenerator::ParticiplePassive() const
 bool TGenerator::LeftState() const
 {
     const TClause& c = clause_;
+    // "while the files are copied": a clause joined to another tells what goes on then, no state.
     return !c.past && !c.future && !c.perfect && c.adverbs.empty() && c.markedPhrases.empty() && c.adverbialClauses.empty() &&
-           c.embedding == TEmbedding::Main;
+           c.embedding == TEmbedding::Main && connective_ == nullptr;
 }
 
 bool TGenerator::WriteParticiplePassive()

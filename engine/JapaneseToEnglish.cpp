@@ -4265,7 +4265,8 @@ std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view 
     static const std::vector<std::pair<std::string, std::string>> openers = [] {
         std::vector<std::pair<std::string, std::string>> rows;
         for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile("sentence-openers.tsv"))) {
-            if (fields.size() >= 2 && !fields[0].ends_with(':')) { // a label before a colon opens no Japanese sentence with 、
+            // A label before a colon opens no Japanese sentence with 、; "note that" takes no comma after it.
+            if (fields.size() >= 2 && !fields[0].ends_with(':') && !fields[0].ends_with(" that")) {
                 rows.emplace_back(std::string(fields[1]) + "、", fields[0]);
             }
         }

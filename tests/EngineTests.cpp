@@ -171,6 +171,9 @@ const TRealTextCase RealTextCases[] = {
     {"JapaneseFailedAct",     "パッケージのインストールに失敗しました。", TDirection::JapaneseToEnglish,
                               "Failed to install the package."},
     {"WordWithItsPrefix",     "再起動",                           TDirection::JapaneseToEnglish, "restart"},
+    // A numbered step keeps its number as written before its text; a decimal opens no step.
+    {"NumberedStep",          "2. Open the Settings menu.",      TDirection::EnglishToJapanese, "2. 設定メニューを開いてください。"},
+    {"StepInParenthesis",     "3) Click Save.",                  TDirection::EnglishToJapanese, "3) Saveをクリックしてください。"},
 };
 
 TEST_F(EngineTest, RealText)

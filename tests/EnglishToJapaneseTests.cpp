@@ -1016,6 +1016,15 @@ const TTranslationCase TranslationCases[] = {
     {"NoticeForbidsTheAct",   "No smoking.",                            "喫煙禁止。"},
     {"NoticeForbidsSwimming", "No swimming",                            "水泳禁止"},
     {"QuotedNameAsWritten",   "Open the \"Documents\" folder.",        "\"Documents\" フォルダーを開いてください。"},
+    // A set phrase said last still opens the Japanese sentence; "note that" is なお before its clause.
+    {"SetPhraseSaidLast",     "This option is disabled by default.",    "デフォルトでは、このオプションは無効です。"},
+    {"NoteThatOpensAClause",  "Note that the file will be deleted.",     "なお、ファイルは削除されます。"},
+    {"ForMoreInformation",    "For more information, see the manual.",  "詳しくは、マニュアルを見てください。"},
+    // "no longer" denies the act from now on: もう and the negative.
+    {"NoLongerDenies",        "She no longer works here.",              "彼女はもうここで働いていません。"},
+    // The part of the day narrows the clock time and goes before it.
+    {"PartOfDayBeforeClock",  "I get up at six in the morning.",        "私は朝六時に起きます。"},
+    {"AfternoonBeforeClock",  "The museum closes at five in the afternoon.", "博物館は午後五時に閉まります。"},
 };
 
 class TranslationTest : public EnglishToJapaneseTest, public testing::WithParamInterface<TTranslationCase> {};

@@ -596,6 +596,36 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // One who says gets は, the one in what is said が.
     {"DoctorSaidIShould", "My doctor said that I should rest for a week.",
      {"私の医者は私が一週間休むべきだと言いました。", "医者は私が一週間休むべきだと言いました。", "医者は一週間休むように言いました。"}},
+    // "no longer" is a denial: the act is not done any more, never done still.
+    {"NoLongerLives", "I no longer live in Tokyo.", {"私はもう東京に住んでいません。", "もう東京に住んでいません。"}},
+    {"NoLongerSupported", "This version is no longer supported.",
+     {"このバージョンはもうサポートされていません。", "このバージョンはもうサポートされません。"}},
+    {"NoLongerAStudent", "He is no longer a student.", {"彼はもう学生ではありません。"}},
+    // A reservation confirmed is checked and made sure of, not put right.
+    {"ReservationConfirmed", "Your reservation has been confirmed.",
+     {"あなたの予約は確認されました。", "ご予約が確認されました。", "予約が確認されました。"}},
+    // Thanked for a thing, the reader goes unsaid; an apology is for what it names, never for its sake.
+    {"ThanksForTheFlowers", "Thank you for the beautiful flowers.",
+     {"きれいな花をありがとうございます。", "きれいな花に感謝します。", "きれいな花をありがとう。"}},
+    {"ThanksForComing", "Thank you for coming.", {"来てくれてありがとうございます。", "来てくださってありがとうございます。"}},
+    {"ApologizedForAMistake", "He apologized for his mistake.", {"彼は間違いを謝りました。", "彼は自分の間違いを謝りました。"}},
+    // A length after "by" is how much later, never "enough" (十分に) nor a doer.
+    {"DelayedByHours", "The flight was delayed by two hours.",
+     {"便は二時間遅れました。", "便が二時間遅れました。", "便が二時間遅延しました。", "便が二時間遅延されました。"}},
+    {"LateByMinutes", "The train is delayed by ten minutes.", {"電車は十分遅れています。", "電車が十分遅れています。"}},
+    // "Some" of a subject tells of a part, never of all of them.
+    {"SomeStudentsPassed", "Some students passed the exam.",
+     {"何人かの学生は試験に合格しました。", "何人かの学生が試験に合格しました。", "一部の学生は試験に合格しました。",
+      "一部の学生が試験に合格しました。"}},
+    {"SomeFilesDeleted", "Some files were deleted.", {"一部のファイルは削除されました。", "一部のファイルが削除されました。"}},
+    // "most" before a noun is nearly all of them, never the best.
+    {"MostShops", "Most shops close at eight.", {"ほとんどの店は八時に閉まります。", "ほとんどの店が八時に閉まります。"}},
+    {"MostStudents", "Most students like music.", {"ほとんどの学生は音楽が好きです。", "ほとんどの学生が音楽が好きです。"}},
+    // A thing older than another is 古い; 年上 and 年長 are of people.
+    {"OlderCar", "This car is older than that one.", {"この車はあれより古いです。", "この車はあの車より古いです。"}},
+    // A condition said last stays a condition of the request.
+    {"RequestIfNecessary", "Restart the computer if necessary.",
+     {"必要に応じて、コンピューターを再起動してください。", "必要なら、コンピューターを再起動してください。"}},
 };
 
 const TMeaningCase JapaneseToEnglishCases[] = {
@@ -1639,6 +1669,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"SureOfAnotherFact", "I am sure that he is right.", {"彼は正しい"}, {"私は正しい"}},
     {"MakeSureOfAFact", "Make sure that the door is locked.", {"ことを", "確認してください"}, {"確か"}},
     {"BothAdjectivesSaid", "She is both smart and funny.", {"頭がよくて"}, {"両方"}},
+    // A note that an act cannot be undone tells a fact; it asks nothing of the reader.
+    {"NoteThatCannotBeUndone", "Note that this action cannot be undone.", {"なお", "戻せません"}, {"ください"}},
     {"NothingCouldIsNoRequest", "Nothing could stop the enthusiastic volunteers from building the bridge.", {"何も", "ません"},
      {"ください"}},
 };

@@ -310,7 +310,9 @@ void ResolveNever(TClause& c)
     const bool ever = std::find(adverbs.begin(), adverbs.end(), "ever") != adverbs.end();
     // "I have seen it before": a perfect with "before" on its own is an experience too (見たことがあります).
     const bool before = std::find(adverbs.begin(), adverbs.end(), "before") != adverbs.end();
-    if (never) {
+    // "is no longer supported": a negation said with もう (もうサポートされていません).
+    const bool noLonger = std::find(adverbs.begin(), adverbs.end(), "no longer") != adverbs.end();
+    if (never || noLonger) {
         c.negative = true;
     }
     if ((never || ever || before) && c.perfect && c.modalities.Empty()) {
@@ -850,6 +852,10 @@ void TAnalyser::CollectModifiers(std::size_t word, TClause& clause)
         for (const TParsedLink* link : Left(word, type)) {
             covered_[link->left] = true;
             std::string adverb = LowerText(link->left);
+            // "no longer supported": an idiom opened by "no" is a denial, read whole; others keep their last word.
+            if (link->left > 0 && LowerText(link->left - 1) == "no") {
+                adverb = WithIdiom(link->left);
+            }
             if (adverb == "too" && type != "E") {
                 adverb = "overly"; // "too small": more than enough, not "also"
             }

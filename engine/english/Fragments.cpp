@@ -391,13 +391,38 @@ std::optional<TSentenceOpener> ReadSentenceOpener(std::string_view sentence)
     const std::string lower = Lower(sentence);
     for (const auto& [english, japanese] : openers) {
         const bool label = english.ends_with(':'); // "note:": a label before its colon
-        const std::string opening = label ? english + " " : english + ", ";
+        // "note that": the clause it opens follows with no comma ("Note that this cannot be undone").
+        const bool bound = label || english.ends_with(" that");
+        const std::string opening = bound ? english + " " : english + ", ";
         if (lower.starts_with(opening) && lower.size() > opening.size()) {
             std::string rest(sentence.substr(opening.size()));
             if (rest.front() >= 'a' && rest.front() <= 'z') {
                 rest.front() = static_cast<char>(rest.front() - 'a' + 'A');
             }
             return TSentenceOpener{japanese, std::move(rest), label ? "：" : "、"};
+        }
+    }
+    // A phrase of more than one word said last ("This option is disabled by default.", "Restart it if
+    // necessary") still opens the Japanese sentence; a single word ("first", "then") may be the act's own.
+    std::string_view body = lower;
+    while (!body.empty() && (body.back() == '.' || body.back() == '!' || body.back() == '?')) {
+        body.remove_suffix(1);
+    }
+    const std::string_view endMark = std::string_view(sentence).substr(body.size());
+    for (const auto& [english, japanese] : openers) {
+        if (english.find(' ') == std::string::npos || english.ends_with(':') || english.ends_with(" that")) {
+            continue;
+        }
+        const std::string closing = " " + english;
+        if (body.size() > closing.size() + 1 && body.ends_with(closing)) {
+            std::string_view restBody = sentence.substr(0, body.size() - closing.size());
+            if (restBody.ends_with(',')) {
+                restBody.remove_suffix(1);
+            }
+            if (restBody.find(',') != std::string_view::npos) {
+                continue; // the phrase may close only the last of several clauses
+            }
+            return TSentenceOpener{japanese, std::string(restBody) + std::string(endMark), "、"};
         }
     }
     return std::nullopt;

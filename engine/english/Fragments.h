@@ -52,6 +52,7 @@ bool IsKeyName(std::string_view lowerWord);
 // A phrase that opens the sentence before its comma ("For example, ...", "By default, ...") or a label
 // before its colon ("Note: ..."): its Japanese (例えば, デフォルトでは, 注) and the rest of the sentence,
 // its first letter made a capital; nothing when the sentence opens with none of sentence-openers.tsv.
+// A phrase of several words said last ("... is disabled by default.") is read as if it opened the sentence.
 struct TSentenceOpener {
     std::string japanese;
     std::string rest;
