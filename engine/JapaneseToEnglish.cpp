@@ -2598,6 +2598,9 @@ private:
             objectWord = phrase.words.back().baseForm;
         } else if (!info.noun.head.empty() && &phrase == &source.phrases.front() && !subject && !transitiveVerb &&
                    !existence && !gaObjectFromWord && info.preposition.empty() && predicate.words.back().baseForm != "する") {
+            if (predicate.request) {
+                return false; // "ペンください", "ご返信ください": what is asked for, which a request's left-out doer would lose
+            }
             subject = info; // casual speech leaves out は or が: "このケーキ、おいしいね", "誰か来た？"
             lastNoun = &*subject;
             gaWord = phrase.words.back().baseForm;
