@@ -425,6 +425,12 @@ public:
                 info = std::move(owner);
             } else if (owner.isTime && info.isTime) {
                 info.unsure = true; // "明日の朝": tomorrow morning, a time of a time the rules do not compose
+            } else if (owner.isTime) {
+                // "明日の授業": tomorrow's class; a time of more than a word ("the other day") has no such
+                // form, and left out it would lose when
+                const bool oneWord = owner.timeText.find(' ') == std::string::npos && !owner.timeText.empty();
+                info.unsure = info.unsure || !oneWord || !info.noun.determiner.empty() || info.noun.head.empty();
+                info.noun.determiner = owner.timeText + "'s";
             } else if (personOwner && (owner.noun.pronoun || owner.human || owner.proper || owner.person)) {
                 // "私の先生の友達": my teacher's friend, not "my friend"
                 if (!owner.noun.pronoun) {
@@ -1448,6 +1454,30 @@ const TCoreEntry* ActOfNoun(const TJapaneseLexicon& lexicon, const TMorpheme& no
         }
     }
     return nullptr;
+}
+
+// The humble and formal verbs (engine/data/japanese-humble-verbs.tsv) read as the plain verbs they stand
+// for: the rules carry a sentence of business speech as they carry its plain one, and MeCab's おりる
+// (to get off) before ます is nearly always おる (to be) written in kana.
+void ReadHumbleVerbs(std::vector<TMorpheme>& words)
+{
+    static const std::vector<std::vector<std::string_view>> rows = DataRows(EngineDataFile("japanese-humble-verbs.tsv"));
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        TMorpheme& word = words[i];
+        const TMorpheme& before = words[i - 1];
+        for (const std::vector<std::string_view>& row : rows) {
+            if (row.size() < 5 || word.baseForm != row[0] || word.surface != row[1] || before.partOfSpeech != row[4] ||
+                (row.size() >= 6 && before.baseForm == row[5])) {
+                continue;
+            }
+            word.partOfSpeech = "動詞";
+            word.subclass = "自立";
+            word.conjugationForm = "連用形";
+            word.baseForm = word.reading = std::string(row[2]);
+            word.surface = word.surfaceReading = std::string(row[3]);
+            break;
+        }
+    }
 }
 
 // "お待ちください", "ご確認ください": the polite request of the verb the noun names, read as one
@@ -4316,6 +4346,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MarkSuperlativesBeforeNouns(words);
     JoinIndefinites(words);
     MarkTooAsAJoin(words);
+    ReadHumbleVerbs(words);
     ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);
     std::optional<std::string> english = TranslateFailure(words);
