@@ -4243,6 +4243,22 @@ std::optional<std::string> TJapaneseToEnglish::TranslateCommandLine(std::string_
     return english;
 }
 
+namespace {
+
+// A sentence put after an opening phrase and its comma: inside the sentence its first word is small, "I"
+// and names aside.
+void LowerFirstWordInside(std::string& sentence)
+{
+    static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You",
+                                                        "He", "She", "We", "They", "Please"};
+    const std::string_view first = std::string_view(sentence).substr(0, sentence.find(' '));
+    if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
+        sentence.front() = static_cast<char>(sentence.front() - 'A' + 'a');
+    }
+}
+
+} // namespace
+
 std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view sentence) const
 {
     // The openers are listed English first (sentence-openers.tsv); the first English of each Japanese is
@@ -4264,18 +4280,45 @@ std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view 
         if (!rest) {
             return std::nullopt;
         }
-        // Inside the sentence its first word is small, "I" and names aside.
-        static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You",
-                                                            "He", "She", "We", "They", "Please"};
-        const std::string_view first = std::string_view(*rest).substr(0, rest->find(' '));
-        if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
-            rest->front() = static_cast<char>(rest->front() - 'A' + 'a');
-        }
+        LowerFirstWordInside(*rest);
         std::string opened = english;
         opened.front() = static_cast<char>(opened.front() - 'a' + 'A');
         return opened + ", " + *rest;
     }
-    return std::nullopt;
+    return TranslateCauseFirst(sentence);
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateCauseFirst(std::string_view sentence) const
+{
+    static constexpr std::string_view CauseMark = "のため、";
+    const std::size_t at = sentence.find(CauseMark);
+    if (at == std::string_view::npos || at == 0) {
+        return std::nullopt;
+    }
+    // Only a noun phrase stands before it: after a clause (雨が降ったため) or with に (健康のために: for the
+    // sake of) ため says more than a cause of a notice.
+    const std::vector<TMorpheme> before = analyser_.Analyse(sentence.substr(0, at));
+    const bool nounPhrase = !before.empty() && std::all_of(before.begin(), before.end(), [](const TMorpheme& word) {
+        return (Is(word, "名詞") && word.subclass != "非自立" && word.subclass != "代名詞" && word.subclass != "形容動詞語幹") ||
+               Is(word, "接頭詞") ||
+               Is(word, "助詞", "連体化");
+    });
+    if (!nounPhrase || !Is(before.back(), "名詞")) {
+        return std::nullopt;
+    }
+    TTransfer transfer(lexicon_, names_);
+    TNounInfo cause = transfer.Noun(before);
+    // 子供のため: for the children, whom it is done for; 健康のため (adjectival): for one's health
+    if (cause.unsure || cause.noun.head.empty() || cause.isTime || cause.isPlace || !cause.questionWord.empty() || cause.noun.pronoun ||
+        IsPerson(cause)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> rest = TranslateSentence(sentence.substr(at + CauseMark.size()));
+    if (!rest || rest->empty()) {
+        return std::nullopt;
+    }
+    LowerFirstWordInside(*rest);
+    return "Due to " + WriteNoun(cause.noun, true) + ", " + *rest;
 }
 
 namespace {
