@@ -115,6 +115,19 @@ bool EndsWithMark(std::string_view sentence)
     return false;
 }
 
+// Whether a time says whose a noun is with 's: one word ("today", "tomorrow") or this, last or next and
+// one word ("last week"); "every day" and "the other day" have no such form.
+bool TimeOwnerForm(std::string_view time)
+{
+    for (const std::string_view near : {"this ", "last ", "next "}) {
+        if (time.starts_with(near)) {
+            time.remove_prefix(near.size());
+            break;
+        }
+    }
+    return !time.empty() && time.find(' ') == std::string_view::npos;
+}
+
 // Whether the sentence's subject came from a topic (は) rather than from が.
 void ApplyOwnerArticle(TNounInfo& owner)
 {
@@ -426,10 +439,11 @@ public:
             } else if (owner.isTime && info.isTime) {
                 info.unsure = true; // "明日の朝": tomorrow morning, a time of a time the rules do not compose
             } else if (owner.isTime) {
-                // "明日の授業": tomorrow's class; a time of more than a word ("the other day") has no such
-                // form, and left out it would lose when
-                const bool oneWord = owner.timeText.find(' ') == std::string::npos && !owner.timeText.empty();
-                info.unsure = info.unsure || !oneWord || !info.noun.determiner.empty() || info.noun.head.empty();
+                // "明日の授業", "先週の試合": tomorrow's class, last week's match; after the noun the time
+                // could be read as when the sentence's act was done, and left out it would be lost, so a
+                // time with no such form ("毎日", "the other day") is the gloss's
+                info.unsure = info.unsure || !TimeOwnerForm(owner.timeText) || info.noun.head.empty() ||
+                              !info.noun.determiner.empty();
                 info.noun.determiner = owner.timeText + "'s";
             } else if (personOwner && (owner.noun.pronoun || owner.human || owner.proper || owner.person)) {
                 // "私の先生の友達": my teacher's friend, not "my friend"
@@ -2638,6 +2652,7 @@ private:
                    info.preposition.empty() && info.questionWord.empty()) {
             existing = info; // casual speech leaves out が before ある: "何かありますか", is there something
             lastNoun = &*existing;
+            gaWord = phrase.words.back().baseForm;
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }
@@ -2881,6 +2896,23 @@ private:
             subject.reset();
         }
 
+        // "申し訳ありません": a noun that with ない is one English adjective said of the speaker ("I am
+        // sorry"), never a denial that there is one
+        if (existence && existing && !subject && !gaWord.empty() && clause.negative && clause.modalities.Empty() &&
+            clause.mood == TMood::Statement) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+ない", "ga-adj")) {
+                clause.verb = "be";
+                complement = idiom->english;
+                clause.negative = false;
+                subject = TNounInfo{};
+                subject->noun.pronoun = true;
+                subject->noun.head = "I";
+                clause.impliedSubject = true;
+                existing.reset();
+                existence = false;
+                return;
+            }
+        }
         // "この店は人気がある": one English adjective says it of the topic ("is popular")
         if (existence && existing && subject && !gaWord.empty() && clause.modalities.Empty()) {
             if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+ある", "ga-adj")) {
