@@ -4282,7 +4282,8 @@ namespace {
 void LowerFirstWordInside(std::string& sentence)
 {
     static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You",
-                                                        "He", "She", "We", "They", "Please"};
+                                                        "He", "She", "We", "They", "Please", "Today's", "Tomorrow's",
+                                                        "Yesterday's", "Tonight's", "Last", "Next"};
     const std::string_view first = std::string_view(sentence).substr(0, sentence.find(' '));
     if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
         sentence.front() = static_cast<char>(sentence.front() - 'A' + 'a');
@@ -4345,12 +4346,14 @@ std::optional<std::string> TJapaneseToEnglish::TranslateCauseFirst(std::string_v
         IsPerson(cause)) {
         return std::nullopt;
     }
+    // "台風のため": the typhoon both speakers know of; a mass noun stands bare (due to heavy snow)
+    TTransfer::ApplyArticle(cause, TArticle::Definite);
     std::optional<std::string> rest = TranslateSentence(sentence.substr(at + CauseMark.size()));
     if (!rest || rest->empty()) {
         return std::nullopt;
     }
     LowerFirstWordInside(*rest);
-    return "Due to " + WriteNoun(cause.noun, true) + ", " + *rest;
+    return "Because of " + WriteNoun(cause.noun, true) + ", " + *rest;
 }
 
 namespace {
@@ -4501,6 +4504,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_
         }
     }
     MendMisreadWords(words);
+    ReadHumbleVerbs(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
     SplitAbsence(words);

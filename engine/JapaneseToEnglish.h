@@ -65,7 +65,7 @@ private:
     // is beyond the rules.
     std::optional<std::string> TranslateOpened(std::string_view sentence) const;
     // "メンテナンスのため、サービスを停止します": a noun and のため before a comma open a notice with its
-    // cause, "Due to maintenance, ..."; nothing when the rest is beyond the rules.
+    // cause, "Because of maintenance, ..."; nothing when the rest is beyond the rules.
     std::optional<std::string> TranslateCauseFirst(std::string_view sentence) const;
 
 
