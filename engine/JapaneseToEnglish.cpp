@@ -3119,10 +3119,12 @@ private:
     // an object and its verb (たばこを吸う) still take precedence, later.
     bool ChoosePartnerSense()
     {
-        if (predicate.words.size() != 1 || predicateNoun.predicateWord != nullptr) {
+        // a する-noun's act takes its sense by the noun (音楽を再生する: play music, never regenerate)
+        const bool nounOfAct = predicate.words.size() == 2 && predicate.words.back().baseForm == "する";
+        if ((predicate.words.size() != 1 && !nounOfAct) || predicateNoun.predicateWord != nullptr) {
             return true;
         }
-        const std::string& word = predicate.words.back().baseForm;
+        const std::string& word = predicate.words.front().baseForm;
         if (predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr && subject && !object) {
             if (const std::string_view sense = lexicon.SenseBeside(word, "adj", subject->kinds); !sense.empty()) {
                 complement = sense;
@@ -4042,8 +4044,9 @@ void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
         if (i + 2 < words.size() && Is(words[i + 1], "名詞", "接尾") && words[i + 1].surface == MakeSuffix &&
             words[i + 2].baseForm == "する" && lexicon_.Entry(noun.surface + words[i + 1].surface, {}) != nullptr) {
             JoinNextAsOneAct(words, i);
-        } else if (words[i + 1].baseForm == "する" && Is(words[i + 1], "動詞") && lexicon_.Core(noun.baseForm, "v") != nullptr) {
-            noun.subclass = "サ変接続";
+        } else if ((words[i + 1].baseForm == "する" || words[i + 1].baseForm == "できる") && Is(words[i + 1], "動詞") &&
+                   lexicon_.Core(noun.baseForm, "v") != nullptr) {
+            noun.subclass = "サ変接続"; // ログインできません: cannot log in, as ログインする is log in
         } else if (i + 2 < words.size() && Is(words[i + 1], "名詞", "一般") && words[i + 2].baseForm == "する" &&
                    lexicon_.Core(noun.surface + words[i + 1].surface, "v") != nullptr) {
             // タイム + アウト: one act MeCab cut in two (タイムアウトする: time out)

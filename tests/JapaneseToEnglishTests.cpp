@@ -687,6 +687,7 @@ const TSentenceCase MessageCases[] = {
     {"CauseOfMassNounBare",  "雨のため、試合は中止になりました。",   "Because of rain, the match was cancelled."},
     {"HumbleIsPlainExistence", "近くに駅がございます。",             "There is a station nearby."},
     {"SorryOfTheSpeaker",    "申し訳ございません。",                 "I am sorry."},
+    {"PlayBackMedia",        "動画を再生してください。",             "Please play the video."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Message, TranslationTest, testing::ValuesIn(MessageCases),

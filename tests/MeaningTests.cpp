@@ -1207,6 +1207,9 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"CauseOfAClause", "雨が降ったため、試合は中止になりました。",
      {"It rained, so the match was cancelled.", "It rained, so the game was canceled.", "The match was cancelled because it rained.",
       "Because it rained, the game was canceled."}},
+    // A noun of action before できる is the act, never "do" and a noun.
+    {"CannotLogIn", "ログインできません。", {"I cannot log in.", "I can't log in.", "Cannot log in."}},
+    {"CannotLogInNow", "今ログインできません。", {"I cannot log in now.", "I can't log in right now.", "Cannot log in now."}},
     // For the sake of someone or of one's health is no cause.
     {"ForTheChildrenNoCause", "子供のため、早く帰ります。", {"I will go home early for my child.", "I'll go home early for the kids."}},
 };
