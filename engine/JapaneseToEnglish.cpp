@@ -115,6 +115,19 @@ bool EndsWithMark(std::string_view sentence)
     return false;
 }
 
+// Whether a time says whose a noun is with 's: one word ("today", "tomorrow") or this, last or next and
+// one word ("last week"); "every day" and "the other day" have no such form.
+bool TimeOwnerForm(std::string_view time)
+{
+    for (const std::string_view near : {"this ", "last ", "next "}) {
+        if (time.starts_with(near)) {
+            time.remove_prefix(near.size());
+            break;
+        }
+    }
+    return !time.empty() && time.find(' ') == std::string_view::npos;
+}
+
 // Whether the sentence's subject came from a topic (は) rather than from が.
 void ApplyOwnerArticle(TNounInfo& owner)
 {
@@ -430,6 +443,13 @@ public:
                 info = std::move(owner);
             } else if (owner.isTime && info.isTime) {
                 info.unsure = true; // "明日の朝": tomorrow morning, a time of a time the rules do not compose
+            } else if (owner.isTime) {
+                // "明日の授業", "先週の試合": tomorrow's class, last week's match; after the noun the time
+                // could be read as when the sentence's act was done, and left out it would be lost, so a
+                // time with no such form ("毎日", "the other day") is the gloss's
+                info.unsure = info.unsure || !TimeOwnerForm(owner.timeText) || info.noun.head.empty() ||
+                              !info.noun.determiner.empty();
+                info.noun.determiner = owner.timeText + "'s";
             } else if (personOwner && (owner.noun.pronoun || owner.human || owner.proper || owner.person)) {
                 // "私の先生の友達": my teacher's friend, not "my friend"
                 if (!owner.noun.pronoun) {
@@ -1455,6 +1475,30 @@ const TCoreEntry* ActOfNoun(const TJapaneseLexicon& lexicon, const TMorpheme& no
     return nullptr;
 }
 
+// The humble and formal verbs (engine/data/japanese-humble-verbs.tsv) read as the plain verbs they stand
+// for: the rules carry a sentence of business speech as they carry its plain one, and MeCab's おりる
+// (to get off) before ます is nearly always おる (to be) written in kana.
+void ReadHumbleVerbs(std::vector<TMorpheme>& words)
+{
+    static const std::vector<std::vector<std::string_view>> rows = DataRows(EngineDataFile("japanese-humble-verbs.tsv"));
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        TMorpheme& word = words[i];
+        const TMorpheme& before = words[i - 1];
+        for (const std::vector<std::string_view>& row : rows) {
+            if (row.size() < 5 || word.baseForm != row[0] || word.surface != row[1] || before.partOfSpeech != row[4] ||
+                (row.size() >= 6 && before.baseForm == row[5])) {
+                continue;
+            }
+            word.partOfSpeech = "動詞";
+            word.subclass = "自立";
+            word.conjugationForm = "連用形";
+            word.baseForm = word.reading = std::string(row[2]);
+            word.surface = word.surfaceReading = std::string(row[3]);
+            break;
+        }
+    }
+}
+
 // "大変おいしい", "非常に便利": MeCab reads a word of degree as an adjectival noun, and before an
 // adjective it would be taken for the thing described ("the immense is delicious"); there it is the
 // adverb the lexicon gives it ("very"). As a predicate of its own (仕事が大変だ) it stays the noun.
@@ -1462,8 +1506,9 @@ void ReadDegreeNounsAsAdverbs(const TJapaneseLexicon& lexicon, std::vector<TMorp
 {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const TMorpheme& next = words[i + 1];
-        const bool describes = Is(next, "形容詞") || (Is(next, "名詞", "形容動詞語幹") && i + 2 < words.size() &&
-                                                      Is(words[i + 2], "助動詞"));
+        // (the stem of an adjective of ない, 大変申し訳ありません, is an adjective too: very sorry)
+        const bool describes = Is(next, "形容詞") || Is(next, "名詞", "ナイ形容詞語幹") ||
+                               (Is(next, "名詞", "形容動詞語幹") && i + 2 < words.size() && Is(words[i + 2], "助動詞"));
         const TCoreEntry* degree = Is(words[i], "名詞", "形容動詞語幹") ? lexicon.Core(words[i].baseForm, "adv") : nullptr;
         if (describes && degree != nullptr && degree->Has("degree")) {
             words[i].partOfSpeech = "副詞";
@@ -2620,6 +2665,9 @@ private:
             objectWord = phrase.words.back().baseForm;
         } else if (!info.noun.head.empty() && &phrase == &source.phrases.front() && !subject && !transitiveVerb &&
                    !existence && !gaObjectFromWord && info.preposition.empty() && predicate.words.back().baseForm != "する") {
+            if (predicate.request) {
+                return false; // "ペンください", "ご返信ください": what is asked for, which a request's left-out doer would lose
+            }
             subject = info; // casual speech leaves out は or が: "このケーキ、おいしいね", "誰か来た？"
             lastNoun = &*subject;
             gaWord = phrase.words.back().baseForm;
@@ -2627,6 +2675,7 @@ private:
                    info.preposition.empty() && info.questionWord.empty()) {
             existing = info; // casual speech leaves out が before ある: "何かありますか", is there something
             lastNoun = &*existing;
+            gaWord = phrase.words.back().baseForm;
         } else if (!info.noun.head.empty()) {
             manner.push_back(WriteNoun(info.noun, true));
         }
@@ -2870,6 +2919,23 @@ private:
             subject.reset();
         }
 
+        // "申し訳ありません": a noun that with ない is one English adjective said of the speaker ("I am
+        // sorry"), never a denial that there is one
+        if (existence && existing && !subject && !gaWord.empty() && clause.negative && clause.modalities.Empty() &&
+            clause.mood == TMood::Statement) {
+            if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+ない", "ga-adj")) {
+                clause.verb = "be";
+                complement = idiom->english;
+                clause.negative = false;
+                subject = TNounInfo{};
+                subject->noun.pronoun = true;
+                subject->noun.head = "I";
+                clause.impliedSubject = true;
+                existing.reset();
+                existence = false;
+                return;
+            }
+        }
         // "この店は人気がある": one English adjective says it of the topic ("is popular")
         if (existence && existing && subject && !gaWord.empty() && clause.modalities.Empty()) {
             if (const TCoreEntry* idiom = lexicon.Core(gaWord + "+ある", "ga-adj")) {
@@ -3076,10 +3142,12 @@ private:
     // an object and its verb (たばこを吸う) still take precedence, later.
     bool ChoosePartnerSense()
     {
-        if (predicate.words.size() != 1 || predicateNoun.predicateWord != nullptr) {
+        // a する-noun's act takes its sense by the noun (音楽を再生する: play music, never regenerate)
+        const bool nounOfAct = predicate.words.size() == 2 && predicate.words.back().baseForm == "する";
+        if ((predicate.words.size() != 1 && !nounOfAct) || predicateNoun.predicateWord != nullptr) {
             return true;
         }
-        const std::string& word = predicate.words.back().baseForm;
+        const std::string& word = predicate.words.front().baseForm;
         if (predicate.kind == TPredicateKind::Adjective && predicateWord == nullptr && subject && !object) {
             if (const std::string_view sense = lexicon.SenseBeside(word, "adj", subject->kinds); !sense.empty()) {
                 complement = sense;
@@ -4025,8 +4093,9 @@ void TJapaneseToEnglish::MarkNounsOfAction(std::vector<TMorpheme>& words) const
         if (i + 2 < words.size() && Is(words[i + 1], "名詞", "接尾") && words[i + 1].surface == MakeSuffix &&
             words[i + 2].baseForm == "する" && lexicon_.Entry(noun.surface + words[i + 1].surface, {}) != nullptr) {
             JoinNextAsOneAct(words, i);
-        } else if (words[i + 1].baseForm == "する" && Is(words[i + 1], "動詞") && lexicon_.Core(noun.baseForm, "v") != nullptr) {
-            noun.subclass = "サ変接続";
+        } else if ((words[i + 1].baseForm == "する" || words[i + 1].baseForm == "できる") && Is(words[i + 1], "動詞") &&
+                   lexicon_.Core(noun.baseForm, "v") != nullptr) {
+            noun.subclass = "サ変接続"; // ログインできません: cannot log in, as ログインする is log in
         } else if (i + 2 < words.size() && Is(words[i + 1], "名詞", "一般") && words[i + 2].baseForm == "する" &&
                    lexicon_.Core(noun.surface + words[i + 1].surface, "v") != nullptr) {
             // タイム + アウト: one act MeCab cut in two (タイムアウトする: time out)
@@ -4258,6 +4327,23 @@ std::optional<std::string> TJapaneseToEnglish::TranslateCommandLine(std::string_
     return english;
 }
 
+namespace {
+
+// A sentence put after an opening phrase and its comma: inside the sentence its first word is small, "I"
+// and names aside.
+void LowerFirstWordInside(std::string& sentence)
+{
+    static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You",
+                                                        "He", "She", "We", "They", "Please", "Today's", "Tomorrow's",
+                                                        "Yesterday's", "Tonight's", "Last", "Next"};
+    const std::string_view first = std::string_view(sentence).substr(0, sentence.find(' '));
+    if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
+        sentence.front() = static_cast<char>(sentence.front() - 'A' + 'a');
+    }
+}
+
+} // namespace
+
 std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view sentence) const
 {
     // The openers are listed English first (sentence-openers.tsv); the first English of each Japanese is
@@ -4280,18 +4366,47 @@ std::optional<std::string> TJapaneseToEnglish::TranslateOpened(std::string_view 
         if (!rest) {
             return std::nullopt;
         }
-        // Inside the sentence its first word is small, "I" and names aside.
-        static constexpr std::string_view SmallInside[] = {"The", "A", "An", "It", "This", "That", "There", "You",
-                                                            "He", "She", "We", "They", "Please"};
-        const std::string_view first = std::string_view(*rest).substr(0, rest->find(' '));
-        if (std::find(std::begin(SmallInside), std::end(SmallInside), first) != std::end(SmallInside)) {
-            rest->front() = static_cast<char>(rest->front() - 'A' + 'a');
-        }
+        LowerFirstWordInside(*rest);
         std::string opened = english;
         opened.front() = static_cast<char>(opened.front() - 'a' + 'A');
         return opened + ", " + *rest;
     }
-    return std::nullopt;
+    return TranslateCauseFirst(sentence);
+}
+
+std::optional<std::string> TJapaneseToEnglish::TranslateCauseFirst(std::string_view sentence) const
+{
+    static constexpr std::string_view CauseMark = "のため、";
+    const std::size_t at = sentence.find(CauseMark);
+    if (at == std::string_view::npos || at == 0) {
+        return std::nullopt;
+    }
+    // Only a noun phrase stands before it: after a clause (雨が降ったため) or with に (健康のために: for the
+    // sake of) ため says more than a cause of a notice.
+    const std::vector<TMorpheme> before = analyser_.Analyse(sentence.substr(0, at));
+    const bool nounPhrase = !before.empty() && std::all_of(before.begin(), before.end(), [](const TMorpheme& word) {
+        return (Is(word, "名詞") && word.subclass != "非自立" && word.subclass != "代名詞" && word.subclass != "形容動詞語幹") ||
+               Is(word, "接頭詞") ||
+               Is(word, "助詞", "連体化");
+    });
+    if (!nounPhrase || !Is(before.back(), "名詞")) {
+        return std::nullopt;
+    }
+    TTransfer transfer(lexicon_, names_);
+    TNounInfo cause = transfer.Noun(before);
+    // 子供のため: for the children, whom it is done for; 健康のため (adjectival): for one's health
+    if (cause.unsure || cause.noun.head.empty() || cause.isTime || cause.isPlace || !cause.questionWord.empty() || cause.noun.pronoun ||
+        IsPerson(cause)) {
+        return std::nullopt;
+    }
+    // "台風のため": the typhoon both speakers know of; a mass noun stands bare (due to heavy snow)
+    TTransfer::ApplyArticle(cause, TArticle::Definite);
+    std::optional<std::string> rest = TranslateSentence(sentence.substr(at + CauseMark.size()));
+    if (!rest || rest->empty()) {
+        return std::nullopt;
+    }
+    LowerFirstWordInside(*rest);
+    return "Because of " + WriteNoun(cause.noun, true) + ", " + *rest;
 }
 
 namespace {
@@ -4363,6 +4478,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MarkSuperlativesBeforeNouns(words);
     JoinIndefinites(lexicon_, words);
     MarkTooAsAJoin(words);
+    ReadHumbleVerbs(words);
     ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);
     std::optional<std::string> english = TranslateFailure(words);
@@ -4442,6 +4558,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_
         }
     }
     MendMisreadWords(words);
+    ReadHumbleVerbs(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
     ReadDegreeNounsAsAdverbs(lexicon_, words);

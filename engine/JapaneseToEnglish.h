@@ -64,6 +64,9 @@ private:
     // phrase's English before the rest ("By default, ..."); nothing when it opens with none, or the rest
     // is beyond the rules.
     std::optional<std::string> TranslateOpened(std::string_view sentence) const;
+    // "メンテナンスのため、サービスを停止します": a noun and のため before a comma open a notice with its
+    // cause, "Because of maintenance, ..."; nothing when the rest is beyond the rules.
+    std::optional<std::string> TranslateCauseFirst(std::string_view sentence) const;
 
 
     // A line in the dictionary form with no end mark and no subject ("ファイルを開く", an item of a menu)

@@ -696,6 +696,11 @@ const TSentenceCase MessageCases[] = {
     {"MenuLineOfANoun",      "ファイルを保存する",                   "Save the file"},
     {"PlainStatementStays",  "肉を食べる",                           "I eat meat"},
     {"SubjectMakesAStatement", "私はファイルを開く",                 "I open a file"},
+    {"CauseOpensANotice",    "大雪のため、電車が遅れています。",     "Because of the heavy snow, the train is late."},
+    {"CauseOfMassNounBare",  "雨のため、試合は中止になりました。",   "Because of rain, the match was cancelled."},
+    {"HumbleIsPlainExistence", "近くに駅がございます。",             "There is a station nearby."},
+    {"SorryOfTheSpeaker",    "申し訳ございません。",                 "I am sorry."},
+    {"PlayBackMedia",        "動画を再生してください。",             "Please play the video."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Message, TranslationTest, testing::ValuesIn(MessageCases),

@@ -1104,7 +1104,7 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     // train's name); いい before です is good, never いう's stem ("says").
     {"BecauseOfANoun", "台風のため、電車が止まっています。",
      {"Because of the typhoon, the trains are stopped.", "The trains are stopped because of the typhoon.",
-      "The trains have stopped because of the typhoon."}},
+      "The trains have stopped because of the typhoon.", "Because of the typhoon, the train is stopped."}},
     {"ForTheSakeOfANoun", "健康のために、毎朝歩いています。", {"I walk every morning for my health.", "For my health, I walk every morning."}},
     {"TimeOfANounAsTopic", "風邪のときは、ゆっくり休んだほうがいいです。",
      {"When you have a cold, you should rest well.", "When you have a cold, you should get plenty of rest."}},
@@ -1215,6 +1215,36 @@ const TMeaningCase JapaneseToEnglishCases[] = {
      {"I am about to go out.", "I am just about to go out.", "I'm about to go out now."}},
     {"ButVeryGood", "駅は遠いですが、この部屋はとてもいいです。",
      {"The station is far, but this room is very good.", "The station is far away, but this room is very good."}},
+    // 申し訳 with a denied ある is an apology, never a denial that there is one; with ない it is one adjective.
+    {"SorryNotNoApology", "申し訳ありません。", {"I am sorry.", "I'm sorry.", "We apologize."}},
+    {"SorryHumbleStillSorry", "大変申し訳ございません。", {"I am very sorry.", "I am sorry.", "We are very sorry.", "We sincerely apologize."}},
+    {"SorryOfNaiNoDenial", "申し訳ない。", {"I am sorry.", "I'm sorry."}},
+    {"NoWayOutNoDenial", "仕方ない。", {"It can't be helped.", "It cannot be helped.", "There is nothing we can do."}},
+    // The humble verbs keep the plain one's sense: ございません denies that there is any, おります is there.
+    {"HumbleStockDenied", "在庫がございません。", {"There is no stock.", "There is no inventory.", "We are out of stock.", "It is out of stock."}},
+    {"HumbleQuestionAsksThereIs", "質問がございますか。", {"Do you have any questions?", "Are there any questions?", "Is there a question?"}},
+    {"HumbleBeIsNoGettingOff", "担当者がおります。", {"There is a person in charge.", "The person in charge is here.", "We have someone in charge."}},
+    // よろしく before お願い is goodwill, no manner of a request.
+    {"GoodwillOfAClosing", "今後ともよろしくお願いいたします。",
+     {"Thank you for your continued support.", "I look forward to continuing to work with you."}},
+    // What a request asks for is never lost to the left-out doer.
+    {"AskedForThingKept", "ペンください。", {"Please give me a pen.", "A pen, please.", "Give me a pen, please."}},
+    {"AskedForReplyKept", "ご返信ください。", {"Please reply.", "Please reply to this message."}},
+    // A time before の is whose the noun is, never dropped nor made the time of the act.
+    {"TomorrowsMeeting", "明日の会議は中止になりました。",
+     {"Tomorrow's meeting was canceled.", "Tomorrow's meeting has been canceled.", "Tomorrow's meeting was cancelled.",
+      "Tomorrow's meeting has been cancelled."}},
+    {"DailyPracticeStaysDaily", "毎日の練習は大変です。", {"Daily practice is hard.", "Daily practice is tough."}},
+    {"NewsOfThisMorning", "今朝のニュースを見ましたか。", {"Did you see this morning's news?", "Did you watch this morning's news?"}},
+    // A cause stays a cause, before the comma or after a clause.
+    {"CauseOfAClause", "雨が降ったため、試合は中止になりました。",
+     {"It rained, so the match was cancelled.", "It rained, so the game was canceled.", "The match was cancelled because it rained.",
+      "Because it rained, the game was canceled."}},
+    // A noun of action before できる is the act, never "do" and a noun.
+    {"CannotLogIn", "ログインできません。", {"I cannot log in.", "I can't log in.", "Cannot log in."}},
+    {"CannotLogInNow", "今ログインできません。", {"I cannot log in now.", "I can't log in right now.", "Cannot log in now."}},
+    // For the sake of someone or of one's health is no cause.
+    {"ForTheChildrenNoCause", "子供のため、早く帰ります。", {"I will go home early for my child.", "I'll go home early for the kids."}},
 };
 
 // Senses the rules keep where the clause tree alone does not yet (it reads 疲れている as going on, よく
@@ -1775,6 +1805,11 @@ const TGlossMeaningCase JapaneseToEnglishGlossCases[] = {
     {"HatWornInTheGloss", "帽子をかぶって出かけた。", {"wear"}, {"put on"}},
     // ばかり is "only": what must not be done is doing nothing else, never the act itself.
     {"NotOnlyGames", "ゲームばかりしてはいけません。", {"only", "must not"}, {}},
+    // The polite お and ご before a noun say nothing of their own: never "oh!" nor "five".
+    {"PolitePrefixSilent", "ご返信をお待ちしております。", {"reply"}, {"five", "oh"}},
+    {"PolitePrefixBeforeThanks", "お問い合わせありがとうございます。", {"thank you"}, {"oh", "five"}},
+    // 一時 before an act is for a while, never one o'clock, in the rules and the gloss alike.
+    {"PauseIsNoClock", "動画を一時停止します。", {"temporarily"}, {"o'clock"}},
 };
 
 // Whether the text holds the word: as a whole word in English (so "not" is not found in "note"), anywhere

@@ -612,8 +612,10 @@ std::string TJapaneseGlosser::Gloss(std::string_view line) const
             continue;
         }
         // この, ここ: the dictionary spells other words so (その: 園, a garden), the table says them; so it
-        // does 中 after a noun (処理中: in progress, never "medium")
-        if (const TFunctionWord* demonstrative = partOfSpeech == "連体詞" || word.subclass == "代名詞" || word.subclass == "接尾"
+        // does 中 after a noun (処理中: in progress, never "medium") and the polite お and ご before one,
+        // which say nothing English writes (ご迷惑: trouble, never "five" and "trouble")
+        if (const TFunctionWord* demonstrative = partOfSpeech == "連体詞" || partOfSpeech == "接頭詞" || word.subclass == "代名詞" ||
+                                                         word.subclass == "接尾"
                                                      ? FunctionWordOf(word)
                                                      : nullptr) {
             pieces.push_back({std::string(demonstrative->english), TPieceKind::Word});
