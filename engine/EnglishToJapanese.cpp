@@ -402,12 +402,15 @@ private:
     bool ChooseVerb();
     bool PlaceAdverbs();
     bool PlacePrepositionals();
+    bool VerbReadAsPluralNoun(const TMarkedPhrase& prepositional) const;
     bool WriteSubject();
     void ChooseForm();
     bool WriteCopulaPredicate();
     std::optional<TJapaneseWord> ParticiplePassive() const;
     bool MayBeParticiple(const TNounPhrase& noun) const;
     bool MayBeGerund(const TNounPhrase& noun) const;
+    bool GerundBeforeNoun(const TNounPhrase& noun) const;
+    void ReadGerundAsProgressive();
     bool ActivitySubject() const;
     bool WriteParticiplePassive();
     bool JoinedNamesThing(bool plural) const;
@@ -1264,9 +1267,40 @@ bool TGenerator::JoinedNamesThing(bool plural) const
     });
 }
 
+// "My sister was cooking dinner": a person is no "cooking dinner" (料理の晩ご飯), so the parse that made
+// the -ing word a noun's modifier is read as the act going on, with the noun its object.
+void TGenerator::ReadGerundAsProgressive()
+{
+    TClause& c = clause_;
+    if (c.verb != "be" || !c.nounPredicate || c.object || c.existential || !c.subject || c.subject->name ||
+        !GerundBeforeNoun(*c.nounPredicate)) {
+        return;
+    }
+    const std::string subject = Lower(c.subject->head);
+    const TTables::TCounter* counter = CounterOf(subject);
+    const bool person = (subject != "it" && FindPronoun(subject == "i" ? "I" : subject) != nullptr) ||
+                        (counter != nullptr && counter->alive);
+    if (!person) {
+        return;
+    }
+    TNounPhrase object = *c.nounPredicate;
+    const std::string gerund = Lower(object.modifiers.front());
+    for (const std::string& base : BaseFormCandidates(gerund)) {
+        if (PresentParticiple(base) == gerund && chooser_.Choose(base, TWordSlot::Verb).has_value()) {
+            object.modifiers.erase(object.modifiers.begin());
+            c.verb = base;
+            c.progressive = true;
+            c.object = std::move(object);
+            c.nounPredicate.reset();
+            return;
+        }
+    }
+}
+
 void TGenerator::Normalise()
 {
     TClause& c = clause_;
+    ReadGerundAsProgressive();
     // "bought some apples and ate them": the thing named by the act before is not named again, and
     // never as people (りんごを買って、食べました; not 彼らを).
     if (c.object && !c.object->name && IsOneOf(Lower(c.object->head), {"it", "them"})) {
@@ -2075,11 +2109,28 @@ std::optional<std::string> TGenerator::ComparedAdverb(std::string_view adverb) c
 
 // Prepositional phrases: clock times and time words to the front, lengths of time, where one comes
 // from, and places with their particle.
+// "after the meeting finishes", "until the rain stops": after a word that also joins clauses, a noun
+// before a word in -s the core lexicon knows only as a verb is that verb's subject, not a compound noun;
+// "after the soccer games" keeps its noun.
+bool TGenerator::VerbReadAsPluralNoun(const TMarkedPhrase& prepositional) const
+{
+    const TNounPhrase& phrase = prepositional.object;
+    const bool joinsClauses = std::any_of(tables_.connectives.begin(), tables_.connectives.end(),
+                                          [&](const auto& row) { return row.english == prepositional.marker; });
+    const std::string head = Lower(phrase.head);
+    return joinsClauses && phrase.plural && !phrase.name && !phrase.modifiers.empty() &&
+           (chooser_.Core(head, TWordSlot::Verb) || chooser_.Core(head, TWordSlot::VerbWithObject)) &&
+           !chooser_.Core(head, TWordSlot::Noun) && !chooser_.Core(head, TWordSlot::PluralNoun);
+}
+
 bool TGenerator::PlacePrepositionals()
 {
     TParts& p = parts_;
     for (const TMarkedPhrase& prepositional : p.markedPhrases) {
         const TNounPhrase& phrase = prepositional.object;
+        if (VerbReadAsPluralNoun(prepositional)) {
+            return false; // "after the meeting finishes": a clause the parse made a compound (会議の了)
+        }
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
         // "in 1990": 1990年に; "since 2015", "since last year": from then on (2015年から, 去年から).
         const bool since = prepositional.marker == SinceConnective;
@@ -2419,6 +2470,17 @@ bool TGenerator::MayBeParticiple(const TNounPhrase& noun) const
     });
 }
 
+// A bare noun after a verb's -ing word: "cooking dinner" of "she was cooking dinner".
+bool TGenerator::GerundBeforeNoun(const TNounPhrase& noun) const
+{
+    if (!noun.determiner.empty() || noun.modifiers.empty()) {
+        return false;
+    }
+    TNounPhrase first;
+    first.head = noun.modifiers.front();
+    return MayBeGerund(first);
+}
+
 // A subject that names an activity ("my hobby"), whose "is" + -ing says what it is.
 bool TGenerator::ActivitySubject() const
 {
@@ -2528,8 +2590,10 @@ bool TGenerator::WriteCopulaPredicate()
     } else if (p.nounPredicate && c.modalities.Has(TModality::Want)) {
         // "wants to be a doctor": 医者になりたいです.
         p.predicate = Noun(*p.nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
-    } else if (p.nounPredicate && MayBeGerund(*p.nounPredicate) && !ActivitySubject()) {
-        return false; // "The program is running": an act going on, which the parser read as a noun (走り)
+    } else if (p.nounPredicate && (MayBeGerund(*p.nounPredicate) || GerundBeforeNoun(*p.nounPredicate)) && !ActivitySubject()) {
+        // "The program is running": an act going on, which the parser read as a noun (走り); "was cooking
+        // dinner" too, read as a dinner of cooking (料理の晩ご飯)
+        return false;
     } else if (p.nounPredicate && c.modalities.Has(TModality::MustBe) && MayBeParticiple(*p.nounPredicate)) {
         return false; // "must be set": an obligation the parser read as "must be a set", the opposite of sure
     } else if (p.nounPredicate) {

@@ -1007,6 +1007,13 @@ const TTranslationCase TranslationCases[] = {
     // The thing a joined clause named is left unsaid after it; the weather's "it" is rain.
     {"ItOfTheJoinedThing",    "If the folder does not exist, it is created automatically.", "フォルダーが存在しなかったら、自動的に作成されます。"},
     {"ItOfTheWeather",        "When the meeting ended, it was raining.", "会議が終わったとき、雨が降っていました。"},
+    // A noun and a verb in -s after a word that joins clauses are a clause, not a compound noun; a
+    // person "was cooking dinner" is busy with it, no dinner of cooking.
+    {"ClauseAfterAfter",      "Let's eat lunch after the meeting finishes.", "会議が終わった後で、昼ご飯を食べましょう。"},
+    {"ClauseBeforeOpening",   "Call me before the store opens.",        "店が開く前に、私に電話してください。"},
+    {"CompoundAfterAfter",    "We played cards after the soccer games.", "私たちはサッカーのゲームの後でカードをしました。"},
+    {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
+     "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.
     {"ReaderUnnamed",         "Once you have signed in, you can upload files.", "サインインしたら、ファイルをアップロードできます。"},
     {"AgainOfTheLastAct",     "Check your internet connection and try again.", "インターネット接続を確認して、また試してください。"},

@@ -369,6 +369,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"NotMuchEaten", "I don't eat much.", {"私はあまり食べません。", "あまり食べません。"}},
     {"NotVeryMuchLiked", "I don't like it very much.", {"私はそれがあまり好きではありません。", "それはあまり好きではありません。"}},
     {"LateIsNoSlowness", "She was late for the meeting.", {"彼女は会議に遅れました。", "彼女は会議に遅刻しました。"}},
+    // The meeting ends before lunch: no ending of a meeting made a thing (会議の了).
+    {"MeetingThatFinishes", "We will eat lunch after the meeting finishes.",
+     {"会議が終わった後で、私たちは昼ご飯を食べます。", "会議が終わった後で、昼ご飯を食べます。", "会議が終わったら、昼ご飯を食べます。"}},
+    {"CookingDinnerIsAnAct", "When I got home, my sister was cooking dinner.",
+     {"私が帰ったとき、姉は晩ご飯を作っていました。", "家に帰ったとき、姉は晩ご飯を作っていました。", "私が帰ったとき、姉は夕食を作っていました。"}},
     {"CausativeNotMaking", "He made his son wash the car.", {"彼は息子に車を洗わせました。"}},
     {"PermissionAfterAnAct", "You may go home when you finish your work.",
      {"仕事を終えたら、帰ってもいいです。", "仕事が終わったら、帰ってもいいです。", "仕事を終えたら帰ってもいいです。"}},
