@@ -1729,9 +1729,12 @@ bool TGenerator::ChooseVerb()
             }
         }
         // "The letter arrived": 届きました, the verb said of a thing sent; "plays the piano": 弾きます.
-        if (auto said = SaidOf(c.verb, TWordSlot::Verb, c.subject)) {
+        // A sense of the thing acted on comes before the doer's: a person starts (始める), but starts a car
+        // as a car is started (始動する).
+        auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, namedBefore ? namedBefore : p.object);
+        if (auto said = done ? std::nullopt : SaidOf(c.verb, TWordSlot::Verb, c.subject)) {
             verb_ = std::move(said);
-        } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, namedBefore ? namedBefore : p.object)) {
+        } else if (done) {
             verb_ = std::move(done);
         }
         if (namedBefore) {

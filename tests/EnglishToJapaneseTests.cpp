@@ -1012,6 +1012,12 @@ const TTranslationCase TranslationCases[] = {
     {"ClauseAfterAfter",      "Let's eat lunch after the meeting finishes.", "会議が終わった後で、昼ご飯を食べましょう。"},
     {"ClauseBeforeOpening",   "Call me before the store opens.",        "店が開く前に、私に電話してください。"},
     {"CompoundAfterAfter",    "We played cards after the soccer games.", "私たちはサッカーのゲームの後でカードをしました。"},
+    // A verb's sense by the kind of thing it is said of: a storm goes by, a battery runs flat, a car is
+    // started, while a person still starts a meeting.
+    {"StormGoesBy",           "We stayed inside until the storm passed.", "嵐が過ぎるまで、私たちは中にいました。"},
+    {"BatteryRunsFlat",       "The battery died.",                      "バッテリーが切れました。"},
+    {"CarIsStarted",          "I started the car.",                     "私は車を始動しました。"},
+    {"MeetingIsStarted",      "We started the meeting at nine.",        "私たちは九時に会議を始めました。"},
     {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
      "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.

@@ -372,6 +372,12 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     // The meeting ends before lunch: no ending of a meeting made a thing (会議の了).
     {"MeetingThatFinishes", "We will eat lunch after the meeting finishes.",
      {"会議が終わった後で、私たちは昼ご飯を食べます。", "会議が終わった後で、昼ご飯を食べます。", "会議が終わったら、昼ご飯を食べます。"}},
+    // Nobody dies when a battery does, and a car is no task begun.
+    {"BatteryThatDies", "My phone battery died, so I could not call you.",
+     {"電話のバッテリーが切れたので、あなたに電話できませんでした。", "私の電話のバッテリーが切れたので、私はあなたに電話できませんでした。",
+      "携帯のバッテリーが切れたので、電話できませんでした。"}},
+    {"CarThatStarts", "I could not start the car this morning.",
+     {"今朝車を始動できませんでした。", "私は今朝車を始動できませんでした。", "今朝車のエンジンがかかりませんでした。"}},
     {"CookingDinnerIsAnAct", "When I got home, my sister was cooking dinner.",
      {"私が帰ったとき、姉は晩ご飯を作っていました。", "家に帰ったとき、姉は晩ご飯を作っていました。", "私が帰ったとき、姉は夕食を作っていました。"}},
     {"CausativeNotMaking", "He made his son wash the car.", {"彼は息子に車を洗わせました。"}},
