@@ -1066,6 +1066,8 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     for (const TMarkedPhrase& prepositional : phrase.markedPhrases) {
         // "the tallest girl in her class": where she is the most so, クラスで一番背が高い女の子.
         const bool range = superlative && IsOneOf(prepositional.marker, {"in", "of", "among"});
+        // "finish the report by Friday": a deadline of the act the parse hung on the noun (金曜日での報告書)
+        relativeFailed_ = relativeFailed_ || (prepositional.marker == "by" && TimeEntry(prepositional.object) != nullptr);
         text += Noun(prepositional.object).text +
                 (range ? std::string(SuperlativeRange) : Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の"));
     }
@@ -1301,6 +1303,14 @@ void TGenerator::Normalise()
 {
     TClause& c = clause_;
     ReadGerundAsProgressive();
+    // "She asked me to help her": the one who asks is the one helped, said once (私に手伝うように頼んだ).
+    const TCatenativeVerb* telling = FindCatenativeVerb(c.catenative);
+    const TPronoun* teller = c.subject && !c.subject->name ? FindPronoun(Lower(c.subject->head) == "i" ? "I" : Lower(c.subject->head))
+                                                           : nullptr;
+    if (telling != nullptr && telling->takesPersonTo && teller != nullptr && c.object && !c.object->name &&
+        Lower(c.object->head) == teller->object) {
+        c.object.reset();
+    }
     // "bought some apples and ate them": the thing named by the act before is not named again, and
     // never as people (りんごを買って、食べました; not 彼らを).
     if (c.object && !c.object->name && IsOneOf(Lower(c.object->head), {"it", "them"})) {

@@ -1018,6 +1018,12 @@ const TTranslationCase TranslationCases[] = {
     {"BatteryRunsFlat",       "The battery died.",                      "バッテリーが切れました。"},
     {"CarIsStarted",          "I started the car.",                     "私は車を始動しました。"},
     {"MeetingIsStarted",      "We started the meeting at nine.",        "私たちは九時に会議を始めました。"},
+    // What one is told or asked to do is said with ように before the telling; the one who asks and is
+    // helped is said once.
+    {"ToldToRest",            "My father told me to rest at home.",     "父は私に家で休むように言いました。"},
+    {"AskedToHelpTheAsker",   "She asked me to help her.",              "彼女は私に手伝うように頼みました。"},
+    {"AskedToHelpAnother",    "She asked me to help him.",              "彼女は私に彼を手伝うように頼みました。"},
+    {"ToldToWaitWhenCalled",  "When I called him, he told me to wait.", "私が彼に電話したとき、彼は私に待つように言いました。"},
     {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
      "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.

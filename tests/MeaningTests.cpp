@@ -378,6 +378,11 @@ const TMeaningCase EnglishToJapaneseCases[] = {
       "携帯のバッテリーが切れたので、電話できませんでした。"}},
     {"CarThatStarts", "I could not start the car this morning.",
      {"今朝車を始動できませんでした。", "私は今朝車を始動できませんでした。", "今朝車のエンジンがかかりませんでした。"}},
+    // Told not to go is no telling to go, nor a not telling.
+    {"ToldNotToGo", "She told me not to go.", {"彼女は私に行かないように言いました。", "彼女は行かないように言いました。"}},
+    {"NotToldToCome", "She didn't tell me to come.", {"彼女は私に来るように言いませんでした。"}},
+    {"AskedToFinish", "My boss asked me to finish the report.",
+     {"上司は私に報告書を終えるように頼みました。", "私の上司は私に報告書を終えるように頼みました。", "上司は報告書を終えるように頼みました。", "上司に報告書を仕上げるように頼まれました。"}},
     {"CookingDinnerIsAnAct", "When I got home, my sister was cooking dinner.",
      {"私が帰ったとき、姉は晩ご飯を作っていました。", "家に帰ったとき、姉は晩ご飯を作っていました。", "私が帰ったとき、姉は夕食を作っていました。"}},
     {"CausativeNotMaking", "He made his son wash the car.", {"彼は息子に車を洗わせました。"}},

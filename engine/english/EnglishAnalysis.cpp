@@ -950,8 +950,15 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             const std::string base = Base(lower, IsPastSubscript(Subscript(current))); // "wanted to go"
             const TCatenative* catenative = FindRow(Catenatives, &TCatenative::base, base);
             if (catenative == nullptr) {
-                // "started to rain", "forgot to lock": a verb whose object is the act.
-                if (!TakeCatenative(base, false, clause)) {
+                // "started to rain", "forgot to lock": a verb whose object is the act; "told me to rest" has
+                // the person told before it.
+                const TCatenativeVerb* telling = FindCatenativeVerb(base);
+                const auto told = Right(current, "O");
+                if (telling != nullptr && telling->takesPersonTo && told.size() == 1 && clause.catenative.empty() &&
+                    !clause.indirectObject) {
+                    clause.catenative = base;
+                    clause.indirectObject = NounPhrase(told.front()->right);
+                } else if (!TakeCatenative(base, false, clause)) {
                     return false;
                 }
                 next = infinitive.front()->right;
