@@ -726,6 +726,8 @@ const TTranslationCase TranslationCases[] = {
     {"ReadBeforeSleepingPast", "I read a book before I went to bed.",    "寝る前に、本を読みました。"},
     // "as soon as" (three words the parser joins): the plain present and とすぐに.
     {"AsSoonAs",              "As soon as she arrives, we will start the meeting.", "彼女が着くとすぐに、私たちは会議を始めます。"},
+    {"AsSoonAsAfterTheMain",  "He left as soon as the meeting ended.",  "会議が終わるとすぐに、彼は出ました。"},
+    {"AsSoonAsIArrive",       "I will call you as soon as I arrive.",   "着くとすぐに、あなたに電話します。"},
     // A bare object that makes a verb of two words with it: "get home" is 帰る.
     {"GotHome",               "I got home at ten.",                     "私は十時に帰りました。"},
     // "whether ... or not" is かどうか.

@@ -1473,6 +1473,13 @@ bool EvenBefore(const TLinkage& linkage, std::size_t connective)
            });
 }
 
+// "as soon as" with its last "as" just before the given word.
+bool AsSoonAsBefore(const TLinkage& linkage, std::size_t word)
+{
+    return word > 3 && Lower(linkage.words[word - 1].text) == "as" && Lower(linkage.words[word - 2].text) == "soon" &&
+           Lower(linkage.words[word - 3].text) == "as";
+}
+
 std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
 {
     const auto linkFrom = [&](std::size_t word, std::string_view type, std::string_view subtype = {}) -> const TParsedLink* {
@@ -1492,6 +1499,15 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
                 if (candidate.right == link.right && LinkType(candidate.label) == "X" && LinkSubtype(candidate.label).starts_with("d")) {
                     comma = &candidate;
                 }
+            }
+            // "I will call you as soon as I arrive": after the main clause the parser links "as soon as" as
+            // a comparison ("VCz"); the clause after the last "as" is the joined one.
+            if (comma == nullptr && AsSoonAsBefore(linkage, link.right + 1)) {
+                TJoinedClause after{link.right, link.right + 1, linkage.words.size() - 2, NoWord};
+                if (IsEndMark(linkage.words[after.last].text)) {
+                    --after.last;
+                }
+                return after.last > after.first ? std::optional(after) : std::nullopt;
             }
             if (comma == nullptr || comma->left + 1 != link.right || comma->left < 3) {
                 return std::nullopt;
@@ -2309,6 +2325,11 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& original, const TVerbCheck
         const auto idiom = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
             return link.right == word && link.left + 1 == word && link.label.starts_with("_");
         });
+        if (idiom == linkage.links.end() && joined->comma == NoWord && AsSoonAsBefore(linkage, word + 1)) {
+            outer[word - 1] = outer[word - 2] = false; // "as soon as" linked as a comparison
+            connective = "as soon as";
+            break;
+        }
         if (idiom == linkage.links.end() && EvenBefore(linkage, word)) {
             outer[word - 1] = false;
             connective = "even " + connective;
