@@ -2799,8 +2799,8 @@ bool TGenerator::WriteVerbPredicate()
         form.progressive = false; // "I am going to the store": 行きます, not 行っています
     }
     if (!form.progressive && !changedVerb && c.catenative.empty() && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
-        !p.command && !form.suggestion) {
-        form.progressive = true;
+        !p.command && !form.suggestion && connective_ != &PurposeLink) {
+        form.progressive = true; // but an act one means to do is still to come: 働くために, not 働いているために
     }
     // "want to call him": に stays under たい (彼に電話したい); "want to understand" (が) is beyond these rules.
     if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty() && verb.objectParticle != IndirectParticle) {

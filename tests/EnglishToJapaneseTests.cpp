@@ -1026,6 +1026,12 @@ const TTranslationCase TranslationCases[] = {
     {"AskedToHelpTheAsker",   "She asked me to help her.",              "彼女は私に手伝うように頼みました。"},
     {"AskedToHelpAnother",    "She asked me to help him.",              "彼女は私に彼を手伝うように頼みました。"},
     {"ToldToWaitWhenCalled",  "When I called him, he told me to wait.", "私が彼に電話したとき、彼は私に待つように言いました。"},
+    {"CareTakenOfSomeone",    "She took care of my dog.",               "彼女は私の犬の面倒を見ました。"},
+    {"HandRaised",            "Raise your hand if you know the answer.", "答を知っていたら、手を挙げてください。"},
+    {"CarBreaksDown",         "My computer broke down yesterday.",      "私のコンピューターは昨日故障しました。"},
+    {"KoreanOfAThing",        "She speaks Korean.",                     "彼女は韓国語を話します。"},
+    // What one means to do is still to come, even of a verb whose present is a state.
+    {"PurposeIsNoState",      "She moved to Tokyo to work.",            "彼女は働くために東京に引っ越しました。"},
     {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
      "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.

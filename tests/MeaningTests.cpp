@@ -383,6 +383,13 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"NotToldToCome", "She didn't tell me to come.", {"彼女は私に来るように言いませんでした。"}},
     {"AskedToFinish", "My boss asked me to finish the report.",
      {"上司は私に報告書を終えるように頼みました。", "私の上司は私に報告書を終えるように頼みました。", "上司は報告書を終えるように頼みました。", "上司に報告書を仕上げるように頼まれました。"}},
+    // Care is taken of someone, a hand is raised, never grown; a car that breaks down is out of order.
+    {"TookCareOf", "The nurse who took care of my grandmother was very kind.",
+     {"祖母の面倒を見た看護師はとても親切でした。", "祖母の世話をした看護師はとても親切でした。"}},
+    {"HandIsRaised", "When you finish the test, please raise your hand.",
+     {"試験を終えたら、手を挙げてください。", "テストが終わったら、手を挙げてください。"}},
+    {"CarOutOfOrder", "Since my car broke down, I took the train.",
+     {"私の車が故障したので、私は電車に乗りました。", "車が故障したので、電車に乗りました。"}},
     {"CookingDinnerIsAnAct", "When I got home, my sister was cooking dinner.",
      {"私が帰ったとき、姉は晩ご飯を作っていました。", "家に帰ったとき、姉は晩ご飯を作っていました。", "私が帰ったとき、姉は夕食を作っていました。"}},
     {"CausativeNotMaking", "He made his son wash the car.", {"彼は息子に車を洗わせました。"}},
