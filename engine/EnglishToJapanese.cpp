@@ -2652,8 +2652,16 @@ bool TGenerator::WriteVerbPredicate()
     TPredicateForm& form = p.form;
     TJapaneseWord verb = *verb_;
     std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
-    if (c.verb == BecomeVerb && !c.adjectivePredicate.empty()) {
-        const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
+    const auto reachedState = c.verb == BecomeVerb && !c.adjectivePredicate.empty()
+                                  ? chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective)
+                                  : std::nullopt;
+    if (reachedState && IsVerbClass(reachedState->conjugationClass)) {
+        if (form.progressive) {
+            return false; // "is getting angry": coming into it, which 怒っている (is angry) does not say
+        }
+        verb = *reachedState; // "got angry", "got tired": the state's own verb is coming into it (怒った, 疲れた)
+    } else if (c.verb == BecomeVerb && !c.adjectivePredicate.empty()) {
+        const auto& adjective = reachedState;
         const std::optional<std::string> reached =
             !adjective ? std::nullopt
             : adjective->conjugationClass == "n" ? std::optional(adjective->text + std::string(IndirectParticle))

@@ -1032,6 +1032,9 @@ const TTranslationCase TranslationCases[] = {
     {"KoreanOfAThing",        "She speaks Korean.",                     "彼女は韓国語を話します。"},
     // What one means to do is still to come, even of a verb whose present is a state.
     {"PurposeIsNoState",      "She moved to Tokyo to work.",            "彼女は働くために東京に引っ越しました。"},
+    // Coming into a state said by a verb is that verb itself.
+    {"GotAngrySoILeft",       "He got angry, so I left.",               "彼が怒ったので、私は出ました。"},
+    {"GotTired",              "I got tired after the long walk.",       "私は長い散歩の後で疲れました。"},
     {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
      "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.

@@ -390,6 +390,9 @@ const TMeaningCase EnglishToJapaneseCases[] = {
      {"試験を終えたら、手を挙げてください。", "テストが終わったら、手を挙げてください。"}},
     {"CarOutOfOrder", "Since my car broke down, I took the train.",
      {"私の車が故障したので、私は電車に乗りました。", "車が故障したので、電車に乗りました。"}},
+    // Getting angry is coming into it, not being angry already.
+    {"GettingAngry", "He is getting angry.", {"彼は怒ってきています。", "彼は怒り始めています。"}},
+    {"DoNotGetAngry", "Don't get angry.", {"怒らないでください。"}},
     {"CookingDinnerIsAnAct", "When I got home, my sister was cooking dinner.",
      {"私が帰ったとき、姉は晩ご飯を作っていました。", "家に帰ったとき、姉は晩ご飯を作っていました。", "私が帰ったとき、姉は夕食を作っていました。"}},
     {"CausativeNotMaking", "He made his son wash the car.", {"彼は息子に車を洗わせました。"}},
