@@ -3014,6 +3014,26 @@ std::string ExpandContractions(std::string_view sentence, const std::vector<TTab
 
 // "whether he is coming or not" says no more than "whether he is coming" (かどうか), and the parser
 // finds no linkage with the "or not" at the end of the clause.
+// The sentence with "an" for each "a" before a word spelled with a vowel first.
+std::string AnBeforeVowelLetters(std::string_view sentence)
+{
+    std::string result;
+    std::size_t start = 0;
+    while (start <= sentence.size()) {
+        std::size_t end = sentence.find(' ', start);
+        end = end == std::string_view::npos ? sentence.size() : end;
+        const std::string_view word = sentence.substr(start, end - start);
+        const std::size_t next = end + 1;
+        const bool vowelNext = next < sentence.size() && std::string_view("aeiouAEIOU").find(sentence[next]) != std::string_view::npos;
+        result += (word == "a" || word == "A") && vowelNext ? std::string(word) + "n" : std::string(word);
+        if (end < sentence.size()) {
+            result += ' ';
+        }
+        start = next;
+    }
+    return result;
+}
+
 std::string WithoutOrNot(std::string sentence)
 {
     const std::string lower = Lower(sentence);
@@ -3270,6 +3290,13 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
     const std::string withMark = std::string(sentence) + std::string(endMark);
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
     std::vector<TLinkage> linkages = parser_->ParseAll(withMark, LinkagesTried);
+    if (linkages.empty()) {
+        // "a uniform", "a European": the parser wants "an" before a vowel letter, while the sound is a
+        // consonant's; Japanese has no article to tell, so the words are read with "an".
+        if (const std::string spelled = AnBeforeVowelLetters(withMark); spelled != withMark) {
+            linkages = parser_->ParseAll(spelled, LinkagesTried);
+        }
+    }
     if (linkages.empty()) {
         // "I studied hard": the parser links every word but the adverb at the end; that one is sure to
         // be the verb's, so the reading is taken with it placed there. No other lone word is.

@@ -1035,6 +1035,8 @@ const TTranslationCase TranslationCases[] = {
     // Coming into a state said by a verb is that verb itself.
     {"GotAngrySoILeft",       "He got angry, so I left.",               "彼が怒ったので、私は出ました。"},
     {"GotTired",              "I got tired after the long walk.",       "私は長い散歩の後で疲れました。"},
+    // "a" before a vowel letter said as a consonant, which the parser refuses.
+    {"AUniform",              "I had to wear a uniform at school.",     "私は学校で制服を着なければなりませんでした。"},
     {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
      "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.
