@@ -2144,6 +2144,15 @@ bool TGenerator::PlacePrepositionals()
         if (VerbReadAsPluralNoun(prepositional)) {
             return false; // "after the meeting finishes": a clause the parse made a compound (会議の了)
         }
+        // "Come with me", "unless you come with me": the listener going along with the speaker is going
+        // together (一緒に), which 私と leaves stiff; a third person keeps 私と, who else would be along.
+        const bool toListener = !clause_.subject || (!clause_.subject->name && Lower(clause_.subject->head) == "you");
+        const auto together = chooser_.Core("together", TWordSlot::Adverb);
+        if (prepositional.marker == "with" && !phrase.name && IsOneOf(Lower(phrase.head), {"me", "us"}) && toListener &&
+            verb_ && HasFlag(*verb_, "motion") && together) {
+            p.adverbs.push_back(together->text);
+            continue;
+        }
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
         // "in 1990": 1990年に; "since 2015", "since last year": from then on (2015年から, 去年から).
         const bool since = prepositional.marker == SinceConnective;

@@ -803,7 +803,7 @@ const TTranslationCase TranslationCases[] = {
     // The speaker or listener of both clauses is said in neither.
     {"YouOfBothClauses",      "If you are tired, you should rest.",     "疲れているなら、休んだほうがいいです。"},
     {"IOfBothClausesSo",      "I was hungry, so I ate some bread.",     "お腹が空いていたので、パンを食べました。"},
-    {"OtherPersonKept",       "I will not go unless you come with me.", "あなたが私と来なかったら、私は行きません。"},
+    {"OtherPersonKept",       "I will not go unless you come with me.", "あなたが一緒に来なかったら、私は行きません。"},
     {"OnAVehicle",            "I read a book on the bus.",              "私はバスで本を読みました。"},
     // A thing named once is not named again as "it" or "them", least of all as people (彼ら).
     {"ThemOfTheActBefore",    "I bought some apples and ate them.",     "私はりんごを買って、食べました。"},
@@ -1037,6 +1037,9 @@ const TTranslationCase TranslationCases[] = {
     {"GotTired",              "I got tired after the long walk.",       "私は長い散歩の後で疲れました。"},
     // "a" before a vowel letter said as a consonant, which the parser refuses.
     {"AUniform",              "I had to wear a uniform at school.",     "私は学校で制服を着なければなりませんでした。"},
+    // The listener going along with the speaker goes together; a third person goes with the speaker.
+    {"ComeAlongWithMe",       "Come with me.",                          "一緒に来てください。"},
+    {"CameWithMe",            "She came with me.",                      "彼女は私と来ました。"},
     {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
      "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.
