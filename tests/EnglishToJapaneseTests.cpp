@@ -1040,6 +1040,9 @@ const TTranslationCase TranslationCases[] = {
     // The listener going along with the speaker goes together; a third person goes with the speaker.
     {"ComeAlongWithMe",       "Come with me.",                          "一緒に来てください。"},
     {"CameWithMe",            "She came with me.",                      "彼女は私と来ました。"},
+    // The joined clause's last word before the comma is its own, not an opener of the main clause.
+    {"FinishEarlyGoHome",     "If you finish early, you can go home.",  "早く終わったら、帰れます。"},
+    {"WokeUpEarly",           "When I woke up early, it was still dark.", "私が早く起きたとき、まだ暗かったです。"},
     {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
      "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.

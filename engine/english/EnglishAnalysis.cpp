@@ -1533,6 +1533,14 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
         const std::size_t opener = EvenBefore(linkage, joined.connective) ? joined.connective - 1 : joined.connective;
         if (linkFrom(opener, "CO") != nullptr) {
             const TParsedLink* comma = linkFrom(opener, "X", "c");
+            // "If you finish early, you can go home": the parser hangs the clause's last word on the main
+            // clause as an opener of its own ("COp"), and the comma on it; the word is the joined clause's.
+            for (const TParsedLink& last : linkage.links) {
+                if (comma == nullptr && last.left > joined.first + 1 && LinkType(last.label) == "CO" && linkFrom(last.left, "X", "c") &&
+                    linkFrom(last.left, "X", "c")->right == last.left + 1) {
+                    comma = linkFrom(last.left, "X", "c");
+                }
+            }
             if (comma == nullptr || comma->right <= joined.first + 1) {
                 return std::nullopt;
             }
@@ -2288,6 +2296,10 @@ TLinkage WithModifiersInTheirClause(const TLinkage& linkage, const TJoinedClause
         const bool modifier = LinkType(link.label) == "MV" || (LinkType(link.label) == "P" && LinkSubtype(link.label).starts_with("a"));
         if (modifier && link.left < joined.connective && joined.first <= link.right && link.right <= joined.last) {
             link.left = verb->right;
+        }
+        // "If you finish early, ...": the clause's last word hung on the main clause is its verb's ("early").
+        if (LinkType(link.label) == "CO" && link.left == joined.last && joined.comma == joined.last + 1 && link.left > verb->right) {
+            link = {"MVa", verb->right, link.left};
         }
     }
     return moved;
