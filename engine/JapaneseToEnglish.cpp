@@ -306,12 +306,17 @@ constexpr std::string_view AccordingTo = "によると";
 constexpr std::string_view AccordingToIf = "によれば";
 
 // A question word with か inside the sentence ("何か食べる", "誰か来た") names something or someone not
-// known: one word, as the lexicon holds it (何か: something). At the end, か asks the question.
-void JoinIndefinites(std::vector<TMorpheme>& words)
+// known: one word, as the lexicon holds it (何か: something). At the end, か asks the question; so it does
+// after a thing as the topic and before a verb of knowing ("これは何か分かりますか": do you know what this
+// is), where the thing is what is asked about.
+void JoinIndefinites(const TJapaneseLexicon& lexicon, std::vector<TMorpheme>& words)
 {
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
         const bool asked = Is(words[i], "名詞", "代名詞") && (words[i].baseForm == "何" || words[i].baseForm == "誰" || words[i].baseForm == "どこ");
-        if (asked && Is(words[i + 1], "助詞") && words[i + 1].surface == "か" && !Is(words[i + 2], "記号") &&
+        const TCoreEntry* known = Is(words[i + 2], "動詞") ? lexicon.Core(words[i + 2].baseForm, "v") : nullptr;
+        const bool askedOfAThing = i >= 2 && words[i - 1].surface == "は" && Is(words[i - 2], "名詞", "代名詞") &&
+                                   lexicon.Core(words[i - 2].baseForm, "n") != nullptr && known != nullptr && known->Has("well");
+        if (asked && !askedOfAThing && Is(words[i + 1], "助詞") && words[i + 1].surface == "か" && !Is(words[i + 2], "記号") &&
             !Is(words[i + 2], "名詞") && !Is(words[i + 2], "助詞", "終助詞")) {
             words[i].surface += words[i + 1].surface;
             words[i].baseForm += words[i + 1].surface;
@@ -1448,6 +1453,23 @@ const TCoreEntry* ActOfNoun(const TJapaneseLexicon& lexicon, const TMorpheme& no
         }
     }
     return nullptr;
+}
+
+// "大変おいしい", "非常に便利": MeCab reads a word of degree as an adjectival noun, and before an
+// adjective it would be taken for the thing described ("the immense is delicious"); there it is the
+// adverb the lexicon gives it ("very"). As a predicate of its own (仕事が大変だ) it stays the noun.
+void ReadDegreeNounsAsAdverbs(const TJapaneseLexicon& lexicon, std::vector<TMorpheme>& words)
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const TMorpheme& next = words[i + 1];
+        const bool describes = Is(next, "形容詞") || (Is(next, "名詞", "形容動詞語幹") && i + 2 < words.size() &&
+                                                      Is(words[i + 2], "助動詞"));
+        const TCoreEntry* degree = Is(words[i], "名詞", "形容動詞語幹") ? lexicon.Core(words[i].baseForm, "adv") : nullptr;
+        if (describes && degree != nullptr && degree->Has("degree")) {
+            words[i].partOfSpeech = "副詞";
+            words[i].subclass = "一般";
+        }
+    }
 }
 
 // "お待ちください", "ご確認ください": the polite request of the verb the noun names, read as one
@@ -3281,6 +3303,11 @@ private:
             predicateWord->Has("me")) {
             clause.complements.push_back("me"); // "手伝ってくれませんか": help me
         }
+        // "教えてください" with nothing to be taught asks to be told (let me know), not to be taught
+        if (!object && (clause.modalities.Has(TModality::PoliteRequest) || clause.mood == TMood::Request) && predicateWord != nullptr &&
+            predicateWord->Has("tell-alone")) {
+            clause.verb = "tell me";
+        }
         if (offeredToListener) {
             clause.complements.push_back("you"); // "手伝いましょうか": shall I help you
         }
@@ -3598,6 +3625,20 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
                                               const TJapaneseClause& source, const TNounInfo* relativeHead = nullptr,
                                               TRelativeGap* gap = nullptr);
 
+// "履いてみる", "行ってみたい": an act done to see what comes of it, "try" with the act's -ing form ("try
+// wearing", "want to try going"). Not tried (てみない), undergone or a state, the rules leave it.
+bool SayTried(TEnglishSentence& clause)
+{
+    if (clause.verb.empty() || clause.verb.starts_with("be ") || clause.verb == "be" || clause.negative || clause.progressive ||
+        clause.voice != TVoice::Active) {
+        return false;
+    }
+    const std::size_t space = clause.verb.find(' ');
+    const std::string head = clause.verb.substr(0, space);
+    clause.verb = "try " + PresentParticiple(head) + (space == std::string::npos ? "" : clause.verb.substr(space));
+    return true;
+}
+
 // "友達が貸してくれた本", "先生が教えてくれた": an act someone named does for the speaker, who receives it
 // ("lent me", "taught me") where the verb takes the one it is given to (its flag "to-me"); nothing where
 // the doer is left out (it is not the speaker, and not said) or the verb has no place for the speaker.
@@ -3701,6 +3742,9 @@ std::optional<TEnglishSentence> TransferChunk(const TJapaneseLexicon& lexicon, c
     if (gap != nullptr) {
         *gap = draft.gap;
     }
+    if (english && predicate.trying && !SayTried(*english)) {
+        return std::nullopt;
+    }
     return english;
 }
 
@@ -3715,9 +3759,13 @@ std::optional<std::string> RelativeClause(const TJapaneseLexicon& lexicon, const
         return std::nullopt;
     }
     TRelativeGap gap = TRelativeGap::Subject;
-    const std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &head, &gap);
+    std::optional<TEnglishSentence> clause = TransferChunk(lexicon, transfer, *source, &head, &gap);
     if (!clause || clause->mood != TMood::Statement) {
         return std::nullopt;
+    }
+    // "先生が言った本": the thing one spoke of, which English does not say with "said"
+    if (gap == TRelativeGap::Object && clause->verb == "say") {
+        clause->verb = "mention";
     }
     if (guessedDoer != nullptr) {
         *guessedDoer = gap != TRelativeGap::Subject && clause->impliedSubject;
@@ -4310,8 +4358,9 @@ std::optional<std::string> TJapaneseToEnglish::TranslateSentence(std::string_vie
     MendGoReadAsHold(words);
     MendCopulaBetweenTopics(words);
     MendAdjectivesReadAsAdverbs(words);
+    ReadDegreeNounsAsAdverbs(lexicon_, words);
     MarkSuperlativesBeforeNouns(words);
-    JoinIndefinites(words);
+    JoinIndefinites(lexicon_, words);
     MarkTooAsAJoin(words);
     ReadHonorificRequests(lexicon_, words);
     SplitAbsence(words);
@@ -4394,6 +4443,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateThroughTree(std::string_
     MendMisreadWords(words);
     MendGoReadAsHold(words);
     MendAdjectivesReadAsAdverbs(words);
+    ReadDegreeNounsAsAdverbs(lexicon_, words);
     SplitAbsence(words);
     std::optional<std::string> english = TranslateJapaneseTree(words, lexicon_, names_);
     if (english && english->ends_with(".") && !EndsWithMark(sentence)) {
@@ -4830,14 +4880,22 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     if (!found) {
         return std::nullopt;
     }
-    const std::optional<TJapaneseClause> innerWords = ChunkClause(found->inner);
-    const std::optional<TJapaneseClause> mainWords = ChunkClause(found->main);
+    std::optional<TJapaneseClause> innerWords = ChunkClause(found->inner);
+    std::optional<TJapaneseClause> mainWords = ChunkClause(found->main);
     if (!innerWords || !mainWords) {
         return std::nullopt;
     }
+    const TTransfer transfer(lexicon_, names_);
+    // "先生に…と言われた": the person before the quote is the one who said it to the speaker, of the main
+    // clause, not of what was said
+    if (found->kind == TComplementKind::Quote && mainWords->predicate.rareru && mainWords->predicate.words.front().baseForm == "言う" &&
+        !innerWords->phrases.empty() && innerWords->phrases.front().particle == "に" &&
+        IsPerson(transfer.Noun(innerWords->phrases.front().words))) {
+        mainWords->phrases.insert(mainWords->phrases.begin(), innerWords->phrases.front());
+        innerWords->phrases.erase(innerWords->phrases.begin());
+    }
     // "私は彼が来ると思った": a topic before a doer with が may be the one who thinks; unless が marks what
     // is liked or can be done, the rules cannot tell whose it is
-    const TTransfer transfer(lexicon_, names_);
     const auto particleIn = [&](std::string_view particle) {
         return std::any_of(innerWords->phrases.begin(), innerWords->phrases.end(), [&](const TJapanesePhrase& phrase) {
             return phrase.particle == particle && !phrase.topic && !transfer.Noun(phrase.words).isTime;
@@ -4852,12 +4910,22 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
         return std::nullopt;
     }
     std::optional<TEnglishSentence> main = TransferClause(*mainWords);
-    if (!inner || !main || inner->mood != TMood::Statement || main->voice != TVoice::Active) {
+    // "先生に明日テストがあると言われた": what one was told, by someone; only where the words name who or
+    // what it is about, since one told "遅い" may be slow or late, oneself or another
+    const bool toldThat = main && inner && main->voice == TVoice::Passive && found->kind == TComplementKind::Quote &&
+                          (main->verb == "say" || main->verb == "tell") && !inner->impliedSubject && main->mood == TMood::Statement;
+    if (!inner || !main || inner->mood != TMood::Statement || (main->voice != TVoice::Active && !toldThat)) {
         return std::nullopt;
+    }
+    if (toldThat) {
+        main->verb = "tell";
     }
     const bool question = found->kind != TComplementKind::Quote;
     // the complement is what the main clause's verb takes: nothing else may stand after it
-    if (!main->complements.empty() || !main->questionWord.empty()) {
+    // (the one who told it stands before what was told: "was told by my mother that …")
+    const bool onlyTeller = toldThat && std::all_of(main->complements.begin(), main->complements.end(),
+                                                    [](const std::string& said) { return said.starts_with("by "); });
+    if ((!main->complements.empty() && !onlyTeller) || !main->questionWord.empty()) {
         return std::nullopt;
     }
     if (question != !inner->questionWord.empty() && found->kind != TComplementKind::Whether) {
@@ -4891,7 +4959,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
     if (question && (main->verb == "listen to" || main->verb == "listen" || main->verb == "hear")) {
         main->verb = "ask"; // "来るかどうか聞いてください": please ask whether he will come
     }
-    if (question && main->verb == "teach" && main->mood == TMood::Request) {
+    if (question && (main->verb == "teach" || main->verb == "tell me") && main->mood == TMood::Request) {
         main->verb = "tell me"; // "何時か教えてください": please tell me what time
     }
     // "彼はすぐ来ると言いました": the topic of the reported clause is the one who says it; a person named
@@ -4946,7 +5014,7 @@ std::optional<std::string> TJapaneseToEnglish::TranslateComplement(const std::ve
             }
         }
     }
-    const std::string_view lead = found->kind == TComplementKind::Whether ? "whether " : "";
+    const std::string_view lead = found->kind == TComplementKind::Whether ? "whether " : toldThat ? "that " : "";
     std::string text = WriteClauseWords(*main) + " " + std::string(lead) + innerText;
     if (text.front() >= 'a' && text.front() <= 'z') {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');

@@ -242,6 +242,15 @@ TEST_F(EngineTest, NulByteInTheTextIsNoCrash)
     EXPECT_EQ(engine->Translate("\0Open the door."s, TDirection::EnglishToJapanese), "ドアを開けてください。");
 }
 
+TEST_F(EngineTest, AsteriskIsKeptFromTheParser)
+{
+    // The parser's splitter reads "*" as a wildcard mark and brought the process down on this one; the
+    // gloss keeps the marks, and the sentence after them is still translated.
+    const std::string translation = engine->Translate("*:**(o\nOpen the door.", TDirection::EnglishToJapanese);
+    EXPECT_NE(translation.find("*"), std::string::npos) << translation;
+    EXPECT_NE(translation.find("ドアを開けてください。"), std::string::npos) << translation;
+}
+
 TEST_F(EngineTest, EmptyAndBlankLines)
 {
     EXPECT_EQ(engine->Translate("", TDirection::JapaneseToEnglish), "");

@@ -523,6 +523,19 @@ const TSentenceCase ModalityCases[] = {
     {"OtherPeople",          "他の人に聞いてください。",             "Please ask other people."},
     {"BeCareful",            "道が暗いので、気をつけてください。",   "The road is dark, so please be careful."},
     {"GettingGoodAtLeft",    "日本語が上手になりたいので、毎日勉強しています。", "(none)"},
+    {"VeryBeforeAnAdjective", "このケーキは大変おいしいです。",     "This cake is very delicious."},
+    {"LetMeKnowIfItComes",   "手紙が届いたら、教えてください。",     "If the letter arrives, please tell me."},
+    {"TeachWhatIsNamed",     "息子に英語を教えています。",           "I am teaching English to my son."},
+    {"BatteryRunsOut",       "時計の電池が切れました。",             "The battery of the watch ran out."},
+    {"TriedToSeeHowItGoes",  "このペンを使ってみてください。",       "Please try using this pen."},
+    {"WantToTryGoing",       "来年は京都に行ってみたい。",           "I want to try going to Kyoto next year."},
+    {"NotTriedLeftOpen",     "まだ使ってみていない。",               "(none)"},
+    {"ToldThatBySomeone",    "母に部屋が汚いと言われた。",           "I was told by my mother that the room was dirty."},
+    {"ToldOfNoOneNamed",     "部長に遅いと言われた。",               "(none)"},
+    {"KnowWhereItIsAsked",   "郵便局がどこにあるか知っていますか。", "Do you know where the post office is?"},
+    {"SomethingKnown",       "私は何か知っている。",                 "I know something."},
+    {"HalfWidthQuestion",    "窓を閉めてくれない?",                  "Could you close the window?"},
+    {"HalfWidthWhatQuestion", "それは何ですか?",                     "What is that?"},
 };
 
 // Plain and casual copulas, and verbs that go off or come back with the act (ていく, てくる).

@@ -1217,6 +1217,41 @@ const TMeaningCase JapaneseToEnglishCases[] = {
 // before an ability as "often", a place one went to as the one who went): through the engine's own order,
 // rules first.
 const TMeaningCase JapaneseToEnglishRulesCases[] = {
+    // 大変 before an adjective says how much, never a thing described; as a predicate, hard going
+    {"VeryTasty", "大変おいしいです。", {"It is very delicious.", "It's very tasty.", "It is very good."}},
+    {"TheWorkWasHard", "仕事が大変だった。", {"The work was hard.", "Work was hard.", "The work was tough."}},
+    // asked to be told, not taught
+    {"TellMeIfSomeoneComes", "誰かが来たら、教えてください。",
+     {"If someone comes, please tell me.", "Please tell me if someone comes.", "Please let me know if someone comes."}},
+    // a battery runs out, it does not break
+    {"BatteryRanOut", "スマホの電池が切れた。",
+     {"The battery of the smartphone ran out.", "The smartphone's battery ran out.", "My phone's battery ran out."}},
+    // tried, not done; and not tried is never said as tried
+    {"MayITryThemOn", "この靴を履いてみてもいいですか。",
+     {"May I try wearing these shoes?", "May I try on these shoes?", "Can I try these shoes on?"}},
+    {"HaveNotTriedIt", "このアプリはまだ使ってみていない。",
+     {"I have not tried using this app yet.", "I haven't tried this app yet."}},
+    // told by someone, not the one who told: the doer of 言われた is the one after に
+    {"ToldByTheTeacher", "先生に明日テストがあると言われた。",
+     {"I was told by the teacher that there would be a test tomorrow.", "The teacher told me there would be a test tomorrow.",
+      "I was told by the teacher that there would be an examination tomorrow."}},
+    // what is asked about after a known thing, never "this something"; asked whether, not told
+    {"WhatThisIs", "これは何か分かりますか。", {"Do you know what this is?", "Do you understand what this is?"}},
+    {"KnowWhereTheBankIs", "銀行がどこにあるか知っていますか。", {"Do you know where the bank is?"}},
+    {"KnowWhetherItIsOpen", "あの店が開いているかどうか知っていますか。",
+     {"Do you know whether that store is open?", "Do you know if that shop is open?", "Do you know whether that shop is open?"}},
+    // what can still be used is the thing, not the speaker
+    {"StillUsable", "この自転車は古いけど、まだ使える。",
+     {"This bicycle is old, but it is still usable.", "This bike is old, but it can still be used.",
+      "This bicycle is old, but it can still be used."}},
+    // the book spoken of, not "the book the teacher said"; what was said stays said
+    {"BookTheTeacherMentioned", "先生が言った本を読みました。",
+     {"I read the book the teacher mentioned.", "I read the book that the teacher mentioned.",
+      "I read the book the teacher talked about."}},
+    {"WhatHeSaid", "彼が言ったことは本当です。", {"What he said is true.", "What he said is right."}},
+    // a half-width question mark still asks
+    {"AskedWithHalfWidthMark", "明日来る?", {"Are you coming tomorrow?", "Will you come tomorrow?", "Do you come tomorrow?"}},
+    {"WontYouTryIt", "食べてみない?", {"Won't you try eating it?", "Why don't you try it?", "Do you want to try it?", "Do you want to try eating?"}},
     // A pain denied stays denied, and is the speaker's.
     {"NoHeadache", "頭が痛くないです。", {"I do not have a headache.", "I don't have a headache.", "My head doesn't hurt."}},
     {"FewGuests", "週末は客が少ない。", {"There are few guests on the weekend.", "There are few customers on weekends."}},

@@ -106,8 +106,11 @@ std::vector<TLinkage> TEnglishParser::ParseLeavingOneWord(std::string_view sente
 std::vector<TLinkage> TEnglishParser::ParseWithNullWords(std::string_view sentence, std::size_t count, int nullWords) const
 {
     std::vector<TLinkage> result;
-    // The parser takes a C string: a NUL would cut the sentence, and an empty one stops the library.
-    if (sentence.empty() || sentence.size() > MaxSentenceBytes || sentence.find('\0') != std::string_view::npos) {
+    // The parser takes a C string: a NUL would cut the sentence, and an empty one stops the library. Its
+    // splitter reads "*" as a wildcard mark and can crash on it ("*:**(o" kills the process), so a sentence
+    // with one is left to the gloss.
+    if (sentence.empty() || sentence.size() > MaxSentenceBytes || sentence.find('\0') != std::string_view::npos ||
+        sentence.find('*') != std::string_view::npos) {
         return result;
     }
     QuietThisThread();

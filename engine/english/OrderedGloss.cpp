@@ -552,8 +552,11 @@ std::vector<TWord> Tokenize(std::string_view text)
             // "Ctrl+C", "config.ini", "setup.exe": a keystroke or a file name is one word, kept as written
             // ("cat+box" stays two words).
             const auto joins = [&](std::size_t at) {
+                if (at + 1 >= text.size()) {
+                    return false; // the word ends the text: nothing to join, and no byte to look at
+                }
                 const bool keystroke = text[at] == '+' && IsKeyName(Lower(text.substr(start, at - start)));
-                return at + 1 < text.size() && (keystroke || text[at] == '.' || text[at] == '_') &&
+                return (keystroke || text[at] == '.' || text[at] == '_') &&
                        (IsLetter(text[at + 1]) || (text[at + 1] >= '0' && text[at + 1] <= '9'));
             };
             while (joins(i)) {

@@ -57,6 +57,24 @@ void ReadGoodBeforeDesu(std::vector<TMorpheme>& morphemes)
     }
 }
 
+// "窓を開けてくれない?": a question or exclamation mark typed half-width after Japanese is read by
+// MeCab as a noun, which hides the question from every reader after it; it is the mark it looks like.
+void ReadAsciiMarksAsPunctuation(std::vector<TMorpheme>& morphemes)
+{
+    for (TMorpheme& mark : morphemes) {
+        if (mark.surface.find_first_not_of("?!") == std::string::npos && !mark.surface.empty() && mark.partOfSpeech != "記号") {
+            mark.partOfSpeech = "記号";
+            mark.subclass = "一般";
+            mark.subclass2.clear();
+            mark.conjugationType.clear();
+            mark.conjugationForm.clear();
+            mark.baseForm = mark.surface;
+            mark.reading.clear();
+            mark.surfaceReading.clear();
+        }
+    }
+}
+
 // "店は休みみたい": MeCab may read a noun made of a verb's stem (休み, a day off) with みたい as that verb
 // "tried" and "wanted" (休み+み+たい), but trying takes て (休んでみたい); with none, みたい is "looks like"
 // after the noun, as MeCab reads it elsewhere (雨みたい).
@@ -225,6 +243,7 @@ std::optional<std::vector<TMorpheme>> TJapaneseAnalyser::Read(std::string_view t
                                : BaseReading(morpheme.surface, morpheme.baseForm, morpheme.surfaceReading);
         morphemes.push_back(std::move(morpheme));
     }
+    ReadAsciiMarksAsPunctuation(morphemes);
     ReadGoodBeforeDesu(morphemes);
     ReadLooksLikeAfterStem(morphemes);
     JoinAccordingTo(morphemes);

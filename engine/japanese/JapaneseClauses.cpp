@@ -193,6 +193,13 @@ std::optional<TJapaneseComplement> SplitAtComplement(const std::vector<TMorpheme
         }
         const bool mainHasVerb = std::any_of(words.begin() + static_cast<std::ptrdiff_t>(mainStart), words.end(),
                                              [](const TMorpheme& after) { return after.partOfSpeech == "動詞"; });
+        // "…か知っていますか": the か that ends the sentence asks it; the one that ends what is asked
+        // about comes before
+        const bool endsTheSentence = std::all_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+                                                 [](const TMorpheme& after) { return after.partOfSpeech == "記号"; });
+        if (!mainHasVerb && complement.kind == TComplementKind::Question && endsTheSentence) {
+            continue;
+        }
         if (!mainHasVerb) {
             return std::nullopt;
         }

@@ -346,6 +346,8 @@ void ReadTail(const std::vector<TMorpheme>& words, std::size_t start, const std:
             predicate.request = true; // "待ってて": the て-form of てる, a casual request to keep at it
         } else if (Is(word, "動詞", "非自立") && (base == "おく" || base == "とく") && i <= start + 1) {
             predicate.ahead = true;
+        } else if (Is(word, "動詞", "非自立") && base == "みる" && i <= start + 1 && !predicate.trying) {
+            predicate.trying = true;
         } else if (Is(word, "動詞", "非自立")) {
             predicate.progressive = predicate.progressive || base == "いる" || base == "おる" || base == "てる";
             // なさい after the stem tells the listener to do it ("早く寝なさい")

@@ -59,6 +59,7 @@ struct TJapanesePredicate {
     bool forbidding = false;  // 食べるな: a plain verb with な, most often "don't" (思うな muses instead)
     bool ahead = false;       // ておく, とく: done ahead of time, which English says with the act alone
                               // ("メモしとく": I will note it down)
+    bool trying = false;      // てみる: done to see what comes of it ("try wearing")
     bool expectation = false; // はず, に違いない: what the speaker expects of a doer the sentence must name
     std::string direction;    // "行く" or "来る" of ていく/てくる right after the verb (持っていく: take)
     TModalities modalities;   // たい, てもいい, なければならない, ... and PoliteRequest for てくれませんか

@@ -416,12 +416,12 @@ bool SetPredicate(TClause& clause, const TJapanesePredicate& predicate, std::siz
 // The features the predicate's ending gives; false for an ending whose sense the tree cannot hold.
 bool SetFeatures(TClause& clause, const TJapanesePredicate& predicate, std::string_view endMark)
 {
-    // nor what the speaker expects or guesses (はず, でしょう), an offer (てあげましょうか), a need (必要),
+    // nor an act tried (てみる), what the speaker expects or guesses (はず, でしょう), an offer (てあげましょうか), a need (必要),
     // "shall I", or a noun asked for (ご注意ください), which the tree would say as something else
     // an act done for someone is the tree's only with a giving verb the table knows, in the active voice
     const bool benefactiveOpen = predicate.benefactive && (FindBenefactive(predicate.giver) == nullptr || predicate.rareru ||
                                                            predicate.causative);
-    if (predicate.unsure || benefactiveOpen || (predicate.rareru && predicate.causative) || predicate.expectation ||
+    if (predicate.unsure || predicate.trying || benefactiveOpen || (predicate.rareru && predicate.causative) || predicate.expectation ||
         predicate.conjecture || predicate.forListener || predicate.modalities.Has(TModality::Need) ||
         predicate.modalities.Has(TModality::Shall) || (predicate.request && predicate.kind == TPredicateKind::Noun)) {
         return false;
