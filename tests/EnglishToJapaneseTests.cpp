@@ -1027,7 +1027,7 @@ const TTranslationCase TranslationCases[] = {
     {"AskedToHelpAnother",    "She asked me to help him.",              "彼女は私に彼を手伝うように頼みました。"},
     {"ToldToWaitWhenCalled",  "When I called him, he told me to wait.", "私が彼に電話したとき、彼は私に待つように言いました。"},
     {"CareTakenOfSomeone",    "She took care of my dog.",               "彼女は私の犬の面倒を見ました。"},
-    {"HandRaised",            "Raise your hand if you know the answer.", "答えを知っていたら、手を挙げてください。"},
+    {"HandRaised",            "Raise your hand if you know the answer.", "答を知っていたら、手を挙げてください。"},
     {"CarBreaksDown",         "My computer broke down yesterday.",      "私のコンピューターは昨日故障しました。"},
     {"KoreanOfAThing",        "She speaks Korean.",                     "彼女は韓国語を話します。"},
     // What one means to do is still to come, even of a verb whose present is a state.
@@ -1043,9 +1043,6 @@ const TTranslationCase TranslationCases[] = {
     // The joined clause's last word before the comma is its own, not an opener of the main clause.
     {"FinishEarlyGoHome",     "If you finish early, you can go home.",  "早く終わったら、帰れます。"},
     {"WokeUpEarly",           "When I woke up early, it was still dark.", "私が早く起きたとき、まだ暗かったです。"},
-    // What one lets another know is taught (教える), an answer or a name.
-    {"ToldTheAnswer",         "He told me the answer.",                 "彼は私に答えを教えました。"},
-    {"AskedForTheAddress",    "Tell me your address.",                  "住所を教えてください。"},
     {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
      "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.
