@@ -402,12 +402,15 @@ private:
     bool ChooseVerb();
     bool PlaceAdverbs();
     bool PlacePrepositionals();
+    bool VerbReadAsPluralNoun(const TMarkedPhrase& prepositional) const;
     bool WriteSubject();
     void ChooseForm();
     bool WriteCopulaPredicate();
     std::optional<TJapaneseWord> ParticiplePassive() const;
     bool MayBeParticiple(const TNounPhrase& noun) const;
     bool MayBeGerund(const TNounPhrase& noun) const;
+    bool GerundBeforeNoun(const TNounPhrase& noun) const;
+    void ReadGerundAsProgressive();
     bool ActivitySubject() const;
     bool WriteParticiplePassive();
     bool JoinedNamesThing(bool plural) const;
@@ -1063,6 +1066,8 @@ TGenerator::TNounText TGenerator::Noun(const TNounPhrase& phrase, bool predicate
     for (const TMarkedPhrase& prepositional : phrase.markedPhrases) {
         // "the tallest girl in her class": where she is the most so, クラスで一番背が高い女の子.
         const bool range = superlative && IsOneOf(prepositional.marker, {"in", "of", "among"});
+        // "finish the report by Friday": a deadline of the act the parse hung on the noun (金曜日での報告書)
+        relativeFailed_ = relativeFailed_ || (prepositional.marker == "by" && TimeEntry(prepositional.object) != nullptr);
         text += Noun(prepositional.object).text +
                 (range ? std::string(SuperlativeRange) : Postposition(prepositional.marker, TPrepositionUse::Modifier).value_or("の"));
     }
@@ -1264,9 +1269,48 @@ bool TGenerator::JoinedNamesThing(bool plural) const
     });
 }
 
+// "My sister was cooking dinner": a person is no "cooking dinner" (料理の晩ご飯), so the parse that made
+// the -ing word a noun's modifier is read as the act going on, with the noun its object.
+void TGenerator::ReadGerundAsProgressive()
+{
+    TClause& c = clause_;
+    if (c.verb != "be" || !c.nounPredicate || c.object || c.existential || !c.subject || c.subject->name ||
+        !GerundBeforeNoun(*c.nounPredicate)) {
+        return;
+    }
+    const std::string subject = Lower(c.subject->head);
+    const TTables::TCounter* counter = CounterOf(subject);
+    const bool person = (subject != "it" && FindPronoun(subject == "i" ? "I" : subject) != nullptr) ||
+                        (counter != nullptr && counter->alive);
+    if (!person) {
+        return;
+    }
+    TNounPhrase object = *c.nounPredicate;
+    const std::string gerund = Lower(object.modifiers.front());
+    for (const std::string& base : BaseFormCandidates(gerund)) {
+        if (PresentParticiple(base) == gerund && chooser_.Choose(base, TWordSlot::Verb).has_value()) {
+            object.modifiers.erase(object.modifiers.begin());
+            c.verb = base;
+            c.progressive = true;
+            c.object = std::move(object);
+            c.nounPredicate.reset();
+            return;
+        }
+    }
+}
+
 void TGenerator::Normalise()
 {
     TClause& c = clause_;
+    ReadGerundAsProgressive();
+    // "She asked me to help her": the one who asks is the one helped, said once (私に手伝うように頼んだ).
+    const TCatenativeVerb* telling = FindCatenativeVerb(c.catenative);
+    const TPronoun* teller = c.subject && !c.subject->name ? FindPronoun(Lower(c.subject->head) == "i" ? "I" : Lower(c.subject->head))
+                                                           : nullptr;
+    if (telling != nullptr && telling->takesPersonTo && teller != nullptr && c.object && !c.object->name &&
+        Lower(c.object->head) == teller->object) {
+        c.object.reset();
+    }
     // "bought some apples and ate them": the thing named by the act before is not named again, and
     // never as people (りんごを買って、食べました; not 彼らを).
     if (c.object && !c.object->name && IsOneOf(Lower(c.object->head), {"it", "them"})) {
@@ -1695,9 +1739,12 @@ bool TGenerator::ChooseVerb()
             }
         }
         // "The letter arrived": 届きました, the verb said of a thing sent; "plays the piano": 弾きます.
-        if (auto said = SaidOf(c.verb, TWordSlot::Verb, c.subject)) {
+        // A sense of the thing acted on comes before the doer's: a person starts (始める), but starts a car
+        // as a car is started (始動する).
+        auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, namedBefore ? namedBefore : p.object);
+        if (auto said = done ? std::nullopt : SaidOf(c.verb, TWordSlot::Verb, c.subject)) {
             verb_ = std::move(said);
-        } else if (auto done = SaidOf(c.verb, TWordSlot::VerbWithObject, namedBefore ? namedBefore : p.object)) {
+        } else if (done) {
             verb_ = std::move(done);
         }
         if (namedBefore) {
@@ -2086,6 +2133,20 @@ std::optional<std::string> TGenerator::ComparedAdverb(std::string_view adverb) c
 
 // Prepositional phrases: clock times and time words to the front, lengths of time, where one comes
 // from, and places with their particle.
+// "after the meeting finishes", "until the rain stops": after a word that also joins clauses, a noun
+// before a word in -s the core lexicon knows only as a verb is that verb's subject, not a compound noun;
+// "after the soccer games" keeps its noun.
+bool TGenerator::VerbReadAsPluralNoun(const TMarkedPhrase& prepositional) const
+{
+    const TNounPhrase& phrase = prepositional.object;
+    const bool joinsClauses = std::any_of(tables_.connectives.begin(), tables_.connectives.end(),
+                                          [&](const auto& row) { return row.english == prepositional.marker; });
+    const std::string head = Lower(phrase.head);
+    return joinsClauses && phrase.plural && !phrase.name && !phrase.modifiers.empty() &&
+           (chooser_.Core(head, TWordSlot::Verb) || chooser_.Core(head, TWordSlot::VerbWithObject)) &&
+           !chooser_.Core(head, TWordSlot::Noun) && !chooser_.Core(head, TWordSlot::PluralNoun);
+}
+
 bool TGenerator::PlacePrepositionals()
 {
     TParts& p = parts_;
@@ -2104,6 +2165,18 @@ bool TGenerator::PlacePrepositionals()
                                           : nullptr;
     for (const TMarkedPhrase& prepositional : p.markedPhrases) {
         const TNounPhrase& phrase = prepositional.object;
+        if (VerbReadAsPluralNoun(prepositional)) {
+            return false; // "after the meeting finishes": a clause the parse made a compound (会議の了)
+        }
+        // "Come with me", "unless you come with me": the listener going along with the speaker is going
+        // together (一緒に), which 私と leaves stiff; a third person keeps 私と, who else would be along.
+        const bool toListener = !clause_.subject || (!clause_.subject->name && Lower(clause_.subject->head) == "you");
+        const auto together = chooser_.Core("together", TWordSlot::Adverb);
+        if (prepositional.marker == "with" && !phrase.name && IsOneOf(Lower(phrase.head), {"me", "us"}) && toListener &&
+            verb_ && HasFlag(*verb_, "motion") && together) {
+            p.adverbs.push_back(together->text);
+            continue;
+        }
         const std::optional<int> number = EnglishNumberValue(Lower(phrase.head));
         if (&prepositional == dayOfClock) {
             continue; // said with its clock time
@@ -2457,6 +2530,17 @@ bool TGenerator::MayBeParticiple(const TNounPhrase& noun) const
     });
 }
 
+// A bare noun after a verb's -ing word: "cooking dinner" of "she was cooking dinner".
+bool TGenerator::GerundBeforeNoun(const TNounPhrase& noun) const
+{
+    if (!noun.determiner.empty() || noun.modifiers.empty()) {
+        return false;
+    }
+    TNounPhrase first;
+    first.head = noun.modifiers.front();
+    return MayBeGerund(first);
+}
+
 // A subject that names an activity ("my hobby"), whose "is" + -ing says what it is.
 bool TGenerator::ActivitySubject() const
 {
@@ -2566,8 +2650,10 @@ bool TGenerator::WriteCopulaPredicate()
     } else if (p.nounPredicate && c.modalities.Has(TModality::Want)) {
         // "wants to be a doctor": 医者になりたいです.
         p.predicate = Noun(*p.nounPredicate).text + "に" + *Predicate("なる", "v5r", form);
-    } else if (p.nounPredicate && MayBeGerund(*p.nounPredicate) && !ActivitySubject()) {
-        return false; // "The program is running": an act going on, which the parser read as a noun (走り)
+    } else if (p.nounPredicate && (MayBeGerund(*p.nounPredicate) || GerundBeforeNoun(*p.nounPredicate)) && !ActivitySubject()) {
+        // "The program is running": an act going on, which the parser read as a noun (走り); "was cooking
+        // dinner" too, read as a dinner of cooking (料理の晩ご飯)
+        return false;
     } else if (p.nounPredicate && c.modalities.Has(TModality::MustBe) && MayBeParticiple(*p.nounPredicate)) {
         return false; // "must be set": an obligation the parser read as "must be a set", the opposite of sure
     } else if (p.nounPredicate) {
@@ -2613,8 +2699,16 @@ bool TGenerator::WriteVerbPredicate()
     TPredicateForm& form = p.form;
     TJapaneseWord verb = *verb_;
     std::string particle = verb.objectParticle.empty() ? std::string(ObjectParticle) : verb.objectParticle;
-    if (c.verb == BecomeVerb && !c.adjectivePredicate.empty()) {
-        const auto adjective = chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective);
+    const auto reachedState = c.verb == BecomeVerb && !c.adjectivePredicate.empty()
+                                  ? chooser_.Choose(c.adjectivePredicate, TWordSlot::Adjective)
+                                  : std::nullopt;
+    if (reachedState && IsVerbClass(reachedState->conjugationClass)) {
+        if (form.progressive) {
+            return false; // "is getting angry": coming into it, which 怒っている (is angry) does not say
+        }
+        verb = *reachedState; // "got angry", "got tired": the state's own verb is coming into it (怒った, 疲れた)
+    } else if (c.verb == BecomeVerb && !c.adjectivePredicate.empty()) {
+        const auto& adjective = reachedState;
         const std::optional<std::string> reached =
             !adjective ? std::nullopt
             : adjective->conjugationClass == "n" ? std::optional(adjective->text + std::string(IndirectParticle))
@@ -2760,8 +2854,8 @@ bool TGenerator::WriteVerbPredicate()
         form.progressive = false; // "I am going to the store": 行きます, not 行っています
     }
     if (!form.progressive && !changedVerb && c.catenative.empty() && (HasFlag(verb, "state") || (HasFlag(verb, "state-yes") && !form.negative)) &&
-        !p.command && !form.suggestion) {
-        form.progressive = true;
+        !p.command && !form.suggestion && connective_ != &PurposeLink) {
+        form.progressive = true; // but an act one means to do is still to come: 働くために, not 働いているために
     }
     // "want to call him": に stays under たい (彼に電話したい); "want to understand" (が) is beyond these rules.
     if (form.modalities.Has(TModality::Want) && !verb.objectParticle.empty() && verb.objectParticle != IndirectParticle) {
@@ -2967,6 +3061,26 @@ std::string ExpandContractions(std::string_view sentence, const std::vector<TTab
 
 // "whether he is coming or not" says no more than "whether he is coming" (かどうか), and the parser
 // finds no linkage with the "or not" at the end of the clause.
+// The sentence with "an" for each "a" before a word spelled with a vowel first.
+std::string AnBeforeVowelLetters(std::string_view sentence)
+{
+    std::string result;
+    std::size_t start = 0;
+    while (start <= sentence.size()) {
+        std::size_t end = sentence.find(' ', start);
+        end = end == std::string_view::npos ? sentence.size() : end;
+        const std::string_view word = sentence.substr(start, end - start);
+        const std::size_t next = end + 1;
+        const bool vowelNext = next < sentence.size() && std::string_view("aeiouAEIOU").find(sentence[next]) != std::string_view::npos;
+        result += (word == "a" || word == "A") && vowelNext ? std::string(word) + "n" : std::string(word);
+        if (end < sentence.size()) {
+            result += ' ';
+        }
+        start = next;
+    }
+    return result;
+}
+
 std::string WithoutOrNot(std::string sentence)
 {
     const std::string lower = Lower(sentence);
@@ -3223,6 +3337,13 @@ std::optional<std::pair<TClause, std::string>> TEnglishToJapanese::TranslateClau
     const std::string withMark = std::string(sentence) + std::string(endMark);
     const TVerbCheck isVerb = [this](std::string_view base) { return chooser_->Choose(base, TWordSlot::Verb).has_value(); };
     std::vector<TLinkage> linkages = parser_->ParseAll(withMark, LinkagesTried);
+    if (linkages.empty()) {
+        // "a uniform", "a European": the parser wants "an" before a vowel letter, while the sound is a
+        // consonant's; Japanese has no article to tell, so the words are read with "an".
+        if (const std::string spelled = AnBeforeVowelLetters(withMark); spelled != withMark) {
+            linkages = parser_->ParseAll(spelled, LinkagesTried);
+        }
+    }
     if (linkages.empty()) {
         // "I studied hard": the parser links every word but the adverb at the end; that one is sure to
         // be the verb's, so the reading is taken with it placed there. No other lone word is.

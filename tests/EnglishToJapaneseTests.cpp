@@ -726,6 +726,8 @@ const TTranslationCase TranslationCases[] = {
     {"ReadBeforeSleepingPast", "I read a book before I went to bed.",    "寝る前に、本を読みました。"},
     // "as soon as" (three words the parser joins): the plain present and とすぐに.
     {"AsSoonAs",              "As soon as she arrives, we will start the meeting.", "彼女が着くとすぐに、私たちは会議を始めます。"},
+    {"AsSoonAsAfterTheMain",  "He left as soon as the meeting ended.",  "会議が終わるとすぐに、彼は出ました。"},
+    {"AsSoonAsIArrive",       "I will call you as soon as I arrive.",   "着くとすぐに、あなたに電話します。"},
     // A bare object that makes a verb of two words with it: "get home" is 帰る.
     {"GotHome",               "I got home at ten.",                     "私は十時に帰りました。"},
     // "whether ... or not" is かどうか.
@@ -801,7 +803,7 @@ const TTranslationCase TranslationCases[] = {
     // The speaker or listener of both clauses is said in neither.
     {"YouOfBothClauses",      "If you are tired, you should rest.",     "疲れているなら、休んだほうがいいです。"},
     {"IOfBothClausesSo",      "I was hungry, so I ate some bread.",     "お腹が空いていたので、パンを食べました。"},
-    {"OtherPersonKept",       "I will not go unless you come with me.", "あなたが私と来なかったら、私は行きません。"},
+    {"OtherPersonKept",       "I will not go unless you come with me.", "あなたが一緒に来なかったら、私は行きません。"},
     {"OnAVehicle",            "I read a book on the bus.",              "私はバスで本を読みました。"},
     // A thing named once is not named again as "it" or "them", least of all as people (彼ら).
     {"ThemOfTheActBefore",    "I bought some apples and ate them.",     "私はりんごを買って、食べました。"},
@@ -1007,6 +1009,42 @@ const TTranslationCase TranslationCases[] = {
     // The thing a joined clause named is left unsaid after it; the weather's "it" is rain.
     {"ItOfTheJoinedThing",    "If the folder does not exist, it is created automatically.", "フォルダーが存在しなかったら、自動的に作成されます。"},
     {"ItOfTheWeather",        "When the meeting ended, it was raining.", "会議が終わったとき、雨が降っていました。"},
+    // A noun and a verb in -s after a word that joins clauses are a clause, not a compound noun; a
+    // person "was cooking dinner" is busy with it, no dinner of cooking.
+    {"ClauseAfterAfter",      "Let's eat lunch after the meeting finishes.", "会議が終わった後で、昼ご飯を食べましょう。"},
+    {"ClauseBeforeOpening",   "Call me before the store opens.",        "店が開く前に、私に電話してください。"},
+    {"CompoundAfterAfter",    "We played cards after the soccer games.", "私たちはサッカーのゲームの後でカードをしました。"},
+    // A verb's sense by the kind of thing it is said of: a storm goes by, a battery runs flat, a car is
+    // started, while a person still starts a meeting.
+    {"StormGoesBy",           "We stayed inside until the storm passed.", "嵐が過ぎるまで、私たちは中にいました。"},
+    {"BatteryRunsFlat",       "The battery died.",                      "バッテリーが切れました。"},
+    {"CarIsStarted",          "I started the car.",                     "私は車を始動しました。"},
+    {"MeetingIsStarted",      "We started the meeting at nine.",        "私たちは九時に会議を始めました。"},
+    // What one is told or asked to do is said with ように before the telling; the one who asks and is
+    // helped is said once.
+    {"ToldToRest",            "My father told me to rest at home.",     "父は私に家で休むように言いました。"},
+    {"AskedToHelpTheAsker",   "She asked me to help her.",              "彼女は私に手伝うように頼みました。"},
+    {"AskedToHelpAnother",    "She asked me to help him.",              "彼女は私に彼を手伝うように頼みました。"},
+    {"ToldToWaitWhenCalled",  "When I called him, he told me to wait.", "私が彼に電話したとき、彼は私に待つように言いました。"},
+    {"CareTakenOfSomeone",    "She took care of my dog.",               "彼女は私の犬の面倒を見ました。"},
+    {"HandRaised",            "Raise your hand if you know the answer.", "答を知っていたら、手を挙げてください。"},
+    {"CarBreaksDown",         "My computer broke down yesterday.",      "私のコンピューターは昨日故障しました。"},
+    {"KoreanOfAThing",        "She speaks Korean.",                     "彼女は韓国語を話します。"},
+    // What one means to do is still to come, even of a verb whose present is a state.
+    {"PurposeIsNoState",      "She moved to Tokyo to work.",            "彼女は働くために東京に引っ越しました。"},
+    // Coming into a state said by a verb is that verb itself.
+    {"GotAngrySoILeft",       "He got angry, so I left.",               "彼が怒ったので、私は出ました。"},
+    {"GotTired",              "I got tired after the long walk.",       "私は長い散歩の後で疲れました。"},
+    // "a" before a vowel letter said as a consonant, which the parser refuses.
+    {"AUniform",              "I had to wear a uniform at school.",     "私は学校で制服を着なければなりませんでした。"},
+    // The listener going along with the speaker goes together; a third person goes with the speaker.
+    {"ComeAlongWithMe",       "Come with me.",                          "一緒に来てください。"},
+    {"CameWithMe",            "She came with me.",                      "彼女は私と来ました。"},
+    // The joined clause's last word before the comma is its own, not an opener of the main clause.
+    {"FinishEarlyGoHome",     "If you finish early, you can go home.",  "早く終わったら、帰れます。"},
+    {"WokeUpEarly",           "When I woke up early, it was still dark.", "私が早く起きたとき、まだ暗かったです。"},
+    {"CookingIsAnAct",        "My sister was cooking dinner, and my father was reading the newspaper.",
+     "姉は晩ご飯を作っていて、父は新聞を読んでいました。"},
     // On a screen the reader is never named; a chain of acts keeps "again" on the last one.
     {"ReaderUnnamed",         "Once you have signed in, you can upload files.", "サインインしたら、ファイルをアップロードできます。"},
     {"AgainOfTheLastAct",     "Check your internet connection and try again.", "インターネット接続を確認して、また試してください。"},

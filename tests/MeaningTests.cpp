@@ -369,6 +369,32 @@ const TMeaningCase EnglishToJapaneseCases[] = {
     {"NotMuchEaten", "I don't eat much.", {"私はあまり食べません。", "あまり食べません。"}},
     {"NotVeryMuchLiked", "I don't like it very much.", {"私はそれがあまり好きではありません。", "それはあまり好きではありません。"}},
     {"LateIsNoSlowness", "She was late for the meeting.", {"彼女は会議に遅れました。", "彼女は会議に遅刻しました。"}},
+    // The meeting ends before lunch: no ending of a meeting made a thing (会議の了).
+    {"MeetingThatFinishes", "We will eat lunch after the meeting finishes.",
+     {"会議が終わった後で、私たちは昼ご飯を食べます。", "会議が終わった後で、昼ご飯を食べます。", "会議が終わったら、昼ご飯を食べます。"}},
+    // Nobody dies when a battery does, and a car is no task begun.
+    {"BatteryThatDies", "My phone battery died, so I could not call you.",
+     {"電話のバッテリーが切れたので、あなたに電話できませんでした。", "私の電話のバッテリーが切れたので、私はあなたに電話できませんでした。",
+      "携帯のバッテリーが切れたので、電話できませんでした。"}},
+    {"CarThatStarts", "I could not start the car this morning.",
+     {"今朝車を始動できませんでした。", "私は今朝車を始動できませんでした。", "今朝車のエンジンがかかりませんでした。"}},
+    // Told not to go is no telling to go, nor a not telling.
+    {"ToldNotToGo", "She told me not to go.", {"彼女は私に行かないように言いました。", "彼女は行かないように言いました。"}},
+    {"NotToldToCome", "She didn't tell me to come.", {"彼女は私に来るように言いませんでした。"}},
+    {"AskedToFinish", "My boss asked me to finish the report.",
+     {"上司は私に報告書を終えるように頼みました。", "私の上司は私に報告書を終えるように頼みました。", "上司は報告書を終えるように頼みました。", "上司に報告書を仕上げるように頼まれました。"}},
+    // Care is taken of someone, a hand is raised, never grown; a car that breaks down is out of order.
+    {"TookCareOf", "The nurse who took care of my grandmother was very kind.",
+     {"祖母の面倒を見た看護師はとても親切でした。", "祖母の世話をした看護師はとても親切でした。"}},
+    {"HandIsRaised", "When you finish the test, please raise your hand.",
+     {"試験を終えたら、手を挙げてください。", "テストが終わったら、手を挙げてください。"}},
+    {"CarOutOfOrder", "Since my car broke down, I took the train.",
+     {"私の車が故障したので、私は電車に乗りました。", "車が故障したので、電車に乗りました。"}},
+    // Getting angry is coming into it, not being angry already.
+    {"GettingAngry", "He is getting angry.", {"彼は怒ってきています。", "彼は怒り始めています。"}},
+    {"DoNotGetAngry", "Don't get angry.", {"怒らないでください。"}},
+    {"CookingDinnerIsAnAct", "When I got home, my sister was cooking dinner.",
+     {"私が帰ったとき、姉は晩ご飯を作っていました。", "家に帰ったとき、姉は晩ご飯を作っていました。", "私が帰ったとき、姉は夕食を作っていました。"}},
     {"CausativeNotMaking", "He made his son wash the car.", {"彼は息子に車を洗わせました。"}},
     {"PermissionAfterAnAct", "You may go home when you finish your work.",
      {"仕事を終えたら、帰ってもいいです。", "仕事が終わったら、帰ってもいいです。", "仕事を終えたら帰ってもいいです。"}},

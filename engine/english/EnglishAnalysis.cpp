@@ -956,8 +956,15 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             const std::string base = Base(lower, IsPastSubscript(Subscript(current))); // "wanted to go"
             const TCatenative* catenative = FindRow(Catenatives, &TCatenative::base, base);
             if (catenative == nullptr) {
-                // "started to rain", "forgot to lock": a verb whose object is the act.
-                if (!TakeCatenative(base, false, clause)) {
+                // "started to rain", "forgot to lock": a verb whose object is the act; "told me to rest" has
+                // the person told before it.
+                const TCatenativeVerb* telling = FindCatenativeVerb(base);
+                const auto told = Right(current, "O");
+                if (telling != nullptr && telling->takesPersonTo && told.size() == 1 && clause.catenative.empty() &&
+                    !clause.indirectObject) {
+                    clause.catenative = base;
+                    clause.indirectObject = NounPhrase(told.front()->right);
+                } else if (!TakeCatenative(base, false, clause)) {
                     return false;
                 }
                 next = infinitive.front()->right;
@@ -1472,6 +1479,13 @@ bool EvenBefore(const TLinkage& linkage, std::size_t connective)
            });
 }
 
+// "as soon as" with its last "as" just before the given word.
+bool AsSoonAsBefore(const TLinkage& linkage, std::size_t word)
+{
+    return word > 3 && Lower(linkage.words[word - 1].text) == "as" && Lower(linkage.words[word - 2].text) == "soon" &&
+           Lower(linkage.words[word - 3].text) == "as";
+}
+
 std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
 {
     const auto linkFrom = [&](std::size_t word, std::string_view type, std::string_view subtype = {}) -> const TParsedLink* {
@@ -1491,6 +1505,15 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
                 if (candidate.right == link.right && LinkType(candidate.label) == "X" && LinkSubtype(candidate.label).starts_with("d")) {
                     comma = &candidate;
                 }
+            }
+            // "I will call you as soon as I arrive": after the main clause the parser links "as soon as" as
+            // a comparison ("VCz"); the clause after the last "as" is the joined one.
+            if (comma == nullptr && AsSoonAsBefore(linkage, link.right + 1)) {
+                TJoinedClause after{link.right, link.right + 1, linkage.words.size() - 2, NoWord};
+                if (IsEndMark(linkage.words[after.last].text)) {
+                    --after.last;
+                }
+                return after.last > after.first ? std::optional(after) : std::nullopt;
             }
             if (comma == nullptr || comma->left + 1 != link.right || comma->left < 3) {
                 return std::nullopt;
@@ -1516,6 +1539,14 @@ std::optional<TJoinedClause> FindJoinedClause(const TLinkage& linkage)
         const std::size_t opener = EvenBefore(linkage, joined.connective) ? joined.connective - 1 : joined.connective;
         if (linkFrom(opener, "CO") != nullptr) {
             const TParsedLink* comma = linkFrom(opener, "X", "c");
+            // "If you finish early, you can go home": the parser hangs the clause's last word on the main
+            // clause as an opener of its own ("COp"), and the comma on it; the word is the joined clause's.
+            for (const TParsedLink& last : linkage.links) {
+                if (comma == nullptr && last.left > joined.first + 1 && LinkType(last.label) == "CO" && linkFrom(last.left, "X", "c") &&
+                    linkFrom(last.left, "X", "c")->right == last.left + 1) {
+                    comma = linkFrom(last.left, "X", "c");
+                }
+            }
             if (comma == nullptr || comma->right <= joined.first + 1) {
                 return std::nullopt;
             }
@@ -2272,6 +2303,10 @@ TLinkage WithModifiersInTheirClause(const TLinkage& linkage, const TJoinedClause
         if (modifier && link.left < joined.connective && joined.first <= link.right && link.right <= joined.last) {
             link.left = verb->right;
         }
+        // "If you finish early, ...": the clause's last word hung on the main clause is its verb's ("early").
+        if (LinkType(link.label) == "CO" && link.left == joined.last && joined.comma == joined.last + 1 && link.left > verb->right) {
+            link = {"MVa", verb->right, link.left};
+        }
     }
     return moved;
 }
@@ -2308,6 +2343,11 @@ std::optional<TClause> AnalyseLinkage(const TLinkage& original, const TVerbCheck
         const auto idiom = std::find_if(linkage.links.begin(), linkage.links.end(), [&](const TParsedLink& link) {
             return link.right == word && link.left + 1 == word && link.label.starts_with("_");
         });
+        if (idiom == linkage.links.end() && joined->comma == NoWord && AsSoonAsBefore(linkage, word + 1)) {
+            outer[word - 1] = outer[word - 2] = false; // "as soon as" linked as a comparison
+            connective = "as soon as";
+            break;
+        }
         if (idiom == linkage.links.end() && EvenBefore(linkage, word)) {
             outer[word - 1] = false;
             connective = "even " + connective;

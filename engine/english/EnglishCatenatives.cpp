@@ -23,6 +23,7 @@ std::vector<TCatenativeVerb> ReadCatenatives()
         verb.english = row[0];
         verb.takesTo = std::find(forms.begin(), forms.end(), "to") != forms.end();
         verb.takesIng = std::find(forms.begin(), forms.end(), "ing") != forms.end();
+        verb.takesPersonTo = std::find(forms.begin(), forms.end(), "to-person") != forms.end();
         verb.onStem = row[2] == StemWay;
         verb.japanese = row[3];
         verb.conjugationClass = row[4];

@@ -9,6 +9,7 @@ struct TCatenativeVerb {
     std::string english;       // "start"
     bool takesTo = false;      // "started to rain"
     bool takesIng = false;     // "started raining"
+    bool takesPersonTo = false; // "told me to rest": the person told or asked, then the act
     bool onStem = false;       // the act's stem before the verb (降り始める); else the act as a noun
     std::string japanese;      // 始める
     std::string conjugationClass;
