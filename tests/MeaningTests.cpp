@@ -1252,7 +1252,7 @@ const TMeaningCase JapaneseToEnglishCases[] = {
     {"HumbleBeIsNoGettingOff", "担当者がおります。", {"There is a person in charge.", "The person in charge is here.", "We have someone in charge."}},
     // よろしく before お願い is goodwill, no manner of a request.
     {"GoodwillOfAClosing", "今後ともよろしくお願いいたします。",
-     {"Thank you for your continued support.", "I look forward to continuing to work with you."}},
+     {"I look forward to continuing to work with you.", "I hope we can keep working together."}},
     // What a request asks for is never lost to the left-out doer.
     {"AskedForThingKept", "ペンください。", {"Please give me a pen.", "A pen, please.", "Give me a pen, please."}},
     {"AskedForReplyKept", "ご返信ください。", {"Please reply.", "Please reply to this message."}},
