@@ -329,22 +329,26 @@ struct TQualityFloor {
 
 const TQualityFloor QualityFloors[] = {
     // set                                  direction                      floor   the figure when the floor was set
-    {"quality-en-ja.tsv",                   TDirection::EnglishToJapanese, 91.5}, // 94.4
+    {"quality-en-ja.tsv",                   TDirection::EnglishToJapanese, 92.5}, // 95.3
     {"quality-ja-en.tsv",                   TDirection::JapaneseToEnglish, 92.0}, // 95.1
-    {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 87.5}, // 90.6
-    {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 90.5}, // 93.5
-    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 67.0}, // 69.9
-    {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 71.0}, // 73.9
-    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 66.5}, // 69.8
-    {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 70.0}, // 73.1
-    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 54.0}, // 57.0
-    {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 53.0}, // 56.3
-    {"quality-clauses-en-ja-heldout2.tsv",  TDirection::EnglishToJapanese, 45.5}, // 48.5
-    {"quality-clauses-ja-en-heldout2.tsv",  TDirection::JapaneseToEnglish, 51.0}, // 54.2
-    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 66.5}, // 69.5
-    {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 69.5}, // 72.6
-    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 70.0}, // 73.0
-    {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 71.5}, // 74.7
+    {"quality-en-ja-heldout.tsv",           TDirection::EnglishToJapanese, 88.0}, // 90.9
+    {"quality-ja-en-heldout.tsv",           TDirection::JapaneseToEnglish, 93.0}, // 95.9
+    {"quality-en-ja-heldout2.tsv",          TDirection::EnglishToJapanese, 67.5}, // 70.7
+    {"quality-ja-en-heldout2.tsv",          TDirection::JapaneseToEnglish, 71.5}, // 74.4
+    {"quality-clauses-en-ja.tsv",           TDirection::EnglishToJapanese, 70.5}, // 73.3
+    {"quality-clauses-ja-en.tsv",           TDirection::JapaneseToEnglish, 71.0}, // 73.9
+    {"quality-clauses-en-ja-heldout.tsv",   TDirection::EnglishToJapanese, 56.5}, // 59.5
+    {"quality-clauses-ja-en-heldout.tsv",   TDirection::JapaneseToEnglish, 53.5}, // 56.6
+    {"quality-clauses-en-ja-heldout2.tsv",  TDirection::EnglishToJapanese, 48.5}, // 51.5
+    {"quality-clauses-ja-en-heldout2.tsv",  TDirection::JapaneseToEnglish, 55.0}, // 58.0
+    {"quality-clauses-en-ja-heldout3.tsv",  TDirection::EnglishToJapanese, 55.0}, // 58.2
+    {"quality-clauses-ja-en-heldout3.tsv",  TDirection::JapaneseToEnglish, 60.0}, // 62.9
+    {"quality-real-en-ja.tsv",              TDirection::EnglishToJapanese, 68.0}, // 71.2
+    {"quality-real-ja-en.tsv",              TDirection::JapaneseToEnglish, 75.0}, // 78.2
+    {"quality-real-en-ja-heldout.tsv",      TDirection::EnglishToJapanese, 70.5}, // 73.4
+    {"quality-real-ja-en-heldout.tsv",      TDirection::JapaneseToEnglish, 78.5}, // 81.6
+    {"quality-real-en-ja-heldout2.tsv",     TDirection::EnglishToJapanese, 40.0}, // 43.0
+    {"quality-real-ja-en-heldout2.tsv",     TDirection::JapaneseToEnglish, 48.0}, // 50.9
 };
 
 class QualityFloorTest : public EngineTest, public testing::WithParamInterface<TQualityFloor> {};
