@@ -52,6 +52,7 @@ struct TWord {
     bool participle = false; // "sent", "closed": a passive after "be"
     bool gerund = false;     // "closing"
     bool superlative = false; // "largest": its base is "large"
+    bool comparative = false; // "lighter" after "be": its base is "light"
     bool possessive = false;  // "John's": の after it
 };
 
@@ -868,6 +869,12 @@ private:
         if (word.lower.ends_with("est") && ReadSuperlative(word)) {
             return TRole::Adjective;
         }
+        // "he is lighter", "lighter than me": a comparative after "be" ending its clause is its adjective (軽い),
+        // never a noun the dictionary happens to hold ("lighter": ライター)
+        const bool predicateEnds = i + 1 == words.size() || IsClauseMark(words[i + 1]) || words[i + 1].lower == "than";
+        if (previous == TRole::Be && predicateEnds && ReadComparative(word)) {
+            return TRole::Adjective;
+        }
         // After "be" an adjective is the predicate ("was tired": 疲れている, not the passive of "tire"); so is
         // one joined to it ("smart and funny"). After "can be", "cannot be" an -ed form is what can be done
         // ("cannot be recovered": 回復できません).
@@ -981,6 +988,32 @@ private:
     }
 
     // "largest", "biggest", "easiest": the adjective it is the superlative of.
+    // "lighter", "bigger", "easier": the adjective it is the comparative of; nothing for a word that is an
+    // adjective of its own ("clever", "proper").
+    bool ReadComparative(TWord& word) const
+    {
+        const std::string& w = word.lower;
+        if (!w.ends_with("er") || w.size() < 5 || chooser_.Choose(w, TWordSlot::Adjective)) {
+            return false;
+        }
+        const std::string stem = w.substr(0, w.size() - 2);
+        std::vector<std::string> bases{stem, stem + "e"};
+        if (stem.size() > 2 && stem[stem.size() - 1] == stem[stem.size() - 2]) {
+            bases.push_back(stem.substr(0, stem.size() - 1)); // bigger
+        }
+        if (stem.ends_with("i")) {
+            bases.push_back(stem.substr(0, stem.size() - 1) + "y"); // easier
+        }
+        for (const std::string& base : bases) {
+            if (chooser_.Choose(base, TWordSlot::Adjective)) {
+                word.base = base;
+                word.comparative = true;
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool ReadSuperlative(TWord& word) const
     {
         const std::string& w = word.lower;
@@ -1438,7 +1471,7 @@ public:
 
     std::optional<TJapaneseWord> AdjectiveOf(const TWord& word) const
     {
-        return chooser_.Choose(word.superlative ? word.base : word.lower, TWordSlot::Adjective);
+        return chooser_.Choose(word.superlative || word.comparative ? word.base : word.lower, TWordSlot::Adjective);
     }
 
     std::optional<TJapaneseWord> NounOf(std::string_view english) const
