@@ -987,7 +987,6 @@ private:
         return false;
     }
 
-    // "largest", "biggest", "easiest": the adjective it is the superlative of.
     // "lighter", "bigger", "easier": the adjective it is the comparative of; nothing for a word that is an
     // adjective of its own ("clever", "proper").
     bool ReadComparative(TWord& word) const
@@ -996,24 +995,13 @@ private:
         if (!w.ends_with("er") || w.size() < 5 || chooser_.Choose(w, TWordSlot::Adjective)) {
             return false;
         }
-        const std::string stem = w.substr(0, w.size() - 2);
-        std::vector<std::string> bases{stem, stem + "e"};
-        if (stem.size() > 2 && stem[stem.size() - 1] == stem[stem.size() - 2]) {
-            bases.push_back(stem.substr(0, stem.size() - 1)); // bigger
-        }
-        if (stem.ends_with("i")) {
-            bases.push_back(stem.substr(0, stem.size() - 1) + "y"); // easier
-        }
-        for (const std::string& base : bases) {
-            if (chooser_.Choose(base, TWordSlot::Adjective)) {
-                word.base = base;
-                word.comparative = true;
-                return true;
-            }
-        }
-        return false;
+        const std::optional<std::string> base = AdjectiveBefore(w, "er");
+        word.base = base.value_or(word.base);
+        word.comparative = base.has_value();
+        return word.comparative;
     }
 
+    // "largest", "biggest", "easiest": the adjective it is the superlative of.
     bool ReadSuperlative(TWord& word) const
     {
         const std::string& w = word.lower;
@@ -1021,22 +1009,29 @@ private:
         if (!w.ends_with("est") || w.size() < 5 || chooser_.Core(w, TWordSlot::Adjective)) {
             return false;
         }
-        const std::string stem = w.substr(0, w.size() - 3);
+        const std::optional<std::string> base = AdjectiveBefore(w, "est");
+        word.base = base.value_or(word.base);
+        word.superlative = base.has_value();
+        return word.superlative;
+    }
+
+    // The adjective a word is with its degree ending cut off: large-st, bigg-er (big), easi-est (easy).
+    std::optional<std::string> AdjectiveBefore(std::string_view word, std::string_view ending) const
+    {
+        const std::string stem(word.substr(0, word.size() - ending.size()));
         std::vector<std::string> bases{stem, stem + "e"};
         if (stem.size() > 2 && stem[stem.size() - 1] == stem[stem.size() - 2]) {
-            bases.push_back(stem.substr(0, stem.size() - 1)); // biggest
+            bases.push_back(stem.substr(0, stem.size() - 1)); // bigger, biggest
         }
         if (stem.ends_with("i")) {
-            bases.push_back(stem.substr(0, stem.size() - 1) + "y"); // easiest
+            bases.push_back(stem.substr(0, stem.size() - 1) + "y"); // easier, easiest
         }
         for (const std::string& base : bases) {
             if (chooser_.Choose(base, TWordSlot::Adjective)) {
-                word.base = base;
-                word.superlative = true;
-                return true;
+                return base;
             }
         }
-        return false;
+        return std::nullopt;
     }
 
     const TWordChooser& chooser_;

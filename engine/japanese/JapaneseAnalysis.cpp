@@ -57,18 +57,24 @@ void ReadGoodBeforeDesu(std::vector<TMorpheme>& morphemes)
     }
 }
 
+// The word read again as a word of another kind that does not conjugate, written as it stands.
+void ReadAsUninflected(TMorpheme& word, std::string_view partOfSpeech, std::string_view subclass)
+{
+    word.partOfSpeech = partOfSpeech;
+    word.subclass = subclass;
+    word.subclass2.clear();
+    word.conjugationType.clear();
+    word.conjugationForm.clear();
+    word.baseForm = word.surface;
+}
+
 // "窓を開けてくれない?": a question or exclamation mark typed half-width after Japanese is read by
 // MeCab as a noun, which hides the question from every reader after it; it is the mark it looks like.
 void ReadAsciiMarksAsPunctuation(std::vector<TMorpheme>& morphemes)
 {
     for (TMorpheme& mark : morphemes) {
         if (mark.surface.find_first_not_of("?!") == std::string::npos && !mark.surface.empty() && mark.partOfSpeech != "記号") {
-            mark.partOfSpeech = "記号";
-            mark.subclass = "一般";
-            mark.subclass2.clear();
-            mark.conjugationType.clear();
-            mark.conjugationForm.clear();
-            mark.baseForm = mark.surface;
+            ReadAsUninflected(mark, "記号", "一般");
             mark.reading.clear();
             mark.surfaceReading.clear();
         }
@@ -88,12 +94,7 @@ void ReadLooksLikeAfterStem(std::vector<TMorpheme>& morphemes)
             tried.baseForm != "みる" || tried.subclass != "非自立" || wanted.surface != "たい" || wanted.baseForm != "たい") {
             continue;
         }
-        stem.partOfSpeech = "名詞";
-        stem.subclass = "一般";
-        stem.subclass2.clear();
-        stem.conjugationType.clear();
-        stem.conjugationForm.clear();
-        stem.baseForm = stem.surface;
+        ReadAsUninflected(stem, "名詞", "一般");
         stem.reading = stem.surfaceReading;
         TMorpheme looksLike = tried;
         looksLike.surface = "みたい";
