@@ -921,6 +921,11 @@ bool TAnalyser::FollowVerbChain(std::size_t first, TClause& clause)
             if (!IsOneOf(base, {"make", "let", "have"}) || causee.empty()) {
                 return false;
             }
+            // "I have so far read two books": a parse that makes an adverb the one made to act reads a
+            // perfect as a causative (これほどに読ませます)
+            if (Subscript(causee.front()->right).starts_with('e')) {
+                return false;
+            }
             if (base == "let" && Text(causee.front()->right).starts_with("'s")) {
                 // "..., let's go": the parser splits "let's" after a clause; a suggestion, not a permission.
                 covered_[causee.front()->right] = true;
