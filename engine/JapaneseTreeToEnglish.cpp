@@ -333,8 +333,8 @@ private:
     // One clause in its stages; the clauses inside it are carried over by the same stages in turn.
     TClause Clause(const TClause& said)
     {
-        if (const TAspectWord* aspect = AspectOf(said)) {
-            return aspect->sense == TAspectSense::Perfect ? JustDone(said, *aspect) : Planned(said, *aspect);
+        if (const TPhaseWord* phase = PhaseOf(said)) {
+            return phase->sense == TPhaseSense::Perfect ? JustDone(said, *phase) : Planned(said, *phase);
         }
         if (said.complements.size() == 1 && said.complements.front().connective == ToldToDo) {
             return Told(said);
@@ -415,20 +415,20 @@ private:
         return english;
     }
 
-    // The aspect table's row for a copula whose noun is a word of the table with its one clause.
-    static const TAspectWord* AspectOf(const TClause& said)
+    // The phase table's row for a copula whose noun is a word of the table with its one clause.
+    static const TPhaseWord* PhaseOf(const TClause& said)
     {
         if (said.verb != Copula || !said.nounPredicate || said.nounPredicate->relatives.size() != 1 ||
             said.nounPredicate->relatives.front().embedding != TEmbedding::Complement || !said.nounPredicate->possessor.empty() ||
             !said.nounPredicate->modifiers.empty() || !said.nounPredicate->determiner.empty()) {
             return nullptr;
         }
-        return FindAspectWord(said.nounPredicate->head, said.nounPredicate->relatives.front().past);
+        return FindPhaseWord(said.nounPredicate->head, said.nounPredicate->relatives.front().past);
     }
 
     // 着いたところです, 来たばかりです: the act just done, "have just arrived"; denied, past or dated by a
-    // time (昨日来たばかり) English says otherwise. An adverb the same as the aspect's (ちょうど) is said once.
-    TClause JustDone(const TClause& said, const TAspectWord& aspect)
+    // time (昨日来たばかり) English says otherwise. An adverb the same as the phase word's (ちょうど) is said once.
+    TClause JustDone(const TClause& said, const TPhaseWord& phase)
     {
         TClause act = said.nounPredicate->relatives.front();
         act.subject = said.subject;
@@ -442,21 +442,21 @@ private:
         act.connective = said.connective;
         act.past = false;
         act.perfect = true;
-        std::erase_if(act.adverbs, [&](const std::string& adverb) { return Contains(aspect.sameAdverbs, adverb); });
+        std::erase_if(act.adverbs, [&](const std::string& adverb) { return Contains(phase.sameAdverbs, adverb); });
         TClause english = Clause(act);
-        english.adverbs.insert(english.adverbs.begin(), aspect.english);
+        english.adverbs.insert(english.adverbs.begin(), phase.english);
         return english;
     }
 
     // 行くつもりです: the one who plans is the act's doer, and the act is what is planned ("plan to go");
     // an act denied, wished or past is not planned so, and only a person plans (この本は読むつもり: the
     // book is what is read).
-    TClause Planned(const TClause& said, const TAspectWord& aspect)
+    TClause Planned(const TClause& said, const TPhaseWord& phase)
     {
         TClause act = said.nounPredicate->relatives.front();
         TClause planner = said;
         planner.nounPredicate.reset();
-        planner.verb = aspect.word; // the verb English gives the word
+        planner.verb = phase.word; // the verb English gives the word
         planner.predicateReading.clear();
         if (planner.subject && HeadWord(*planner.subject).kind == TNounKind::Time) { // 今夜は: the time stays the act's
             failed_ = failed_ || planner.subjectParticle != TopicParticle; // 明日も: tomorrow too
@@ -465,17 +465,17 @@ private:
         }
         act.embedding = TEmbedding::Purpose;
         // 今から出かけるところ: what the English word already says is said once ("about to go out")
-        std::erase_if(act.adverbs, [&](const std::string& adverb) { return Contains(aspect.sameAdverbs, adverb); });
+        std::erase_if(act.adverbs, [&](const std::string& adverb) { return Contains(phase.sameAdverbs, adverb); });
         std::erase_if(act.markedPhrases, [&](const TMarkedPhrase& marked) {
-            return IsBare(marked.object) && Contains(aspect.sameAdverbs, marked.object.head + marked.marker);
+            return IsBare(marked.object) && Contains(phase.sameAdverbs, marked.object.head + marked.marker);
         });
         failed_ = failed_ || act.past || act.negative || !act.modalities.Empty() || act.progressive || act.kind != TClauseKind::Statement ||
                   act.voice != TVoice::Active || !said.markedPhrases.empty() || (planner.subject && !IsPerson(*planner.subject)) ||
                   !act.adverbialClauses.empty() || !act.sequence.empty();
         TClause english = Clause(planner);
-        if (aspect.english.starts_with(BePrefix)) {
+        if (phase.english.starts_with(BePrefix)) {
             // "be about": the copula with its word after it ("I am about to go out")
-            english.adjectivePredicate = aspect.english.substr(BePrefix.size());
+            english.adjectivePredicate = phase.english.substr(BePrefix.size());
             english.verb = "be";
         }
         TClause infinitive = Clause(act);
@@ -682,8 +682,8 @@ private:
         return english;
     }
 
-    // Tense, polarity, aspect, voice and the set of modalities are the tree's own and carry over as
-    // they are; a suggestion is a command in English's terms (let's), and asked (ましょうか) it is an
+    // Tense, polarity, the progressive and the perfect, voice and the set of modalities are the tree's own
+    // and carry over as they are; a suggestion is a command in English's terms (let's), and asked (ましょうか) it is an
     // offer the generator does not write.
     void Features(const TClause& source, TClause& target)
     {
@@ -746,7 +746,7 @@ private:
 
     const TCoreEntry* Verb(const TClause& source, TClause& target)
     {
-        if (const TAspectWord* planned = FindAspectWord(source.verb, false); planned != nullptr && planned->sense == TAspectSense::Verb) {
+        if (const TPhaseWord* planned = FindPhaseWord(source.verb, false); planned != nullptr && planned->sense == TPhaseSense::Verb) {
             target.verb = planned->english; // つもり, which stands as the verb of a clause it makes its own
             return nullptr;
         }

@@ -74,7 +74,7 @@ constexpr std::string_view GeneralCounters[] = {"つ", "個"};
 // ほう are not).
 constexpr std::string_view CoreLexiconFile = "core-ja-en.tsv";
 constexpr std::string_view BenefactiveFile = "japanese-benefactives.tsv";
-constexpr std::string_view AspectFile = "japanese-tree-aspects.tsv";
+constexpr std::string_view PhaseFile = "japanese-tree-phases.tsv";
 constexpr std::string_view TellingVerbFile = "japanese-telling-verbs.tsv";
 // The connective of what one is told or asked to do (飲まないように言う), and the particle of the one told.
 constexpr std::string_view ToldToDo = "ように";
@@ -767,15 +767,15 @@ bool IsCopulaEnding(const std::vector<TMorpheme>& words, std::size_t from)
     });
 }
 
-// "行くつもりです", "着いたところです": a clause in plain form before a word of the aspect table is that
+// "行くつもりです", "着いたところです": a clause in plain form before a word of the phase table is that
 // word's own, the noun the copula after it says; the word stands as a noun, whatever MeCab calls it.
-std::optional<TClause> AspectClause(const std::vector<TMorpheme>& words, std::size_t depth)
+std::optional<TClause> PhaseClause(const std::vector<TMorpheme>& words, std::size_t depth)
 {
     for (std::size_t at = 1; at < words.size(); ++at) {
         const TMorpheme& before = words[at - 1];
         const bool plainForm = (Is(before, "動詞") || Is(before, "助動詞")) && before.conjugationForm == "基本形";
         const bool past = Is(before, "助動詞") && before.baseForm == "た";
-        if (!plainForm || FindAspectWord(words[at].baseForm, past) == nullptr || !IsCopulaEnding(words, at + 1)) {
+        if (!plainForm || FindPhaseWord(words[at].baseForm, past) == nullptr || !IsCopulaEnding(words, at + 1)) {
             continue;
         }
         std::vector<TMorpheme> predicate(words.begin() + static_cast<std::ptrdiff_t>(at), words.end());
@@ -808,8 +808,8 @@ std::optional<TClause> Analyse(const std::vector<TMorpheme>& words, std::size_t 
         HasAlsoAfterParticle(words) || HasWishAfterCondition(words)) {
         return std::nullopt;
     }
-    if (std::optional<TClause> aspect = AspectClause(words, depth)) {
-        return aspect;
+    if (std::optional<TClause> phase = PhaseClause(words, depth)) {
+        return phase;
     }
     if (std::optional<TClause> told = ToldClauses(words, depth)) {
         return told;
@@ -933,14 +933,14 @@ std::string_view TellingVerbEnglish(std::string_view verb)
     return row == rows.end() ? std::string_view() : std::string_view(row->second);
 }
 
-const TAspectWord* FindAspectWord(std::string_view word, bool afterPast)
+const TPhaseWord* FindPhaseWord(std::string_view word, bool afterPast)
 {
-    static const std::vector<TAspectWord> rows = [] {
-        std::vector<TAspectWord> found;
-        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(AspectFile))) {
+    static const std::vector<TPhaseWord> rows = [] {
+        std::vector<TPhaseWord> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(PhaseFile))) {
             if (fields.size() >= 4 && (fields[2] == "verb" || fields[2] == "perfect")) {
-                TAspectWord row{std::string(fields[0]), fields[1] == "past",
-                                fields[2] == "verb" ? TAspectSense::Verb : TAspectSense::Perfect, std::string(fields[3]), {}};
+                TPhaseWord row{std::string(fields[0]), fields[1] == "past",
+                                fields[2] == "verb" ? TPhaseSense::Verb : TPhaseSense::Perfect, std::string(fields[3]), {}};
                 for (const std::string_view adverb : fields.size() >= 5 ? SplitFields(fields[4], ',') : std::vector<std::string_view>()) {
                     row.sameAdverbs.emplace_back(adverb);
                 }
@@ -950,7 +950,7 @@ const TAspectWord* FindAspectWord(std::string_view word, bool afterPast)
         return found;
     }();
     const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [&](const TAspectWord& each) { return each.word == word && each.afterPast == afterPast; });
+                                  [&](const TPhaseWord& each) { return each.word == word && each.afterPast == afterPast; });
     return row == rows.end() ? nullptr : &*row;
 }
 

@@ -34,21 +34,21 @@ struct TBenefactive {
 const TBenefactive* FindBenefactive(std::string_view giver);
 
 // How English says a word after a clause that tells how its act stands (行くつもり, 着いたところ).
-enum class TAspectSense {
+enum class TPhaseSense {
     Verb,    // a verb whose object is the act, with "to": plan to go
     Perfect, // the act just done, in the perfect with the adverb: have just arrived
 };
 
-struct TAspectWord {
+struct TPhaseWord {
     std::string word;
     bool afterPast = false; // the clause before it is in the plain past
-    TAspectSense sense = TAspectSense::Verb;
+    TPhaseSense sense = TPhaseSense::Verb;
     std::string english;
     std::vector<std::string> sameAdverbs; // adverbs of the clause the English word already says
 };
 
-// The aspect table's row for the word after a clause in the plain past or not, or null.
-const TAspectWord* FindAspectWord(std::string_view word, bool afterPast);
+// The phase table's row for the word after a clause in the plain past or not, or null.
+const TPhaseWord* FindPhaseWord(std::string_view word, bool afterPast);
 
 // The English verb of a verb that takes a clause with ように as what it tells or asks someone to do
 // (言う: tell), or empty.
