@@ -3708,14 +3708,14 @@ bool SayTried(TEnglishSentence& clause)
 }
 
 // "友達が貸してくれた本", "先生が教えてくれた": an act someone named does for the speaker, who receives it
-// ("lent me", "taught me") where the verb takes the one it is given to (its flag "to-me"); nothing where
+// ("lent me", "taught me") where the English verb takes the one it is given to (TakesRecipient); nothing where
 // the doer is left out (it is not the speaker, and not said) or the verb has no place for the speaker.
 std::optional<TEnglishSentence> DoneForTheSpeaker(const TJapaneseLexicon& lexicon, const TTransfer& transfer,
                                                   const TJapaneseClause& source, const TNounInfo* relativeHead, TRelativeGap* gap)
 {
     const TMorpheme& verb = source.predicate.words.back();
     const TCoreEntry* entry = source.predicate.kind == TPredicateKind::Verb ? lexicon.Core(verb.baseForm, "v") : nullptr;
-    if (entry == nullptr || !entry->Has("to-me") || source.predicate.negative) {
+    if (entry == nullptr || !TakesRecipient(entry->english) || source.predicate.negative) {
         return std::nullopt;
     }
     TJapaneseClause plain = source;
@@ -3728,7 +3728,11 @@ std::optional<TEnglishSentence> DoneForTheSpeaker(const TJapaneseLexicon& lexico
     }
     // the one who did it must be named, in the clause or as the noun it describes
     const bool doerNamed = clause && (!clause->impliedSubject || (relativeHead != nullptr && plainGap == TRelativeGap::Subject));
-    if (!clause || !doerNamed || clause->mood != TMood::Statement || clause->voice != TVoice::Active ||
+    // and what was given with it: the speaker alone after "sent" (駅まで送ってくれた) would be the one sent
+    const bool thingGiven = (relativeHead != nullptr && plainGap == TRelativeGap::Object) ||
+                            std::any_of(source.phrases.begin(), source.phrases.end(),
+                                        [](const TJapanesePhrase& phrase) { return phrase.particle == "を"; });
+    if (!clause || !doerNamed || !thingGiven || clause->mood != TMood::Statement || clause->voice != TVoice::Active ||
         (clause->subject.pronoun && clause->subject.head == "I")) {
         return std::nullopt;
     }

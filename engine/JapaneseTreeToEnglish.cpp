@@ -580,14 +580,7 @@ private:
     // else after "for" ("bought a bicycle for me").
     static void ForWhom(TNounPhrase person, TClause& target)
     {
-        static const std::vector<std::string> receiving = [] {
-            std::vector<std::string> found;
-            for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(RecipientVerbFile))) {
-                found.emplace_back(fields[0]);
-            }
-            return found;
-        }();
-        if (Contains(receiving, target.verb) && !target.indirectObject) {
+        if (TakesRecipient(target.verb) && !target.indirectObject) {
             target.indirectObject = std::move(person);
         } else {
             target.markedPhrases.insert(target.markedPhrases.begin(), {"for", std::move(person)});
@@ -1984,6 +1977,19 @@ std::optional<std::string> CommandLabel(const std::vector<TMorpheme>& words, con
 }
 
 } // namespace
+
+
+bool TakesRecipient(std::string_view englishVerb)
+{
+    static const std::vector<std::string> receiving = [] {
+        std::vector<std::string> found;
+        for (const std::vector<std::string_view>& fields : DataRows(EngineDataFile(RecipientVerbFile))) {
+            found.emplace_back(fields[0]);
+        }
+        return found;
+    }();
+    return Contains(receiving, englishVerb);
+}
 
 std::optional<TClause> TransferJapaneseTree(const TClause& japanese, const TJapaneseLexicon& lexicon,
                                             const TEnglishNameWriter& names)

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Japanese to English over the shared clause tree: the tree that AnalyseJapanese builds, its words still
@@ -20,6 +21,10 @@
 // The tree with English words, or nothing when any stage refuses.
 std::optional<TClause> TransferJapaneseTree(const TClause& japanese, const TJapaneseLexicon& lexicon,
                                             const TEnglishNameWriter& names);
+
+// Whether an English verb takes the one its act reaches as its indirect object ("lent me an umbrella"),
+// as engine/data/english-recipient-verbs.tsv lists them; others say it with "for".
+bool TakesRecipient(std::string_view englishVerb);
 
 // The English sentence of MeCab's words through the tree (analysed, transferred, written), or nothing.
 std::optional<std::string> TranslateJapaneseTree(const std::vector<TMorpheme>& words, const TJapaneseLexicon& lexicon,

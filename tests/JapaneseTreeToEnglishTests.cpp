@@ -105,15 +105,15 @@ const TTransferCase TransferCases[] = {
     // an adverb with に (すぐに, 本当に) is the adverb, not a place
     {"AdverbWithNi",        "彼はすぐに戻りました。",                   "He returned immediately."},
     // acts done for someone: for the speaker, by the one named with に, for the one named with に
-    {"DoneForMe",           "父が新しい自転車を買ってくれました。",     "My father bought a new bicycle for me."},
-    {"DoneForMeNamed",      "彼女は私にケーキを作ってくれました。",     "She made a cake for me."},
+    {"DoneForMe",           "父が新しい自転車を買ってくれました。",     "My father bought me a new bicycle."},
+    {"DoneForMeNamed",      "彼女は私にケーキを作ってくれました。",     "She made me a cake."},
     {"LentToMeNot",         "兄は傘を貸してくれませんでした。",         "My brother did not lend me an umbrella."},
     {"HelpedMe",            "彼が手伝ってくれました。",                 "He helped me."},
     {"HadItDone",           "姉に髪を切ってもらいました。",             "I had my sister cut my hair."},
     {"DoneForOther",        "祖母に手紙を書いてあげました。",           "I wrote a letter for my grandmother."},
     {"ShownToOther",        "私は妹に写真を見せてあげました。",         "I showed my younger sister a picture."},
     {"ReadToOther",         "私は妹に本を読んであげました。",           "I read my younger sister a book."},
-    {"DoneForOtherNot",     "弟に本を買ってあげなかった。",             "I did not buy a book for my younger brother."},
+    {"DoneForOtherNot",     "弟に本を買ってあげなかった。",             "I did not buy my younger brother a book."},
     {"LentMeInARelative",   "姉が貸してくれた本を読みました。",         "I read the book that my sister lent me."},
     {"DoneToWhomUnsaid",    "友達が駅まで送ってくれました。",           "-"},
     {"DoerOfKureruUnsaid",  "本を買ってくれました。",                   "-"},
