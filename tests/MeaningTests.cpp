@@ -1651,6 +1651,8 @@ const TGlossMeaningCase EnglishToJapaneseGlossCases[] = {
     {"MustBeCarefulIsObligation", "You must be careful when you cross the busy street near the station.", {"なければ"}, {"違い"}},
     {"CouldBeIsAPossibility", "It could be true, but nobody has checked the documents yet.", {"かもしれません"}, {"本当ですが"}},
     // A time after the adjective is the state's time; the guess is kept, never a certain cold day (寒い明日なので).
+    // Thanks given are no request to thank.
+    {"ThanksAreNoRequest", "Thank you for waiting for me.", {"感謝"}, {"てください"}},
     // An adverb the parse makes the object of "have" is no one made to act: a perfect, never a causative.
     {"PerfectIsNoCausative", "We have so far read ten pages.", {}, {"読ませ"}},
     // A comparative after "be" is its adjective, never a noun the dictionary holds ("lighter": ライター).

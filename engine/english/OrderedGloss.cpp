@@ -165,6 +165,8 @@ constexpr std::array ModalWords{
     TModalWord{"had-better", TModality::Should, false}, TModalWord{"ought", TModality::Should, false},
 };
 constexpr std::string_view CouldWord = "could";
+constexpr std::string_view ThankVerb = "thank";
+constexpr std::string_view ThankedListener = "you";
 constexpr std::string_view MayWord = "may";
 constexpr std::array AbleModals{std::string_view("can"), std::string_view("cannot"), std::string_view("can't"),
                                 std::string_view("could")};
@@ -1875,7 +1877,9 @@ public:
                 // Only a verb's bare form asks: "Changes are saved" opens with no command.
                 // Nor does a verb after "nobody", "nothing" or a modal: "Nothing could stop them" tells, never asks.
                 const bool afterModal = i > 0 && words[i - 1].role == TRole::Modal;
-                request = request || (mayAsk && subject.empty() && !deniedByNone && !afterModal && !seenPredicate && lastNoun.empty() &&
+                // "Thank you for coming" thanks the listener; it never asks anyone to thank
+                const bool thanks = word.base == ThankVerb && i + 1 < words.size() && words[i + 1].lower == ThankedListener;
+                request = request || (mayAsk && subject.empty() && !deniedByNone && !afterModal && !thanks && !seenPredicate && lastNoun.empty() &&
                                       !word.gerund && !word.past &&
                                       !form.past && connective == nullptr && !question && word.lower == word.base);
                 seenPredicate = true;
